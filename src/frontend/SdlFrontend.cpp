@@ -1,0 +1,486 @@
+#include "frontend/SdlFrontend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "frontend/PlaceholderArt.h"
+#include "frontend/PngWriter.h"
+
+namespace frontend {
+namespace {
+
+using engine::Color;
+using engine::DrawCommand;
+using engine::Rect;
+using engine::TextAlign;
+
+constexpr SDL_Color kClearColor{16, 16, 20, 255};
+constexpr int kMaxFontPx = 512;
+// Text textures not drawn for this many frames are freed.
+constexpr int64_t kTextCacheFrames = 120;
+constexpr size_t kTextCacheMaxEntries = 4096;
+
+// The simulated shake: while the key is held the device's x axis swings between +g and -g this
+// strong, flipping every few frames, which is well past what the pickaxe counts as a strike.
+constexpr engine::KeyCode kShakeKey = engine::KeyCode::S;
+constexpr float kShakeG = 3.0f;
+constexpr int kShakeFlipFrames = 4;
+// A phone held upright and still: gravity along -y.
+constexpr engine::Vector3 kRestAcceleration{0, -1, 0};
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(engine::Mathf::Clamp01(v) * 255.0f)); }
+
+std::string FindFont() {
+    if (const char* env = std::getenv("TW_FONT"); env && *env && std::filesystem::is_regular_file(env)) return env;
+    const char* known[] = {
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/TTF/DejaVuSans.ttf",
+        "/usr/local/share/fonts/DejaVuSans.ttf",
+    };
+    for (const char* path : known)
+        if (std::filesystem::is_regular_file(path)) return path;
+    for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+        std::error_code ec;
+        std::filesystem::recursive_directory_iterator it(root, std::filesystem::directory_options::skip_permission_denied, ec);
+        for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            if (it->path().filename() == "DejaVuSans.ttf") return it->path().string();
+    }
+    return "";
+}
+
+std::optional<engine::KeyCode> MapKey(SDL_Keycode sym) {
+    using engine::KeyCode;
+    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
+    if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (sym - SDLK_0));
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sym - SDLK_F1));
+    switch (sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Return;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    default: return std::nullopt;
+    }
+}
+
+int MapMouseButton(uint8_t button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+    }
+}
+
+bool IsHeadlessDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+float HorizontalOffset(TextAlign a, float room) {
+    switch (a) {
+    case TextAlign::UpperCenter: case TextAlign::MiddleCenter: case TextAlign::LowerCenter: return room / 2;
+    case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight: return room;
+    default: return 0;
+    }
+}
+
+float VerticalOffset(TextAlign a, float room) {
+    switch (a) {
+    case TextAlign::MiddleLeft: case TextAlign::MiddleCenter: case TextAlign::MiddleRight: return room / 2;
+    case TextAlign::LowerLeft: case TextAlign::LowerCenter: case TextAlign::LowerRight: return room;
+    default: return 0;
+    }
+}
+
+int WrappedAlign(TextAlign a) {
+    float probe = HorizontalOffset(a, 2);
+    return probe == 0 ? TTF_WRAPPED_ALIGN_LEFT : (probe == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT);
+}
+
+} // namespace
+
+struct SdlFrontend::Impl {
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        int64_t lastUsed = 0;
+    };
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool ttfStarted = false;
+    std::unordered_map<int, TTF_Font*> fonts;
+    std::unordered_map<std::string, TextEntry> texts;
+    engine::DrawList last;
+    int64_t frame = 0;
+    std::string error;
+    int shakeFrame = 0;
+    uint64_t lastPumpTicks = 0;
+
+    ~Impl() { Shutdown(); }
+
+    void Shutdown() {
+        DropTexts();
+        for (auto& [size, font] : fonts) TTF_CloseFont(font);
+        fonts.clear();
+        if (ttfStarted) TTF_Quit();
+        ttfStarted = false;
+        if (renderer) SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        if (window) {
+            SDL_DestroyWindow(window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        }
+        window = nullptr;
+    }
+
+    void DropTexts() {
+        for (auto& [key, entry] : texts) SDL_DestroyTexture(entry.texture);
+        texts.clear();
+    }
+
+    TTF_Font* Font(float fontSize) {
+        if (FontPath().empty()) return nullptr;
+        if (!ttfStarted) {
+            if (TTF_Init() != 0) return nullptr;
+            ttfStarted = true;
+        }
+        int px = std::clamp(static_cast<int>(std::lround(fontSize)), 1, kMaxFontPx);
+        auto it = fonts.find(px);
+        if (it != fonts.end()) return it->second;
+        TTF_Font* font = TTF_OpenFont(FontPath().c_str(), px);
+        if (font) fonts.emplace(px, font);
+        return font;
+    }
+
+    void UpdateScreenSize() {
+        int w = 0, h = 0;
+        if (renderer && SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w > 0 && h > 0) engine::Screen::SetSize(w, h);
+    }
+
+    // Window coordinates (top-left origin, window units) to input coordinates (bottom-left, pixels).
+    engine::Vector2 ToInput(int x, int y) const {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        float sx = ww > 0 ? static_cast<float>(engine::Screen::width) / static_cast<float>(ww) : 1.0f;
+        float sy = wh > 0 ? static_cast<float>(engine::Screen::height) / static_cast<float>(wh) : 1.0f;
+        return {static_cast<float>(x) * sx, static_cast<float>(engine::Screen::height) - static_cast<float>(y) * sy};
+    }
+
+    void Handle(const SDL_Event& e) {
+        using engine::Application;
+        using engine::Input;
+        switch (e.type) {
+        case SDL_QUIT: Application::Quit(); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_MINIMIZED: Application::NotifyPause(true); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED: Application::NotifyPause(false); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                Input::ReleaseAll();
+                Application::NotifyFocus(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: Application::NotifyFocus(true); break;
+            case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
+            default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            int button = MapMouseButton(e.button.button);
+            if (button < 0) break;
+            auto p = ToInput(e.button.x, e.button.y);
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                Input::PointerDown(p.x, p.y, button);
+            else
+                Input::PointerUp(p.x, p.y, button);
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            auto p = ToInput(e.motion.x, e.motion.y);
+            Input::PointerMove(p.x, p.y);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (auto key = MapKey(e.key.keysym.sym)) {
+                if (e.type == SDL_KEYUP)
+                    Input::KeyUp(*key);
+                else if (!e.key.repeat)
+                    Input::KeyDown(*key);
+            }
+            break;
+        default: break;
+        }
+    }
+
+    void SetClip(const DrawCommand& cmd, bool& clipping) {
+        if (!cmd.clip) {
+            if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
+            clipping = false;
+            return;
+        }
+        const Rect& c = cmd.clipRect;
+        int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
+        int x1 = static_cast<int>(std::ceil(c.xMax())), y1 = static_cast<int>(std::ceil(c.yMax()));
+        SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        SDL_RenderSetClipRect(renderer, &r);
+        clipping = true;
+    }
+
+    static bool ClipIsEmpty(const DrawCommand& cmd) {
+        return cmd.clip && (cmd.clipRect.width <= 0 || cmd.clipRect.height <= 0);
+    }
+
+    void SetColor(Color c) {
+        SDL_SetRenderDrawColor(renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+    }
+
+    static SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+    const TextEntry* TextTexture(const std::string& text, float fontSize, int wrap, TextAlign align) {
+        std::string key = std::to_string(static_cast<int>(std::lround(fontSize))) + '|' + std::to_string(wrap) + '|' +
+                          std::to_string(static_cast<int>(align)) + '|' + text;
+        auto it = texts.find(key);
+        if (it != texts.end()) {
+            it->second.lastUsed = frame;
+            return &it->second;
+        }
+        TTF_Font* font = Font(fontSize);
+        if (!font) return nullptr;
+        TTF_SetFontWrappedAlign(font, WrappedAlign(align));
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
+        if (!surface) return nullptr;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+        TextEntry entry{texture, surface->w, surface->h, frame};
+        SDL_FreeSurface(surface);
+        if (!texture) return nullptr;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        return &texts.emplace(std::move(key), entry).first->second;
+    }
+
+    void DrawText(const Rect& r, const std::string& text, float fontSize, Color c, TextAlign align) {
+        if (text.empty() || c.a <= 0 || fontSize <= 0) return;
+        // Text wraps at the rect's width, as a label box does; text measured for the box fits on one line.
+        int wrap = r.width > 0 ? static_cast<int>(std::ceil(r.width)) + 1 : 0;
+        const TextEntry* t = TextTexture(text, fontSize, wrap, align);
+        if (!t) return;
+        float x = r.x + HorizontalOffset(align, r.width - static_cast<float>(t->w));
+        float y = r.y + VerticalOffset(align, r.height - static_cast<float>(t->h));
+        SDL_SetTextureColorMod(t->texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+        SDL_SetTextureAlphaMod(t->texture, ToByte(c.a));
+        SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t->w, t->h};
+        SDL_RenderCopy(renderer, t->texture, nullptr, &dst);
+    }
+
+    void DrawSprite(const DrawCommand& cmd) {
+        const Rect& r = cmd.rect;
+        if (r.width <= 0 || r.height <= 0 || cmd.color.a <= 0) return;
+        engine::Color32 base = PlaceholderArt::ColorFor(cmd.text);
+        Color fill{base.r / 255.0f * cmd.color.r, base.g / 255.0f * cmd.color.g, base.b / 255.0f * cmd.color.b, cmd.color.a};
+        SetColor(fill);
+        float radius = std::min(r.width, r.height) >= 6 ? std::floor(std::min(r.width, r.height) * 0.18f) : 0;
+        std::vector<SDL_FRect> spans;
+        spans.push_back({r.x, r.y + radius, r.width, r.height - 2 * radius});
+        for (int i = 0; i < static_cast<int>(radius); ++i) {
+            float dy = radius - static_cast<float>(i) - 0.5f;
+            float inset = std::round(radius - std::sqrt(std::max(0.0f, radius * radius - dy * dy)));
+            float w = r.width - 2 * inset;
+            spans.push_back({r.x + inset, r.y + static_cast<float>(i), w, 1});
+            spans.push_back({r.x + inset, r.yMax() - static_cast<float>(i) - 1, w, 1});
+        }
+        SDL_RenderFillRectsF(renderer, spans.data(), static_cast<int>(spans.size()));
+
+        std::string initials = PlaceholderArt::Initials(cmd.text);
+        if (initials.empty()) return;
+        float size = std::min(r.height * 0.42f, r.width * 0.8f / (0.62f * static_cast<float>(initials.size())));
+        if (size < 6) return;
+        float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
+        Color ink = luminance > 0.55f ? Color{0.1f, 0.1f, 0.1f, cmd.color.a} : Color{1, 1, 1, cmd.color.a};
+        DrawText(r, initials, size, ink, TextAlign::MiddleCenter);
+    }
+
+    void Draw(const engine::DrawList& list) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        bool clipping = false;
+        for (const DrawCommand& cmd : list.Commands()) {
+            if (ClipIsEmpty(cmd)) continue;
+            SetClip(cmd, clipping);
+            switch (cmd.kind) {
+            case DrawCommand::Kind::FillRect:
+            case DrawCommand::Kind::FrameRect: {
+                if (cmd.color.a <= 0) break;
+                SetColor(cmd.color);
+                SDL_FRect f = ToSdl(cmd.rect);
+                if (cmd.kind == DrawCommand::Kind::FillRect)
+                    SDL_RenderFillRectF(renderer, &f);
+                else
+                    SDL_RenderDrawRectF(renderer, &f);
+                break;
+            }
+            case DrawCommand::Kind::Text: DrawText(cmd.rect, cmd.text, cmd.fontSize, cmd.color, cmd.align); break;
+            case DrawCommand::Kind::Sprite: DrawSprite(cmd); break;
+            }
+        }
+        if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
+    }
+
+    void EvictTexts() {
+        bool tooMany = texts.size() > kTextCacheMaxEntries;
+        for (auto it = texts.begin(); it != texts.end();) {
+            if (frame - it->second.lastUsed > kTextCacheFrames || (tooMany && it->second.lastUsed < frame)) {
+                SDL_DestroyTexture(it->second.texture);
+                it = texts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+SdlFrontend::SdlFrontend() : impl_(std::make_unique<Impl>()) {}
+SdlFrontend::~SdlFrontend() = default;
+
+const std::string& SdlFrontend::FontPath() {
+    static const std::string path = FindFont();
+    return path;
+}
+
+bool SdlFrontend::Open(int width, int height, bool hidden) {
+    Close();
+    Impl& m = *impl_;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        m.error = std::string("SDL could not start its video: ") + SDL_GetError();
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    m.window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, width),
+                                std::max(1, height), flags);
+    if (!m.window) {
+        m.error = std::string("SDL could not open the window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    // Without a display the window's pixels need no GPU copy; asking for one only loads GL drivers.
+    if (IsHeadlessDriver()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Hidden and display-less windows draw in software, which also keeps screenshots reproducible.
+    if (!hidden && !IsHeadlessDriver())
+        m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!m.renderer) m.renderer = SDL_CreateRenderer(m.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m.renderer) {
+        m.error = std::string("SDL could not create a renderer: ") + SDL_GetError();
+        m.Shutdown();
+        return false;
+    }
+    m.UpdateScreenSize();
+    m.lastPumpTicks = SDL_GetTicks64();
+    m.error.clear();
+    return true;
+}
+
+void SdlFrontend::Close() { impl_->Shutdown(); }
+bool SdlFrontend::IsOpen() const { return impl_->window != nullptr; }
+const std::string& SdlFrontend::LastError() const { return impl_->error; }
+
+void SdlFrontend::PumpEvents() {
+    Impl& m = *impl_;
+    engine::Input::BeginFrame();
+    if (!m.window) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) m.Handle(e);
+
+    uint64_t now = SDL_GetTicks64();
+    float dt = static_cast<float>(now - m.lastPumpTicks) / 1000.0f;
+    m.lastPumpTicks = now;
+    engine::Vector3 reading = kRestAcceleration;
+    if (engine::Input::GetKey(kShakeKey)) {
+        bool left = (m.shakeFrame++ / kShakeFlipFrames) % 2 == 1;
+        reading.x = left ? -kShakeG : kShakeG;
+    } else {
+        m.shakeFrame = 0;
+    }
+    engine::Input::SetAcceleration(reading, dt);
+}
+
+void SdlFrontend::Render(const engine::DrawList& list) {
+    Impl& m = *impl_;
+    if (!m.renderer) return;
+    ++m.frame;
+    m.Draw(list);
+    SDL_RenderPresent(m.renderer);
+    m.last = list;
+    m.EvictTexts();
+}
+
+bool SdlFrontend::WriteScreenshot(const std::string& path) {
+    Impl& m = *impl_;
+    if (!m.renderer) return false;
+    // The back buffer is undefined after a present on some renderers, so the last frame is drawn
+    // again (without presenting) and read back.
+    m.Draw(m.last);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m.renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    if (SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {
+        m.error = std::string("SDL could not read the frame: ") + SDL_GetError();
+        return false;
+    }
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the window has no transparency
+    if (!PngWriter::Write(path, w, h, pixels.data())) {
+        m.error = "could not write " + path;
+        return false;
+    }
+    return true;
+}
+
+engine::Vector2 SdlFrontend::MeasureText(const std::string& text, float fontSize) {
+    TTF_Font* font = fontSize > 0 ? impl_->Font(fontSize) : nullptr;
+    if (!font) return engine::NullRenderer().MeasureText(text, fontSize);
+    int width = 0, lines = 0;
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        int w = 0, h = 0;
+        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) width = std::max(width, w);
+        ++lines;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    int height = TTF_FontHeight(font) + (lines - 1) * TTF_FontLineSkip(font);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+} // namespace frontend

@@ -1,0 +1,65 @@
+#pragma once
+// The desktop window that stands in for the phone screen: an SDL2 window and renderer that draw
+// the engine's draw lists, and the source of the engine's input and application events.
+//
+// Usage:
+//     frontend::SdlFrontend window;
+//     if (!window.Open(540, 960, /*hidden=*/false)) { report window.LastError(); }
+//     engine::Graphics::SetRenderer(&window);
+//     while (!engine::Application::QuitRequested()) {
+//         window.PumpEvents();      // begins the input frame, then feeds the window's events
+//         engine::Engine::Step();   // the frame draws through Graphics::RenderFrame → Render
+//     }
+//     window.WriteScreenshot("last.png");
+//     engine::Graphics::SetRenderer(nullptr);
+//     window.Close();
+//
+// Works without a display with SDL_VIDEODRIVER=offscreen (open it hidden; the software renderer is
+// used then). Keys: Escape (or the Android back key) is the device's back key; holding S shakes
+// the device (the accelerometer swings hard left and right until S is let go).
+//
+// No SDL header is included here, so the game program does not need SDL's include paths.
+#include <memory>
+#include <string>
+
+#include "engine/Render.h"
+
+namespace frontend {
+
+class SdlFrontend : public engine::IRenderer {
+public:
+    static constexpr int kDefaultWidth = 540;
+    static constexpr int kDefaultHeight = 960;
+    static constexpr const char* kTitle = "Tunnelwight";
+
+    SdlFrontend();
+    ~SdlFrontend() override;
+    SdlFrontend(const SdlFrontend&) = delete;
+    SdlFrontend& operator=(const SdlFrontend&) = delete;
+
+    // Opens a resizable window of that size; false (with LastError) when SDL cannot. Sets
+    // engine::Screen to the drawable size.
+    bool Open(int width = kDefaultWidth, int height = kDefaultHeight, bool hidden = false);
+    void Close();
+    bool IsOpen() const;
+    const std::string& LastError() const;
+
+    // Once per frame, before the engine's step: Input::BeginFrame, then every waiting window
+    // event goes to engine::Input, engine::Application and engine::Screen, and the frame's
+    // accelerometer reading is set.
+    void PumpEvents();
+
+    // engine::IRenderer
+    void Render(const engine::DrawList& list) override;
+    bool WriteScreenshot(const std::string& path) override;
+    engine::Vector2 MeasureText(const std::string& text, float fontSize) override;
+
+    // The font file in use ("" when none was found and text is not drawn).
+    static const std::string& FontPath();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace frontend

@@ -1,0 +1,220 @@
+#include "frontend/SdlFrontend.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "frontend/PlaceholderArt.h"
+#include "support/EngineTest.h"
+
+using engine::Color;
+using engine::DrawCommand;
+using engine::DrawList;
+using engine::Rect;
+using frontend::SdlFrontend;
+
+namespace {
+
+struct Image {
+    int w = 0, h = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
+    const unsigned char* At(int x, int y) const { return data.get() + (static_cast<size_t>(y) * w + x) * 4; }
+};
+
+Image ReadPng(const std::string& path) {
+    Image img;
+    int channels = 0;
+    img.data.reset(stbi_load(path.c_str(), &img.w, &img.h, &channels, 4));
+    return img;
+}
+
+bool PixelIs(const Image& img, int x, int y, int r, int g, int b) {
+    const unsigned char* p = img.At(x, y);
+    return std::abs(p[0] - r) <= 2 && std::abs(p[1] - g) <= 2 && std::abs(p[2] - b) <= 2;
+}
+
+// Pixels in the region that are bright on every channel (white text on a dark ground).
+int BrightPixels(const Image& img, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = img.At(x, y);
+            if (p[0] > 160 && p[1] > 160 && p[2] > 160) ++n;
+        }
+    return n;
+}
+
+class SdlFrontendTest : public tw::test::EngineTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        EngineTest::SetUp();
+        engine::Input::ResetForTests();
+        ASSERT_TRUE(window.Open(540, 960, true)) << window.LastError();
+    }
+    void TearDown() override {
+        window.Close();
+        engine::Input::ResetForTests();
+        EngineTest::TearDown();
+    }
+
+    void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    void PushWindowEvent(Uint8 kind) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = kind;
+        Push(e);
+    }
+    void PushMouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        Push(e);
+    }
+
+    SdlFrontend window;
+};
+
+} // namespace
+
+TEST_F(SdlFrontendTest, ScreenshotShowsRectsTextAndSprites) {
+    EXPECT_EQ(engine::Screen::width, 540);
+    EXPECT_EQ(engine::Screen::height, 960);
+    ASSERT_FALSE(SdlFrontend::FontPath().empty()) << "DejaVu Sans not found";
+
+    DrawList list;
+    list.FillRect({0, 0, 540, 100}, Color(1, 0, 0));
+    list.FillRect({100, 200, 200, 100}, Color(0, 0, 1, 0.5f));  // half over the dark ground
+    list.Text({20, 400, 500, 60}, "Tunnelwight", 40, Color::White(), engine::TextAlign::MiddleRight);
+    list.Sprite({20, 600, 120, 120}, "Model/Pickaxes/WoodPickaxe", Color::White());
+    // Clipped to the left half: the right half stays the ground colour.
+    DrawCommand clipped;
+    clipped.kind = DrawCommand::Kind::FillRect;
+    clipped.rect = {300, 600, 200, 100};
+    clipped.color = Color(0, 1, 0);
+    clipped.clip = true;
+    clipped.clipRect = {300, 600, 100, 100};
+    list.Add(clipped);
+    window.Render(list);
+
+    std::string path = dataDir + "/shot.png";
+    ASSERT_TRUE(window.WriteScreenshot(path));
+    Image img = ReadPng(path);
+    ASSERT_TRUE(img.data) << stbi_failure_reason();
+    ASSERT_EQ(img.w, 540);
+    ASSERT_EQ(img.h, 960);
+
+    EXPECT_TRUE(PixelIs(img, 10, 10, 255, 0, 0));
+    EXPECT_TRUE(PixelIs(img, 530, 90, 255, 0, 0));
+    const unsigned char* ground = img.At(5, 150);
+    EXPECT_LT(ground[0], 40);
+    // Half-transparent blue blends with the ground.
+    const unsigned char* blend = img.At(200, 250);
+    EXPECT_NEAR(blend[2], (255 + ground[2]) / 2, 3);
+    EXPECT_LT(blend[0], 40);
+    // Right-aligned text: glyphs near the right edge, none at the left.
+    EXPECT_GT(BrightPixels(img, 300, 400, 520, 460), 100);
+    EXPECT_EQ(BrightPixels(img, 20, 400, 150, 460), 0);
+    // The sprite placeholder is its name's colour; its corners are cut round.
+    engine::Color32 c = frontend::PlaceholderArt::ColorFor("Model/Pickaxes/WoodPickaxe");
+    EXPECT_TRUE(PixelIs(img, 30, 660, c.r, c.g, c.b));
+    EXPECT_TRUE(PixelIs(img, 20, 600, ground[0], ground[1], ground[2]));
+    EXPECT_TRUE(PixelIs(img, 350, 650, 0, 255, 0));
+    EXPECT_TRUE(PixelIs(img, 450, 650, ground[0], ground[1], ground[2]));
+}
+
+TEST_F(SdlFrontendTest, MeasuredTextIsRealAndWiderForLongerText) {
+    engine::Vector2 one = window.MeasureText("W", 20);
+    engine::Vector2 three = window.MeasureText("WWW", 20);
+    engine::Vector2 twoLines = window.MeasureText("WWW\nW", 20);
+    EXPECT_GT(one.x, 5);
+    EXPECT_GT(three.x, 2.5f * one.x);
+    EXPECT_EQ(twoLines.x, three.x);
+    EXPECT_GT(twoLines.y, 1.8f * three.y);
+}
+
+TEST_F(SdlFrontendTest, WindowEventsReachTheApplication) {
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    window.PumpEvents();
+    EXPECT_TRUE(engine::Application::IsPaused());
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    window.PumpEvents();
+    EXPECT_FALSE(engine::Application::IsPaused());
+
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    window.PumpEvents();
+    EXPECT_FALSE(engine::Application::IsFocused());
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    window.PumpEvents();
+    EXPECT_TRUE(engine::Application::IsFocused());
+
+    EXPECT_FALSE(engine::Application::QuitRequested());
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    window.PumpEvents();
+    EXPECT_TRUE(engine::Application::QuitRequested());
+    engine::Application::ClearQuitRequest();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    window.PumpEvents();
+    EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+TEST_F(SdlFrontendTest, ClickBecomesTouchWithBottomLeftOrigin) {
+    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 160);
+    PushMouse(SDL_MOUSEBUTTONUP, 100, 160);
+    window.PumpEvents();
+    ASSERT_EQ(engine::Input::touchCount(), 1);
+    engine::Touch t = engine::Input::GetTouch(0);
+    EXPECT_EQ(t.phase, engine::TouchPhase::Began);
+    EXPECT_EQ(t.position, engine::Vector2(100, 960 - 160));
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+    window.PumpEvents();
+    EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+    EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
+}
+
+TEST_F(SdlFrontendTest, EscapeIsBackAndHeldShakeKeySwingsTheAccelerometer) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    Push(key);
+    key.key.keysym.sym = SDLK_s;
+    Push(key);
+    window.PumpEvents();
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
+    float lowest = 0, highest = 0;
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_EQ(engine::Input::accelerationEventCount(), 1);
+        float x = engine::Input::GetAccelerationEvent(0).acceleration.x;
+        lowest = std::min(lowest, x);
+        highest = std::max(highest, x);
+        window.PumpEvents();
+    }
+    EXPECT_GT(highest, 1.5f);
+    EXPECT_LT(lowest, -1.5f);
+
+    key.type = SDL_KEYUP;
+    Push(key);
+    window.PumpEvents();
+    window.PumpEvents();
+    EXPECT_EQ(engine::Input::acceleration(), engine::Vector3(0, -1, 0));
+}
