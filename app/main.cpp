@@ -1,0 +1,170 @@
+// Tunnelwight: the game program. Opens the window (or runs headless) and drives the frame loop.
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "core/GameScenes.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Render.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "frontend/SdlFrontend.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    bool realtime = false;
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    std::string dataDir;
+    std::string screenshot;
+};
+
+void Usage(std::FILE* out) {
+    std::fprintf(out,
+                 "usage: tunnelwight [options]\n"
+                 "  --headless          run the game loop without a window\n"
+                 "  --seconds S         stop after S game seconds (headless: simulated at 60 frames per second)\n"
+                 "  --frames N          stop after N frames\n"
+                 "  --realtime          headless: follow the wall clock instead of simulating\n"
+                 "  --data-dir DIR      where saves, settings and logs go (default: $XDG_DATA_HOME/tunnelwight)\n"
+                 "  --screenshot FILE   write the last frame as PNG\n"
+                 "  --help              show this text\n");
+}
+
+bool ParseNumber(std::string_view text, double& out) {
+    char* end = nullptr;
+    std::string s(text);
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0' && out >= 0 && out < 1e9;
+}
+
+// Returns an error message, or nothing when the options are good.
+std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](const char* name) -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            (void)name;
+            return std::string_view(argv[++i]);
+        };
+        if (a == "--help" || a == "-h") {
+            help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--realtime") {
+            o.realtime = true;
+        } else if (a == "--seconds") {
+            auto v = value("--seconds");
+            double s = 0;
+            if (!v || !ParseNumber(*v, s)) return "--seconds needs a number of seconds (0 or more)";
+            o.seconds = s;
+        } else if (a == "--frames") {
+            auto v = value("--frames");
+            double n = 0;
+            if (!v || !ParseNumber(*v, n) || n != static_cast<long>(n)) return "--frames needs a whole number";
+            o.frames = static_cast<long>(n);
+        } else if (a == "--data-dir") {
+            auto v = value("--data-dir");
+            if (!v || v->empty()) return "--data-dir needs a folder";
+            o.dataDir = std::string(*v);
+        } else if (a == "--screenshot") {
+            auto v = value("--screenshot");
+            if (!v || v->empty()) return "--screenshot needs a file name";
+            o.screenshot = std::string(*v);
+        } else {
+            return "unknown option: " + std::string(a);
+        }
+    }
+    return std::nullopt;
+}
+
+bool Done(const Options& o, long frames, double startSeconds) {
+    if (engine::Application::QuitRequested()) return true;
+    if (o.frames && frames >= *o.frames) return true;
+    if (o.seconds && engine::Time::timeAsDouble - startSeconds >= *o.seconds - 1e-9) return true;
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    bool help = false;
+    if (auto err = Parse(argc, argv, o, help)) {
+        std::fprintf(stderr, "tunnelwight: %s\n", err->c_str());
+        Usage(stderr);
+        return 2;
+    }
+    if (help) {
+        Usage(stdout);
+        return 0;
+    }
+    if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
+
+    bool simulated = o.headless && !o.realtime;
+    if (simulated) engine::Clock::UseManual(engine::DateTime::UtcNow());
+
+    frontend::SdlFrontend window;
+    // Headless runs that want a screenshot still draw, into a hidden window.
+    bool wantWindow = !o.headless || !o.screenshot.empty();
+    if (wantWindow) {
+        if (!window.Open(frontend::SdlFrontend::kDefaultWidth, frontend::SdlFrontend::kDefaultHeight, o.headless)) {
+            std::fprintf(stderr, "tunnelwight: cannot open the window: %s\n", window.LastError().c_str());
+            return 1;
+        }
+        engine::Graphics::SetRenderer(&window);
+    }
+
+    engine::Engine::Init();
+    GameScenes::Boot();
+
+    const double frameSeconds = 1.0 / 60.0;
+    long frames = 0;
+    double start = engine::Time::timeAsDouble;
+    while (!Done(o, frames, start)) {
+        if (window.IsOpen()) {
+            window.PumpEvents();
+        } else {
+            engine::Input::BeginFrame();
+        }
+        if (simulated) {
+            engine::Engine::StepFrame(frameSeconds);
+        } else {
+            auto begin = std::chrono::steady_clock::now();
+            engine::Engine::Step();
+            // Cap the window at about 60 frames per second.
+            auto spent = std::chrono::steady_clock::now() - begin;
+            auto target = std::chrono::microseconds(16667);
+            if (spent < target) std::this_thread::sleep_for(target - spent);
+        }
+        ++frames;
+    }
+
+    int rc = 0;
+    if (!o.screenshot.empty()) {
+        if (window.WriteScreenshot(o.screenshot)) {
+            engine::Debug::Log("Screenshot written to " + o.screenshot);
+        } else {
+            std::fprintf(stderr, "tunnelwight: could not write the screenshot %s\n", o.screenshot.c_str());
+            rc = 1;
+        }
+    }
+    engine::Debug::Log("Stopped after " + std::to_string(frames) + " frames, " +
+                       std::to_string(engine::Time::timeAsDouble) + " game seconds in scene " +
+                       engine::SceneManager::GetActiveScene().name);
+    engine::Engine::Shutdown();
+    engine::Graphics::SetRenderer(nullptr);
+    window.Close();
+    return rc;
+}

@@ -1,0 +1,83 @@
+#include "core/Common.h"
+
+#include <cmath>
+#include <random>
+
+#include "engine/Application.h"
+
+namespace Brelvox {
+namespace {
+
+// Ticks since the Unix epoch of `date` taken to UTC (a local or unmarked date is wall-clock time).
+int64_t TicksSinceEpoch(engine::DateTime date) {
+    return date.ToUniversalTime().Ticks() - engine::DateTime::UnixEpochTicks;
+}
+
+struct Generator {
+    std::mt19937_64 engine{std::random_device{}()};
+    std::function<double()> scripted;
+};
+
+Generator& TheGenerator() {
+    static Generator generator;
+    return generator;
+}
+
+} // namespace
+
+int64_t Common::ToUnixTime(engine::DateTime date) {
+    double seconds = static_cast<double>(TicksSinceEpoch(date)) / 10'000'000.0;
+    // Halves go to the even neighbour, as the original's rounding does.
+    return static_cast<int64_t>(std::nearbyint(seconds));
+}
+
+engine::DateTime Common::FromUnixTime(int64_t unixTime) {
+    return engine::DateTime::UnixEpoch().AddSeconds(static_cast<double>(unixTime));
+}
+
+int64_t Common::ToJSTime(engine::DateTime date) {
+    // Computed in double and truncated toward zero, as the original does.
+    return static_cast<int64_t>(static_cast<double>(TicksSinceEpoch(date)) / 10'000.0);
+}
+
+int64_t Common::CurrentJSTime() { return ToJSTime(engine::DateTime::UtcNow()); }
+
+engine::DateTime Common::FromJSTime(int64_t jsTime) {
+    return engine::DateTime::UnixEpoch().AddMilliseconds(static_cast<double>(jsTime));
+}
+
+std::string Common::BuildVersion() { return engine::Application::version; }
+
+bool Common::IsDigitsOnly(std::string_view str) {
+    for (char c : str)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool Common::IsAllZeros(std::string_view str) {
+    for (char c : str)
+        if (c != '0') return false;
+    return true;
+}
+
+int32_t Common::CountArray(const std::vector<int32_t>& intArray) {
+    // 32-bit wrap-around, as the original's unchecked sum.
+    uint32_t sum = 0;
+    for (int32_t value : intArray) sum += static_cast<uint32_t>(value);
+    return static_cast<int32_t>(sum);
+}
+
+double Common::NextDouble() {
+    Generator& g = TheGenerator();
+    if (g.scripted) return g.scripted();
+    // 53 random bits: uniform in [0, 1).
+    return static_cast<double>(g.engine() >> 11) * 0x1.0p-53;
+}
+
+void Common::SetGeneratorForTests(std::function<double()> next) {
+    Generator& g = TheGenerator();
+    g.scripted = std::move(next);
+    if (!g.scripted) g.engine.seed(std::random_device{}());
+}
+
+} // namespace Brelvox

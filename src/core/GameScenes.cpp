@@ -1,0 +1,72 @@
+#include "core/GameScenes.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/SceneController.h"
+#include "core/TimerController.h"
+#include "engine/Object.h"
+#include "engine/Render.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace {
+
+// Stands in for the root object until it exists: once the loading scene has started, it asks the
+// scene controller for the main scene.
+class LoadingSceneStarter : public engine::Component {
+public:
+    void Start() override {
+        if (SceneController::Instance) SceneController::Instance->LoadMainScene();
+    }
+
+protected:
+    bool WantsUpdate() const override { return false; }
+};
+
+// A small corner overlay with the frame count and the game time.
+class FrameOverlay : public engine::Component {
+public:
+    void OnEnable() override {
+        layer_ = engine::Graphics::AddLayer(1000, [](engine::DrawList& list) {
+            char text[96];
+            std::snprintf(text, sizeof text, "frame %d  game %.1f s", engine::Time::frameCount,
+                          static_cast<double>(engine::Time::time));
+            list.FillRect({0, 0, 260, 26}, {0, 0, 0, 0.55f});
+            list.Text({6, 4, 250, 20}, text, 14, engine::Color::White());
+        });
+    }
+    void OnDisable() override { engine::Graphics::RemoveLayer(layer_); }
+
+protected:
+    bool WantsUpdate() const override { return false; }
+
+private:
+    int layer_ = 0;
+};
+
+void BuildLoadingScene() {
+    engine::GameObject::Create("SceneController")->AddComponent<SceneController>();
+    engine::GameObject::Create("TimerController")->AddComponent<TimerController>();
+    engine::GameObject::Create("Starter")->AddComponent<LoadingSceneStarter>();
+}
+
+void BuildMainScene() {
+    engine::GameObject::Create("TimerController")->AddComponent<TimerController>();
+    engine::GameObject::Create("Overlay")->AddComponent<FrameOverlay>();
+}
+
+} // namespace
+
+void GameScenes::Register() {
+    engine::SceneManager::Register(SceneController::ScenePrefixPath + SceneController::DefaultLoadingSceneName,
+                                   BuildLoadingScene);
+    engine::SceneManager::Register(SceneController::ScenePrefixPath + SceneController::DefaultMainSceneName,
+                                   BuildMainScene);
+}
+
+void GameScenes::Boot() {
+    Register();
+    SceneController::CurrentSceneActive = SceneController::DefaultLoadingSceneName;
+    engine::SceneManager::LoadScene(SceneController::ScenePrefixPath + SceneController::DefaultLoadingSceneName);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The base of scene controllers of which exactly one may exist, reached through a static
+// instance() that creates the controller on first use when the scene has none.
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/TypeName.h"
+
+namespace M8 {
+
+enum class InstanceState { Uninitialized = 0, Initialized = 1, Destroyed = 2 };
+
+template <class T>
+class SingletonBehaviour : public engine::Component {
+public:
+    static T* instance() {
+        if (mInstanceState == InstanceState::Uninitialized) Instantiate();
+        return mInstance;
+    }
+
+    static void Reinstantiate() {
+        if (mInstance && mInstance->IsAlive()) engine::Object::DestroyImmediate(mInstance->gameObject());
+        mInstanceState = InstanceState::Uninitialized;
+        Instantiate();
+    }
+
+    static InstanceState State() { return mInstanceState; }
+    static void ResetForTests() {
+        mInstance = nullptr;
+        mInstanceState = InstanceState::Uninitialized;
+    }
+
+    void Awake() override {
+        if (mInstanceState == InstanceState::Initialized) {
+            // Found and registered by Instantiate before its own waking step: nothing to do.
+            if (mInstance == this) return;
+            engine::Object::DestroyImmediate(gameObject());
+            return;
+        }
+        mInstanceState = InstanceState::Initialized;
+        mInstance = static_cast<T*>(this);
+        OnInstanceInit();
+        if (IsAlive()) DontDestroyOnLoad(gameObject());
+    }
+
+    void OnDestroy() override {
+        if (mInstance != this) return;
+        OnInstanceDeinit();
+        mInstance = nullptr;
+        mInstanceState = InstanceState::Destroyed;
+    }
+
+protected:
+    virtual void OnInstanceInit() { StartCoroutine(PostInit()); }
+    virtual void OnPostInstanceInit() {}
+    virtual void OnInstanceDeinit() {}
+
+private:
+    engine::Routine PostInit() {
+        co_await engine::WaitForEndOfFrame{};
+        OnPostInstanceInit();
+    }
+
+    static void Instantiate() {
+        auto found = engine::Object::FindObjectsOfType<T>();
+        if (found.empty()) {
+            // The new component's waking step registers it.
+            auto* go = engine::GameObject::Create(engine::TypeName<T>());
+            go->template AddComponent<T>();
+            return;
+        }
+        mInstance = found.front();
+        if (found.size() > 1) {
+            engine::Debug::LogWarning("There is more than one instance of Singleton of type \"" + engine::TypeName<T>() +
+                                      "\". Keeping the first. Destroying the others.");
+            for (size_t i = 1; i < found.size(); ++i) engine::Object::DestroyImmediate(found[i]->gameObject());
+        }
+        if (mInstanceState == InstanceState::Uninitialized) {
+            mInstanceState = InstanceState::Initialized;
+            static_cast<SingletonBehaviour*>(mInstance)->OnInstanceInit();
+        }
+    }
+
+    static inline T* mInstance = nullptr;
+    static inline InstanceState mInstanceState = InstanceState::Uninitialized;
+};
+
+} // namespace M8

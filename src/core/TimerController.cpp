@@ -1,0 +1,133 @@
+#include "core/TimerController.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/Time.h"
+
+TimerController* TimerController::Instance = nullptr;
+std::unordered_map<std::string, TimerController::TimerClass> TimerController::timers;
+std::vector<std::string> TimerController::timerKeys;
+
+namespace {
+// The registry visits timers in the order of their first registration; an unordered map has no
+// order of its own, so the order is kept beside it.
+std::vector<std::string> g_registrationOrder;
+
+float Now() { return engine::Time::realtimeSinceStartup(); }
+
+// The interval of a scaled timer in real seconds; infinite at time scale 0, so nothing is due.
+float ScaledInterval(const TimerController::TimerClass& t) {
+    if (engine::Time::timeScale == 0.0f) return std::numeric_limits<float>::infinity();
+    return t.interval / engine::Time::timeScale;
+}
+} // namespace
+
+void TimerController::AddTimer(const std::string& timerName, float interval, bool realSeconds, float delaySeconds) {
+    if (timers.count(timerName)) return;
+    TimerClass t;
+    t.interval = interval;
+    t.shouldUseRealSeconds = realSeconds;
+    t.lastRanTime = Now();
+    t.startDelay = delaySeconds;
+    timers.emplace(timerName, std::move(t));
+    g_registrationOrder.push_back(timerName);
+    timerKeys = g_registrationOrder;
+}
+
+void TimerController::SubscribeToTimer(const std::string& timerName, const Action& callback) {
+    if (!timers.count(timerName)) AddTimer(timerName, 1.0f, false, 0.0f);
+    auto& list = timers[timerName].ListOfActions;
+    if (std::find(list.begin(), list.end(), callback) == list.end()) list.push_back(callback);
+}
+
+void TimerController::StartTimer(const std::string& timerName) {
+    auto it = timers.find(timerName);
+    if (it != timers.end()) it->second.isRunning = true;
+}
+
+void TimerController::AddStartTimer(const std::string& timerName, float delayInSeconds, float intervalInSeconds,
+                                    bool realSeconds, const Action& callback) {
+    AddTimer(timerName, intervalInSeconds, realSeconds, delayInSeconds);
+    SubscribeToTimer(timerName, callback);
+    StartTimer(timerName);
+}
+
+void TimerController::Stop(const std::string& timerName) {
+    auto it = timers.find(timerName);
+    if (it != timers.end()) it->second.isRunning = false;
+}
+
+void TimerController::UnsubscribeToTimer(const std::string& timerName, const Action& callback) {
+    auto it = timers.find(timerName);
+    if (it == timers.end()) return;
+    auto& list = it->second.ListOfActions;
+    auto found = std::find(list.begin(), list.end(), callback);
+    if (found != list.end()) list.erase(found);
+}
+
+void TimerController::StopAndUnsubscribe(const std::string& timerName, const Action& callback) {
+    Stop(timerName);
+    UnsubscribeToTimer(timerName, callback);
+}
+
+bool TimerController::IsRunning(const std::string& timerName) {
+    auto it = timers.find(timerName);
+    return it != timers.end() && it->second.isRunning;
+}
+
+void TimerController::ResetForTests() {
+    timers.clear();
+    timerKeys.clear();
+    g_registrationOrder.clear();
+    Instance = nullptr;
+}
+
+void TimerController::Awake() {
+    if (Instance && Instance != this && Instance->IsAlive()) {
+        Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+}
+
+void TimerController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void TimerController::Update() {
+    if (Instance == this) Step();
+}
+
+void TimerController::Step() {
+    // Callbacks may add timers (rebuilding timerKeys) and change callback lists: every index is
+    // checked against the current length, and every field is read anew by name.
+    for (size_t i = 0; i < timerKeys.size(); ++i) {
+        const std::string name = timerKeys[i];
+        auto it = timers.find(name);
+        if (it == timers.end()) continue;
+        {
+            TimerClass& t = it->second;
+            if (t.startDelay > 0) {
+                float now = Now();
+                if (t.shouldUseRealSeconds) {
+                    if (now < t.startDelay + t.lastRanDelayTime) continue;
+                } else if (now < t.lastRanTime + ScaledInterval(t)) {
+                    continue;
+                }
+                t.lastRanDelayTime = now;
+            }
+            if (!t.isRunning) continue;
+            float now = Now();
+            bool due = t.shouldUseRealSeconds ? now >= t.interval + t.lastRanTime : now >= t.lastRanTime + ScaledInterval(t);
+            if (!due) continue;
+            t.lastRanTime = now;
+        }
+        for (size_t k = 0;; ++k) {
+            auto cur = timers.find(name);
+            if (cur == timers.end() || k >= cur->second.ListOfActions.size()) break;
+            Action callback = cur->second.ListOfActions[k];
+            callback();
+        }
+    }
+}

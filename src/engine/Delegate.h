@@ -1,0 +1,156 @@
+#pragma once
+// Callbacks with identity. A Delegate binds an object and a member function (or a free function,
+// or a callable with an explicit key) and compares equal by that pair, so that "no callback twice"
+// and "remove the last occurrence" work as the game expects. Event is a subscriber list of them;
+// subscribing and unsubscribing are safe from any thread (copy-on-write), raising calls a snapshot.
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+template <class Signature>
+class Delegate;
+
+template <class R, class... Args>
+class Delegate<R(Args...)> {
+public:
+    Delegate() = default;
+
+    // Free function.
+    Delegate(R (*fn)(Args...)) : target_(reinterpret_cast<const void*>(fn)), method_(), call_(fn) {}  // NOLINT
+
+    // Member function bound to an object.
+    template <class T>
+    Delegate(T* object, R (T::*method)(Args...))
+        : target_(object), method_(MethodKey(method)),
+          call_([object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); }) {}
+
+    template <class T>
+    Delegate(const T* object, R (T::*method)(Args...) const)
+        : target_(object), method_(MethodKey(method)),
+          call_([object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); }) {}
+
+    // Any callable, identified by an explicit (owner, key) pair chosen by the caller.
+    static Delegate Keyed(const void* owner, uintptr_t key, std::function<R(Args...)> fn) {
+        Delegate d;
+        d.target_ = owner;
+        d.method_ = {key, 0};
+        d.call_ = std::move(fn);
+        return d;
+    }
+
+    // A one-shot callable without identity: equal to nothing but itself (by copy).
+    static Delegate Anonymous(std::function<R(Args...)> fn) {
+        static std::atomic<uintptr_t> counter{1};
+        Delegate d;
+        d.target_ = &counter;
+        d.method_ = {counter.fetch_add(1), 1};
+        d.call_ = std::move(fn);
+        return d;
+    }
+
+    R operator()(Args... args) const { return call_(std::forward<Args>(args)...); }
+    explicit operator bool() const { return static_cast<bool>(call_); }
+
+    bool operator==(const Delegate& o) const { return target_ == o.target_ && method_ == o.method_; }
+    const void* Target() const { return target_; }
+
+private:
+    template <class M>
+    static std::pair<uintptr_t, uintptr_t> MethodKey(M method) {
+        // Member-function pointers have no order or hash; their bytes identify them.
+        static_assert(sizeof(M) <= 2 * sizeof(uintptr_t));
+        uintptr_t words[2] = {0, 0};
+        std::memcpy(words, &method, sizeof(M));
+        return {words[0], words[1]};
+    }
+
+    const void* target_ = nullptr;
+    std::pair<uintptr_t, uintptr_t> method_{0, 0};
+    std::function<R(Args...)> call_;
+};
+
+template <class... Args>
+class Event {
+public:
+    using Handler = Delegate<void(Args...)>;
+
+    Event() : list_(std::make_shared<const std::vector<Handler>>()) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    // Appends; the same handler may be added more than once, like the original's events.
+    void Add(const Handler& h) {
+        std::lock_guard lock(mutex_);
+        auto next = std::make_shared<std::vector<Handler>>(*list_);
+        next->push_back(h);
+        list_ = std::move(next);
+    }
+    // Adds only when an equal handler is not subscribed already.
+    bool AddUnique(const Handler& h) {
+        std::lock_guard lock(mutex_);
+        if (std::find(list_->begin(), list_->end(), h) != list_->end()) return false;
+        auto next = std::make_shared<std::vector<Handler>>(*list_);
+        next->push_back(h);
+        list_ = std::move(next);
+        return true;
+    }
+    // Removes the last occurrence of an equal handler.
+    bool Remove(const Handler& h) {
+        std::lock_guard lock(mutex_);
+        auto it = std::find(list_->rbegin(), list_->rend(), h);
+        if (it == list_->rend()) return false;
+        auto next = std::make_shared<std::vector<Handler>>(*list_);
+        next->erase(next->begin() + (std::distance(it, list_->rend()) - 1));
+        list_ = std::move(next);
+        return true;
+    }
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        list_ = std::make_shared<const std::vector<Handler>>();
+    }
+    Event& operator+=(const Handler& h) {
+        Add(h);
+        return *this;
+    }
+    Event& operator-=(const Handler& h) {
+        Remove(h);
+        return *this;
+    }
+
+    bool HasSubscribers() const { return Count() > 0; }
+    size_t Count() const {
+        std::lock_guard lock(mutex_);
+        return list_->size();
+    }
+    bool Contains(const Handler& h) const {
+        std::lock_guard lock(mutex_);
+        return std::find(list_->begin(), list_->end(), h) != list_->end();
+    }
+
+    // Calls the handlers subscribed at the moment of the call, in subscription order.
+    void Invoke(Args... args) const {
+        std::shared_ptr<const std::vector<Handler>> snapshot;
+        {
+            std::lock_guard lock(mutex_);
+            snapshot = list_;
+        }
+        for (const auto& h : *snapshot) h(args...);
+    }
+    void operator()(Args... args) const { Invoke(args...); }
+
+private:
+    mutable std::mutex mutex_;
+    std::shared_ptr<const std::vector<Handler>> list_;
+};
+
+using Action = Delegate<void()>;
+
+} // namespace engine

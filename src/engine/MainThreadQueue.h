@@ -1,0 +1,29 @@
+#pragma once
+// Actions enqueued from any thread run on the main thread, in order, when the frame loop drains
+// the queue at the start of a frame. An action enqueued while the queue drains runs next frame.
+#include <functional>
+
+namespace engine {
+
+class MainThreadQueue {
+public:
+    // False when the queue no longer takes actions (after shutdown); the action is not kept.
+    static bool Enqueue(std::function<void()> action);
+    static void Drain();
+    static size_t Pending();
+    // Stops taking actions (program shutdown) or takes them again.
+    static void SetAccepting(bool accepting);
+    static void ResetForTests();
+};
+
+// Worker threads that the engine tracks: each action runs on a new thread; finished threads are
+// joined at the next frame and all of them at shutdown.
+class WorkerThreads {
+public:
+    static void Run(std::function<void()> action);
+    static void ReapFinished();
+    static void JoinAll();
+    static size_t Count();
+};
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/Math.h"
+
+namespace engine {
+
+Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+    // Unity applies z, then x, then y.
+    float cx = std::cos(xDeg * Mathf::Deg2Rad / 2), sx = std::sin(xDeg * Mathf::Deg2Rad / 2);
+    float cy = std::cos(yDeg * Mathf::Deg2Rad / 2), sy = std::sin(yDeg * Mathf::Deg2Rad / 2);
+    float cz = std::cos(zDeg * Mathf::Deg2Rad / 2), sz = std::sin(zDeg * Mathf::Deg2Rad / 2);
+    Quaternion qx{sx, 0, 0, cx}, qy{0, sy, 0, cy}, qz{0, 0, sz, cz};
+    return qy * qx * qz;
+}
+
+Quaternion Quaternion::operator*(const Quaternion& o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+Vector3 Quaternion::Rotate(Vector3 v) const {
+    Quaternion p{v.x, v.y, v.z, 0};
+    Quaternion inv{-x, -y, -z, w};
+    Quaternion r = (*this) * p * inv;
+    return {r.x, r.y, r.z};
+}
+
+Vector3 Quaternion::EulerAngles() const {
+    // Inverse of Euler() above (y * x * z order).
+    float sinX = 2 * (w * x - y * z);
+    sinX = Mathf::Clamp(sinX, -1, 1);
+    float ex = std::asin(sinX);
+    float ey = std::atan2(2 * (w * y + x * z), 1 - 2 * (x * x + y * y));
+    float ez = std::atan2(2 * (w * z + x * y), 1 - 2 * (x * x + z * z));
+    auto wrap = [](float deg) {
+        while (deg < 0) deg += 360;
+        while (deg >= 360) deg -= 360;
+        return deg;
+    };
+    return {wrap(ex * Mathf::Rad2Deg), wrap(ey * Mathf::Rad2Deg), wrap(ez * Mathf::Rad2Deg)};
+}
+
+} // namespace engine

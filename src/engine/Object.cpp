@@ -1,0 +1,572 @@
+#include "engine/Object.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+
+struct PendingDestroy {
+    Object* obj;
+    std::shared_ptr<bool> alive;
+    double due;
+};
+
+struct WorldState {
+    std::vector<std::unique_ptr<GameObject>> objects;  // creation order
+    std::vector<Component*> components;                 // creation order; null once destroyed
+    std::vector<Component*> updaters;                   // components with per-frame work
+    std::vector<Component*> pendingStart;
+    std::vector<PendingDestroy> destroyQueue;
+    std::vector<GameObject*> dirtyObjects;  // objects holding destroyed components
+    bool haveDeadObjects = false;
+    uint64_t nextId = 1;
+    int activeScene = 0;
+};
+
+WorldState& W() {
+    static WorldState w;
+    return w;
+}
+
+void ForSubtree(GameObject* go, const std::function<void(GameObject*)>& fn) {
+    fn(go);
+    // Children may be reparented by callbacks; walk a copy.
+    auto kids = go->transform()->children();
+    for (Transform* t : kids) ForSubtree(t->gameObject(), fn);
+}
+
+void Enable(Component* c) {
+    if (!c->IsAlive()) return;
+    c->OnEnable();
+}
+
+void NullOut(std::vector<Component*>& list, Component* c) {
+    auto it = std::find(list.begin(), list.end(), c);
+    if (it != list.end()) *it = nullptr;
+}
+
+} // namespace
+
+namespace detail {
+std::vector<Component*> AllComponents() {
+    std::vector<Component*> out;
+    out.reserve(W().components.size());
+    for (Component* c : W().components)
+        if (c) out.push_back(c);
+    return out;
+}
+
+void CollectChildren(const Transform* t, std::vector<const Transform*>& out) {
+    out.push_back(t);
+    for (Transform* child : t->children()) CollectChildren(child, out);
+}
+} // namespace detail
+
+// ---- Object ----------------------------------------------------------------------------------
+
+const std::string& Object::name() const { return name_; }
+void Object::set_name(std::string n) { name_ = std::move(n); }
+
+void Object::Destroy(Object* obj, float delaySeconds) {
+    if (!obj || !obj->IsAlive()) return;
+    World::DestroyLater(obj, delaySeconds);
+}
+
+void Object::DestroyImmediate(Object* obj) {
+    if (!obj || !obj->IsAlive()) return;
+    World::DestroyNow(obj);
+}
+
+void Object::DontDestroyOnLoad(Object* obj) {
+    if (!obj || !obj->IsAlive()) return;
+    GameObject* go = dynamic_cast<GameObject*>(obj);
+    if (!go) {
+        if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
+    }
+    if (!go) return;
+    World::MarkPersistent(go->transform()->root()->gameObject());
+}
+
+GameObject* Object::Instantiate(const Template& tmpl, Transform* parent) {
+    if (!tmpl.build) return nullptr;
+    return tmpl.build(parent);
+}
+
+// ---- Component -------------------------------------------------------------------------------
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::name() const { return gameObject_->name(); }
+const std::string& Component::tag() const { return gameObject_->tag; }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroying_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+void Component::set_enabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    World::ComponentEnabledChanged(this);
+}
+
+// ---- Transform -------------------------------------------------------------------------------
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) {
+        // Roots are ordered by creation within their scene.
+        int i = 0;
+        for (auto& o : W().objects) {
+            if (o.get() == gameObject()) return i;
+            if (o->IsAlive() && !o->transform()->parent_) ++i;
+        }
+        return 0;
+    }
+    auto& sib = parent_->children_;
+    return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(sib.size()));
+    sib.insert(sib.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+    if (parent_) SetSiblingIndex(parent_->childCount());
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (Transform* c : children_) {
+        if (!c->IsAlive() || c->gameObject()->name() != head) continue;
+        if (slash == std::string_view::npos) return c;
+        if (Transform* deeper = c->Find(path.substr(slash + 1))) return deeper;
+    }
+    return nullptr;
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == other) return true;
+    return false;
+}
+
+Vector3 Transform::position() const {
+    if (!parent_) return localPosition;
+    return parent_->position() + parent_->rotation().Rotate(localPosition.Scale(parent_->lossyScale()));
+}
+
+void Transform::set_position(Vector3 world) {
+    if (!parent_) {
+        localPosition = world;
+        return;
+    }
+    Quaternion pr = parent_->rotation();
+    Quaternion inv{-pr.x, -pr.y, -pr.z, pr.w};
+    Vector3 d = inv.Rotate(world - parent_->position());
+    Vector3 s = parent_->lossyScale();
+    localPosition = {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
+}
+
+Quaternion Transform::rotation() const {
+    if (!parent_) return localRotation;
+    return parent_->rotation() * localRotation;
+}
+
+void Transform::set_rotation(Quaternion world) {
+    if (!parent_) {
+        localRotation = world;
+        return;
+    }
+    Quaternion pr = parent_->rotation();
+    Quaternion inv{-pr.x, -pr.y, -pr.z, pr.w};
+    localRotation = inv * world;
+}
+
+Vector3 Transform::lossyScale() const {
+    if (!parent_) return localScale;
+    return parent_->lossyScale().Scale(localScale);
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    if (newParent && newParent->IsChildOf(this)) {
+        Debug::LogError("Cannot make a transform a child of its own descendant: " + gameObject()->name());
+        return;
+    }
+    GameObject* go = gameObject();
+    bool wasActive = go->activeInHierarchy();
+    int oldScene = root()->gameObject()->scene_;
+    Vector3 world = position();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::find(sib.begin(), sib.end(), this));
+    }
+    parent_ = newParent;
+    if (parent_) {
+        parent_->children_.push_back(this);
+    } else {
+        go->scene_ = oldScene;
+    }
+    if (worldPositionStays) set_position(world);
+    OnParentChanged();
+    World::ActivationChanged(go, wasActive);
+}
+
+// ---- GameObject ------------------------------------------------------------------------------
+
+GameObject* CreateGameObjectWithTransform(std::string name, Transform* parent, std::unique_ptr<Transform> t) {
+    auto go = std::make_unique<GameObject>();
+    GameObject* raw = go.get();
+    raw->name_ = std::move(name);
+    raw->scene_ = W().activeScene;
+    W().objects.push_back(std::move(go));
+    World::Register(raw);
+    Transform* tr = t.get();
+    raw->Attach(std::move(t));
+    if (parent) tr->SetParent(parent, false);
+    return raw;
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return CreateGameObjectWithTransform(std::move(name), parent, std::make_unique<Transform>());
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+    if (name.find('/') != std::string_view::npos) {
+        std::string_view path = name;
+        if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+        size_t slash = path.find('/');
+        std::string_view head = path.substr(0, slash);
+        for (auto& o : W().objects) {
+            if (!o->IsAlive() || o->transform()->parent() || o->name() != head) continue;
+            if (Transform* t = o->transform()->Find(path.substr(slash + 1)); t && t->gameObject()->activeInHierarchy())
+                return t->gameObject();
+        }
+        return nullptr;
+    }
+    for (auto& o : W().objects)
+        if (o->IsAlive() && o->name() == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* g = this; g; g = g->transform_->parent() ? g->transform_->parent()->gameObject() : nullptr)
+        if (!g->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value || destroying_) return;
+    bool wasActive = activeInHierarchy();
+    activeSelf_ = value;
+    World::ActivationChanged(this, wasActive);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    raw->id_ = W().nextId++;
+    if (auto* t = dynamic_cast<Transform*>(raw); t && !transform_) transform_ = t;
+    components_.push_back(std::move(c));
+    World::ComponentAdded(raw);
+}
+
+void GameObject::SendMessage(std::string_view message) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->IsAlive()) c->OnMessage(message);
+    }
+}
+
+void GameObject::BroadcastMessage(std::string_view message) {
+    ForSubtree(this, [message](GameObject* g) { g->SendMessage(message); });
+}
+
+// ---- World -----------------------------------------------------------------------------------
+
+int World::ActiveScene() { return W().activeScene; }
+void World::SetActiveScene(int handle) { W().activeScene = handle; }
+
+void World::Register(GameObject* go) { go->id_ = W().nextId++; }
+
+void World::AdoptRoot(GameObject* go) { go->scene_ = W().activeScene; }
+
+void World::ComponentAdded(Component* c) {
+    auto& w = W();
+    w.components.push_back(c);
+    if (c->WantsUpdate()) w.updaters.push_back(c);
+    w.pendingStart.push_back(c);
+    GameObject* go = c->gameObject();
+    if (go->activeInHierarchy()) {
+        c->awoken_ = true;
+        c->Awake();
+        if (c->IsAlive() && c->enabled_ && go->activeInHierarchy() && !c->enabledCalled_) {
+            c->enabledCalled_ = true;
+            Enable(c);
+        }
+    }
+}
+
+void World::ActivationChanged(GameObject* go, bool wasActive) {
+    bool nowActive = go->activeInHierarchy();
+    if (wasActive == nowActive) return;
+    std::function<void(GameObject*)> walk = [&](GameObject* g) {
+        if (!g->activeSelf_ || !g->IsAlive()) return;  // its subtree did not change
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (!c->IsAlive()) continue;
+            if (nowActive) {
+                if (!c->awoken_) {
+                    c->awoken_ = true;
+                    c->Awake();
+                }
+                if (c->IsAlive() && c->enabled_ && !c->enabledCalled_ && g->activeInHierarchy()) {
+                    c->enabledCalled_ = true;
+                    Enable(c);
+                }
+            } else {
+                if (c->enabledCalled_) {
+                    c->enabledCalled_ = false;
+                    c->OnDisable();
+                }
+                RoutineScheduler::StopHost(c);
+            }
+        }
+        auto kids = g->transform_->children();
+        for (Transform* t : kids) walk(t->gameObject());
+    };
+    // The object itself may have activeSelf false when it was just deactivated.
+    if (!nowActive && !go->activeSelf_) {
+        bool saved = go->activeSelf_;
+        go->activeSelf_ = true;
+        walk(go);
+        go->activeSelf_ = saved;
+    } else {
+        walk(go);
+    }
+}
+
+void World::ComponentEnabledChanged(Component* c) {
+    if (!c->gameObject_->activeInHierarchy() || c->destroying_) return;
+    if (c->enabled_ && !c->enabledCalled_) {
+        c->enabledCalled_ = true;
+        Enable(c);
+    } else if (!c->enabled_ && c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+}
+
+void World::MarkPersistent(GameObject* root) { root->scene_ = PersistentScene; }
+
+void World::DestroyLater(Object* obj, double delaySeconds) {
+    W().destroyQueue.push_back({obj, obj->AliveToken(), Time::timeAsDouble + std::max(0.0, delaySeconds)});
+}
+
+void World::DestroyNow(Object* obj) {
+    auto& w = W();
+    if (!obj->IsAlive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        if (go->destroying_) return;
+        std::vector<GameObject*> subtree;
+        ForSubtree(go, [&](GameObject* g) {
+            if (!g->destroying_) subtree.push_back(g);
+        });
+        for (GameObject* g : subtree) g->destroying_ = true;
+        for (GameObject* g : subtree)
+            for (auto& cp : g->components_) {
+                Component* c = cp.get();
+                if (c->destroying_) continue;
+                if (c->enabledCalled_) {
+                    c->enabledCalled_ = false;
+                    c->OnDisable();
+                }
+                RoutineScheduler::StopHost(c);
+            }
+        for (GameObject* g : subtree)
+            for (auto& cp : g->components_) {
+                Component* c = cp.get();
+                if (c->destroying_) continue;
+                c->destroying_ = true;
+                if (c->awoken_) c->OnDestroy();
+                RoutineScheduler::StopHost(c);
+                *c->alive_ = false;
+                NullOut(w.components, c);
+                NullOut(w.updaters, c);
+                NullOut(w.pendingStart, c);
+            }
+        if (Transform* p = go->transform_->parent_) {
+            auto& sib = p->children_;
+            sib.erase(std::find(sib.begin(), sib.end(), go->transform_));
+            go->transform_->parent_ = nullptr;
+        }
+        for (GameObject* g : subtree) *g->alive_ = false;
+        w.haveDeadObjects = true;
+        return;
+    }
+    auto* c = dynamic_cast<Component*>(obj);
+    if (!c || c->destroying_) return;
+    if (dynamic_cast<Transform*>(c) == c->gameObject_->transform_) {
+        Debug::LogWarning("A transform cannot be destroyed on its own; destroy its object instead.");
+        return;
+    }
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+    c->destroying_ = true;
+    if (c->awoken_) c->OnDestroy();
+    RoutineScheduler::StopHost(c);
+    *c->alive_ = false;
+    NullOut(w.components, c);
+    NullOut(w.updaters, c);
+    NullOut(w.pendingStart, c);
+    w.dirtyObjects.push_back(c->gameObject_);
+}
+
+void World::RunStarts() {
+    auto& w = W();
+    if (w.pendingStart.empty()) return;
+    std::vector<Component*> pending;
+    pending.swap(w.pendingStart);
+    std::vector<Component*> keep;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Component* c = pending[i];
+        if (!c || !c->IsAlive()) continue;
+        // A component destroyed by an earlier Start in this pass was nulled in the world lists,
+        // not in this local copy: the alive flag above guards it.
+        if (c->started_) continue;
+        if (c->awoken_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        } else {
+            keep.push_back(c);
+        }
+    }
+    // Components added during the pass are already in w.pendingStart; put the waiting ones first.
+    keep.insert(keep.end(), w.pendingStart.begin(), w.pendingStart.end());
+    w.pendingStart.swap(keep);
+}
+
+void World::RunUpdates() {
+    auto& w = W();
+    size_t n = w.updaters.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = w.updaters[i];
+        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) c->Update();
+    }
+}
+
+void World::RunLateUpdates() {
+    auto& w = W();
+    size_t n = w.updaters.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = w.updaters[i];
+        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) c->LateUpdate();
+    }
+}
+
+void World::ProcessDestroyQueue() {
+    auto& w = W();
+    if (!w.destroyQueue.empty()) {
+        std::vector<PendingDestroy> queue;
+        queue.swap(w.destroyQueue);
+        for (auto& d : queue) {
+            if (!*d.alive) continue;
+            if (d.due > Time::timeAsDouble) {
+                w.destroyQueue.push_back(d);
+                continue;
+            }
+            DestroyNow(d.obj);
+        }
+    }
+    for (GameObject* g : w.dirtyObjects) {
+        if (!g->IsAlive()) continue;
+        auto& comps = g->components_;
+        comps.erase(std::remove_if(comps.begin(), comps.end(), [](auto& c) { return !c->IsAlive(); }), comps.end());
+    }
+    w.dirtyObjects.clear();
+    auto compact = [](std::vector<Component*>& list) {
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    };
+    if (w.haveDeadObjects) {
+        w.haveDeadObjects = false;
+        // Take the dead objects out first, then free them, so destructors see a consistent world.
+        std::vector<std::unique_ptr<GameObject>> dead;
+        auto it = std::stable_partition(w.objects.begin(), w.objects.end(), [](auto& o) { return o->IsAlive(); });
+        std::move(it, w.objects.end(), std::back_inserter(dead));
+        w.objects.erase(it, w.objects.end());
+        dead.clear();
+    }
+    compact(w.components);
+    compact(w.updaters);
+    compact(w.pendingStart);
+}
+
+void World::UnloadScene(int handle) {
+    auto& w = W();
+    std::vector<GameObject*> roots;
+    for (auto& o : w.objects)
+        if (o->IsAlive() && !o->transform()->parent() && o->scene_ == handle) roots.push_back(o.get());
+    for (GameObject* g : roots) DestroyNow(g);
+}
+
+void World::BroadcastPause(bool paused) {
+    for (Component* c : detail::AllComponents())
+        if (c->IsAlive() && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+void World::BroadcastFocus(bool focused) {
+    for (Component* c : detail::AllComponents())
+        if (c->IsAlive() && c->isActiveAndEnabled()) c->OnApplicationFocus(focused);
+}
+
+void World::BroadcastQuit() {
+    for (Component* c : detail::AllComponents())
+        if (c->IsAlive() && c->isActiveAndEnabled()) c->OnApplicationQuit();
+}
+
+size_t World::LiveObjectCount() {
+    size_t n = 0;
+    for (auto& o : W().objects)
+        if (o->IsAlive()) ++n;
+    return n;
+}
+
+void World::Reset() {
+    auto& w = W();
+    std::vector<GameObject*> roots;
+    for (auto& o : w.objects)
+        if (o->IsAlive() && !o->transform()->parent()) roots.push_back(o.get());
+    for (GameObject* g : roots) DestroyNow(g);
+    w.destroyQueue.clear();
+    ProcessDestroyQueue();
+    w.objects.clear();
+    w.components.clear();
+    w.updaters.clear();
+    w.pendingStart.clear();
+    w.dirtyObjects.clear();
+    w.activeScene = 0;
+}
+
+} // namespace engine

@@ -1,0 +1,331 @@
+#pragma once
+// The scene object model: GameObject (name, active flag, hierarchy through its Transform, a list of
+// components, the scene it belongs to) and Component with the lifecycle the game relies on:
+//   Awake      when the component comes into being on an active object (or when its object first
+//              becomes active in the hierarchy)
+//   OnEnable   after Awake, and whenever it becomes active and enabled again
+//   Start      once, before its first Update (at the start of the next frame)
+//   Update / LateUpdate   every frame while active and enabled
+//   OnDisable  when it stops being active and enabled (also before OnDestroy)
+//   OnDestroy  when it is destroyed: Destroy() takes effect at the end of the frame,
+//              DestroyImmediate() at once; destroying twice is harmless
+//   OnApplicationPause / OnApplicationFocus / OnApplicationQuit   application notifications
+// Memory of destroyed objects is released at the end of the frame, so a component may destroy its
+// own object and return normally. Handle<T> is a weak reference that reads null once the object
+// is destroyed.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Component;
+class Routine;
+class Template;
+GameObject* CreateGameObjectWithTransform(std::string name, Transform* parent, std::unique_ptr<Transform> t);
+
+class Object {
+public:
+    Object() : alive_(std::make_shared<bool>(true)) {}
+    virtual ~Object() = default;
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& name() const;
+    void set_name(std::string n);
+
+    bool IsAlive() const { return *alive_; }
+    const std::shared_ptr<bool>& AliveToken() const { return alive_; }
+    uint64_t InstanceId() const { return id_; }
+
+    // Destroys a game object (with its children) or a single component at the end of the frame;
+    // with a delay in scaled seconds, at the end of the first frame after it.
+    static void Destroy(Object* obj, float delaySeconds = 0.0f);
+    static void DestroyImmediate(Object* obj);
+    // Keeps the root of the object's hierarchy across scene loads.
+    static void DontDestroyOnLoad(Object* obj);
+
+    // Active objects only, in creation order.
+    template <class T>
+    static T* FindObjectOfType();
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+    static GameObject* Instantiate(const Template& tmpl, Transform* parent = nullptr);
+
+protected:
+    friend class World;
+    friend GameObject* CreateGameObjectWithTransform(std::string, Transform*, std::unique_ptr<Transform>);
+    std::shared_ptr<bool> alive_;
+    uint64_t id_ = 0;
+    std::string name_;
+};
+
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* obj) : ptr_(obj), alive_(obj ? obj->AliveToken() : nullptr) {}  // NOLINT
+    T* get() const { return (alive_ && *alive_) ? ptr_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Handle& o) const { return get() == o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+    void reset() {
+        ptr_ = nullptr;
+        alive_.reset();
+    }
+
+private:
+    T* ptr_ = nullptr;
+    std::shared_ptr<bool> alive_;
+};
+
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+
+    // Behaviour's enabled flag; components that are not behaviours ignore it for updates.
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Starts a routine hosted by this component: its first step runs now, inside this call; every
+    // later step is resumed by the frame loop, never inside this call. It stops when the host is
+    // destroyed or its object becomes inactive.
+    uint64_t StartCoroutine(Routine routine);
+    void StopCoroutine(uint64_t routineId);
+    void StopAllCoroutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    // A named notification sent to every component of an object (GameObject::SendMessage).
+    virtual void OnMessage(std::string_view /*message*/) {}
+    // Physics relays; nothing raises them until a physics layer exists.
+    virtual void OnCollisionEnter(GameObject* /*other*/) {}
+    virtual void OnTriggerEnter(GameObject* /*other*/) {}
+
+protected:
+    // Components without per-frame work can say so to keep them out of the update lists.
+    virtual bool WantsUpdate() const { return true; }
+
+private:
+    friend class World;
+    friend class GameObject;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable seen without a matching OnDisable
+    bool destroying_ = false;
+};
+
+class Transform : public Component {
+public:
+    Transform* parent() const { return parent_; }
+    // worldPositionStays keeps the world position (position only; rotation and scale are local).
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // Child by name, or by a path of names separated by "/".
+    Transform* Find(std::string_view path) const;
+    Transform* root();
+    bool IsChildOf(const Transform* other) const;
+
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale = Vector3::One();
+
+    Vector3 position() const;
+    void set_position(Vector3 world);
+    Quaternion rotation() const;
+    void set_rotation(Quaternion world);
+    Vector3 lossyScale() const;
+
+protected:
+    bool WantsUpdate() const override { return false; }
+    virtual void OnParentChanged() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+class GameObject : public Object {
+public:
+    // Creates an active object in the active scene (or under parent), with a plain Transform, or
+    // with a transform of type T (a RectTransform for UI objects).
+    static GameObject* Create(std::string name, Transform* parent = nullptr);
+    template <class TransformT>
+    static GameObject* CreateWith(std::string name, Transform* parent = nullptr);
+
+    // An active object by name (of any depth), or a path "A/B/C" from a root.
+    static GameObject* Find(std::string_view name);
+
+    Transform* transform() const { return transform_; }
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool value);
+    int sceneHandle() const { return scene_; }
+
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        Attach(std::move(owned));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Calls OnMessage(message) on every component of this object.
+    void SendMessage(std::string_view message);
+    // The same for this object and all its descendants.
+    void BroadcastMessage(std::string_view message);
+
+    size_t ComponentCount() const { return components_.size(); }
+    Component* ComponentAt(size_t i) const { return components_[i].get(); }
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class Component;
+    friend GameObject* CreateGameObjectWithTransform(std::string, Transform*, std::unique_ptr<Transform>);
+    void Attach(std::unique_ptr<Component> c);
+
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool destroying_ = false;
+    int scene_ = 0;
+};
+
+// ---- templates -----------------------------------------------------------------------------
+
+namespace detail {
+std::vector<Component*> AllComponents();
+void CollectChildren(const Transform* t, std::vector<const Transform*>& out);
+} // namespace detail
+
+GameObject* CreateGameObjectWithTransform(std::string name, Transform* parent, std::unique_ptr<Transform> t);
+
+template <class TransformT>
+GameObject* GameObject::CreateWith(std::string name, Transform* parent) {
+    static_assert(std::is_base_of_v<Transform, TransformT>);
+    return CreateGameObjectWithTransform(std::move(name), parent, std::make_unique<TransformT>());
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<const Transform*> all;
+    detail::CollectChildren(transform_, all);
+    for (auto* t : all) {
+        GameObject* go = t->gameObject();
+        if (!includeInactive && !go->activeInHierarchy()) continue;
+        if (auto* c = go->GetComponent<T>()) return c;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<const Transform*> all;
+    detail::CollectChildren(transform_, all);
+    std::vector<T*> out;
+    for (auto* t : all) {
+        GameObject* go = t->gameObject();
+        if (!includeInactive && !go->activeInHierarchy()) continue;
+        for (auto* c : go->GetComponents<T>()) out.push_back(c);
+    }
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (Transform* t = transform_; t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<T>()) return c;
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+
+template <class T>
+T* Object::FindObjectOfType() {
+    for (Component* c : detail::AllComponents())
+        if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && c->gameObject()->activeInHierarchy()) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    for (Component* c : detail::AllComponents())
+        if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && (includeInactive || c->gameObject()->activeInHierarchy()))
+            out.push_back(t);
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Assets by resource path. A path is looked up once: what it gives (an asset, or nothing) is
+// cached, so a missing path costs one look-up and keeps answering "absent".
+//
+// Where an asset comes from:
+//  - registered directly: Resources::Register(path, asset)
+//  - made by a loader registered for a path prefix (data records read from data/, generated
+//    placeholder sprites and clips, templates of scene objects)
+//  - text assets: files under the data folder (Application::DataPath()), tried with the endings
+//    ".json", ".txt", ".xml" and as given.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Asset {
+public:
+    virtual ~Asset() = default;
+    std::string name;
+};
+
+class TextAsset : public Asset {
+public:
+    std::string text;
+};
+
+// A template ("prefab") of scene objects: a builder that makes a fresh copy under a parent.
+class Template : public Asset {
+public:
+    std::function<GameObject*(Transform* parent)> build;
+};
+
+class Resources {
+public:
+    using Loader = std::function<std::shared_ptr<Asset>(const std::string& rest)>;
+
+    static void Register(const std::string& path, std::shared_ptr<Asset> asset);
+    // Loader for every path that starts with prefix; it gets the rest of the path and returns
+    // nothing when it has no such asset. A longer prefix wins over a shorter one.
+    static void RegisterLoader(const std::string& prefix, Loader loader);
+    // Registers a template built by a function (path names it, e.g. "UI/Screens/Main").
+    static void RegisterTemplate(const std::string& path, std::function<GameObject*(Transform* parent)> build);
+
+    static std::shared_ptr<Asset> LoadAsset(const std::string& path);
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path) {
+        return std::dynamic_pointer_cast<T>(LoadAsset(path));
+    }
+    static std::shared_ptr<TextAsset> LoadText(const std::string& path) { return Load<TextAsset>(path); }
+
+    // How many times the path was actually looked up (not served from the cache); for tests.
+    static int LookupCount(const std::string& path);
+    // Forgets cached answers (not registrations).
+    static void UnloadUnusedAssets();
+    // Forgets everything: registrations, loaders and the cache.
+    static void ResetForTests();
+};
+
+} // namespace engine

@@ -1,0 +1,205 @@
+#include "engine/Routine.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+
+struct Entry {
+    uint64_t id;
+    Routine::Handle handle;
+    Component* host;
+    std::shared_ptr<bool> hostAlive;
+    bool stopped = false;
+    bool running = false;  // inside resume: must not be destroyed now
+};
+
+struct SchedulerState {
+    std::vector<std::unique_ptr<Entry>> entries;
+    uint64_t nextId = 1;
+    int phase = 0;
+    Entry* current = nullptr;
+};
+
+SchedulerState& S() {
+    static SchedulerState s;
+    return s;
+}
+
+Entry* Find(uint64_t id) {
+    for (auto& e : S().entries)
+        if (e->id == id) return e.get();
+    return nullptr;
+}
+
+bool Finished(const Entry& e) { return e.stopped || !e.handle || e.handle.done(); }
+
+void Resume(Entry& e) {
+    auto& s = S();
+    Entry* prev = s.current;
+    s.current = &e;
+    e.running = true;
+    e.handle.promise().wait = WaitState{};
+    e.handle.resume();
+    e.running = false;
+    s.current = prev;
+    if (!e.handle.done()) return;
+    // A routine that awaited this one continues in the same frame, as soon as it has finished.
+    uint64_t id = e.id;
+    for (size_t i = 0; i < s.entries.size(); ++i) {
+        Entry& waiter = *s.entries[i];
+        if (Finished(waiter) || waiter.running || !*waiter.hostAlive) continue;
+        const WaitState& w = waiter.handle.promise().wait;
+        if (w.kind == WaitKind::Routine && w.routine == id) Resume(waiter);
+    }
+}
+
+void Compact() {
+    auto& v = S().entries;
+    for (auto it = v.begin(); it != v.end();) {
+        Entry& e = **it;
+        if (!e.running && (Finished(e) || !*e.hostAlive)) {
+            if (e.handle) e.handle.destroy();
+            it = v.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool Ready(const Entry& e, bool endOfFrame) {
+    const WaitState& w = e.handle.promise().wait;
+    auto& s = S();
+    if (endOfFrame) return w.kind == WaitKind::EndOfFrame && w.phase < s.phase;
+    switch (w.kind) {
+        case WaitKind::None: return false;  // not yet suspended on anything (running)
+        case WaitKind::NextFrame: return w.frame < Time::frameCount;
+        case WaitKind::EndOfFrame: return false;
+        case WaitKind::ScaledSeconds: return w.phase < s.phase && Time::timeAsDouble >= w.until;
+        case WaitKind::RealSeconds: return w.phase < s.phase && Time::realtimeSinceStartupAsDouble() >= w.until;
+        case WaitKind::Until: return w.phase < s.phase && (!w.predicate || w.predicate());
+        case WaitKind::Routine: {
+            const Entry* child = Find(w.routine);
+            return w.phase < s.phase && (!child || Finished(*child));
+        }
+    }
+    return false;
+}
+
+void Pass(bool endOfFrame) {
+    auto& s = S();
+    ++s.phase;
+    size_t n = s.entries.size();
+    for (size_t i = 0; i < n && i < s.entries.size(); ++i) {
+        Entry& e = *s.entries[i];
+        if (Finished(e) || e.running || !*e.hostAlive) continue;
+        if (Ready(e, endOfFrame)) Resume(e);
+    }
+    Compact();
+}
+
+Routine::promise_type::Awaiter Suspend(WaitState w) {
+    auto& s = S();
+    if (!s.current) return {};
+    w.frame = Time::frameCount;
+    w.phase = s.phase;
+    s.current->handle.promise().wait = std::move(w);
+    return {};
+}
+
+} // namespace
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& ex) {
+        Debug::LogError(std::string("Routine failed: ") + ex.what());
+    } catch (...) {
+        Debug::LogError("Routine failed with an unknown error");
+    }
+}
+
+Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitForSeconds w) {
+    return Suspend({WaitKind::ScaledSeconds, Time::timeAsDouble + w.seconds, 0, 0, 0, {}});
+}
+Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
+    return Suspend({WaitKind::RealSeconds, Time::realtimeSinceStartupAsDouble() + w.seconds, 0, 0, 0, {}});
+}
+Routine::promise_type::Awaiter Routine::promise_type::await_transform(NextFrame) {
+    return Suspend({WaitKind::NextFrame, 0, 0, 0, 0, {}});
+}
+Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
+    return Suspend({WaitKind::EndOfFrame, 0, 0, 0, 0, {}});
+}
+Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitUntil w) {
+    return Suspend({WaitKind::Until, 0, 0, 0, 0, std::move(w.predicate)});
+}
+Routine::promise_type::Awaiter Routine::promise_type::await_transform(RoutineRef r) {
+    return Suspend({WaitKind::Routine, 0, 0, 0, r.id, {}});
+}
+Routine::promise_type::Awaiter Routine::promise_type::await_transform(Routine child) {
+    uint64_t id = RoutineScheduler::Start(host, std::move(child));
+    return Suspend({WaitKind::Routine, 0, 0, 0, id, {}});
+}
+
+uint64_t RoutineScheduler::Start(Component* host, Routine routine) {
+    if (!routine || !host || !host->IsAlive() || !host->gameObject()->activeInHierarchy()) {
+        if (host && routine) Debug::LogWarning("Coroutine couldn't be started because the object is inactive: " + host->name());
+        return 0;
+    }
+    auto& s = S();
+    auto e = std::make_unique<Entry>();
+    e->id = s.nextId++;
+    e->handle = routine.Release();
+    e->handle.promise().host = host;
+    e->host = host;
+    e->hostAlive = host->AliveToken();
+    Entry* raw = e.get();
+    s.entries.push_back(std::move(e));
+    uint64_t id = raw->id;
+    Resume(*raw);
+    return id;
+}
+
+void RoutineScheduler::Stop(uint64_t id) {
+    if (Entry* e = Find(id)) e->stopped = true;
+}
+
+void RoutineScheduler::StopHost(Component* host) {
+    for (auto& e : S().entries)
+        if (e->host == host) e->stopped = true;
+}
+
+bool RoutineScheduler::IsRunning(uint64_t id) {
+    const Entry* e = Find(id);
+    return e && !Finished(*e) && *e->hostAlive;
+}
+
+size_t RoutineScheduler::RunningCount() {
+    size_t n = 0;
+    for (auto& e : S().entries)
+        if (!Finished(*e) && *e->hostAlive) ++n;
+    return n;
+}
+
+void RoutineScheduler::RunFramePass() { Pass(false); }
+void RoutineScheduler::RunEndOfFramePass() { Pass(true); }
+
+void RoutineScheduler::Reset() {
+    auto& s = S();
+    for (auto& e : s.entries) e->stopped = true;
+    Compact();
+    s.entries.clear();
+    s.phase = 0;
+}
+
+uint64_t Component::StartCoroutine(Routine routine) { return RoutineScheduler::Start(this, std::move(routine)); }
+void Component::StopCoroutine(uint64_t routineId) { RoutineScheduler::Stop(routineId); }
+void Component::StopAllCoroutines() { RoutineScheduler::StopHost(this); }
+
+} // namespace engine

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "engine/Delegate.h"
+#include "engine/MainThreadQueue.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+struct Listener {
+    std::vector<int>* out;
+    int id;
+    void On(int v) { out->push_back(id * 100 + v); }
+    void Other(int v) { out->push_back(-v); }
+};
+std::vector<int> g_free;
+void FreeHandler(int v) { g_free.push_back(v); }
+} // namespace
+
+TEST(Delegate, EqualityIsObjectAndMethod) {
+    std::vector<int> out;
+    Listener a{&out, 1}, b{&out, 2};
+    using D = Delegate<void(int)>;
+    EXPECT_TRUE(D(&a, &Listener::On) == D(&a, &Listener::On));
+    EXPECT_FALSE(D(&a, &Listener::On) == D(&b, &Listener::On));
+    EXPECT_FALSE(D(&a, &Listener::On) == D(&a, &Listener::Other));
+    EXPECT_TRUE(D(&FreeHandler) == D(&FreeHandler));
+    auto anon = D::Anonymous([](int) {});
+    auto copy = anon;
+    EXPECT_TRUE(anon == copy);
+    EXPECT_FALSE(anon == D::Anonymous([](int) {}));
+}
+
+TEST(Event, RemovesTheLastOccurrenceAndRaisesASnapshot) {
+    std::vector<int> out;
+    Listener a{&out, 1}, b{&out, 2};
+    Event<int> e;
+    e += {&a, &Listener::On};
+    e += {&b, &Listener::On};
+    e += {&a, &Listener::On};
+    e -= {&a, &Listener::On};
+    e.Invoke(5);
+    EXPECT_EQ(out, (std::vector<int>{105, 205}));
+    EXPECT_FALSE(e.AddUnique({&b, &Listener::On}));
+    EXPECT_FALSE(e.Remove({&b, &Listener::Other}));
+
+    // A handler that unsubscribes another during a raise does not change that raise.
+    out.clear();
+    Event<int> f;
+    Listener c{&out, 3};
+    auto remover = Delegate<void(int)>::Anonymous([&](int) { f.Remove({&c, &Listener::On}); });
+    f += remover;
+    f += {&c, &Listener::On};
+    f.Invoke(1);
+    f.Invoke(2);
+    EXPECT_EQ(out, (std::vector<int>{301}));
+}
+
+TEST(Event, SubscribingFromManyThreadsLosesNothing) {
+    Event<int> e;
+    std::vector<Listener> listeners(400);
+    std::vector<int> out;
+    for (int i = 0; i < 400; ++i) listeners[i] = {&out, i};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = t * 100; i < (t + 1) * 100; ++i) e.Add({&listeners[i], &Listener::On});
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(e.Count(), 400u);
+}
+
+class QueueTest : public tw::test::EngineTest {};
+
+TEST_F(QueueTest, WorkerResultsComeBackOnTheMainThreadInOrder) {
+    std::vector<int> got;
+    std::thread::id mainId = std::this_thread::get_id();
+    std::atomic<bool> onMain{true};
+    WorkerThreads::Run([&] {
+        for (int i = 0; i < 3; ++i)
+            MainThreadQueue::Enqueue([&, i] {
+                if (std::this_thread::get_id() != mainId) onMain = false;
+                got.push_back(i);
+            });
+    });
+    WorkerThreads::JoinAll();
+    EXPECT_TRUE(got.empty());
+    Frames(1);
+    EXPECT_EQ(got, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(onMain);
+    MainThreadQueue::SetAccepting(false);
+    EXPECT_FALSE(MainThreadQueue::Enqueue([] {}));
+}

@@ -1,0 +1,44 @@
+#include "support/EngineTest.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace tw::test {
+
+std::string MakeTempDir(const std::string& prefix) {
+    std::random_device rd;
+    auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        auto dir = base / (prefix + "-" + std::to_string(rd()));
+        std::error_code ec;
+        if (std::filesystem::create_directory(dir, ec)) return dir.string();
+    }
+}
+
+void EngineTest::SetUp() {
+    engine::Debug::SetQuiet(std::getenv("TW_TEST_VERBOSE") == nullptr);
+    engine::Debug::ClearCaptured();
+    dataDir = MakeTempDir();
+    engine::Application::SetPersistentDataPath(dataDir);
+    engine::Engine::ResetForTests();
+}
+
+void EngineTest::TearDown() {
+    engine::Engine::ResetForTests();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+}
+
+void EngineTest::Frames(int count, double secondsPerFrame) { engine::Engine::RunFrames(count, secondsPerFrame); }
+
+void EngineTest::RunFor(double seconds, double secondsPerFrame) {
+    int frames = static_cast<int>(seconds / secondsPerFrame + 0.5);
+    engine::Engine::RunFrames(frames, secondsPerFrame);
+}
+
+} // namespace tw::test
