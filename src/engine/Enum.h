@@ -143,10 +143,10 @@ constexpr std::optional<E> EnumFromInt(std::int64_t number) {
 #define TW_ENUM(Name, Underlying, MEMBERS)                          \
     enum class Name : Underlying { MEMBERS(TW_ENUM_DETAIL_DECLARE) }; \
     TW_ENUM_DETAIL_DATA(Name, MEMBERS)                              \
-    TwEnumData_##Name TwEnumData(Name);
+    constexpr TwEnumData_##Name TwEnumData(Name) noexcept { return {}; }
 
 // An enumeration declared inside a class (e.g. Struts::RatePopUp).
 #define TW_NESTED_ENUM(Name, Underlying, MEMBERS)                   \
     enum class Name : Underlying { MEMBERS(TW_ENUM_DETAIL_DECLARE) }; \
     TW_ENUM_DETAIL_DATA(Name, MEMBERS)                              \
-    friend TwEnumData_##Name TwEnumData(Name);
+    friend constexpr TwEnumData_##Name TwEnumData(Name) noexcept { return {}; }

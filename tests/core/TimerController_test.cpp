@@ -12,6 +12,7 @@ using namespace engine;
 namespace {
 
 struct Recorder {
+    Recorder(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
     std::vector<std::string>* log;
     std::string name;
     std::vector<float> at;
