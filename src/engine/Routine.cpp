@@ -136,8 +136,8 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(NextFrame)
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
     return Suspend({WaitKind::EndOfFrame, 0, 0, 0, 0, {}});
 }
-Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitUntil w) {
-    return Suspend({WaitKind::Until, 0, 0, 0, 0, std::move(w.predicate)});
+Routine::promise_type::Awaiter Routine::promise_type::await_transform(const WaitUntil& w) {
+    return Suspend({WaitKind::Until, 0, 0, 0, 0, w.predicate});
 }
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(RoutineRef r) {
     return Suspend({WaitKind::Routine, 0, 0, 0, r.id, {}});

@@ -59,7 +59,7 @@ public:
         Awaiter await_transform(WaitForSecondsRealtime w);
         Awaiter await_transform(NextFrame);
         Awaiter await_transform(WaitForEndOfFrame);
-        Awaiter await_transform(WaitUntil w);
+        Awaiter await_transform(const WaitUntil& w);
         Awaiter await_transform(RoutineRef r);
         Awaiter await_transform(Routine child);
     };

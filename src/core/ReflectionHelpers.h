@@ -1,0 +1,65 @@
+#pragma once
+// The small type registry behind the balance editing tools: which game data types derive from
+// which, which public fields carry a marker, and the value of a field by name. C++ has no
+// reflection, so the game's data types register themselves here.
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct ReflectedField {
+    std::string name;
+    std::vector<std::string> markers;                   // marker types the field carries
+    std::function<std::any(const void* object)> get;    // the field's value on an object
+};
+
+struct ReflectedType {
+    std::string name;
+    std::string module;  // registration group ("code module")
+    std::string base;    // empty for none
+    std::vector<ReflectedField> fields;
+};
+
+class ReflectionHelpers {
+public:
+    static void RegisterType(ReflectedType type);
+    // A marker type and the marker it derives from (empty for none).
+    static void RegisterMarker(const std::string& marker, const std::string& baseMarker = "");
+
+    static std::vector<std::string> GetAllAssemblies();
+    static std::vector<const ReflectedType*> GetAllTypes();
+    static std::vector<const ReflectedType*> GetAllDerivedTypes(const std::string& type);
+    static bool CheckTypeForCustomAttributesInFields(const std::string& type, const std::string& marker);
+    static std::vector<const ReflectedField*> GetAllFieldsWithCustomAttributesOnType(const std::string& type,
+                                                                                      const std::string& marker);
+    // The value of the first field of that name if it holds exactly a T; otherwise T's default.
+    template <class T>
+    static T ValueOfVariableByString(const std::string& name, const std::vector<const ReflectedField*>& fields,
+                                     const void* object) {
+        for (const ReflectedField* f : fields) {
+            if (f->name != name) continue;
+            if (!f->get || !object) return T{};
+            std::any v = f->get(object);
+            if (const T* typed = std::any_cast<T>(&v)) return *typed;
+            return T{};
+        }
+        return T{};
+    }
+
+    static void ResetForTests();
+};
+
+// Reading settings of the balance tools: lists and nested objects in a document replace the
+// object's defaults instead of being merged into them.
+class BrelvoxJSONSettings {
+public:
+    enum class ObjectCreationHandling { Reuse, Replace };
+    struct Settings {
+        ObjectCreationHandling objectCreationHandling = ObjectCreationHandling::Replace;
+    };
+    static const Settings JsonGameBalanceSettings;
+    // Applies a JSON document (text) to a JSON object (text) under those settings: members of the
+    // document replace the object's members whole. Returns the merged text, or nothing when
+    // either text is not a JSON object.
+    static bool Apply(const std::string& documentJson, std::string& objectJson, std::string* error = nullptr);
+};

@@ -1,0 +1,50 @@
+#pragma once
+// Textures (RGBA pixels) and sprites cut from them, as the UI and the image download use them.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Resources.h"
+
+namespace engine {
+
+enum class TextureFormat { RGBA32, DXT1, ETC2_RGBA8 };
+enum class FilterMode { Point, Bilinear, Trilinear };
+
+class Texture2D : public Asset {
+public:
+    Texture2D(int w, int h, TextureFormat f = TextureFormat::RGBA32, bool mips = false)
+        : width(w), height(h), format(f), mipChain(mips), pixels(static_cast<size_t>(w) * h) {}
+    int width;
+    int height;
+    TextureFormat format;
+    bool mipChain;
+    FilterMode filterMode = FilterMode::Bilinear;
+    std::vector<Color32> pixels;  // row by row, bottom row first as the original engine stores them
+
+    // Decodes a PNG or JPEG into this texture, resizing it to the image; false when the bytes are
+    // not an image (the texture is left unchanged).
+    bool LoadImage(const std::string& bytes);
+};
+
+class Sprite : public Asset {
+public:
+    std::shared_ptr<Texture2D> texture;
+    Rect rect;
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100.0f;
+
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
+                                          float pixelsPerUnit = 100.0f);
+};
+
+// What the graphics device supports; a desktop stand-in that compresses nothing.
+class SystemInfo {
+public:
+    static bool SupportsTextureFormat(TextureFormat format);
+    static std::string graphicsDeviceName;
+};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// HTTP requests run on a worker thread; the answer is handed back on the main thread. A routine
+// waits for it with co_await WaitUntil{[r] { return r->isDone(); }}.
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class WebRequest {
+public:
+    static std::shared_ptr<WebRequest> Get(const std::string& url, std::map<std::string, std::string> headers = {});
+
+    bool isDone() const { return done_; }
+    // True when the request reached the server and it answered 2xx.
+    bool succeeded() const { return done_ && error_.empty() && status_ >= 200 && status_ < 300; }
+    int responseCode() const { return status_; }
+    const std::string& error() const { return error_; }
+    const std::string& body() const { return body_; }
+    std::string GetResponseHeader(const std::string& name) const;
+
+    // Runs the request now, on the calling thread (what the worker does).
+    void Perform();
+
+private:
+    std::string url_;
+    std::map<std::string, std::string> requestHeaders_;
+    std::atomic<bool> done_{false};
+    int status_ = 0;
+    std::string error_;
+    std::string body_;
+    std::map<std::string, std::string> responseHeaders_;
+};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#include "fx/MasterLightScript.h"
+
+#include "engine/Time.h"
+
+MasterLightScript* MasterLightScript::Instance = nullptr;
+bool MasterLightScript::hasLoadSceneShadows = false;
+bool MasterLightScript::loadSceneShadows = false;
+
+void MasterLightScript::Awake() { Instance = this; }
+
+void MasterLightScript::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void MasterLightScript::ResetLightIntensity() {
+    StopCoroutine(fade_);
+    if (shadowLight) shadowLight->intensity = shadowLightDefault;
+    if (nonShadowLight) nonShadowLight->intensity = nonShadowLightDefault;
+}
+
+void MasterLightScript::FadeLightIntensity(float startPercent, float endPercent, bool shouldReset) {
+    StopCoroutine(fade_);
+    float base = (mainLight && mainLight.get() == shadowLight.get()) ? shadowLightDefault : nonShadowLightDefault;
+    fade_ = StartCoroutine(Fade(base * startPercent, base * endPercent, shouldReset));
+}
+
+engine::Routine MasterLightScript::Fade(float from, float to, bool shouldReset) {
+    float elapsed = 0;
+    while (elapsed < 1.0f) {
+        if (mainLight) mainLight->intensity = from + (to - from) * elapsed;
+        co_await engine::NextFrame{};
+        elapsed += engine::Time::deltaTime;
+    }
+    if (mainLight) mainLight->intensity = to;
+    if (shouldReset) ResetLightIntensity();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The scene's master light: default intensities and fades of the main light. Until the lighting
+// effects exist it keeps the calls' effect on the light's intensity only.
+#include "engine/Components.h"
+#include "engine/Routine.h"
+
+class MasterLightScript : public engine::Component {
+public:
+    static MasterLightScript* Instance;
+    static bool hasLoadSceneShadows;
+    static bool loadSceneShadows;
+
+    engine::Handle<engine::Light> shadowLight;
+    engine::Handle<engine::Light> nonShadowLight;
+    float shadowLightDefault = 1.0f;
+    float nonShadowLightDefault = 1.0f;
+    // The light whose intensity the fades drive (the scene's main light).
+    engine::Handle<engine::Light> mainLight;
+
+    void ResetLightIntensity();
+    void FadeLightIntensity(float startPercent, float endPercent, bool shouldReset);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+protected:
+    bool WantsUpdate() const override { return false; }
+
+private:
+    engine::Routine Fade(float from, float to, bool shouldReset);
+    uint64_t fade_ = 0;
+};
