@@ -1,22 +1,17 @@
 #include "engine/PlayerPrefs.h"
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <variant>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -39,13 +34,6 @@ struct Store {
 Store& S() {
     static Store store;
     return store;
-}
-
-// The first free name "<file>.bad", "<file>.1.bad", ... so that no earlier damaged copy is lost.
-fs::path AsideName(const fs::path& file) {
-    fs::path candidate = file.string() + ".bad";
-    for (int n = 1; fs::exists(candidate); ++n) candidate = file.string() + "." + std::to_string(n) + ".bad";
-    return candidate;
 }
 
 json FloatToJson(float f) {
@@ -85,13 +73,11 @@ std::optional<Value> EntryFromJson(const json& entry) {
     return std::nullopt;
 }
 
-void SetAside(const fs::path& file, bool keepOriginal, const std::string& why) {
-    std::error_code ec;
-    fs::path aside = AsideName(file);
-    if (keepOriginal) fs::copy_file(file, aside, ec);
-    else fs::rename(file, aside, ec);
-    std::string where = ec ? "it could not be set aside (" + ec.message() + ")" : "it was kept as " + aside.string();
-    Debug::LogError("Stored settings: " + file.string() + " is damaged (" + why + "); " + where);
+void SetAside(const std::string& file, bool keepOriginal, const std::string& why) {
+    std::string error;
+    auto aside = AtomicFile::SetAside(file, keepOriginal, &error);
+    std::string where = aside ? "it was kept as " + *aside : "it could not be set aside (" + error + ")";
+    Debug::LogError("Stored settings: " + file + " is damaged (" + why + "); " + where);
 }
 
 // Reads the file into the store. Caller holds the lock.
@@ -102,14 +88,12 @@ void Load(Store& s) {
     s.path = (fs::path(Application::PersistentDataPath()) / kFileName).string();
     std::error_code ec;
     if (!fs::exists(s.path, ec)) return;
-    std::ifstream in(s.path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (!in) {
+    std::optional<std::string> contents = AtomicFile::Read(s.path);
+    if (!contents) {
         Debug::LogError("Stored settings: " + s.path + " could not be read; starting with empty settings");
         return;
     }
-    json root = json::parse(buffer.str(), nullptr, false);
+    json root = json::parse(*contents, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         // Nothing usable: start empty and move the file out of the way of the next save.
         SetAside(s.path, false, root.is_discarded() ? "not valid JSON" : "not a JSON object");
@@ -146,34 +130,6 @@ void Set(const std::string& key, Value value) {
     Store& s = Loaded(lock);
     s.values[key] = std::move(value);
     s.dirty = true;
-}
-
-bool WriteFileAtomically(const fs::path& path, const std::string& contents, std::string& error) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    fs::path temp = path.string() + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot create " + temp.string();
-        return false;
-    }
-    size_t written = 0;
-    while (written < contents.size()) {
-        ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-        if (n <= 0) break;
-        written += static_cast<size_t>(n);
-    }
-    bool ok = written == contents.size() && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) {
-        fs::rename(temp, path, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        error = "cannot write " + temp.string();
-        fs::remove(temp, ec);
-    }
-    return ok;
 }
 
 } // namespace
@@ -219,7 +175,7 @@ void PlayerPrefs::Save() {
     // Texts that are not valid UTF-8 are written with replacement characters rather than lost.
     std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     std::string error;
-    if (WriteFileAtomically(s.path, text, error)) s.dirty = false;
+    if (AtomicFile::Write(s.path, text, &error)) s.dirty = false;
     else Debug::LogError("Stored settings: " + error + "; the settings stay in memory and are written at the next save");
 }
 

@@ -17,22 +17,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PlayerPrefsTest : public ::testing::Test {
+class PlayerPrefsTest : public tw::test::EngineTest {
 protected:
     void SetUp() override {
-        engine::Debug::SetQuiet(true);
-        engine::Debug::ClearCaptured();
-        dir = tw::test::MakeTempDir("tw-prefs");
-        engine::Application::SetPersistentDataPath(dir);
+        EngineTest::SetUp();
         PlayerPrefs::ResetForTests();
     }
     void TearDown() override {
         PlayerPrefs::ResetForTests();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+        EngineTest::TearDown();
     }
 
-    fs::path File(const std::string& name = "settings.json") const { return fs::path(dir) / name; }
+    fs::path File(const std::string& name = "settings.json") const { return fs::path(dataDir) / name; }
     void Write(const std::string& contents, const std::string& name = "settings.json") const {
         std::ofstream(File(name), std::ios::binary) << contents;
     }
@@ -44,8 +40,6 @@ protected:
     }
     // Drops the in-memory copy so the next read comes from the file, as at the next launch.
     static void Relaunch() { PlayerPrefs::ResetForTests(); }
-
-    std::string dir;
 };
 
 } // namespace

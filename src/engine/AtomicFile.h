@@ -1,0 +1,22 @@
+#pragma once
+// Whole-file reads and writes for small files that must never be left half-written: a write goes
+// to a temporary file beside the target, is flushed to disk and then renamed over the target.
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class AtomicFile {
+public:
+    // Writes `contents` to `path` (creating missing folders). On failure the old file is untouched,
+    // no temporary file is left and `error` (when given) says what went wrong.
+    static bool Write(const std::string& path, const std::string& contents, std::string* error = nullptr);
+    // The whole file, or nothing when it does not exist or cannot be read.
+    static std::optional<std::string> Read(const std::string& path);
+    // Moves (or with `keepOriginal` copies) a damaged file to the first free name among
+    // "<path>.bad", "<path>.1.bad", "<path>.2.bad", ... so that no earlier copy is replaced.
+    // Gives the new name, or nothing (with `error`) when that failed.
+    static std::optional<std::string> SetAside(const std::string& path, bool keepOriginal, std::string* error = nullptr);
+};
+
+} // namespace engine
