@@ -1,0 +1,14 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+void Graphic::ApplyClip(DrawCommand& cmd, const GraphicDrawContext& ctx) {
+    cmd.clip = ctx.clip;
+    cmd.clipRect = ctx.clipRect;
+}
+
+} // namespace engine

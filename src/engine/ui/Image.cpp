@@ -1,0 +1,35 @@
+#include "engine/ui/Image.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Image::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    Rect r = rt->ScreenRectTopLeft();
+    if (type == Type::Filled) {
+        float f = Mathf::Clamp01(fillAmount);
+        if (fillMethod == FillMethod::Vertical) {
+            float h = r.height * f;
+            // Origin 0 is the bottom, which is the far end in draw space.
+            if (fillOrigin == 0) r.y += r.height - h;
+            r.height = h;
+        } else {
+            float w = r.width * f;
+            if (fillOrigin == 1) r.x += r.width - w;
+            r.width = w;
+        }
+    }
+    if (r.width <= 0 || r.height <= 0) return;
+    DrawCommand cmd;
+    cmd.kind = sprite.empty() ? DrawCommand::Kind::FillRect : DrawCommand::Kind::Sprite;
+    cmd.rect = r;
+    cmd.color = Faded(color, ctx.alpha);
+    cmd.text = sprite;
+    cmd.rotationDeg = rt->rotation().EulerAngles().z;
+    ApplyClip(cmd, ctx);
+    list.Add(std::move(cmd));
+}
+
+} // namespace engine

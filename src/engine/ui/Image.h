@@ -1,0 +1,25 @@
+#pragma once
+// A UI image: a sprite (drawn as placeholder art from its name) or, without one, a solid
+// rectangle of its colour. A filled image shows only fillAmount of itself, cut horizontally or
+// vertically from its fill origin (radial fills are shown as horizontal ones).
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Sliced, Tiled, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+    std::string sprite;  // empty: a plain rectangle of the colour
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0;  // 0: left / bottom, 1: right / top
+    float fillAmount = 1;
+
+    void Draw(DrawList& list, const GraphicDrawContext& ctx) const override;
+};
+
+} // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+bool ParseColor(std::string value, Color& out) {
+    if (!value.empty() && (value.front() == '"' || value.front() == '\'')) value = value.substr(1);
+    if (!value.empty() && (value.back() == '"' || value.back() == '\'')) value.pop_back();
+    if (!value.empty() && value[0] == '#') {
+        std::string hex = value.substr(1);
+        if (hex.size() != 6 && hex.size() != 8) return false;
+        for (char ch : hex)
+            if (!std::isxdigit(static_cast<unsigned char>(ch))) return false;
+        auto byte = [&](size_t i) { return static_cast<float>(std::strtol(hex.substr(i, 2).c_str(), nullptr, 16)) / 255.0f; };
+        out = {byte(0), byte(2), byte(4), hex.size() == 8 ? byte(6) : 1.0f};
+        return true;
+    }
+    struct Named { const char* name; Color c; };
+    static const Named names[] = {
+        {"white", Color::White()}, {"black", Color::Black()}, {"red", Color::Red()},
+        {"green", {0, 0.5f, 0, 1}}, {"lime", Color::Green()}, {"blue", Color::Blue()},
+        {"yellow", {1, 1, 0, 1}}, {"orange", {1, 0.647f, 0, 1}}, {"grey", Color::Gray()},
+        {"gray", Color::Gray()}, {"cyan", {0, 1, 1, 1}}, {"magenta", {1, 0, 1, 1}},
+    };
+    for (const auto& n : names)
+        if (value == n.name) {
+            out = n.c;
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+std::vector<Text::Run> Text::ParseRichText(const std::string& s, Color base) {
+    std::vector<Run> runs;
+    std::vector<Color> stack{base};
+    std::string current;
+    auto flush = [&] {
+        if (current.empty()) return;
+        if (!runs.empty() && runs.back().color == stack.back()) runs.back().text += current;
+        else runs.push_back({current, stack.back()});
+        current.clear();
+    };
+    size_t i = 0;
+    while (i < s.size()) {
+        if (s[i] == '<') {
+            size_t end = s.find('>', i);
+            if (end != std::string::npos) {
+                std::string tag = s.substr(i + 1, end - i - 1);
+                Color c;
+                if (tag.rfind("color=", 0) == 0 && ParseColor(tag.substr(6), c)) {
+                    flush();
+                    stack.push_back(c);
+                    i = end + 1;
+                    continue;
+                }
+                if (tag == "/color") {
+                    flush();
+                    if (stack.size() > 1) stack.pop_back();
+                    i = end + 1;
+                    continue;
+                }
+                if (tag == "b" || tag == "/b" || tag == "i" || tag == "/i" || tag == "/size" || tag.rfind("size=", 0) == 0) {
+                    i = end + 1;
+                    continue;
+                }
+            }
+        }
+        current += s[i++];
+    }
+    flush();
+    return runs;
+}
+
+std::string Text::PlainText() const {
+    if (!supportRichText) return text;
+    std::string out;
+    for (auto& r : ParseRichText(text, color)) out += r.text;
+    return out;
+}
+
+Vector2 Text::PreferredSize() const {
+    return Graphics::Renderer().MeasureText(PlainText(), static_cast<float>(fontSize));
+}
+
+void Text::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
+    RectTransform* rt = rectTransform();
+    if (!rt || text.empty()) return;
+    Rect r = rt->ScreenRectTopLeft();
+    float size = static_cast<float>(fontSize) * rt->WorldScale().y;
+    std::vector<Run> runs = supportRichText ? ParseRichText(text, color) : std::vector<Run>{{text, color}};
+    auto emit = [&](Rect box, const Run& run, TextAlign align) {
+        DrawCommand cmd;
+        cmd.kind = DrawCommand::Kind::Text;
+        cmd.rect = box;
+        cmd.text = run.text;
+        cmd.color = Faded(run.color, ctx.alpha);
+        cmd.fontSize = size;
+        cmd.align = align;
+        ApplyClip(cmd, ctx);
+        list.Add(std::move(cmd));
+    };
+    if (runs.size() == 1) {
+        emit(r, runs[0], alignment);
+        return;
+    }
+    // Several colours: the runs are set side by side on one line, placed as the alignment says.
+    std::vector<Vector2> sizes;
+    float total = 0, height = 0;
+    for (auto& run : runs) {
+        sizes.push_back(Graphics::Renderer().MeasureText(run.text, size));
+        total += sizes.back().x;
+        height = std::max(height, sizes.back().y);
+    }
+    int a = static_cast<int>(alignment);
+    float x = r.x + (a % 3 == 1 ? (r.width - total) / 2 : a % 3 == 2 ? r.width - total : 0);
+    float y = r.y + (a / 3 == 1 ? (r.height - height) / 2 : a / 3 == 2 ? r.height - height : 0);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        emit({x, y, sizes[i].x + 1, height}, runs[i], TextAlign::UpperLeft);
+        x += sizes[i].x;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Render.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class CanvasTest : public tw::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetSize(540, 960);
+        root = CreateUIObject("Canvas", nullptr);
+        canvas = root->AddComponent<Canvas>();
+    }
+
+    GameObject* Box(const char* name, Transform* parent, Rect r, Color c = Color::White()) {
+        GameObject* go = CreateUIObject(name, parent);
+        RectTransform* rt = RectOf(go);
+        rt->anchorMin = rt->anchorMax = {0, 0};
+        rt->pivot = {0, 0};
+        rt->anchoredPosition = {r.x, r.y};
+        rt->sizeDelta = {r.width, r.height};
+        go->AddComponent<Image>()->color = c;
+        return go;
+    }
+
+    void Tap(float x, float y) {
+        Input::BeginFrame();
+        Input::PointerDown(x, y);
+        Frames(1);
+        Input::BeginFrame();
+        Input::PointerUp(x, y);
+        Frames(1);
+    }
+
+    std::vector<DrawCommand> Drawn() {
+        Frames(1);
+        return Graphics::LastFrame().Commands();
+    }
+
+    GameObject* root = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(CanvasTest, AnchorsPivotAndOffsetsPlaceTheRectangle) {
+    GameObject* panel = CreateUIObject("Panel", root->transform());
+    RectTransform* p = RectOf(panel);
+    p->anchorMin = {0, 0};
+    p->anchorMax = {1, 0.5f};  // lower half, inset 20 on each side
+    p->sizeDelta = {-40, -40};
+    EXPECT_EQ(p->WorldRect(), Rect(20, 20, 500, 440));
+    EXPECT_EQ(p->offsetMin(), Vector2(20, 20));
+    EXPECT_EQ(p->offsetMax(), Vector2(-20, -20));
+
+    GameObject* badge = CreateUIObject("Badge", panel->transform());
+    RectTransform* b = RectOf(badge);
+    b->anchorMin = b->anchorMax = {1, 1};  // top-right corner of the panel
+    b->pivot = {1, 1};
+    b->sizeDelta = {100, 50};
+    b->anchoredPosition = {-10, -10};
+    auto corners = b->GetWorldCorners();
+    EXPECT_EQ(corners[0], Vector2(410, 400));
+    EXPECT_EQ(corners[2], Vector2(510, 450));
+    // Drawn with the top-left origin.
+    EXPECT_EQ(b->ScreenRectTopLeft(), Rect(410, 510, 100, 50));
+
+    b->set_offsetMin({-200, -100});
+    EXPECT_EQ(b->rect().width, 190);
+    EXPECT_EQ(b->offsetMax(), Vector2(-10, -10));
+
+    // Scale doubles the size about the pivot.
+    b->localScale = {2, 2, 1};
+    EXPECT_EQ(b->WorldRect().width, 380);
+    EXPECT_EQ(b->WorldRect().xMax(), 510);
+}
+
+TEST_F(CanvasTest, ScalerFitsTheReferenceResolution) {
+    Screen::SetSize(1080, 1920);
+    root->AddComponent<CanvasScaler>()->referenceResolution = {540, 960};
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2);
+    EXPECT_EQ(RectOf(root)->rect().width, 540);
+    GameObject* box = Box("Box", root->transform(), {10, 10, 100, 100});
+    EXPECT_EQ(RectOf(box)->WorldRect(), Rect(20, 20, 200, 200));
+}
+
+TEST_F(CanvasTest, ReparentingKeepsTheScreenPlaceOrTheLayout) {
+    GameObject* a = Box("A", root->transform(), {100, 100, 200, 200});
+    GameObject* b = Box("B", root->transform(), {300, 300, 50, 50});
+    Rect before = RectOf(b)->WorldRect();
+    RectOf(b)->SetParent(a->transform(), true);
+    EXPECT_EQ(RectOf(b)->WorldRect(), before);
+    EXPECT_EQ(RectOf(b)->anchoredPosition, Vector2(200, 200));
+    RectOf(b)->SetParent(root->transform(), false);
+    EXPECT_EQ(RectOf(b)->anchoredPosition, Vector2(200, 200));
+    EXPECT_EQ(RectOf(b)->GetSiblingIndex(), 1);
+}
+
+TEST_F(CanvasTest, DrawsInHierarchyOrderWithGroupsSubcanvasesAndMasks) {
+    GameObject* back = Box("Back", root->transform(), {0, 0, 540, 960}, Color::Black());
+    GameObject* panel = Box("Panel", root->transform(), {100, 100, 200, 200}, Color::Red());
+    GameObject* label = CreateUIObject("Label", panel->transform());
+    RectOf(label)->StretchToParent();
+    Text* text = label->AddComponent<Text>();
+    text->text = "Hi <color=#00ff00>there</color>";
+    text->alignment = TextAlign::MiddleCenter;
+    auto cmds = Drawn();
+    ASSERT_EQ(cmds.size(), 4u);
+    EXPECT_EQ(cmds[0].color, Color::Black());
+    EXPECT_EQ(cmds[1].rect, Rect(100, 660, 200, 200));
+    EXPECT_EQ(cmds[2].text, "Hi ");
+    EXPECT_EQ(cmds[3].text, "there");
+    EXPECT_EQ(cmds[3].color, Color(0, 1, 0, 1));
+    EXPECT_LT(cmds[2].rect.x, cmds[3].rect.x);
+
+    // A group fades its subtree; a sibling moved first draws first.
+    panel->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    panel->transform()->SetAsFirstSibling();
+    cmds = Drawn();
+    EXPECT_FLOAT_EQ(cmds[0].color.a, 0.5f);
+    EXPECT_EQ(cmds.back().color, Color::Black());
+
+    // A disabled sub-canvas hides its subtree; its object stays active.
+    auto* sub = panel->AddComponent<Canvas>();
+    sub->set_enabled(false);
+    EXPECT_EQ(Drawn().size(), 1u);
+    sub->set_enabled(true);
+
+    // A mask clips its subtree to its rectangle.
+    back->transform()->SetAsFirstSibling();
+    Box("Wide", panel->transform(), {-50, 0, 400, 20});
+    panel->AddComponent<RectMask2D>();
+    cmds = Drawn();
+    EXPECT_TRUE(cmds.back().clip);
+    EXPECT_EQ(cmds.back().clipRect, Rect(100, 660, 200, 200));
+    EXPECT_FALSE(cmds.front().clip);
+
+    // No canvas enabled, nothing drawn.
+    canvas->set_enabled(false);
+    EXPECT_TRUE(Drawn().empty());
+}
+
+TEST_F(CanvasTest, FilledImagesShowTheirShare) {
+    GameObject* bar = Box("Bar", root->transform(), {0, 0, 200, 100});
+    Image* img = bar->GetComponent<Image>();
+    img->type = Image::Type::Filled;
+    img->fillAmount = 0.25f;
+    EXPECT_EQ(Drawn()[0].rect, Rect(0, 860, 50, 100));
+    img->fillMethod = Image::FillMethod::Vertical;
+    EXPECT_EQ(Drawn()[0].rect, Rect(0, 935, 200, 25));
+    img->sprite = "UI/Icons/Star";
+    EXPECT_EQ(Drawn()[0].kind, DrawCommand::Kind::Sprite);
+}
+
+TEST_F(CanvasTest, RichTextColourTags) {
+    Color base = Color::White();
+    auto runs = Text::ParseRichText("a<color=red>b<color=#0000FF80>c</color>d</color><b>e</b>", base);
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_EQ(runs[0], (Text::Run{"a", base}));
+    EXPECT_EQ(runs[1], (Text::Run{"b", Color::Red()}));
+    EXPECT_NEAR(runs[2].color.a, 0.5f, 0.01f);
+    EXPECT_EQ(runs[3], (Text::Run{"d", Color::Red()}));
+    EXPECT_EQ(runs[4], (Text::Run{"e", base}));
+    // A tag that is not one keeps its text.
+    EXPECT_EQ(Text::ParseRichText("1 < 2 <color=nope>x", base)[0].text, "1 < 2 <color=nope>x");
+}
+
+TEST_F(CanvasTest, TapsReachTheTopmostButtonAndRespectGroups) {
+    GameObject* under = Box("Under", root->transform(), {100, 100, 200, 200});
+    GameObject* over = Box("Over", root->transform(), {150, 150, 100, 100});
+    int underClicks = 0, overClicks = 0;
+    under->AddComponent<Button>()->onClick.Add(Action::Anonymous([&] { ++underClicks; }));
+    Button* overButton = over->AddComponent<Button>();
+    overButton->onClick.Add(Action::Anonymous([&] { ++overClicks; }));
+
+    Tap(200, 200);
+    EXPECT_EQ(overClicks, 1);
+    EXPECT_EQ(underClicks, 0);
+    Tap(110, 110);
+    EXPECT_EQ(underClicks, 1);
+    Tap(400, 400);  // nothing there
+    EXPECT_EQ(underClicks + overClicks, 2);
+
+    // Non-interactable: the tap is taken but does nothing.
+    auto* group = over->AddComponent<CanvasGroup>();
+    group->interactable = false;
+    Tap(200, 200);
+    EXPECT_EQ(overClicks, 1);
+    EXPECT_EQ(underClicks, 1);
+    // Not blocking raycasts: the tap goes through to the button beneath.
+    group->blocksRaycasts = false;
+    Tap(200, 200);
+    EXPECT_EQ(underClicks, 2);
+
+    // Pressed tint while held, released after.
+    group->blocksRaycasts = true;
+    group->interactable = true;
+    Input::BeginFrame();
+    Input::PointerDown(200, 200);
+    Frames(1);
+    EXPECT_TRUE(overButton->IsPressed());
+    EXPECT_EQ(over->GetComponent<Image>()->stateTint, overButton->pressedColor);
+    // Released elsewhere: no click.
+    Input::BeginFrame();
+    Input::PointerUp(10, 10);
+    Frames(1);
+    EXPECT_FALSE(overButton->IsPressed());
+    EXPECT_EQ(overClicks, 1);
+}
+
+struct DragRecorder : Component, IPointerHandler {
+    std::vector<std::string> log;
+    Vector2 total;
+    bool HandlesPointer(PointerEventKind k) const override { return k != PointerEventKind::Click; }
+    void OnPointerDown(PointerEventData&) override { log.push_back("down"); }
+    void OnPointerUp(PointerEventData&) override { log.push_back("up"); }
+    void OnBeginDrag(PointerEventData&) override { log.push_back("begin"); }
+    void OnDrag(PointerEventData& d) override {
+        log.push_back("drag");
+        total = total + d.delta;
+    }
+    void OnEndDrag(PointerEventData&) override { log.push_back("end"); }
+};
+
+TEST_F(CanvasTest, DragsPastTheThresholdInsteadOfClicking) {
+    GameObject* area = Box("Area", root->transform(), {0, 0, 540, 960});
+    auto* rec = area->AddComponent<DragRecorder>();
+    int clicks = 0;
+    // The button sits on a child; the drag goes up to the area.
+    GameObject* child = Box("Child", area->transform(), {100, 100, 100, 100});
+    child->AddComponent<Button>()->onClick.Add(Action::Anonymous([&] { ++clicks; }));
+    Input::BeginFrame();
+    Input::PointerDown(150, 150);
+    Input::PointerMove(153, 150);  // under the threshold
+    Frames(1);
+    Input::BeginFrame();
+    Input::PointerMove(150, 250);
+    Input::PointerMove(150, 300);
+    Frames(1);
+    Input::BeginFrame();
+    Input::PointerUp(150, 300);
+    Frames(1);
+    EXPECT_EQ(rec->log, (std::vector<std::string>{"begin", "drag", "drag", "end"}));
+    EXPECT_EQ(rec->total, Vector2(-3, 150));
+    EXPECT_EQ(clicks, 0);
+}
+
+} // namespace
