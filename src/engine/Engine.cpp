@@ -5,9 +5,11 @@
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/Device.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Render.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
@@ -97,6 +99,8 @@ void Engine::RemoveSystem(int id) {
 
 void Engine::Shutdown() {
     World::BroadcastQuit();
+    // Settings changed during the run are kept even when nothing saved them explicitly.
+    PlayerPrefs::Save();
     MainThreadQueue::SetAccepting(false);
     WorkerThreads::JoinAll();
     RoutineScheduler::Reset();
@@ -115,6 +119,8 @@ void Engine::ResetForTests() {
     Time::ResetForTests();
     Application::ClearQuitRequest();
     Input::ResetForTests();
+    PlayerPrefs::ResetForTests();
+    Device::ResetForTests();
     L().systems.clear();
     Clock::UseManual();
     Init();

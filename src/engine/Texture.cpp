@@ -14,8 +14,6 @@
 
 namespace engine {
 
-std::string SystemInfo::graphicsDeviceName = "Software Renderer";
-
 bool SystemInfo::SupportsTextureFormat(TextureFormat format) { return format == TextureFormat::RGBA32; }
 
 bool Texture2D::LoadImage(const std::string& bytes) {

@@ -44,7 +44,6 @@ public:
 class SystemInfo {
 public:
     static bool SupportsTextureFormat(TextureFormat format);
-    static std::string graphicsDeviceName;
 };
 
 } // namespace engine
