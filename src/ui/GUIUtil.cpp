@@ -1,0 +1,153 @@
+#include "ui/GUIUtil.h"
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/text/Format.h"
+
+const std::string GUIUtil::kPrecacheFontGlyphsString =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!@#$%^&*()-_+=~`[]{}|\\:;\"'<>,.?/ ";
+const std::array<std::string, 6> GUIUtil::earlySuffixes = {"", "K", "M", "B", "T", "Q"};
+std::vector<int32_t> GUIUtil::fontSizes;
+
+namespace text_forms {
+namespace {
+
+template <class T>
+SuffixParts Split(T num, int fractionDigits) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, num, std::chars_format::scientific);
+    std::string s(buf, res.ptr);
+    // d[.ddd]e±XX
+    size_t e = s.find('e');
+    std::string mantissa = s.substr(0, e);
+    int exponent = std::stoi(s.substr(e + 1));
+    std::string digits;
+    for (char c : mantissa)
+        if (c != '.') digits += c;
+    SuffixParts p;
+    p.k = exponent >= 0 ? exponent / 3 : 0;
+    int intDigits = exponent - 3 * p.k + 1;  // 1 to 3
+    while (static_cast<int>(digits.size()) < intDigits + fractionDigits) digits += '0';
+    p.integerPart = digits.substr(0, static_cast<size_t>(intDigits));
+    p.fraction = digits.substr(static_cast<size_t>(intDigits), static_cast<size_t>(fractionDigits));
+    return p;
+}
+
+} // namespace
+
+SuffixParts SplitForSuffix(double num, int fractionDigits) { return Split(num, fractionDigits); }
+SuffixParts SplitForSuffix(float num, int fractionDigits) { return Split(num, fractionDigits); }
+
+std::string LegacySuffix(int k) {
+    if (k < 6) return GUIUtil::earlySuffixes[static_cast<size_t>(k)];
+    int n = k - 6;
+    return std::string(static_cast<size_t>(n / 26 + 2), static_cast<char>('a' + n % 26));
+}
+
+std::string AlternatingSuffix(int k) {
+    if (k < 6) return GUIUtil::earlySuffixes[static_cast<size_t>(k)];
+    int n = k - 6;
+    char letter = static_cast<char>(((n / 26) % 2 == 0 ? 'a' : 'A') + n % 26);
+    return std::string(static_cast<size_t>(n / 52 + 2), letter);
+}
+
+} // namespace text_forms
+
+namespace {
+template <class T>
+std::string LegacySuffixify(T num) {
+    if (!(num >= 1)) return "0";
+    auto p = text_forms::SplitForSuffix(num, 1);
+    std::string out = p.integerPart;
+    if (p.fraction != "0") out += "." + p.fraction;
+    std::string suffix = text_forms::LegacySuffix(p.k);
+    if (!suffix.empty()) out += " " + suffix;
+    return out;
+}
+} // namespace
+
+std::string GUIUtil::SuffixifyDouble(double num) { return LegacySuffixify(num); }
+std::string GUIUtil::SuffixifyFloat(float num) { return LegacySuffixify(num); }
+
+std::string GUIUtil::SuffixifyDoubleWithComma(double num) {
+    double t = std::trunc(num);
+    if (t < 1) return engine::text::FormatN0(t);
+    int n = static_cast<int>(std::floor(std::log10(t) + 1));
+    int e = n - 15;
+    if (e < 1) return engine::text::FormatN0(t);
+    int j = e / 3;
+    for (int i = 0; i < j + 1; ++i) t /= 1000;
+    std::string suffix = e <= 14 ? earlySuffixes[static_cast<size_t>(j + 1)] : text_forms::LegacySuffix(j + 1);
+    return engine::text::FormatN0(t) + " " + suffix;
+}
+
+int32_t GUIUtil::NumOfDigits(double num) {
+    if (num < 1) return 1;
+    return static_cast<int32_t>(std::floor(std::log10(num) + 1));
+}
+
+std::string GUIUtil::NonScentificDoubleString(double num) { return engine::text::FormatNumber(num, "G17"); }
+
+std::string GUIUtil::SecondsToMinutesPrettyString(int32_t t) {
+    int h = t / 3600, m = (t / 60) % 60, s = t % 60;
+    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    if (t >= 3600) return std::to_string(h) + ":" + two(m) + ":" + two(s);
+    if (t >= 60) return std::to_string(t / 60) + ":" + two(s);
+    return std::to_string(t);
+}
+
+std::string GUIUtil::SecondsToTimeCharString(int32_t t) {
+    std::string out;
+    int h = (t / 3600) % 24, m = (t / 60) % 60, s = t % 60;
+    if (t >= 86400) out += std::to_string(t / 86400) + " d  ";
+    if (h > 0) out += std::to_string(h) + " h  ";
+    if (m > 0 || h > 0) out += std::to_string(m) + " m  ";
+    if (s > 0) out += std::to_string(s) + " s";
+    return out;
+}
+
+engine::Color GUIUtil::hexToColor(const std::string& hex) {
+    std::string s;
+    for (size_t i = 0; i < hex.size(); ++i) {
+        if (hex[i] == '#') continue;
+        if (hex[i] == '0' && i + 1 < hex.size() && hex[i + 1] == 'x') {
+            ++i;
+            continue;
+        }
+        s += hex[i];
+    }
+    if (s.size() < 6) throw std::invalid_argument("hex colour needs six digits: " + hex);
+    auto byte = [&](size_t at) {
+        int v = 0;
+        auto r = std::from_chars(s.data() + at, s.data() + at + 2, v, 16);
+        if (r.ec != std::errc() || r.ptr != s.data() + at + 2) throw std::invalid_argument("not a hex colour: " + hex);
+        return static_cast<float>(v) / 255.0f;
+    };
+    float a = s.size() == 8 ? byte(6) : 1.0f;
+    return {byte(0), byte(2), byte(4), a};
+}
+
+std::shared_ptr<engine::Texture2D> GUIUtil::colorPixel(engine::Color c) {
+    auto t = std::make_shared<engine::Texture2D>(1, 1);
+    auto b = [](float v) { return static_cast<uint8_t>(std::lround(engine::Mathf::Clamp01(v) * 255.0f)); };
+    t->pixels[0] = {b(c.r), b(c.g), b(c.b), b(c.a)};
+    return t;
+}
+
+std::shared_ptr<engine::Texture2D> GUIUtil::RotateTexture(const engine::Texture2D& input) {
+    if (input.width != input.height) return nullptr;
+    int w = input.width;
+    auto out = std::make_shared<engine::Texture2D>(w, w);
+    for (int y = 0; y < w; ++y)
+        for (int x = 0; x < w; ++x)
+            out->pixels[static_cast<size_t>(y) * w + x] = input.pixels[static_cast<size_t>(w - 1 - x) * w + y];
+    return out;
+}
+
+void GUIUtil::AddFontSize(int32_t size) {
+    for (int32_t s : fontSizes)
+        if (s == size) return;
+    fontSizes.push_back(size);
+}

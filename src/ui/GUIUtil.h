@@ -1,0 +1,47 @@
+#pragma once
+// Number, time and colour texts of the legacy layer (also used by the newer screens).
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Texture.h"
+
+class GUIUtil {
+public:
+    static const std::string kPrecacheFontGlyphsString;
+    static const std::array<std::string, 6> earlySuffixes;
+    static std::vector<int32_t> fontSizes;
+
+    static std::string SuffixifyDouble(double num);
+    static std::string SuffixifyFloat(float num);
+    static std::string SuffixifyDoubleWithComma(double num);
+    static int32_t NumOfDigits(double num);
+    static std::string NonScentificDoubleString(double num);
+    static std::string SecondsToMinutesPrettyString(int32_t totalSeconds);
+    static std::string SecondsToTimeCharString(int32_t totalSeconds);
+    // Throws std::invalid_argument for fewer than six hex digits or a pair that is not hex.
+    static engine::Color hexToColor(const std::string& hex);
+    static std::shared_ptr<engine::Texture2D> colorPixel(engine::Color color);
+    // A quarter turn counter-clockwise; null unless the texture is square.
+    static std::shared_ptr<engine::Texture2D> RotateTexture(const engine::Texture2D& input);
+    static void AddFontSize(int32_t size);
+};
+
+namespace text_forms {
+// Shared by the legacy and the newer suffix forms.
+struct SuffixParts {
+    int k = 0;                 // power of 1000
+    std::string integerPart;   // digits of the value divided by 1000^k, truncated
+    std::string fraction;      // the following decimal digits (as many as asked for)
+};
+// Decimal-exact split of num >= 1: the digits come from the shortest decimal form of num, so a
+// value such as 1200 gives "1" and "2", not the "1" and "1" that binary division would leave.
+SuffixParts SplitForSuffix(double num, int fractionDigits);
+SuffixParts SplitForSuffix(float num, int fractionDigits);
+// Letters of the suffix table from k = 6 on: legacy style repeats lower case letters; the newer
+// style alternates case between blocks of 26.
+std::string LegacySuffix(int k);
+std::string AlternatingSuffix(int k);
+} // namespace text_forms
