@@ -43,6 +43,8 @@ int Screen::width = 540;
 int Screen::height = 960;
 float Screen::dpi = 160.0f;
 bool Screen::sleepTimeoutNever = false;
+ScreenOrientation Screen::orientation = ScreenOrientation::Portrait;
+Screen::ResolutionRequest Screen::resolutionRequest;
 
 void Application::NotifyPause(bool paused) {
     if (g_paused == paused) return;

@@ -36,13 +36,26 @@ public:
     static void SetDataPath(const std::string& path);
 };
 
+enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
+
 class Screen {
 public:
     static int width;
     static int height;
     static float dpi;
     static bool sleepTimeoutNever;  // the "keep the screen awake" request
+    static ScreenOrientation orientation;  // the device's orientation (the window: from its shape)
     static void SetSize(int w, int h) { width = w; height = h; }
+
+    // A window size the game asks for; the front end applies it at its next event pump.
+    struct ResolutionRequest {
+        int width = 0;
+        int height = 0;
+        bool fullScreen = false;
+        bool pending = false;
+    };
+    static ResolutionRequest resolutionRequest;
+    static void SetResolution(int w, int h, bool fullScreen) { resolutionRequest = {w, h, fullScreen, true}; }
 };
 
 } // namespace engine

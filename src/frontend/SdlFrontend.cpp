@@ -179,7 +179,12 @@ struct SdlFrontend::Impl {
 
     void UpdateScreenSize() {
         int w = 0, h = 0;
-        if (renderer && SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w > 0 && h > 0) engine::Screen::SetSize(w, h);
+        if (renderer && SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w > 0 && h > 0) {
+            engine::Screen::SetSize(w, h);
+            // A desktop window has no sensor: its shape stands for the device's orientation.
+            engine::Screen::orientation =
+                w > h ? engine::ScreenOrientation::LandscapeLeft : engine::ScreenOrientation::Portrait;
+        }
     }
 
     // Window coordinates (top-left origin, window units) to input coordinates (bottom-left, pixels).
@@ -418,6 +423,13 @@ void SdlFrontend::PumpEvents() {
     Impl& m = *impl_;
     engine::Input::BeginFrame();
     if (!m.window) return;
+    auto& request = engine::Screen::resolutionRequest;
+    if (request.pending) {
+        request.pending = false;
+        SDL_SetWindowFullscreen(m.window, request.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (request.width > 0 && request.height > 0) SDL_SetWindowSize(m.window, request.width, request.height);
+        m.UpdateScreenSize();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) m.Handle(e);
 

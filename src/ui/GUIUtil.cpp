@@ -4,12 +4,16 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/Application.h"
 #include "engine/text/Format.h"
+#include "ui/GUIextensions.h"
 
 const std::string GUIUtil::kPrecacheFontGlyphsString =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!@#$%^&*()-_+=~`[]{}|\\:;\"'<>,.?/ ";
 const std::array<std::string, 6> GUIUtil::earlySuffixes = {"", "K", "M", "B", "T", "Q"};
 std::vector<int32_t> GUIUtil::fontSizes;
+float GUIUtil::mainGUIAreaWidth = 640.0f;
+int32_t GUIUtil::baseTextFontSize = 34;
 
 namespace text_forms {
 namespace {
@@ -150,4 +154,13 @@ void GUIUtil::AddFontSize(int32_t size) {
     for (int32_t s : fontSizes)
         if (s == size) return;
     fontSizes.push_back(size);
+}
+
+void GUIUtil::UpdateBaseTextStyleSize() {
+    // In landscape the height sets the scale; in portrait the legacy layout's width.
+    if (GUIextensions::IsLandscape) {
+        baseTextFontSize = static_cast<int32_t>(static_cast<float>(engine::Screen::height) / 1137.0f * 34.0f);
+    } else {
+        baseTextFontSize = static_cast<int32_t>(mainGUIAreaWidth / 640.0f * 34.0f);
+    }
 }

@@ -27,6 +27,13 @@ public:
     // A quarter turn counter-clockwise; null unless the texture is square.
     static std::shared_ptr<engine::Texture2D> RotateTexture(const engine::Texture2D& input);
     static void AddFontSize(int32_t size);
+
+    // Font size of the legacy base text style: 34 at a 640-pixel-wide layout, scaled.
+    static int32_t baseTextFontSize;
+    // The width of the legacy layout area (the legacy frame keeps it up to date).
+    static float mainGUIAreaWidth;
+    // Re-derives the base text size after a resize or an orientation change.
+    static void UpdateBaseTextStyleSize();
 };
 
 namespace text_forms {
