@@ -1,0 +1,9 @@
+#pragma once
+// The seasonal event in play. Starting and ending events from the server's list comes with the
+// events themselves; until then no event runs unless something sets one.
+#include "events/SpecialEvent.h"
+
+class EventController {
+public:
+    static inline SpecialEvent ACTIVE_SEASON = SpecialEvent::None;
+};

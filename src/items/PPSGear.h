@@ -1,0 +1,15 @@
+#pragma once
+// The armour and weapon gear catalogue; so far only the level limit that prestige opens.
+#include <cstdint>
+
+#include "items/PPSEquipment.h"
+
+class PPSGear {
+public:
+    // Levels per gear tier.
+    static constexpr int32_t maxPPSTierLevel = 34;
+
+    // The highest level an item can reach: one tier per prestige level plus one, the same for
+    // every item (34 at prestige 0, 68 at prestige 1).
+    static int32_t FinalLevelForItem(PPSEquipment itemType);
+};

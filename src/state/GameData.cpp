@@ -1,0 +1,319 @@
+#include "state/GameData.h"
+
+#include <array>
+#include <cstdio>
+#include <random>
+
+#include "engine/Enum.h"
+#include "events/EventController.h"
+#include "items/GearStoreItem.h"
+#include "items/PPSBiomeItems.h"
+#include "items/PPSGear.h"
+#include "mining/MythicalPPSItemType.h"
+
+namespace {
+
+template <engine::NamedEnum E>
+GameData::IntArray Ints() {
+    return GameData::IntArray(engine::EnumCount<E>(), 0);
+}
+
+template <engine::NamedEnum E>
+GameData::BoolArray Bools() {
+    return GameData::BoolArray(engine::EnumCount<E>(), false);
+}
+
+template <engine::NamedEnum E>
+size_t At(E value) {
+    return static_cast<size_t>(engine::EnumToInt(value));
+}
+
+// A new random GUID (version 4) in its 32-digit form: lower-case hex, no hyphens or braces.
+std::string NewGuidDigits() {
+    static std::random_device device;
+    std::array<uint8_t, 16> bytes{};
+    for (size_t i = 0; i < bytes.size(); i += 4) {
+        const uint32_t word = device();
+        for (size_t k = 0; k < 4; ++k) bytes[i + k] = static_cast<uint8_t>(word >> (8 * k));
+    }
+    bytes[7] = static_cast<uint8_t>((bytes[7] & 0x0F) | 0x40);
+    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
+    std::string digits;
+    digits.reserve(32);
+    char hex[3];
+    for (uint8_t b : bytes) {
+        std::snprintf(hex, sizeof hex, "%02x", b);
+        digits += hex;
+    }
+    return digits;
+}
+
+// The winter treasures of the gear store: first while a winter event runs, else near the end.
+constexpr std::array kWinterTreasures = {
+    SeasonalTreasure::SnowGolem,       SeasonalTreasure::PapaKlawzSuperBadge, SeasonalTreasure::StuffedStocking,
+    SeasonalTreasure::Wreath,          SeasonalTreasure::SnoMonStatue,        SeasonalTreasure::HolidayTree,
+    SeasonalTreasure::CandyCane,       SeasonalTreasure::SnoMonUltronPPSItem,
+};
+
+constexpr std::array kYearRoundTreasures = {
+    SeasonalTreasure::LuckyAmulet,   SeasonalTreasure::LuckyHorseShoe,      SeasonalTreasure::LuckyGoldenHorseShoe,
+    SeasonalTreasure::CarrotCake,    SeasonalTreasure::EggBasket,           SeasonalTreasure::Gravestone,
+    SeasonalTreasure::CandyCorn,     SeasonalTreasure::SkullCandle,         SeasonalTreasure::WitchHat,
+    SeasonalTreasure::SpookyGiftOfGoblins, SeasonalTreasure::PumpkinPie,    SeasonalTreasure::CherryPie,
+    SeasonalTreasure::PeachPie,      SeasonalTreasure::PecanPie,            SeasonalTreasure::FrankenpieMonster,
+    SeasonalTreasure::LeafPile,      SeasonalTreasure::Cornucopia,          SeasonalTreasure::GreaterCornucopia,
+    SeasonalTreasure::BossRushRunic, SeasonalTreasure::Airhorn,             SeasonalTreasure::Pinata,
+    SeasonalTreasure::BirthdayCake,  SeasonalTreasure::PartyHat,            SeasonalTreasure::MLPartyRunic,
+    SeasonalTreasure::HeartCandy,    SeasonalTreasure::PileOfCandy,
+};
+
+} // namespace
+
+// The class is in its start-up state before anything reads it. The fields are inline variables
+// defined by the header above, so they are constructed before this runs.
+struct GameDataStartup {
+    GameDataStartup() { GameData::ApplyStartupValues(); }
+};
+namespace {
+const GameDataStartup kStartup;
+} // namespace
+
+// ---- Start-up and blank state ----
+
+void GameData::ApplyStartupValues() {
+    // Fields the start-up steps leave alone hold the zero value of their type. They are set here
+    // too, so that a reset for a test starts from exactly the same state as a fresh process.
+    rawPPS = 0.0;
+    picksPS = 0.0;
+    _activePickaxe = Pickaxe::Wood;
+    _fromBiome = Biomes::Plain;
+    GearStoreItemList.clear();
+    snowmonVisitTimer = 0;
+    bossRushTimer = 0;
+    bossRushLosses = 0;
+    CurrentLuckyPortalHealthRemain = 0;
+    eventBadges.clear();
+    lastSpookyCandyInChest = static_cast<BlockIndex>(0);
+    pickaxeFeaturePayload.clear();
+    tutorialRunicClaimed = false;
+    bvxCodesPromptShown = false;
+    vibrateEnabled = false;
+    vibrateCreepEnabled = false;
+    shadowsEnabled = false;
+    batterySaverEnabled = false;
+    isBlockBreakDisabled = false;
+    isPickSwingDisabled = false;
+    pushNotifcationsEnabled = false;
+    chestNotifEnabled = false;
+    hopperNotifEnabled = false;
+    bossNotifEnabled = false;
+    abilityNotifEnabled = false;
+    furnaceNotifEnabled = false;
+    pushNotifPermRequested = false;
+    pushIOSDialogPrompted = false;
+    pushTokenRegistered = false;
+    playfabID.clear();
+    updateRequired = false;
+    isLoading = false;
+    loadSucceeded = false;
+    loadExceptionOccured = false;
+    _lastSaveTimeFromSave.clear();
+    _furnaceBoostTime = 0;
+    _furnaceBoostLevel = 0;
+    _isRecoverySave = false;
+    // A player who never touched the volume slider hears the game at full volume (a zero default
+    // would mute every new player).
+    audioVolume = 1.0f;
+
+    // 1.
+    BONE_CHANCE_WOLFPPS = 0.005;
+    BASE_BONE_CHANCE_WOLFPPS = 0.005;
+    SNOWFLAKE_CHANCE_SNOWFLAKEPPS = 0.005;
+    BASE_SNOWFLAKE_CHANCE_SNOWFLAKEPPS = 0.005;
+    CurrentGravity = GRAVITY_CONSTANT;
+    CurrentBiomeGravity = GRAVITY_CONSTANT;
+    CurrentPickaxeGravity = GRAVITY_CONSTANT;
+    _userID.clear();
+    UserAchievementAuth = true;
+    // 2.
+    boostSecondsRemaining = 0;
+    runicMachineWatchCount = 0;
+    runicMachineLastDay = 0;
+    eggBundlesPending = 0;
+    AbilityPotionCritHitCounter = 0.0f;
+    lastPurchaseDateUnix = -1;
+    touchLimitStopwatch.Reset();
+    touchLimitStopwatch.Start();
+    // 3.
+    rateDisabled = false;
+    AchievementPopUpReply = false;
+    CloudPopupReply = false;
+    ratePopUpDayOfYear = 0;
+    NewsMessagesPopupsSeen = {};
+    eventPopupsSeen = {};
+    offersPurchased = {};
+    pickaxeFeaturesPurchased = {};
+    specialOfferNextPrompt = 6;
+    pickFeatureHighlightNextPrompt = 8;
+    // 4.
+    lastPushDayOfTheYear = 0;
+    pushDismissCount = 0;
+    daysRewardedStreak = 0;
+    lastDailyDayRewarded = 0;
+    maxRewardStreak = 0;
+    lastGemRewardArray = IntArray(3, 0);
+    eventExpiringModalDayShown = -1;
+    lastBossSeasonEndTime = -1;
+    BossSeasonKills = 0;
+    lastSeasonalBossName.clear();
+    lastSeasonalBossActive = false;
+    // 5.
+    tempQuestTrackingList = {true, true, false};
+    friendPickaxeInviteProgress = 0;
+    lastSyncImportantPopupDay = 0;
+    FreeChestRunicCycleIndex = 0;
+    CustomID.clear();
+    accountSyncedFB = false;
+    // 6.
+    chestPendingOpenQueue = {};
+    snowmonBlockList = {};
+    BossSecretCodes = {};
+    teamSelectionPopupRunicPromotionClaimed = {};
+    adCostsSaveData = {};
+    StoragePath.clear();
+    IsLuckyPortalPending = false;
+    // 7. (Seeding the engine's shared random generator with the milliseconds of now belongs here
+    // once the engine has one.)
+    // 8.
+    currentPicks = 0.0;
+    picksPStext = "0 pps";
+    // 9.
+    furnaceUnlocked = false;
+    critUnlocked = false;
+    hopperUnlocked = true;
+    skillPointsPending = 0;
+    skillPointsEarned = 0;
+    // 10.
+    SetGameDataToBlank();
+    // 11.
+    UserAchievementAuth = true;
+    firstLaunchDate = engine::Clock::UtcNow();
+    lastSaveTime = engine::Clock::UtcNow();
+    segmentsChecked = engine::DateTime();
+    statsPushed = engine::DateTime();
+    // 12.
+    RateStatus = Struts::RatePopUp::NotNow;
+    bossQueueList.clear();
+    specialEventPayload.clear();
+    audioEnabled = true;
+    audioBlockBreakDisabled = false;
+    gfxQualitySetting = 2;
+}
+
+void GameData::SetGameDataToBlank() {
+    // Every array is replaced, never cleared in place: a holder of the old array keeps its counts.
+    activeBlockInventory = Ints<BlockIndex>();
+    biomesUnlocked = Bools<Biomes>();
+
+    pickaxeLevels = Ints<Pickaxe>();
+    pickaxeLevels[At(Pickaxe::Wood)] = 1;
+    pickaxesUnlocked = Bools<Pickaxe>();
+    pickaxesUnlocked[At(Pickaxe::Wood)] = true;
+
+    ppsEquipmentLevels = Ints<PPSEquipment>();
+    ppsCompanionLevels = Ints<Struts::PPSCompanion>();
+    seasonalItemLevels = Ints<SeasonalItem>();
+    chestTreasures = Bools<Struts::ChestTreasure>();
+    bossItemLevels = Ints<Struts::BossPPSItem>();
+    seasonalTreasures = Bools<SeasonalTreasure>();
+    biomeItems = Ints<BiomeItem>();
+    rareKeyLevels = Bools<RareKey>();
+    skillLevels = Ints<SkillType>();
+    skillTreePrestigeLevels = Ints<SkillTree>();
+
+    legacyRelicLevels = IntArray(4, 0);
+    lastGemRewardArray = IntArray(3, 0);
+    lastBossSeasonEndTime = -1;
+    lastSeasonalBossName.clear();
+    BossSeasonKills = 0;
+    snowmonVisitTimer = 0;
+    eggBundlesPending = 0;
+
+    totalBlockInventory = Ints<BlockIndex>();
+    totalBlocksBroken = Ints<BlockIndex>();
+    biomesTimeUnlocked = Ints<Biomes>();
+    chestsOpened = Ints<ChestSize>();
+    eventChestsOpened = Ints<SpecialEvent>();
+
+    achievementsEarned = Bools<Achievements::AcIds>();
+    GachievementsEarned = Bools<Achievements::AcIds>();
+    tutorialsCompleted = Bools<TutorialType>();
+    easterUIEggsCollected = Bools<Struts::EasterEggUILocations>();
+
+    tutorialRunicClaimed = false;
+    specialOfferNextPrompt = 6;
+    offersPurchased = {};
+    eventPopupsSeen = {};
+    audioVolume = 1.0f;
+
+    biomesUnlocked[At(Biomes::Plain)] = true;
+}
+
+void GameData::ResetForTests() {
+    ApplyStartupValues();
+    TouchPickEvent.Clear();
+    SwingPickEvent.Clear();
+    PPSChangeEvent.Clear();
+    BlockAddedEvent.Clear();
+    OnBlockSpentEvent.Clear();
+    OnTimerEvent.Clear();
+    OnPickaxeUpgradeEvent.Clear();
+    GravityChanged.Clear();
+    QualityChange.Clear();
+}
+
+// ---- Identity ----
+
+const std::string& GameData::userID() {
+    if (_userID.empty() && loadSucceeded) _userID = NewGuidDigits();
+    return _userID;
+}
+
+void GameData::setUserID(std::string value) { _userID = std::move(value); }
+
+// ---- Gear store ----
+
+void GameData::InitStructData() { InitGearData(); }
+
+void GameData::InitGearData() {
+    std::vector<std::shared_ptr<GearStoreItem>> list;
+    auto add = [&list](Struts::ItemType type, int32_t index) {
+        list.push_back(std::make_shared<GearStoreItem>(type, index));
+    };
+    auto addTreasures = [&add](const auto& treasures) {
+        for (SeasonalTreasure t : treasures) add(Struts::ItemType::SeasonalTreasure, engine::EnumToInt(t));
+    };
+
+    for (PPSEquipment piece : engine::EnumValues<PPSEquipment>()) {
+        // A level missing from a short saved array counts as not bought.
+        const size_t i = At(piece);
+        const int32_t level = i < ppsEquipmentLevels.size() ? ppsEquipmentLevels[i] : 0;
+        if (level < PPSGear::FinalLevelForItem(piece)) add(Struts::ItemType::Equipment, engine::EnumToInt(piece));
+    }
+    const SpecialEvent season = EventController::ACTIVE_SEASON;
+    const bool winter = season == SpecialEvent::Winter || season == SpecialEvent::NewYear;
+    if (winter) addTreasures(kWinterTreasures);
+    for (Biomes biome : engine::EnumValues<Biomes>())
+        for (int32_t item : PPSBiomeItems::GetIntIndexesForBiome(biome)) add(Struts::ItemType::BiomeSpecific, item);
+    addTreasures(kYearRoundTreasures);
+    if (!winter) addTreasures(kWinterTreasures);
+    for (MythicalPPSItemType machine : engine::EnumValues<MythicalPPSItemType>())
+        add(Struts::ItemType::MythicalItem, engine::EnumToInt(machine));
+    for (Struts::BossPPSItem item : engine::EnumValues<Struts::BossPPSItem>())
+        add(Struts::ItemType::BossPPSItem, engine::EnumToInt(item));
+    for (Struts::StorePowerups powerup : engine::EnumValues<Struts::StorePowerups>())
+        add(Struts::ItemType::StorePowerup, engine::EnumToInt(powerup));
+
+    for (size_t i = 0; i < list.size(); ++i) list[i]->originalListIndex = static_cast<int32_t>(i);
+    GearStoreItemList = std::move(list);
+}

@@ -1,0 +1,261 @@
+#pragma once
+// The whole state of the player, persistent and run-time, held as class-level state that every
+// subsystem reads and writes directly (main thread), and the game-wide events that features
+// subscribe to. Arrays keyed by an enumeration hold one element per member, indexed by the
+// member's value.
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "abilities/SkillTree.h"
+#include "abilities/SkillType.h"
+#include "chests/ChestSize.h"
+#include "engine/Clock.h"
+#include "engine/DateTime.h"
+#include "engine/Delegate.h"
+#include "events/EventBadgeSaveData.h"
+#include "events/SpecialEvent.h"
+#include "items/PPSEquipment.h"
+#include "items/RareKey.h"
+#include "items/SeasonalItem.h"
+#include "items/SeasonalTreasure.h"
+#include "mining/BiomeItem.h"
+#include "mining/Biomes.h"
+#include "mining/BlockIndex.h"
+#include "pickaxes/Pickaxe.h"
+#include "progression/Achievements.h"
+#include "state/Struts.h"
+#include "store/AdCostSaveData.h"
+#include "tutorials/TutorialType.h"
+
+class GearStoreItem;
+
+class GameData {
+public:
+    using IntArray = std::vector<int32_t>;
+    using BoolArray = std::vector<bool>;
+    using StringList = std::vector<std::string>;
+
+    // ---- Constants ----
+    static constexpr std::string_view APPVERSION = "4.18.3";   // written into every save, compared on load
+    static constexpr std::string_view SAVEVERSION = "5.4";     // layout of the save record
+    static constexpr float GRAVITY_CONSTANT = 9.8f;           // a gravity equal to it is no override
+    static constexpr int32_t touchSpeedLimit_ms = 50;         // minimum time between two accepted taps
+    static constexpr std::string_view StorePageURL = "https://tunnelwight.example.com/store";
+    // Filled with the system's name and version, the backend player id and the packed app version.
+    static constexpr std::string_view SupportFormURL =
+        "https://tunnelwight.example.com/forms/support?os={0}&player={1}&version={2}";
+    static constexpr std::string_view FeedbackFormURL =
+        "https://tunnelwight.example.com/forms/feedback?os={0}&player={1}&version={2}";
+    static constexpr std::string_view TranslationsFormURL =
+        "https://tunnelwight.example.com/forms/translations?os={0}&player={1}&version={2}";
+
+    // ---- Picks and picks per second ----
+    static inline double currentPicks{};
+    static inline double rawPPS{};            // passive income without temporary boosts
+    static inline double picksPS{};           // income with the temporary boost, earned every frame
+    static inline std::string picksPStext{};
+
+    // ---- Block inventories and counts ----
+    static inline IntArray activeBlockInventory{};  // [BlockIndex] spendable, also the block-kind currencies
+    static inline IntArray totalBlockInventory{};   // [BlockIndex] lifetime received, never lowered by spending
+    static inline IntArray totalBlocksBroken{};     // [BlockIndex] broken by mining
+    static inline IntArray chestsOpened{};          // [ChestSize]
+    static inline IntArray eventChestsOpened{};     // [SpecialEvent]
+
+    // ---- Pickaxes ----
+    static inline BoolArray pickaxesUnlocked{};     // [Pickaxe]
+    static inline IntArray pickaxeLevels{};         // [Pickaxe]
+    static inline Pickaxe _activePickaxe{};         // as read from the save; equipped again when play starts
+
+    // ---- Biomes ----
+    static inline BoolArray biomesUnlocked{};       // [Biomes]
+    static inline IntArray biomesTimeUnlocked{};    // [Biomes] openings of each time-limited biome
+    static inline Biomes _fromBiome{};              // biome of the loaded save, for paying the time away
+
+    // ---- Gear, items and treasures ----
+    static inline IntArray ppsEquipmentLevels{};    // [PPSEquipment]
+    static inline IntArray ppsCompanionLevels{};    // [Struts::PPSCompanion]
+    static inline IntArray seasonalItemLevels{};    // [SeasonalItem]
+    static inline BoolArray chestTreasures{};       // [Struts::ChestTreasure]
+    static inline BoolArray seasonalTreasures{};    // [SeasonalTreasure]
+    static inline BoolArray rareKeyLevels{};        // [RareKey]
+    static inline IntArray bossItemLevels{};        // [Struts::BossPPSItem]
+    static inline IntArray biomeItems{};            // [BiomeItem]
+    static inline IntArray legacyRelicLevels{};     // block doubler, fuel, lighter, hopper
+    // The gear store's rows, shared with the store screen's display list.
+    static inline std::vector<std::shared_ptr<GearStoreItem>> GearStoreItemList{};
+    static inline double BONE_CHANCE_WOLFPPS{};
+    static inline double BASE_BONE_CHANCE_WOLFPPS{};
+    static inline double SNOWFLAKE_CHANCE_SNOWFLAKEPPS{};
+    static inline double BASE_SNOWFLAKE_CHANCE_SNOWFLAKEPPS{};
+
+    // ---- Skills ----
+    static inline IntArray skillLevels{};             // [SkillType]
+    static inline IntArray skillTreePrestigeLevels{}; // [SkillTree]
+    static inline int32_t skillPointsEarned{};
+    static inline int32_t skillPointsPending{};
+
+    // ---- Feature switches ----
+    static inline bool critUnlocked{};
+    // Read by the offline block count on its worker thread, hence atomic.
+    static inline std::atomic<bool> hopperUnlocked{};
+    static inline bool furnaceUnlocked{};
+
+    // ---- Timers, counters and pending grants ----
+    static inline int32_t snowmonVisitTimer{};
+    static inline int32_t bossRushTimer{};
+    static inline int32_t bossRushLosses{};
+    static inline int32_t boostSecondsRemaining{};
+    static inline int32_t runicMachineWatchCount{};
+    static inline int32_t runicMachineLastDay{};
+    static inline int32_t eggBundlesPending{};
+    static inline float AbilityPotionCritHitCounter{};
+    static inline int32_t CurrentLuckyPortalHealthRemain{};
+    static inline bool IsLuckyPortalPending{};
+    static inline int32_t friendPickaxeInviteProgress{};
+
+    // ---- Daily rewards ----
+    static inline int32_t daysRewardedStreak{};
+    static inline int32_t lastDailyDayRewarded{};
+    static inline int32_t maxRewardStreak{};
+    static inline IntArray lastGemRewardArray{};      // BlockIndex values won by the three mystery boxes
+
+    // ---- Special events, bosses and team event ----
+    static inline std::string specialEventPayload{};
+    static inline int32_t eventExpiringModalDayShown{};
+    static inline StringList eventPopupsSeen{};
+    static inline std::vector<EventBadgeSaveData> eventBadges{};
+    static inline BoolArray easterUIEggsCollected{};  // [Struts::EasterEggUILocations]
+    static inline std::string bossQueueList{};
+    static inline int64_t lastBossSeasonEndTime{};    // Unix seconds
+    static inline int32_t BossSeasonKills{};
+    static inline std::string lastSeasonalBossName{};
+    static inline bool lastSeasonalBossActive{};
+    static inline BlockIndex lastSpookyCandyInChest{};
+    static inline StringList BossSecretCodes{};
+    static inline std::vector<BlockIndex> snowmonBlockList{};
+    static inline StringList teamSelectionPopupRunicPromotionClaimed{};
+
+    // ---- Offers and store ----
+    static inline int32_t specialOfferNextPrompt{};
+    static inline StringList offersPurchased{};
+    static inline int32_t pickFeatureHighlightNextPrompt{};
+    static inline StringList pickaxeFeaturesPurchased{};
+    static inline std::string pickaxeFeaturePayload{};
+    static inline int64_t lastPurchaseDateUnix{};     // Unix seconds, -1 when none
+    static inline std::vector<AdCostSaveData> adCostsSaveData{};
+
+    // ---- Chests ----
+    static inline std::deque<ChestSize> chestPendingOpenQueue{};
+    static inline int32_t FreeChestRunicCycleIndex{};
+
+    // ---- Tutorials and quests ----
+    static inline BoolArray tutorialsCompleted{};     // [TutorialType]
+    static inline bool tutorialRunicClaimed{};
+    static inline BoolArray tempQuestTrackingList{};  // the three quest rows
+
+    // ---- Achievements and platform accounts ----
+    static inline BoolArray achievementsEarned{};     // [Achievements::AcIds]
+    static inline BoolArray GachievementsEarned{};    // [Achievements::AcIds]
+    static inline bool UserAchievementAuth{};
+    static inline bool AchievementPopUpReply{};
+    static inline bool CloudPopupReply{};
+    static inline bool accountSyncedFB{};
+    static inline int32_t lastSyncImportantPopupDay{};
+
+    // ---- Rating, news and prompts ----
+    static inline bool rateDisabled{};
+    static inline int32_t ratePopUpDayOfYear{};
+    static inline Struts::RatePopUp RateStatus{};
+    static inline StringList NewsMessagesPopupsSeen{};
+    static inline bool bvxCodesPromptShown{};
+
+    // ---- Player settings ----
+    static inline bool audioEnabled{};
+    static inline float audioVolume{};                // master volume 0..1
+    static inline bool audioBlockBreakDisabled{};
+    static inline bool vibrateEnabled{};
+    static inline bool vibrateCreepEnabled{};
+    static inline bool shadowsEnabled{};
+    static inline bool batterySaverEnabled{};
+    static inline bool isBlockBreakDisabled{};
+    static inline bool isPickSwingDisabled{};
+    static inline int32_t gfxQualitySetting{};        // 0..2
+
+    // ---- Notifications ----
+    static inline bool pushNotifcationsEnabled{};
+    static inline bool chestNotifEnabled{};
+    static inline bool hopperNotifEnabled{};
+    static inline bool bossNotifEnabled{};
+    static inline bool abilityNotifEnabled{};
+    static inline bool furnaceNotifEnabled{};
+    static inline bool pushNotifPermRequested{};
+    static inline bool pushIOSDialogPrompted{};
+    static inline bool pushTokenRegistered{};
+    static inline int32_t lastPushDayOfTheYear{};
+    static inline int32_t pushDismissCount{};
+
+    // ---- Identity and backend ----
+    // The anonymous player id. Once a load has completed, a missing id is made (32 lower-case hex
+    // digits) and kept; before that it reads "" and makes nothing.
+    static const std::string& userID();
+    static void setUserID(std::string value);
+    static inline std::string playfabID{};
+    static inline std::string CustomID{};
+    static inline engine::DateTime segmentsChecked{};
+    static inline engine::DateTime statsPushed{};
+    static inline bool updateRequired{};
+
+    // ---- Loading bookkeeping ----
+    static inline std::string StoragePath{};
+    static inline bool isLoading{};
+    static inline bool loadSucceeded{};
+    static inline bool loadExceptionOccured{};
+    static inline engine::DateTime lastSaveTime{};
+    static inline engine::DateTime firstLaunchDate{};
+    static inline std::string _lastSaveTimeFromSave{};  // file time as decimal text
+    static inline int32_t _furnaceBoostTime{};
+    static inline int32_t _furnaceBoostLevel{};
+    static inline bool _isRecoverySave{};
+    static inline engine::Stopwatch touchLimitStopwatch{};  // time since the last accepted tap
+
+    // ---- Gravity ----
+    static inline float CurrentGravity{};
+    static inline float CurrentBiomeGravity{};
+    static inline float CurrentPickaxeGravity{};
+
+    // ---- Events (raised on the main thread; subscribe and unsubscribe from any thread) ----
+    using BlockAddedDel = engine::Delegate<void(BlockIndex, int32_t)>;
+    // (picks, picks text, critical hit, block damage)
+    static inline engine::Event<double, const std::string&, bool, double> TouchPickEvent{};
+    static inline engine::Event<double, const std::string&, bool, double> SwingPickEvent{};
+    static inline engine::Event<> PPSChangeEvent{};
+    static inline engine::Event<BlockIndex, int32_t> BlockAddedEvent{};
+    static inline engine::Event<> OnBlockSpentEvent{};
+    static inline engine::Event<> OnTimerEvent{};
+    static inline engine::Event<> OnPickaxeUpgradeEvent{};
+    static inline engine::Event<> GravityChanged{};
+    static inline engine::Event<> QualityChange{};
+
+    // ---- Operations ----
+    // Gives the progress arrays new blank arrays and the blank fields their blank values.
+    static void SetGameDataToBlank();
+    // Builds the gear store's rows.
+    static void InitStructData();
+    static void InitGearData();
+    // Recomputes picks per second from gear, items, treasures and stats.
+    static void updatePPS();
+
+    // Back to the start-up values of a new player, with no event subscribers and no store rows.
+    static void ResetForTests();
+
+private:
+    friend struct GameDataStartup;
+    static void ApplyStartupValues();
+    static inline std::string _userID{};
+};
