@@ -1,0 +1,1 @@
+// engine audio layer: clips, sources, listener, mixer (issue 7).
