@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/Application.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -98,6 +99,22 @@ std::shared_ptr<Asset> Resources::LoadAsset(const std::string& path) {
     std::lock_guard lock(s.mutex);
     s.cache[path] = asset;
     return asset;
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path) {
+    auto request = std::make_shared<ResourceRequest>();
+    bool queued = MainThreadQueue::Enqueue([request, path] {
+        request->asset = LoadAsset(path);
+        request->progress = 1.0f;
+        request->isDone = true;
+    });
+    if (!queued) {
+        // Without a frame loop to finish it later, load now rather than never.
+        request->asset = LoadAsset(path);
+        request->progress = 1.0f;
+        request->isDone = true;
+    }
+    return request;
 }
 
 int Resources::LookupCount(const std::string& path) {

@@ -35,6 +35,15 @@ public:
     std::function<GameObject*(Transform* parent)> build;
 };
 
+// A background load: done in a later frame (the main-thread queue completes it).
+class ResourceRequest {
+public:
+    bool isDone = false;
+    float progress = 0;
+    int priority = 0;
+    std::shared_ptr<Asset> asset;
+};
+
 class Resources {
 public:
     using Loader = std::function<std::shared_ptr<Asset>(const std::string& rest)>;
@@ -52,6 +61,9 @@ public:
         return std::dynamic_pointer_cast<T>(LoadAsset(path));
     }
     static std::shared_ptr<TextAsset> LoadText(const std::string& path) { return Load<TextAsset>(path); }
+
+    // Starts a background load; the request is done at the start of the next frame.
+    static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path);
 
     // How many times the path was actually looked up (not served from the cache); for tests.
     static int LookupCount(const std::string& path);

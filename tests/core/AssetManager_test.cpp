@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "core/AssetManager.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+class AssetManagerTest : public tw::test::EngineTest {
+protected:
+    AssetManager* manager = nullptr;
+    std::shared_ptr<Template> boss;
+    void SetUp() override {
+        EngineTest::SetUp();
+        boss = std::make_shared<Template>();
+        Resources::Register("Prefabs/Bosses/Gorg", boss);
+        auto proxy = std::make_shared<DelayedAssetProxy>();
+        proxy->asset = boss;
+        Resources::Register("Prefabs/Bosses/GorgProxy", proxy);
+        manager = GameObject::Create("AssetManager")->AddComponent<AssetManager>();
+    }
+};
+} // namespace
+
+TEST_F(AssetManagerTest, LoadsAreSharedAndBackgroundLoadsCallBackWhenDone) {
+    DelayedAsset record("Prefabs/Bosses/Gorg", "GameObject");
+    auto r1 = record.LoadAsync();
+    auto r2 = record.LoadAsync();
+    ASSERT_TRUE(r1);
+    EXPECT_EQ(r1, r2);
+    EXPECT_FALSE(r1->IsDone());
+    EXPECT_THROW(r1->Asset(), std::logic_error);
+    EXPECT_THROW(record.Unload(), std::logic_error);
+    std::shared_ptr<Template> got;
+    manager->GetAsync<Template>(record, [&](std::shared_ptr<Template> t) { got = t; });
+    EXPECT_FALSE(got);
+    Frames(2);
+    EXPECT_EQ(got, boss);
+    int lookups = Resources::LookupCount("Prefabs/Bosses/Gorg");
+    EXPECT_EQ(record.Load(), boss);
+    EXPECT_EQ(Resources::LookupCount("Prefabs/Bosses/Gorg"), lookups) << "no second load";
+
+    DelayedAsset loaded("Prefabs/Bosses/Gorg", "GameObject");
+    loaded.Load();
+    bool immediate = false;
+    manager->GetAsync<Template>(loaded, [&](std::shared_ptr<Template>) { immediate = true; });
+    EXPECT_TRUE(immediate) << "an asset already loaded reaches the callback inside GetAsync";
+}
+
+TEST_F(AssetManagerTest, ProxiesEmptyPathsAndWrongTypes) {
+    DelayedAsset viaProxy("Prefabs/Bosses/GorgProxy", "GameObject");
+    EXPECT_EQ(viaProxy.Load(), boss);
+    auto request = DelayedAsset("Prefabs/Bosses/GorgProxy", "GameObject").LoadAsync();
+    Frames(1);
+    EXPECT_EQ(request->Asset(), boss);
+
+    DelayedAsset empty;
+    EXPECT_EQ(empty.Load(), nullptr);
+    EXPECT_EQ(empty.LoadAsync(), nullptr);
+    bool called = false;
+    manager->GetAsync<Template>(empty, [&](std::shared_ptr<Template>) { called = true; });
+    Frames(2);
+    EXPECT_FALSE(called) << "an empty path never calls back";
+    empty.Unload();
+
+    DelayedAsset wrongType("Prefabs/Bosses/Gorg", "TextAsset");
+    EXPECT_EQ(wrongType.Load(), nullptr);
+    EXPECT_EQ(AssetManager::Get<Template>(wrongType), nullptr);
+
+    auto* second = GameObject::Create("Second")->AddComponent<AssetManager>();
+    (void)second;
+    EXPECT_EQ(AssetManager::instance, manager);
+}
