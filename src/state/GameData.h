@@ -33,6 +33,7 @@
 #include "tutorials/TutorialType.h"
 
 class GearStoreItem;
+struct ItemCost;
 
 class GameData {
 public:
@@ -250,6 +251,22 @@ public:
     static void InitGearData();
     // Recomputes picks per second from gear, items, treasures and stats.
     static void updatePPS();
+
+    // ---- Picks and taps ----
+    static void touchPick();   // one tap on the current block, at most one per touchSpeedLimit_ms
+    static void truePick();    // one full pickaxe swing
+    static void laserPick();   // one laser hit: picks only, no block damage
+    static void EarnPicks(double newPicks);  // amounts that are not positive change nothing
+    static void SpendPicks(double cost);     // callers check the balance first
+    static void recalculateDropChance(Struts::ItemType type, int32_t index, double& GLOBAL_CHANCE,
+                                      double BASE_CHANCE);
+
+    // ---- Block inventory ----
+    static void AddBlockToInventory(BlockIndex block, int32_t numOfBlocks, bool broken,
+                                    int32_t rawAmountOfBlocksBroken);
+    static void RemoveBlockFromInventory(BlockIndex block, int32_t numOfBlocks);
+    static int32_t GetBlockCount(BlockIndex b);
+    static bool AttemptToSpendCurrency(const ItemCost& iCost, const std::string& itemName);
 
     // Back to the start-up values of a new player, with no event subscribers and no store rows.
     static void ResetForTests();

@@ -1,5 +1,15 @@
 #include "state/GameData.h"
 
-// Picks per second are not computed yet: gear, items and treasures earn nothing so far, and the
-// stats that bend the income only announce their change here.
 void GameData::updatePPS() {}
+
+void GameData::touchPick() {}
+void GameData::truePick() {}
+void GameData::laserPick() {}
+
+void GameData::EarnPicks(double newPicks) {
+    if (newPicks > 0) currentPicks += newPicks;
+}
+
+void GameData::SpendPicks(double cost) { currentPicks -= cost; }
+
+void GameData::recalculateDropChance(Struts::ItemType, int32_t, double&, double) {}

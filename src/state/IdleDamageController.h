@@ -1,0 +1,29 @@
+#pragma once
+// The passive damage the current block takes four times a second, and that decides what is
+// collected while the game is closed: a share of the biome's average block health, scaled by how
+// far the player's own gear and biome items have come against a reference for that biome.
+#include <atomic>
+#include <map>
+
+#include "mining/Biomes.h"
+
+class IdleDamageController {
+public:
+    static constexpr double HIT_PERCENT_OF_AVG = 0.04;
+
+    // The reference picks per second of each regular biome, computed once on first use.
+    static const std::map<Biomes, double>& BiomePPSCalculatedCaps();
+
+    static double currentIdleHitDamage();
+    static void currentIdleHitDamage(double value);
+
+    static void RecalcIdleDamage();
+    // Gear and biome-item picks per second up to the biome; the reference levels when
+    // UseActualUnlocks is false.
+    static double CorePPSForBiome(Biomes biome, bool UseActualUnlocks);
+
+    static void ResetForTests();
+
+private:
+    static inline std::atomic<double> currentIdleHitDamage_{0.0};
+};
