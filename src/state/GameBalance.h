@@ -1,20 +1,240 @@
 #pragma once
-// The tuning values in force. So far only the members the stats read; the full record with its
-// defaults, cached copy and server refresh replaces this.
+// The tuning values of the whole game. Exactly one record is in force (gameBalance); features
+// read its members directly when they need them. The constructor holds the built-in defaults, so
+// the game plays with no file and no network; a cached or server copy replaces the record only
+// after it has passed its checks (see GameBalanceLoader.h).
+//
+// Members are declared in the order in which a balance document writes them; the document's
+// integrity digest covers that written form, so the order is part of the format.
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "abilities/SkillType.h"
+#include "bosses/BossType.h"
+#include "chests/ChestDrops.h"
+#include "chests/ItemCost.h"
+#include "engine/Delegate.h"
+#include "events/SpecialEvent.h"
 #include "mining/Biomes.h"
 #include "mining/Block.h"
 #include "mining/BlockIndex.h"
+#include "mining/MythicalPPSItemType.h"
+#include "pickaxes/Pickaxe.h"
+#include "pickaxes/PickaxeController.h"
+#include "services/ConditionalCTA.h"
+#include "state/OrderedMap.h"
+#include "state/Struts.h"
+
+// A price as the balance stores it.
+struct ItemCostGameBalance {
+    BlockIndex blockCost{};
+    int32_t costInt = 0;
+    bool operator==(const ItemCostGameBalance&) const = default;
+};
+
+// Upgrade currency, upgrade price and picks-per-second share of a mythical machine.
+struct MythicalBalanceStruct {
+    BlockIndex BlockCostType{};
+    int32_t BlockCost = 0;
+    double PPSPercentPrestige = 0.0;
+    bool operator==(const MythicalBalanceStruct&) const = default;
+};
+
+// One switch per analytics or attribution service. Nothing reads them.
+struct EnabledAnalyticsPlatforms {
+    bool facebookEnabled = true;
+    bool engineAnalyticsEnabled = false;
+    bool firebaseEnabled = true;
+    bool amplitudeEnabled = true;
+    bool kochavaEnabled = false;
+    bool applovinEnabled = false;
+    bool operator==(const EnabledAnalyticsPlatforms&) const = default;
+};
 
 class GameBalance {
 public:
-    static inline std::shared_ptr<GameBalance> gameBalance = std::make_shared<GameBalance>();
+    using BlockTable = OrderedMap<BlockIndex, Block>;
 
-    // The weighted block table of each biome.
-    std::map<Biomes, std::map<BlockIndex, Block>> BiomeDef;
-    // Blocks to break in the top biome to discover a chest.
+    // ---- Class-level state (never written to a document) ----
+    static inline const std::string CurrentGameBalanceVersionString = "37";
+    static inline int32_t CurrentGameBalanceMinorVersionNumber = 0;
+    static inline std::shared_ptr<GameBalance> gameBalance = std::make_shared<GameBalance>();
+    // Raised after a new record has been applied.
+    static inline engine::Event<> OnGameBalanceRefreshed{};
+
+    GameBalance();
+
+    // ---- Identity and integrity ----
+    std::string GameBalanceVersionString = CurrentGameBalanceVersionString;
+    int32_t GameBalanceMinorVersionNumber = CurrentGameBalanceMinorVersionNumber;
+    std::string gameBalanceHash;  // key "seed"
+
+    // ---- Tables ----
+    OrderedMap<Pickaxe, PickaxeController::PickaxeBlueprint> PickaxeDef;
+    OrderedMap<Biomes, BlockTable> BiomeDef;
+    OrderedMap<Biomes, ItemCost> BiomeCost;
+
+    // ---- Ads, runic machine, invites and featured pickaxe ----
+    int32_t AdBoostRewardSeconds = 14400;
+    int32_t AdBoostMaxLevel = 5;
+    int32_t RunicMachineReward = 1;
+    int32_t RunicMachineRewardElite = 5;
+    int32_t RunicMachineWatchLimit = 30;
+    int32_t FriendPickaxeInviteReq = 5;
+    Pickaxe FriendInvitePickaxe = Pickaxe::Heart;
+    int32_t PickaxeFeatureRunicCost = 500;
+
+    // ---- Price curves ----
+    double PrestigePicksCostSeconds = 86400.0;
+    double PickaxePicksUpgradeCostScalar = 0.1;
+    float BiomeCostCurveNumerator = 18.0f;
+    float BiomeCostCurveScalar = 715.0f;
+    float BiomeCostCurveExponent = -0.12f;
+    float ItemCostCurveNumerator = 18.0f;
+    float ItemCostCurveScalar = 715.0f;
+    float ItemCostCurveExponent = -0.12f;
+    float SkillTranscendScalar = 1.0f;
+    int32_t SkillTranscendCostCap = 15;
+    double EarlyScalar = 6.0;
+    double EarlyExp = 3.5;
+    int32_t EarlyOffset = 2;
+    double MidExp = 5.5;
+    int32_t MidOffset = -2;
+    double LateExp = 4.3;
+    int32_t LateOffset = 220;
+    int32_t EarlyGameCrossover = 11;
+    int32_t LateGameCrossover = 90;
+
+    // ---- Analytics switches ----
+    EnabledAnalyticsPlatforms AnalyticsPlatforms;
+
+    // ---- Furnace ----
+    float FurnaceTimerScalar = 1.0f;
+    std::vector<int32_t> FurnaceAdBoostWeights{5, 5, 2, 1};
+
+    // ---- Bosses ----
+    int32_t BossRunicResetCost = 10;
+    int32_t BossBlockRequirement = 100;
+    int32_t BossTimerBase = 10800;
+    int32_t BossItemBaseCost = 25;
+    int32_t BossItemLevelIncreaseBase = 1;
+    float BossItemLevelInceraseScaling = 0.2f;
+    OrderedMap<Struts::BossPPSItem, double> BossItemPPSPerLevel;
+    int32_t bossCarrotResetCost = 50;
+    std::vector<BossType> BossRotationDefault;
+    int32_t SeasonalBossKillQuest = 50;
+    int32_t SeasonalBossQuestReward = 50;
+
+    // ---- Chests, pick sink and tutorials ----
+    ChestDrops ChestDef;
+    int32_t pickSyncBlocksPerChest = 100;
+    double pickSinkBlocksLeft = 50.0;
+    int32_t pickSinkFreeRefills = 3;
+    double pickSinkRefillTime = 43200.0;
+    int32_t ChestMultValue = 1;
+    int32_t GoldPremiumChestCost = 150;
+    int32_t DiamondPremiumChestCost = 500;
+    int32_t SuperMagicalPremiumChestCost = 800;
+    int32_t PumpkinPremiumChestCost = 400;
+    int32_t HarvestPremiumChestCost = 400;
+    int32_t WinterPremiumChestCost = 400;
+    int32_t EasterPremiumChestCost = 400;
+    int32_t BossRushPremiumChestCost = 400;
+    int32_t MLPartyPremiumChestCost = 400;
+    int32_t HeartLargePremiumChestCost = 400;
+    double tutPickCountOpenStore = 100.0;
+    double tutPickCountBuyBlock = 10.0;
+    int32_t tutBlocksRequiredForChest = 10;
+    int32_t tutBlocksRequiredForBoss = 10;
+    int32_t ChestMemoryOrganicPickaxe = 200;
+    int32_t ChestMemoryIAPPickaxe = 10;
     int32_t chestDiscoveryBlockCounter = 1000;
+    int32_t ironChestWeight = 120;
+    int32_t silverChestWeight = 18;
+    int32_t goldChestWeight = 4;
+    int32_t diamondChestWeight = 1;
+    int32_t supmagChestWeight = 0;
+    double spookyChestReplaceChance = 0.7;
+    double harvestChestReplaceChance = 0.7;
+    double winterChestReplaceChance = 0.7;
+    double easterChestReplaceChance = 0.7;
+
+    // ---- Events and visits ----
+    int32_t papaKlausVisitCooldown = 10800;
+
+    // ---- Boss rush ----
+    int32_t bossRushCooldown = 5400;
+    int32_t bossRushCooldownLoss = 1800;
+    int32_t bossRushCooldownIncrease = 600;
+    int32_t bossRushRunicCost = 10;
+    int32_t bossRushTimeIncrease = 15;
+
+    // ---- Free chests, time away and offerwall ----
+    std::vector<int32_t> FreeRunicCycle{1, 0, 0, 2, 0, 0, 0, 3, 0, 0};
+    int32_t MaxBackgroundProductionSeconds = 604800;
+    bool offerwallOverride = true;
+
+    // ---- Mobs and discovery ----
+    float mobRollInterval = 30.0f;
+    double mobRollChance = 0.25;
+    double chestMobChance = 0.05;
+    int32_t discBlockProgressReq = 10000;
+    double discPassiveReset = 14400.0;
+
+    // ---- Runic packs ----
+    int32_t RunicCount_XSmall = 30;
+    int32_t RunicCount_Small = 100;
+    int32_t RunicCount_Med = 330;
+    int32_t RunicCount_Large = 800;
+    int32_t RunicCount_XLarge = 2150;
+    int32_t RunicCount_XXLarge = 4800;
+    int32_t RunicCount_Free = 60;
+
+    // ---- Ender pearls and other prices ----
+    int32_t enderChestCost = 3;
+    int32_t abilitySlotEnderCost = 10;
+    int32_t artifactSlotEnderCost = 10;
+    int32_t skillTreeTranscendEnderCost = 1;
+    int32_t eyeEnderPickaxeEnderCost = 25;
+    int32_t mobSummonCost = 5;
+    int32_t cooldownRefreshCost = 50;
+    int32_t skillTreeResetCost = 30;
+
+    // ---- Artifacts ----
+    int32_t ArtifactSlotRunicCost = 100;
+    int32_t DefaultArtifactSkillWeight = 100;
+    OrderedMap<SkillType, int32_t> ArtifactSkillWeight;
+    double ArtifactUpgradeScalar = 1.2;
+    double ArtifactUpgradeExp = 1.8;
+    int32_t ArtifactUpgradeOffset = 1;
+    int32_t ArtifactUpgradeCap = 1000;
+    double ArtifactRerollScalar = 1.0;
+    double ArtifactRerollExp = 1.4;
+    int32_t ArtifactRerollOffset = 0;
+    int32_t ArtifactRerollCap = 150;
+    double ArtifactTrashScalar = 1.0;
+    double ArtifactTrashExp = 1.2;
+    int32_t ArtifactTrashOffset = 0;
+    int32_t ArtifactTrashCap = 100;
+
+    // ---- Subscription, taps, events and calls to action ----
+    int32_t SubscriptionRunicDrip = 20;
+    int32_t SubscriptionRunicCap = 1000;
+    float AutoPickTime = 0.25f;
+    float frankPieWaveTime = 5.0f;
+    float harvestPickaxesMobsToSummon = 20.0f;
+    int32_t teamSelectRunicCost = 25;
+    int32_t teamResetRunicCost = 25;
+    int32_t teamResetAdCost = 5;
+    int32_t goldCoinsPotCost = 15;
+    int32_t potTotalCoinsRequirement = 100;
+    int32_t luckyBiomeSeconds = 90;
+    OrderedMap<SpecialEvent, ItemCostGameBalance> teamItemCostToContribute;
+    OrderedMap<MythicalPPSItemType, MythicalBalanceStruct> mythicItemBalance;
+    std::vector<int32_t> CTASuspendMap{1, 1, 3, 5, 7, 14};
+    OrderedMap<ConditionalCTA, int32_t> CTARunicRewards;
+    int32_t maxEnderPearlsEarnedFromPickaxe = 10;
+    int32_t maxEnderChestsEarnedFromPickaxe = 3;
 };

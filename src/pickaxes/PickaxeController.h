@@ -1,0 +1,50 @@
+#pragma once
+// The pickaxe catalogue as far as hit values need it: the equipped pickaxe and the blueprint of
+// each pickaxe. Levels, upgrades, unlocks and the live definitions with their powers come with
+// the pickaxes; until then a pickaxe's damage and critical chance are its blueprint's.
+#include <cstdint>
+#include <string>
+
+#include "pickaxes/Pickaxe.h"
+
+class PickaxeController {
+public:
+    // One pickaxe's definition. The game balance sets and writes only pickaxe, blockCost,
+    // dropTier, baseDamage and critChance.
+    class PickaxeBlueprint {
+    public:
+        explicit PickaxeBlueprint(Pickaxe p = Pickaxe::Wood) : pickaxe(p) {}
+
+        Pickaxe pickaxe;
+        int32_t blockCost = 0;
+        int32_t dropTier = 0;
+        double baseDamage = 0.0;
+        float critChance = 0.0f;        // a fraction: 0.01 is 1 %
+        float critChanceScalar = 0.01f;
+        double critPicksMultiplier = 1.5;
+        double critDamageMultiplier = 2.0;
+        int32_t pickMultiplier = 1;
+        std::string powerTextKey = "PICKAXES/ONFIRE_POWERDESC";
+        std::string powerIcon = "fire";
+    };
+
+    static inline Pickaxe ActivePickaxe = Pickaxe::Wood;
+    // The Wood pickaxe's base damage.
+    static double baseDamage();
+
+    static double GetDamage(Pickaxe p);
+    static float GetCritChance(Pickaxe p);
+    static double GetCritDamageBonus(Pickaxe p);
+    static double GetCritPicksBonus(Pickaxe p);
+    static int32_t GetPickMult(Pickaxe p);
+    // Rebuilds the live definitions from the balance in force.
+    static void UpdatePickaxeStats();
+
+    static void ResetForTests();
+};
+
+// Whether the equipped pickaxe's power is running. The powers come with the pickaxes.
+class PickaxePowerController {
+public:
+    static inline bool IsActive = false;
+};
