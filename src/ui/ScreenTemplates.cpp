@@ -1,0 +1,196 @@
+#include "ui/ScreenTemplates.h"
+
+#include "engine/Animator.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/UIMainCanvas.h"
+#include "ui/UIScreenManager.h"
+#include "ui/UISimplePopup.h"
+#include "ui/UITextInfoModal.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kPanel{0.16f, 0.17f, 0.22f, 1};
+constexpr Color kShade{0, 0, 0, 0.6f};
+constexpr Color kOk{0.22f, 0.6f, 0.3f, 1};
+constexpr Color kCancel{0.6f, 0.25f, 0.22f, 1};
+
+RectTransform* Stretch(GameObject* go) {
+    RectTransform* rt = RectOf(go);
+    rt->StretchToParent();
+    return rt;
+}
+
+GameObject* BuildSimplePopup(Transform* parent) {
+    GameObject* root = ScreenTemplates::ScreenRoot(parent, UISimplePopup::kScreenName);
+    // The shade behind the box takes background taps.
+    GameObject* shade = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);
+    Stretch(shade);
+    shade->GetComponent<Image>()->color = kShade;
+    auto* shadeButton = shade->AddComponent<Button>();
+    shadeButton->pressedColor = Color::White();
+
+    GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 440, 360);
+    box->GetComponent<Image>()->color = kPanel;
+    GameObject* title = ScreenTemplates::Label(box->transform(), "Title", "", 30);
+    RectTransform* tr = RectOf(title);
+    tr->anchorMin = {0, 1};
+    tr->anchorMax = {1, 1};
+    tr->pivot = {0.5f, 1};
+    tr->sizeDelta = {-40, 60};
+    tr->anchoredPosition = {0, -20};
+    GameObject* message = ScreenTemplates::Label(box->transform(), "Message", "", 22);
+    RectTransform* mr = RectOf(message);
+    mr->StretchToParent();
+    mr->set_offsetMin({24, 110});
+    mr->set_offsetMax({-24, -90});
+
+    GameObject* ok = ScreenTemplates::ButtonWithLabel(box->transform(), "OkayButton", "UI_POPUP/OK", 110, -130, 180, 64);
+    ok->GetComponent<Image>()->color = kOk;
+    GameObject* cancel = ScreenTemplates::ButtonWithLabel(box->transform(), "CancelButton", "UI_POPUP/CANCEL", -110, -130, 180, 64);
+    cancel->GetComponent<Image>()->color = kCancel;
+    GameObject* icon = ScreenTemplates::Panel(box->transform(), "Icon", 0, 40, 96, 96);
+    icon->SetActive(false);
+
+    auto* popup = root->AddComponent<UISimplePopup>();
+    popup->isModal = true;
+    popup->titleText = title->GetComponent<Text>();
+    popup->titleLoc = title->GetComponent<Localize>();
+    popup->titleLocaParams = title->AddComponent<LocalizationParamsManager>();
+    popup->messageText = message->GetComponent<Text>();
+    popup->messageLoc = message->GetComponent<Localize>();
+    popup->messageLocParams = message->AddComponent<LocalizationParamsManager>();
+    GameObject* okLabel = ok->transform()->GetChild(0)->gameObject();
+    GameObject* cancelLabel = cancel->transform()->GetChild(0)->gameObject();
+    popup->okButtonText = okLabel->GetComponent<Text>();
+    popup->okButtonLoc = okLabel->GetComponent<Localize>();
+    popup->cancelButtonText = cancelLabel->GetComponent<Text>();
+    popup->cancelButtonLoc = cancelLabel->GetComponent<Localize>();
+    popup->cancelButton = cancel;
+    popup->OkayButtonImage = ok->GetComponent<Image>();
+    popup->CancelButtonImage = cancel->GetComponent<Image>();
+    popup->IconImage = icon->GetComponent<Image>();
+    popup->iconImageRoot = icon;
+    ok->GetComponent<Button>()->onClick.Add(Action(popup, &UISimplePopup::OnOkayButton));
+    cancel->GetComponent<Button>()->onClick.Add(Action(popup, &UISimplePopup::OnCancelButton));
+    shadeButton->onClick.Add(Action(popup, &UISimplePopup::OnClickBlockCancel));
+    return root;
+}
+
+GameObject* BuildTextInfoModal(Transform* parent) {
+    GameObject* root = ScreenTemplates::ScreenRoot(parent, UITextInfoModal::kScreenName, false);
+    GameObject* note = ScreenTemplates::Panel(root->transform(), "Note", 0, 0, 460, 90);
+    RectTransform* nr = RectOf(note);
+    nr->anchorMin = nr->anchorMax = {0.5f, 0};
+    nr->anchoredPosition = {0, 240};
+    note->GetComponent<Image>()->color = {0.05f, 0.05f, 0.08f, 0.85f};
+    note->GetComponent<Image>()->raycastTarget = false;
+    auto* group = note->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;  // a note never takes a tap
+    GameObject* text = ScreenTemplates::Label(note->transform(), "InfoText", "", 24);
+    Stretch(text);
+    text->GetComponent<Text>()->raycastTarget = false;
+    auto* modal = root->AddComponent<UITextInfoModal>();
+    modal->isModal = true;
+    modal->rectTrans = nr;
+    modal->FullModal = group;
+    modal->BackgroundImg = note->GetComponent<Image>();
+    modal->InfoText = text->GetComponent<Text>();
+    modal->Awake();
+    return root;
+}
+
+} // namespace
+
+GameObject* ScreenTemplates::Panel(Transform* parent, const std::string& name, float x, float y, float w, float h, bool withImage) {
+    GameObject* go = CreateUIObject(name, parent);
+    RectTransform* rt = RectOf(go);
+    rt->anchoredPosition = {x, y};
+    rt->sizeDelta = {w, h};
+    if (withImage) go->AddComponent<Image>();
+    return go;
+}
+
+GameObject* ScreenTemplates::Label(Transform* parent, const std::string& name, const std::string& term, int fontSize) {
+    GameObject* go = CreateUIObject(name, parent);
+    Stretch(go);
+    auto* text = go->AddComponent<Text>();
+    text->fontSize = fontSize;
+    text->alignment = TextAlign::MiddleCenter;
+    text->raycastTarget = false;
+    go->AddComponent<Localize>()->SetTerm(term);
+    return go;
+}
+
+GameObject* ScreenTemplates::ButtonWithLabel(Transform* parent, const std::string& name, const std::string& term, float x,
+                                             float y, float w, float h) {
+    GameObject* go = Panel(parent, name, x, y, w, h);
+    go->AddComponent<Button>();
+    Label(go->transform(), "Label", term, 24);
+    return go;
+}
+
+GameObject* ScreenTemplates::ScreenRoot(Transform* parent, const std::string& name, bool animated) {
+    GameObject* root = CreateUIObject(name, parent);
+    Stretch(root);
+    if (animated) Animator::AddScreenAnimation(root);
+    return root;
+}
+
+void ScreenTemplates::RegisterDefaults() {
+    Resources::RegisterTemplate("UI/Screens/SimplePopup", BuildSimplePopup);
+    Resources::RegisterTemplate("UI/Screens/UITextInfoModal", BuildTextInfoModal);
+}
+
+UIScreenManager* ScreenTemplates::CreateMainCanvas(const std::string& firstScreen) {
+    GameObject* root = CreateUIObject("UIMainCanvas", nullptr);
+    root->SetActive(false);  // everything is wired before the manager wakes
+    auto* canvas = root->AddComponent<Canvas>();
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->referenceResolution = {540, 960};
+    scaler->matchWidthOrHeight = 0.5f;
+    root->AddComponent<GraphicRaycaster>();
+    auto* holder = root->AddComponent<UIMainCanvas>();
+    holder->canvas = canvas;
+    holder->scaler = scaler;
+
+    auto layer = [root](const char* name) {
+        GameObject* go = CreateUIObject(name, root->transform());
+        Stretch(go);
+        return go;
+    };
+    GameObject* uiRoot = layer("UIRoot");
+    GameObject* landscapeBlocker = layer("LandscapeModalClickblocker");
+    landscapeBlocker->AddComponent<Image>()->color = kShade;
+    landscapeBlocker->SetActive(false);
+    GameObject* landscapeRoot = layer("LandscapeModalRoot");
+    GameObject* blocker = layer("ScreenBlocker");
+    blocker->AddComponent<Image>()->color = Color::Clear();  // invisible, takes every tap
+    blocker->SetActive(false);
+    GameObject* overLayer = layer("OverLayer");
+    GameObject* topBar = layer("TopBar");
+    RectTransform* tb = RectOf(topBar);
+    tb->anchorMin = {0, 1};
+    tb->pivot = {0.5f, 1};
+    tb->sizeDelta = {0, 96};
+    holder->topBar = tb;
+
+    auto* manager = root->AddComponent<UIScreenManager>();
+    manager->uiRoot = RectOf(uiRoot);
+    manager->overLayer = RectOf(overLayer);
+    manager->landscapeModalRoot = RectOf(landscapeRoot);
+    manager->landscapeModalClickblocker = landscapeBlocker;
+    manager->screenBlocker = blocker;
+    manager->orientationRescaleTransforms = {RectOf(uiRoot)};
+    manager->firstScreen = firstScreen;
+    root->SetActive(true);
+    return manager;
+}

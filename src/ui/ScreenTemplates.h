@@ -1,0 +1,34 @@
+#pragma once
+// The screen layer's own templates and the main canvas that holds the screen manager, built in
+// code with placeholder looks:
+//   "UI/Screens/SimplePopup"      the message popup (modal, fades and slides in)
+//   "UI/Screens/UITextInfoModal"  the short text note (modal so that it opens over any screen,
+//                                 lets taps through)
+#include <string>
+
+class UIScreenManager;
+
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
+class ScreenTemplates {
+public:
+    // Registers the templates above (again after a reset of the resources).
+    static void RegisterDefaults();
+
+    // The main canvas with the screen manager on it and, in drawing order, the UI root, the
+    // landscape modal blocker and root, the full-screen click blocker and the over-layer. The
+    // manager wakes once everything is in place and shows firstScreen when it starts.
+    static UIScreenManager* CreateMainCanvas(const std::string& firstScreen = "Main");
+
+    // Pieces for building screens.
+    static engine::GameObject* Panel(engine::Transform* parent, const std::string& name, float x, float y, float w, float h,
+                                     bool withImage = true);
+    static engine::GameObject* Label(engine::Transform* parent, const std::string& name, const std::string& term, int fontSize);
+    static engine::GameObject* ButtonWithLabel(engine::Transform* parent, const std::string& name, const std::string& term,
+                                               float x, float y, float w, float h);
+    // A screen's root object: stretched over its parent, with the default fade-and-slide.
+    static engine::GameObject* ScreenRoot(engine::Transform* parent, const std::string& name, bool animated = true);
+};

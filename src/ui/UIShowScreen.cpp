@@ -1,0 +1,53 @@
+#include "ui/UIShowScreen.h"
+
+#include <algorithm>
+
+#include "ui/UIScreenManager.h"
+
+using namespace engine;
+
+std::function<void()> UIShowScreen::returnToDefaultGUI;
+
+void UIShowScreen::ShowScreen() {
+    if (auto* m = UIScreenManager::Instance) m->Show(targetScreen);
+}
+
+Routine UIShowScreen::AfterDelay(void (UIShowScreen::*action)()) {
+    co_await WaitForSeconds{delay};
+    (this->*action)();
+}
+
+void UIShowScreen::DelayShowScreen() { StartCoroutine(AfterDelay(&UIShowScreen::ShowScreen)); }
+
+void UIShowScreen::BackScreen() {
+    if (auto* m = UIScreenManager::Instance) m->Back();
+}
+
+void UIShowScreen::DelayBackScreen() { StartCoroutine(AfterDelay(&UIShowScreen::BackScreen)); }
+
+void UIShowScreen::CheckBackToRootScreen() {
+    if (auto* m = UIScreenManager::Instance) m->CheckBackToRoot();
+}
+
+void UIShowScreen::BackToRootScreen() {
+    if (auto* m = UIScreenManager::Instance) m->BackToRoot();
+}
+
+void UIShowScreen::HideModals() {
+    if (auto* m = UIScreenManager::Instance) m->ClearModals();
+}
+
+void UIShowScreen::ConditionalBackScreen() {
+    auto* m = UIScreenManager::Instance;
+    if (!m) return;
+    std::string front = m->GetActiveScreenName();
+    if (std::find(autoBackScreens.begin(), autoBackScreens.end(), front) != autoBackScreens.end()) m->Back();
+}
+
+void UIShowScreen::TunnelwightGUIReturnToMain() {
+    if (returnToDefaultGUI) returnToDefaultGUI();
+}
+
+void UIShowScreen::CheckLandscapeModalClickBlocker() {
+    if (auto* m = UIScreenManager::Instance) m->CheckLandscapeModalBlocker();
+}

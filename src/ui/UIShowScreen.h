@@ -1,0 +1,35 @@
+#pragma once
+// Screen actions that buttons and animation events of the scene are bound to.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+class UIShowScreen : public engine::Component {
+public:
+    float delay = 0;  // game seconds
+    std::string targetScreen;
+    std::vector<std::string> autoBackScreens;
+
+    // Puts the legacy immediate-mode layer back on its default view; the legacy layer installs it.
+    static std::function<void()> returnToDefaultGUI;
+
+    void ShowScreen();
+    void DelayShowScreen();
+    void BackScreen();
+    void DelayBackScreen();
+    void CheckBackToRootScreen();
+    void BackToRootScreen();
+    void HideModals();
+    void ConditionalBackScreen();
+    void TunnelwightGUIReturnToMain();
+    void CheckLandscapeModalClickBlocker();
+
+protected:
+    bool WantsUpdate() const override { return false; }
+
+private:
+    engine::Routine AfterDelay(void (UIShowScreen::*action)());
+};

@@ -1,0 +1,84 @@
+#pragma once
+// The general-purpose message popup, the screen "SimplePopup": a title, a message, an OK button
+// and an optional cancel button, an optional icon, and callbacks for the two buttons. Texts are
+// terms of the term tables or, in the direct-text variants, literal texts. Shown at once or
+// through the modal queue; a button (or an allowed background tap) removes it, and the next
+// queued modal may show.
+#include <functional>
+#include <string>
+
+#include "engine/Object.h"
+#include "ui/UIScreenManager.h"
+
+namespace engine {
+class Text;
+class Image;
+class Localize;
+class LocalizationParamsManager;
+} // namespace engine
+
+class UISimplePopup : public UIScreenManager::UIScreen {
+public:
+    using Callback = std::function<void()>;
+    static constexpr const char* kScreenName = "SimplePopup";
+
+    // ---- fields of the template ----
+    engine::Handle<engine::Text> titleText, messageText, okButtonText, cancelButtonText;
+    engine::Handle<engine::Localize> titleLoc, messageLoc, okButtonLoc, cancelButtonLoc;
+    engine::Handle<engine::LocalizationParamsManager> titleLocaParams, messageLocParams;
+    engine::Handle<engine::GameObject> cancelButton;
+    engine::Handle<engine::Image> OkayButtonImage, CancelButtonImage;
+    engine::Handle<engine::Image> IconImage;
+    engine::Handle<engine::GameObject> iconImageRoot;
+
+    // ---- state ----
+    Callback onFinishAction;
+    Callback onCancelAction;
+    bool allowBackgroundCancel = false;
+
+    // Plays the popup's sound ("GenericError" or "DetailPopup"); the sound layer installs it.
+    static std::function<void(const std::string& audioLabel)> playSound;
+
+    static UISimplePopup* CreatePopup(const std::string& titleTerm, const std::string& messageTerm, bool ErrorSound = false,
+                                      Callback CallbackFn = nullptr);
+    static void CreatePopupWithParam(const std::string& titleTerm, const std::string& messageTerm, const std::string& paramTerm,
+                                     const std::string& paramValue, bool ErrorSound = false, Callback CallbackFn = nullptr);
+    static void CreatePopup_TwoButton(const std::string& titleTerm, const std::string& messageTerm, bool ErrorSound,
+                                      Callback CallbackFn, Callback cancelCallbackFn, const std::string& yesTerm = "",
+                                      const std::string& noTerm = "", bool showInstantly = false, bool p_allowBGCancel = false,
+                                      const std::string& paramTerm = "", const std::string& paramValue = "",
+                                      const std::string& p_icon = "");
+    static void CreatePopup_directText(const std::string& pTitle, const std::string& pMessage, bool ErrorSound = false,
+                                       Callback CallbackFn = nullptr, bool p_force = false);
+    static void CreatePopup_TwoButton_directText(const std::string& title, const std::string& message, bool ErrorSound,
+                                                 Callback CallbackFn, Callback cancelCallbackFn, const std::string& yesTxt = "",
+                                                 const std::string& noTxt = "", bool showInstantly = false,
+                                                 bool p_allowBGCancel = false);
+
+    void SetupPopup(const std::string& titleTerm, const std::string& messageTerm, bool ErrorSound, Callback CallbackFn,
+                    Callback cancelCallbackFn);
+    // Without a sprite the icon's holder is hidden.
+    void SetupIcon(const std::string& p_sprite);
+    void SetupCancelButton(Callback CallbackFn);
+    void SetParameter(const std::string& paramTerm, const std::string& paramValue);
+
+    void OnOkayButton();
+    void OnCancelButton();
+    void OnClickBlockCancel();
+
+private:
+    // Shows the popup at once and fills it in, or queues it with the filling-in as callback.
+    static void ShowOrQueue(bool showInstantly, bool force, std::function<void(UISimplePopup&)> fill);
+    static void SetLabel(engine::Localize* loc, engine::Text* text, const std::string& literal);
+};
+
+// Lets a scene button open a fixed popup.
+class UISimplePopupHelper : public engine::Component {
+public:
+    std::string TitleTerm;
+    std::string BodyTerm;
+    void ShowPopup() { UISimplePopup::CreatePopup(TitleTerm, BodyTerm, false, nullptr); }
+
+protected:
+    bool WantsUpdate() const override { return false; }
+};
