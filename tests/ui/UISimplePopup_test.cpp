@@ -1,0 +1,150 @@
+#include "ui/UISimplePopup.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/ScreenFixture.h"
+#include "ui/UITextInfoModal.h"
+
+using namespace engine;
+using tw::test::ScreenTest;
+
+namespace {
+
+class PopupTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        LocalizationManager::AddTerms("English", {{"UI_POPUP/TEST_TITLE", "Not enough picks"},
+                                                  {"UI_POPUP/TEST_BODY", "You need {[NUM]} more picks."},
+                                                  {"UI_POPUP/TEST_OTHER", "Something else"},
+                                                  {"UI_POPUP/YES", "Sure"}});
+        UISimplePopup::playSound = [this](const std::string& label) { sounds.push_back(label); };
+    }
+    void TearDown() override {
+        UISimplePopup::playSound = nullptr;
+        ScreenTest::TearDown();
+    }
+    UISimplePopup* Front() { return manager->GetScreenComponent<UISimplePopup>(); }
+    // Centre of a UI object on screen, bottom-left origin (as the pointer reports it).
+    static Vector2 CentreOf(GameObject* go) { return RectOf(go)->WorldRect().center(); }
+
+    std::vector<std::string> sounds;
+};
+
+TEST_F(PopupTest, OneButtonPopupShowsTermsAndClosesOnOk) {
+    int done = 0;
+    UISimplePopup* popup = UISimplePopup::CreatePopup("UI_POPUP/TEST_TITLE", "UI_POPUP/TEST_OTHER", true, [&] { ++done; });
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->titleText->text, "Not enough picks");
+    EXPECT_EQ(popup->messageText->text, "Something else");
+    EXPECT_EQ(popup->okButtonText->text, "OK");
+    EXPECT_FALSE(popup->cancelButton->activeSelf());
+    EXPECT_EQ(sounds, Names{"GenericError"});
+    EXPECT_EQ(Active(), (Names{"SimplePopup", "Main"}));
+
+    // Tapped with the pointer once the intro has played.
+    Frames(30);
+    Vector2 ok = CentreOf(popup->OkayButtonImage->gameObject());
+    Tap(ok.x, ok.y);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Active(), Names{"Main"});
+    Frames(1);
+    EXPECT_FALSE(manager->ScreenExistsInStack("SimplePopup"));
+}
+
+TEST_F(PopupTest, AnInstantPopupReusesTheOneShown) {
+    int first = 0, second = 0;
+    UISimplePopup* a = UISimplePopup::CreatePopup("UI_POPUP/TEST_TITLE", "UI_POPUP/TEST_OTHER", false, [&] { ++first; });
+    UISimplePopup::CreatePopupWithParam("UI_POPUP/TEST_OTHER", "UI_POPUP/TEST_BODY", "NUM", "250", false, [&] { ++second; });
+    EXPECT_EQ(Front(), a);
+    EXPECT_EQ(a->titleText->text, "Something else");
+    EXPECT_EQ(a->messageText->text, "You need 250 more picks.");
+    EXPECT_EQ(sounds, (Names{"DetailPopup", "DetailPopup"}));
+    a->OnOkayButton();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(PopupTest, TwoButtonPopupLabelsIconAndBackgroundTaps) {
+    int yes = 0, no = 0;
+    UISimplePopup::CreatePopup_TwoButton("UI_POPUP/TEST_TITLE", "UI_POPUP/TEST_BODY", false, [&] { ++yes; }, [&] { ++no; },
+                                         "UI_POPUP/YES", "", true, false, "NUM", "7", "UI/Icons/Pickaxe");
+    UISimplePopup* p = Front();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->messageText->text, "You need 7 more picks.");
+    EXPECT_EQ(p->okButtonText->text, "Sure");
+    EXPECT_EQ(p->cancelButtonText->text, "Cancel");
+    EXPECT_TRUE(p->cancelButton->activeSelf());
+    EXPECT_TRUE(p->iconImageRoot->activeSelf());
+    EXPECT_EQ(p->IconImage->sprite, "UI/Icons/Pickaxe");
+    Frames(30);
+    // A background tap without permission does nothing.
+    Tap(10, 10);
+    EXPECT_EQ(Front(), p);
+    p->allowBackgroundCancel = true;
+    Tap(10, 10);
+    EXPECT_EQ(Active(), Names{"Main"});
+    EXPECT_EQ(yes + no, 0);
+
+    UISimplePopup::CreatePopup_TwoButton("UI_POPUP/TEST_TITLE", "UI_POPUP/TEST_BODY", false, [&] { ++yes; }, [&] { ++no; },
+                                         "", "", true);
+    Frames(30);
+    Vector2 cancel = CentreOf(Front()->cancelButton.get());
+    Tap(cancel.x, cancel.y);
+    EXPECT_EQ(no, 1);
+    EXPECT_EQ(yes, 0);
+    EXPECT_FALSE(manager->GetScreenComponent<UISimplePopup>());
+}
+
+TEST_F(PopupTest, DirectTextKeepsTheCancelButtonAsTheTemplateHasIt) {
+    UISimplePopup::CreatePopup_directText("Saved", "Your game is safe.", false, nullptr);
+    UISimplePopup* p = Front();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->titleText->text, "Saved");
+    EXPECT_EQ(p->messageText->text, "Your game is safe.");
+    EXPECT_TRUE(p->cancelButton->activeSelf());
+    // A literal text stays when the language changes.
+    LocalizationManager::AddTerms("Pirate", {{"UI_POPUP/OK", "Aye"}});
+    LocalizationManager::SetLanguage("Pirate");
+    EXPECT_EQ(p->titleText->text, "Saved");
+    EXPECT_EQ(p->okButtonText->text, "Aye");
+}
+
+TEST_F(PopupTest, WithoutItsTemplateNothingOpens) {
+    Resources::ResetForTests();
+    manager->DestroyAllScreens();
+    EXPECT_EQ(UISimplePopup::CreatePopup("UI_POPUP/TEST_TITLE", "UI_POPUP/TEST_BODY"), nullptr);
+    UISimplePopup::CreatePopup_directText("a", "b");
+    EXPECT_EQ(manager->QueuedModalCount(), 0u);
+    EXPECT_TRUE(sounds.empty());
+}
+
+TEST_F(PopupTest, TextNoteFadesStaysAndGoes) {
+    UITextInfoModal::CreateModal("Saved!", 1.5f, true);
+    auto* note = manager->GetScreenComponent<UITextInfoModal>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->InfoText->text, "Saved!");
+    EXPECT_FLOAT_EQ(note->rectTrans->anchoredPosition.y, 960);  // limited to the top
+    EXPECT_FLOAT_EQ(note->FullModal->alpha, 0);
+    RunFor(0.5);
+    EXPECT_NEAR(note->FullModal->alpha, 1, 1e-4);
+    RunFor(1.0);
+    // A second note reuses the first, without background, and restarts the countdown.
+    UITextInfoModal::CreateModal("Again", false);
+    EXPECT_EQ(manager->GetScreenComponent<UITextInfoModal>(), note);
+    EXPECT_EQ(note->InfoText->text, "Again");
+    EXPECT_EQ(note->BackgroundImg->color, Color(0, 0, 0, 0));
+    RunFor(2.7);
+    EXPECT_TRUE(manager->ScreenExistsInStack("UITextInfoModal"));
+    EXPECT_NEAR(note->FullModal->alpha, 0, 1e-4);
+    RunFor(0.2);
+    EXPECT_FALSE(manager->ScreenExistsInStack("UITextInfoModal"));
+    EXPECT_EQ(Active(), Names{"Main"});
+}
+
+} // namespace
