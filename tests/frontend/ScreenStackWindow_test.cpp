@@ -1,0 +1,160 @@
+// The screen stack in the window: the "Main" screen shows, a mouse click opens a popup whose
+// buttons work, Escape goes back, and the screenshots are written as PNG (to $TW_SCREENSHOT_DIR
+// when set, for looking at them).
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Render.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frontend/SdlFrontend.h"
+#include "support/EngineTest.h"
+#include "ui/GUIextensions.h"
+#include "ui/ScreenTemplates.h"
+#include "ui/UIScreenManager.h"
+#include "ui/UIScreenStub.h"
+#include "ui/UISimplePopup.h"
+
+using namespace engine;
+
+namespace {
+
+int popupAnswers = 0;
+
+// A stand-in "Main" screen: a title and a button that opens a two-button popup.
+GameObject* BuildMain(Transform* parent) {
+    GameObject* root = ScreenTemplates::ScreenRoot(parent, "Main", false);
+    GameObject* back = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);
+    RectOf(back)->StretchToParent();
+    back->GetComponent<Image>()->color = {0.1f, 0.12f, 0.1f, 1};
+    GameObject* title = ScreenTemplates::Label(root->transform(), "Title", "", 48);
+    RectTransform* tr = RectOf(title);
+    tr->anchorMin = {0, 1};
+    tr->pivot = {0.5f, 1};
+    tr->sizeDelta = {0, 120};
+    title->GetComponent<Text>()->text = "Tunnelwight <color=#ffcc33>Main</color>";
+    GameObject* open = ScreenTemplates::ButtonWithLabel(root->transform(), "OpenPopup", "", 0, 0, 300, 90);
+    open->GetComponent<Image>()->color = {0.25f, 0.4f, 0.75f, 1};
+    open->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->text = "Open popup";
+    open->GetComponent<Button>()->onClick.Add(Action::Anonymous([] {
+        UISimplePopup::CreatePopup_TwoButton_directText("Test popup", "Both buttons close this popup.", false,
+                                                        [] { popupAnswers += 1; }, [] { popupAnswers += 10; },
+                                                        "Yes", "No", true);
+    }));
+    root->AddComponent<UIScreenStub>()->isRootScreen = true;
+    return root;
+}
+
+class ScreenStackWindowTest : public tw::test::EngineTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        EngineTest::SetUp();
+        Input::ResetForTests();
+        LocalizationManager::ResetForTests();
+        GUIextensions::ResetForTests();
+        ASSERT_TRUE(window.Open(540, 960, true)) << window.LastError();
+        Graphics::SetRenderer(&window);
+        ScreenTemplates::RegisterDefaults();
+        Resources::RegisterTemplate("UI/Screens/Main", BuildMain);
+        popupAnswers = 0;
+        manager = ScreenTemplates::CreateMainCanvas("Main");
+        Step(2);
+    }
+    void TearDown() override {
+        Graphics::SetRenderer(nullptr);
+        window.Close();
+        Input::ResetForTests();
+        LocalizationManager::ResetForTests();
+        EngineTest::TearDown();
+    }
+
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            window.PumpEvents();
+            Engine::StepFrame(1.0 / 60.0);
+        }
+    }
+    void Click(Vector2 bottomLeft) {
+        int x = static_cast<int>(bottomLeft.x), y = Screen::height - static_cast<int>(bottomLeft.y);
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.x = x;
+            e.button.y = y;
+            SDL_PushEvent(&e);
+        }
+        Step(3);
+    }
+    void PressEscape() {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.sym = SDLK_ESCAPE;
+            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            SDL_PushEvent(&e);
+            Step(1);
+        }
+        Step(1);
+    }
+    std::string Shot(const std::string& name) {
+        const char* dir = std::getenv("TW_SCREENSHOT_DIR");
+        std::string path = (dir ? std::string(dir) : dataDir) + "/" + name;
+        EXPECT_TRUE(window.WriteScreenshot(path));
+        EXPECT_GT(std::filesystem::file_size(path), 1000u);
+        return path;
+    }
+    Vector2 CentreOf(GameObject* go) { return RectOf(go)->WorldRect().center(); }
+
+    frontend::SdlFrontend window;
+    UIScreenManager* manager = nullptr;
+};
+
+TEST_F(ScreenStackWindowTest, MainScreenPopupButtonsAndBackKey) {
+    ASSERT_EQ(manager->GetActiveScreenName(), "Main");
+    Shot("screen-main.png");
+
+    GameObject* open = GameObject::Find("OpenPopup");
+    ASSERT_NE(open, nullptr);
+    Click(CentreOf(open));
+    ASSERT_EQ(manager->GetActiveScreenName(), "SimplePopup");
+    Step(30);  // the intro plays
+    Shot("screen-popup.png");
+    auto* popup = manager->GetScreenComponent<UISimplePopup>();
+    Click(CentreOf(popup->OkayButtonImage->gameObject()));
+    EXPECT_EQ(popupAnswers, 1);
+    EXPECT_EQ(manager->GetActiveScreenName(), "Main");
+
+    Click(CentreOf(open));
+    Step(30);
+    popup = manager->GetScreenComponent<UISimplePopup>();
+    Click(CentreOf(popup->CancelButtonImage->gameObject()));
+    EXPECT_EQ(popupAnswers, 11);
+
+    // Escape unwinds the popup, then sends the app home from the root screen.
+    Click(CentreOf(open));
+    Step(30);
+    PressEscape();
+    Step(30);
+    EXPECT_EQ(manager->GetActiveScreenName(), "Main");
+    EXPECT_EQ(popupAnswers, 11);
+    EXPECT_EQ(Application::BackgroundRequests(), 0);
+    PressEscape();
+    EXPECT_EQ(Application::BackgroundRequests(), 1);
+    Shot("screen-back.png");
+}
+
+} // namespace
