@@ -8,6 +8,7 @@
 // integrity digest covers that written form, so the order is part of the format.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,48 @@ public:
     static inline engine::Event<> OnGameBalanceRefreshed{};
 
     GameBalance();
+
+    // ---- Cached and server copies (GameBalanceLoader.cpp) ----
+    // Reads "gb.json" of the storage folder on a worker thread and applies it when it passes.
+    static void CheckLocalBalance();
+    // Asks the server for a copy; without a session, one forced login and one retry.
+    static void CheckCloudBalance(bool retryCall);
+    // The server's answer: an error text, or the document (absent when the script returned none).
+    static void OnCloudBalanceCheckResult(const std::optional<std::string>& scriptError,
+                                          const std::optional<std::string>& functionResult);
+    // Makes the candidate current when its digest and version pass; true when it did.
+    static bool InitGameBalance(std::shared_ptr<GameBalance> candidate);
+    // Applies a server copy and, when it was accepted, caches it.
+    static void InitCloudGameBalance(std::shared_ptr<GameBalance> candidate);
+    // Refreshes the record's digest and writes it to "gb.json" on a worker thread.
+    static void SaveGameBalanceData(std::shared_ptr<GameBalance> record);
+
+    // The stored digest matches the record.
+    bool IsValid();
+    // Replaces the digest by the one of the record; the version members stay as they are.
+    void SetHashAndVersion();
+    // The Base64 text whose SHA-256 is the digest.
+    std::string GenerateSalt() const;
+    std::string ComputeHash() const;
+    static std::string SerializeGameBalanceToString(const GameBalance& record);
+    // Reads a document over the defaults. A document that is malformed or incomplete (a missing
+    // biome or pickaxe, a biome that cannot draw, a number out of range, an unknown table key)
+    // gives no record and the reason in error; the text "null" gives "GB was null".
+    static std::shared_ptr<GameBalance> DeserializeGameBalance(const std::string& text, std::string& error);
+
+    // Content checks of the debug menus; the loading path does not use them.
+    bool IsGameBalanceValidator() const;
+    bool checkPickaxeDefValidator() const;
+    bool checkBiomeCostValidator() const;
+
+    // The digest's salt: the stored setting "GameBalanceDigestSalt", by default the build's own.
+    static std::string DigestSalt();
+    static constexpr const char* kDigestSaltSetting = "GameBalanceDigestSalt";
+    static constexpr const char* kDefaultDigestSalt = "Tunnelwight";
+    static constexpr const char* kCacheFileName = "gb.json";
+
+    // A fresh default record, no subscribers.
+    static void ResetForTests();
 
     // ---- Identity and integrity ----
     std::string GameBalanceVersionString = CurrentGameBalanceVersionString;

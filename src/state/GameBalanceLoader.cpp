@@ -1,0 +1,91 @@
+// Applying cached and server copies of the balance. Reading, parsing and writing run on worker
+// threads that touch only their own candidate, text and file; everything else runs on the main
+// thread, and results come back through the main-thread queue.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/AtomicFile.h"
+#include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
+#include "mining/BiomeController.h"
+#include "pickaxes/PickaxeController.h"
+#include "state/Damage.h"
+#include "state/GameBalance.h"
+#include "state/GameBalanceReport.h"
+#include "state/GameData.h"
+
+namespace {
+
+std::string CachePath() {
+    return (std::filesystem::path(GameData::StoragePath) / GameBalance::kCacheFileName).string();
+}
+
+} // namespace
+
+void GameBalanceReport::Error(const std::string& type, const std::string& error) {
+    // Never shown to the player and never stops the game: the record in force stays current.
+    engine::Debug::LogError("GameBalance " + type + ": " + error);
+}
+
+void GameBalance::CheckLocalBalance() {
+    const std::string path = CachePath();
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(path, ec);
+    if (ec) {
+        GameBalanceReport::Error("Error", "CheckLocalBalanceFileIO:" + ec.message());
+        return;
+    }
+    if (!exists) return;
+    engine::WorkerThreads::Run([path] {
+        std::string error;
+        std::shared_ptr<GameBalance> candidate;
+        if (auto text = engine::AtomicFile::Read(path))
+            candidate = DeserializeGameBalance(*text, error);
+        else
+            error = "could not read " + path;
+        engine::MainThreadQueue::Enqueue([candidate, error] {
+            if (candidate) InitGameBalance(candidate);
+            else GameBalanceReport::Error("Exception", "CheckLocalBalanceThread:" + error);
+        });
+    });
+}
+
+bool GameBalance::InitGameBalance(std::shared_ptr<GameBalance> candidate) {
+    if (!candidate || !candidate->IsValid() ||
+        candidate->GameBalanceVersionString != CurrentGameBalanceVersionString)
+        return false;
+    gameBalance = std::move(candidate);
+
+    BiomeController::CurrentBiome().InitBlockData();
+    PickaxeController::UpdatePickaxeStats();
+    Damage::UpdateCurrentStats();
+    GameData::updatePPS();
+
+    OnGameBalanceRefreshed.Invoke();
+    engine::Debug::Log("GameBalance applied, version " + gameBalance->GameBalanceVersionString + "." +
+                     std::to_string(gameBalance->GameBalanceMinorVersionNumber));
+    return true;
+}
+
+void GameBalance::InitCloudGameBalance(std::shared_ptr<GameBalance> candidate) {
+    if (InitGameBalance(candidate)) SaveGameBalanceData(gameBalance);
+}
+
+void GameBalance::SaveGameBalanceData(std::shared_ptr<GameBalance> record) {
+    if (!record) return;
+    const std::string path = CachePath();
+    record->SetHashAndVersion();
+    // The text is made here, so the worker never reads a record the main thread may change.
+    std::string text = SerializeGameBalanceToString(*record);
+    engine::WorkerThreads::Run([path, text = std::move(text)] {
+        std::string error;
+        if (engine::AtomicFile::Write(path, text, &error)) return;
+        engine::MainThreadQueue::Enqueue([error] { GameBalanceReport::Error("Error", "SaveGameBalanceData:" + error); });
+    });
+}
+
+void GameBalance::ResetForTests() {
+    gameBalance = std::make_shared<GameBalance>();
+    OnGameBalanceRefreshed.Clear();
+}
