@@ -93,6 +93,26 @@ size_t Localizer::TermCount() { return Table().byValue.size(); }
 
 const std::vector<std::string>& Localizer::AllTerms() { return Table().inOrder; }
 
+void UISelectLanguageButton::Refresh() {
+    engine::SetLanguage* button = setLangauge.get();
+    engine::GameObject* marker = toggledImage.get();
+    if (!button || !marker) return;
+    bool selected = engine::LocalizationManager::CurrentLanguage() == button->_Language;
+    if (marker->activeSelf() != selected) marker->SetActive(selected);
+}
+
+void UISelectLanguageButton::Awake() {
+    Refresh();
+    auto& e = engine::LocalizationManager::OnLocalizeEvent();
+    engine::Action refresh(this, &UISelectLanguageButton::Refresh);
+    e.Remove(refresh);
+    e.Add(refresh);
+}
+
+void UISelectLanguageButton::OnDestroy() {
+    engine::LocalizationManager::OnLocalizeEvent().Remove(engine::Action(this, &UISelectLanguageButton::Refresh));
+}
+
 std::string ItemLocalization::GetItemName() const {
     if (IsBlock) return Localizer::GetLocalString(blockIndex);
     if (IsAbility) return Localizer::GetLocalString(ability);

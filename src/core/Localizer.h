@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "engine/Enum.h"
+#include "engine/Object.h"
+
+namespace engine {
+class SetLanguage;
+}
 
 enum class BlockIndex : int32_t;
 enum class AbilityType : int32_t;
@@ -52,6 +57,20 @@ public:
 private:
     static std::optional<std::string> Lookup(std::type_index type, int64_t value);
     static std::string Translate(const std::optional<std::string>& term);
+};
+
+// Marks the entry of the language list that names the current language.
+class UISelectLanguageButton : public engine::Component {
+public:
+    engine::Handle<engine::SetLanguage> setLangauge;  // the entry's set-language button
+    engine::Handle<engine::GameObject> toggledImage;  // shown on the entry of the current language
+
+    void Refresh();
+    void Awake() override;
+    void OnDestroy() override;
+
+protected:
+    bool WantsUpdate() const override { return false; }
 };
 
 // Names one item of a goal for display; the goal's data sets one flag and its value.

@@ -99,3 +99,31 @@ TEST_F(LocalizerTest, BoundTextsFollowTheLanguageAndParameters) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LocalizerTest, LanguageMarkerFollowsTheLanguage) {
+    LocalizationManager::AddTerms("Pirate", {{"TEST/X", "x"}});
+    std::vector<UISelectLanguageButton*> entries;
+    std::vector<engine::GameObject*> markers;
+    for (const char* language : {"English", "Pirate"}) {
+        engine::GameObject* entry = engine::GameObject::Create(language);
+        entry->SetActive(false);  // wired before it wakes, as the list's template is
+        auto* set = entry->AddComponent<engine::SetLanguage>();
+        set->_Language = language;
+        engine::GameObject* marker = engine::GameObject::Create("Tick", entry->transform());
+        auto* button = entry->AddComponent<UISelectLanguageButton>();
+        button->setLangauge = set;
+        button->toggledImage = marker;
+        entry->SetActive(true);
+        entries.push_back(button);
+        markers.push_back(marker);
+    }
+    EXPECT_TRUE(markers[0]->activeSelf());
+    EXPECT_FALSE(markers[1]->activeSelf());
+    entries[1]->setLangauge->ApplyLanguage();
+    EXPECT_FALSE(markers[0]->activeSelf());
+    EXPECT_TRUE(markers[1]->activeSelf());
+}
+
+} // namespace

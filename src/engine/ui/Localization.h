@@ -76,4 +76,14 @@ private:
     bool subscribed_ = false;
 };
 
+// A button of the language list: a tap switches to its language.
+class SetLanguage : public Component {
+public:
+    std::string _Language;
+    void ApplyLanguage() { LocalizationManager::SetLanguage(_Language); }
+
+protected:
+    bool WantsUpdate() const override { return false; }
+};
+
 } // namespace engine
