@@ -1,28 +1,20 @@
 #include "core/GameScenes.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "core/GameLogic.h"
 #include "core/SceneController.h"
 #include "core/TimerController.h"
 #include "engine/Object.h"
 #include "engine/Render.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "progression/GoalDataSO.h"
 
 namespace {
-
-// Stands in for the root object until it exists: once the loading scene has started, it asks the
-// scene controller for the main scene.
-class LoadingSceneStarter : public engine::Component {
-public:
-    void Start() override {
-        if (SceneController::Instance) SceneController::Instance->LoadMainScene();
-    }
-
-protected:
-    bool WantsUpdate() const override { return false; }
-};
 
 // A small corner overlay with the frame count and the game time.
 class FrameOverlay : public engine::Component {
@@ -48,7 +40,8 @@ private:
 void BuildLoadingScene() {
     engine::GameObject::Create("SceneController")->AddComponent<SceneController>();
     engine::GameObject::Create("TimerController")->AddComponent<TimerController>();
-    engine::GameObject::Create("Starter")->AddComponent<LoadingSceneStarter>();
+    // The root object; it keeps itself across the switch to the main scene.
+    engine::GameObject::Create("GameLogic")->AddComponent<GameLogic>();
 }
 
 void BuildMainScene() {
@@ -59,6 +52,9 @@ void BuildMainScene() {
 } // namespace
 
 void GameScenes::Register() {
+    // The goal definitions are scene data of the missions; until they bring their goals, the
+    // asset is an empty one.
+    engine::Resources::Register(GoalDataSO::AssetPath(), std::make_shared<GoalDataSO>());
     engine::SceneManager::Register(SceneController::ScenePrefixPath + SceneController::DefaultLoadingSceneName,
                                    BuildLoadingScene);
     engine::SceneManager::Register(SceneController::ScenePrefixPath + SceneController::DefaultMainSceneName,

@@ -1,9 +1,13 @@
 #pragma once
 // The seasonal event in play. Starting and ending events from the server's list comes with the
-// events themselves; until then no event runs unless something sets one.
+// events themselves; until then no event runs unless something sets one, and the expiry check
+// is only noted.
 #include "events/SpecialEvent.h"
 
 class EventController {
 public:
     static inline SpecialEvent ACTIVE_SEASON = SpecialEvent::None;
+
+    // Ends an active event that has no seconds left, so that the next one may start.
+    static void EventExpireCheck();
 };

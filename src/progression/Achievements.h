@@ -1,7 +1,10 @@
 #pragma once
-// The achievements. Only the catalogue of ids lives here so far: the player state keeps one
-// earned flag per id; earning, reporting and the checks come with the achievements themselves.
+// The achievements. The catalogue of ids lives here: the player state keeps one earned flag per
+// id. Until the achievements and the platform's game services exist, signing in, reporting and
+// the checks are only noted.
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "engine/Enum.h"
 
@@ -108,4 +111,22 @@ class Achievements {
 public:
     // The value is the index into GameData::achievementsEarned and GachievementsEarned.
     TW_NESTED_ENUM(AcIds, int32_t, TW_ACHIEVEMENTS_AC_IDS_MEMBERS)
+
+    enum class AchievementState { NotLoaded, Loaded, Error };
+    static inline AchievementState AState = AchievementState::NotLoaded;
+    // Whether the platform's game-services user is signed in; nobody is until the platform exists.
+    static inline bool platformSignedIn = false;
+
+    // Sets GameData::UserAchievementAuth to whether the game-services user is signed in.
+    static void InitPlatform();
+    // Signed in: marks the user signed in, the state loaded and runs the follow-up task.
+    static void Authenticate(const std::function<void()>& followUpTask = {},
+                             const std::function<void()>& workerTask = {}, std::optional<AcIds> achievement = {});
+    static void CompletePendingAC(int32_t achievementIndex);
+    static void EventTotalPick(double lifetimePicks);
+    static void EventTruePick(double lifetimeSwings);
+    static void AchievementEventBlock(double lifetimeBlocks);
+    static void BookItemsCheck();
+
+    static void ResetForTests();
 };

@@ -225,6 +225,13 @@ public:
     static inline bool _isRecoverySave{};
     static inline engine::Stopwatch touchLimitStopwatch{};  // time since the last accepted tap
 
+    // ---- Start of play ----
+    static void InitPath();         // chooses StoragePath, right before the first load
+    static void StartGame();        // each start of the main scene, once the save has been applied
+    static void UpdateFrameRate();  // 30 frames per second with the battery saver, else 60
+    // Pays the time since lastSave (UTC), spent in rewardBiome.
+    static void HandleIdleTime(engine::DateTime lastSave, Biomes rewardBiome);
+
     // ---- Gravity ----
     static inline float CurrentGravity{};
     static inline float CurrentBiomeGravity{};

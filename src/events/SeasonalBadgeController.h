@@ -1,0 +1,6 @@
+#pragma once
+// The seasonal badges. Until they exist, starting them up is only noted.
+class SeasonalBadgeController {
+public:
+    static void Init();
+};

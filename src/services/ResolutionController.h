@@ -1,0 +1,14 @@
+#pragma once
+// The screen-resolution choice kept in the stored setting "ResolutionSetting". Until the
+// resolution switch exists, re-applying the choice only reads it back.
+#include <cstdint>
+
+class ResolutionController {
+public:
+    enum class ResolutionSize : int32_t { High = 0, Low = 1, Medium = 2 };
+
+    static inline ResolutionSize CurrentResolution = ResolutionSize::High;
+
+    // Re-applies the stored choice (High when none is stored).
+    static void ApplyStoredResolution();
+};

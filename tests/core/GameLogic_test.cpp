@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CoreTest.h"
+#include "backend/PFAuthController.h"
+#include "chests/ChestController.h"
+#include "core/GameLogic.h"
+#include "core/GameScenes.h"
+#include "core/PlatformController.h"
+#include "core/StandInCalls.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "items/FurnaceController.h"
+#include "mining/BiomeController.h"
+#include "mining/BlockLevelManager.h"
+#include "progression/Achievements.h"
+#include "progression/GoalDataSO.h"
+#include "progression/MissionController.h"
+#include "progression/RecordsController.h"
+#include "progression/UIReturnRewardScreen.h"
+#include "save/SaveSystem.h"
+#include "services/Analytics.h"
+#include "services/PluginController.h"
+#include "services/SocialEvent.h"
+#include "state/GameData.h"
+#include "state/IdleDamageController.h"
+
+using namespace engine;
+
+namespace {
+
+void ResetGameState() {
+    GameLogic::ResetForTests();
+    GameData::ResetForTests();
+    SaveSystem::ResetForTests();
+    PFAuthController::ResetForTests();
+    PluginController::ResetForTests();
+    SocialEvent::ResetForTests();
+    Analytics::ResetForTests();
+    Achievements::ResetForTests();
+    RecordsController::ResetFreshData();
+    MissionController::ResetForTests();
+    IdleDamageController::ResetForTests();
+    ChestController::ResetForTests();
+    GoalDataSO::ResetForTests();
+    PlatformController::ResetForTests();
+    BiomeController::Init();
+    UIReturnRewardScreen::RewardGUIActive = false;
+    FurnaceController::Instance = nullptr;
+    BlockLevelManager::Instance = nullptr;
+    StandInCalls::Clear();
+}
+
+class GameLogicTest : public tw::test::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        ResetGameState();
+    }
+    void TearDown() override {
+        CoreTest::TearDown();
+        ResetGameState();
+    }
+
+    // Start-up as the program does it: the loading scene, then frames until the main scene runs.
+    void BootToMainScene() {
+        GameScenes::Boot();
+        Frames(1);  // the root starts and asks for the load
+        RunToMainScene();
+    }
+    void RunToMainScene() {
+        FinishLoad();
+        for (int i = 0; i < 60 && !SceneController::IsMainScene(); ++i) Frames(1);
+        ASSERT_TRUE(SceneController::IsMainScene());
+        Frames(2);
+    }
+    // The load runs on a worker thread: wait for it, then let its completion reach the main thread.
+    void FinishLoad() {
+        WorkerThreads::JoinAll();
+        Frames(3);
+    }
+
+    // The time away is measured when the delayed resume step runs, one game second after the
+    // resume: the clock stands still while paused except for the advance, and the first frame
+    // after the resume covers the rest, so the step sees exactly `awaySeconds`.
+    void PauseAndResumeAfter(double awaySeconds) {
+        Application::NotifyPause(true);
+        Clock::Advance(awaySeconds - 1.0);
+        Application::NotifyPause(false);
+        Engine::StepFrame(1.0);
+    }
+
+    static void ConfigureBackend(bool loginSucceeds) {
+        PlayerPrefs::SetString("BackendTitleId", "tunnelwight-test");
+        PFAuthController::loginSucceeds = loginSucceeds;
+    }
+
+    static bool InOrder(const std::vector<std::string>& expected) {
+        auto all = StandInCalls::All();
+        auto it = all.begin();
+        for (const auto& e : expected) {
+            it = std::find(it, all.end(), e);
+            if (it == all.end()) return false;
+            ++it;
+        }
+        return true;
+    }
+};
+
+TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) {
+    GameScenes::Boot();
+    GameLogic* root = GameLogic::Instance();
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(StandInCalls::Count("AbilityController.Init") == 1 && StandInCalls::Count("SeasonalBadgeController.Init") == 1);
+    EXPECT_TRUE(MissionController::HasInstance());
+    EXPECT_NE(GoalDataSO::Instance(), nullptr);
+
+    // A second root destroys its own object.
+    Handle<GameObject> second(GameObject::Create("GameLogic"));
+    second->AddComponent<GameLogic>();
+    EXPECT_EQ(GameLogic::Instance(), root);
+
+    Frames(1);  // Start
+    EXPECT_FALSE(second);
+    const std::vector<std::string> six = {"SaveRoutine", "AchievementCheck", "EventCheck",
+                                          "AchievementPickBlock", "PFSaveRoutine", "SecondsPlayed"};
+    ASSERT_GE(TimerController::timerKeys.size(), six.size());
+    EXPECT_EQ(std::vector<std::string>(TimerController::timerKeys.begin(), TimerController::timerKeys.begin() + 6), six);
+    for (const auto& name : six) {
+        EXPECT_TRUE(TimerController::IsRunning(name)) << name;
+        EXPECT_FLOAT_EQ(TimerController::timers[name].startDelay, TimerController::timers[name].interval) << name;
+        EXPECT_TRUE(TimerController::timers[name].shouldUseRealSeconds) << name;
+    }
+    EXPECT_TRUE(InOrder({"GameData.UpdateFrameRate", "SaveSystem.Init", "GameData.InitPath", "SaveSystem.Load",
+                         "PluginController.FacebookInit", "Notifications.ClearLocalNotifications", "Analytics.Init"}));
+    EXPECT_TRUE(GameData::isLoading);
+    EXPECT_EQ(TimerController::timers.count("Idle_blockhit"), 0u);
+    EXPECT_FALSE(root->hasAppStarted);
+
+    RunToMainScene();  // no backend configured: start-up goes on as after a failed login
+    EXPECT_EQ(GameLogic::Instance(), root) << "kept across the switch";
+    EXPECT_FALSE(GameData::isLoading);
+    EXPECT_TRUE(GameData::loadSucceeded);
+    EXPECT_TRUE(root->hasAppStarted);
+    EXPECT_TRUE(TimerController::IsRunning("Idle_blockhit"));
+    EXPECT_EQ(StandInCalls::Count("GameData.StartGame"), 1);
+    EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth"), 0) << "no title id: no login attempt";
+    EXPECT_TRUE(GameData::pushNotifPermRequested && GameData::chestNotifEnabled && GameData::pushNotifcationsEnabled);
+
+    RunFor(3.5);
+    EXPECT_TRUE(InOrder({"PFUserData.GetCatalogs", "PFUserData.CheckVirtualCurrencies", "PFUserData.UpdateUserStats",
+                         "PFUserData.CheckPFSegements", "PluginController.PushRemoteTokenCheck"}));
+}
+
+TEST_F(GameLogicTest, LoginWithoutAUsableIdCountsAsFailedAndStillReachesTheMainScene) {
+    ConfigureBackend(true);
+    std::string emptyLine = dataDir + "/address-empty";
+    std::ofstream(emptyLine) << "\n";
+    // No secure id; the address file either has an empty line or is missing (all zeros).
+    for (const std::string& addressFile : {emptyLine, dataDir + "/missing"}) {
+        SCOPED_TRACE(addressFile);
+        Engine::ResetForTests();
+        TimerController::ResetForTests();
+        SceneController::ResetForTests();
+        ResetGameState();
+        ConfigureBackend(true);
+        PlatformController::secureDeviceId = [] { return std::string(); };
+        PlatformController::networkAddressFile = addressFile;
+        BootToMainScene();
+        EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth"), 1);
+        EXPECT_FALSE(PFAuthController::IsClientLoggedIn());
+        EXPECT_EQ(StandInCalls::Count("PFVersionCheck.ExecuteCheck"), 0);
+        EXPECT_EQ(StandInCalls::Count("GameData.StartGame"), 1);
+    }
+}
+
+TEST_F(GameLogicTest, FrameIncomeStopsAtTwoSecondGaps) {
+    BootToMainScene();
+    GameData::picksPS = 100.0;
+    GameData::currentPicks = 0.0;
+    Engine::StepFrame(1.999);
+    const double expected = static_cast<double>(1.999f) * 100.0;
+    EXPECT_DOUBLE_EQ(GameData::currentPicks, expected);
+    Engine::StepFrame(2.0);
+    EXPECT_DOUBLE_EQ(GameData::currentPicks, expected) << "a gap of 2000 ms pays nothing";
+    Engine::StepFrame(0.5);
+    EXPECT_DOUBLE_EQ(GameData::currentPicks, expected + static_cast<double>(0.5f) * 100.0)
+        << "the stopwatch restarts after a gap";
+}
+
+TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
+    ConfigureBackend(true);
+    BootToMainScene();
+    Handle<GameObject> furnace(GameObject::Create("Furnace"));
+    furnace->AddComponent<FurnaceController>();
+    RunFor(4.0);  // the start-up backend checks are done
+
+    struct Case {
+        double away;
+        bool pays, renews, checks;
+    };
+    const Case cases[] = {
+        {5.0, false, false, false},  {6.0, true, false, false},  {60.0, true, false, false},
+        {61.0, true, true, false},   {480.0, true, true, false}, {481.0, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.away);
+        StandInCalls::Clear();
+        PauseAndResumeAfter(c.away);
+        EXPECT_TRUE(InOrder({"AbilityController.UpdateCooldownsFromResume",
+                             "PickaxePowerController.UpdateCooldownFromResume",
+                             "ChestController.UpdateTimersFromResume", "FurnaceController.SetupBoostFromResume",
+                             "BossControllerNew.UpdateTimerFromResume", "BoostController.UpdateTimerFromResume"}));
+        EXPECT_EQ(StandInCalls::Count("GameData.HandleIdleTime(Plain)"), c.pays ? 1 : 0);
+        EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth"), c.renews ? 1 : 0);
+        EXPECT_EQ(StandInCalls::Count("PluginController.OnFBInitComplete"), c.renews ? 1 : 0);
+        RunFor(3.5);
+        EXPECT_EQ(StandInCalls::Count("PFUserData.GetCatalogs"), c.checks ? 1 : 0);
+    }
+}
+
+TEST_F(GameLogicTest, LoadCompletionsUnderAMinuteApartCheckOnce) {
+    ConfigureBackend(true);
+    BootToMainScene();
+    EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth"), 1);
+    EXPECT_EQ(StandInCalls::Count("PFVersionCheck.ExecuteCheck"), 1);
+    ASSERT_TRUE(GameLogic::Instance()->lastPFAuthVersionCheck.has_value());
+    GameData::chestNotifEnabled = false;  // the player's choice is kept after the first completion
+
+    RunFor(30.0, 0.5);
+    GameLogic::Instance()->Load();
+    FinishLoad();
+    EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth"), 2);
+    EXPECT_EQ(StandInCalls::Count("PFVersionCheck.ExecuteCheck"), 1);
+    EXPECT_EQ(StandInCalls::Count("GameData.StartGame"), 2) << "a later completion in the main scene starts play again";
+    EXPECT_EQ(TimerController::timers["Idle_blockhit"].ListOfActions.size(), 1u);
+    EXPECT_FALSE(GameData::chestNotifEnabled);
+
+    RunFor(31.0, 0.5);
+    GameLogic::Instance()->Load();
+    FinishLoad();
+    EXPECT_EQ(StandInCalls::Count("PFVersionCheck.ExecuteCheck"), 2) << "over a minute later the check runs again";
+}
+
+TEST_F(GameLogicTest, LoginIsForcedOnlyForACustomIdWithoutBackendPlayer) {
+    ConfigureBackend(false);
+    BootToMainScene();
+    struct Case {
+        const char* customId;
+        const char* playfabId;
+        bool forced;
+    };
+    for (const Case& c : {Case{"", "", false}, Case{"custom", "", true}, Case{"custom", "player", false},
+                          Case{"", "player", false}}) {
+        SCOPED_TRACE(std::string(c.customId) + "/" + c.playfabId);
+        StandInCalls::Clear();
+        GameData::CustomID = c.customId;
+        GameData::playfabID = c.playfabId;
+        GameLogic::Instance()->OnLoadComplete();
+        EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth(forced)"), c.forced ? 1 : 0);
+        EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth"), c.forced ? 0 : 1);
+    }
+}
+
+TEST_F(GameLogicTest, FirstMinutesAreLoggedForTheFirstTwentyMinutesOnly) {
+    BootToMainScene();
+    Analytics::ResetForTests();
+    GameLogic* root = GameLogic::Instance();
+    std::vector<int32_t> loggedAt;
+    for (int32_t s = 1; s <= 1500; ++s) {
+        const size_t before = Analytics::LoggedEvents().size();
+        root->SecondsPlayedTick();
+        if (Analytics::LoggedEvents().size() > before) loggedAt.push_back(s);
+    }
+    std::vector<int32_t> expected;
+    for (int32_t m = 1; m <= 20; ++m) expected.push_back(m * 60);
+    EXPECT_EQ(loggedAt, expected);
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::LifetimeSecondsPlayed), 1500);
+    const auto& last = Analytics::LoggedEvents().back();
+    EXPECT_EQ(last.name, "FirstMinutes");
+    EXPECT_EQ(std::get<std::string>(last.parameters.at("content")), "20");
+    EXPECT_EQ(std::get<std::string>(last.parameters.at("type")), "minutes");
+    EXPECT_EQ(std::get<int32_t>(last.parameters.at("value")), 20);
+}
+
+TEST_F(GameLogicTest, PauseAndQuitSaveOnlyOnceTheMainSceneRuns) {
+    GameScenes::Boot();
+    Frames(1);
+    Application::NotifyPause(true);
+    Application::NotifyPause(false);
+    EXPECT_EQ(StandInCalls::Count("Notifications.PublishLocalNotifications"), 0) << "pause ignored in the loading scene";
+    RunToMainScene();
+
+    StandInCalls::Clear();
+    UIReturnRewardScreen::RewardGUIActive = true;
+    const std::string save = "SaveSystem.Save(" + Application::PersistentDataPath() + ", closing)";
+    Clock::Advance(10.0);
+    Application::NotifyPause(true);
+    EXPECT_TRUE(InOrder({"UIReturnRewardScreen.ForceClose", save, "Notifications.PublishLocalNotifications",
+                         "AbilityController.SetupResumeCooldowns", "PFCloudSave.AttemptSave(closing)"}));
+    EXPECT_FALSE(UIReturnRewardScreen::RewardGUIActive);
+    EXPECT_EQ(GameLogic::Instance()->lastResumeTime, Clock::UtcNow());
+    EXPECT_FALSE(Screen::sleepTimeoutNever);
+    Application::NotifyPause(false);
+    EXPECT_TRUE(Screen::sleepTimeoutNever);
+
+    StandInCalls::Clear();
+    GameLogic::Instance()->OnApplicationQuit();
+    EXPECT_TRUE(InOrder({save, "Notifications.PublishLocalNotifications", "PickaxePowerController.StopTimer"}));
+}
+
+TEST_F(GameLogicTest, TimerCallbacksReportWhatIsDue) {
+    BootToMainScene();
+    GameLogic* root = GameLogic::Instance();
+
+    // Pending achievements: only with the game-services user signed in, and one per call.
+    GameData::achievementsEarned[3] = GameData::achievementsEarned[5] = true;
+    GameData::GachievementsEarned[5] = true;
+    root->AchievementCheck();
+    EXPECT_EQ(StandInCalls::Count("Achievements.CompletePendingAC(3)"), 0);
+    GameData::UserAchievementAuth = true;
+    root->AchievementCheck();
+    EXPECT_EQ(StandInCalls::Count("Achievements.CompletePendingAC(3)"), 1);
+    EXPECT_EQ(StandInCalls::Count("Achievements.CompletePendingAC(5)"), 0);
+
+    // The cloud copy on the timer needs a linked account.
+    root->PFSaveRoutine();
+    EXPECT_EQ(StandInCalls::Count("PFCloudSave.AttemptSave"), 0);
+    GameData::accountSyncedFB = true;
+    root->PFSaveRoutine();
+    EXPECT_EQ(StandInCalls::Count("PFCloudSave.AttemptSave"), 1);
+
+    // The idle hit, four times a second while there is idle damage.
+    Handle<GameObject> field(GameObject::Create("Blocks"));
+    field->AddComponent<BlockLevelManager>();
+    RunFor(1.0);
+    EXPECT_EQ(StandInCalls::Count("BlockLevelManager.BlockLevelHit(2.500000, passive)"), 0);
+    IdleDamageController::currentIdleHitDamage(2.5);
+    RunFor(1.0);
+    EXPECT_GE(StandInCalls::Count("BlockLevelManager.BlockLevelHit(2.500000, passive)"), 3);
+}
+
+TEST_F(GameLogicTest, DelayedActionsNeverRunInsideTheCall) {
+    BootToMainScene();
+    int runs = 0;
+    GameLogic::Instance()->StartCoroutineWithDelay([&runs] { ++runs; }, 0.0f);
+    EXPECT_EQ(runs, 0);
+    Frames(1);
+    EXPECT_EQ(runs, 1);
+    GameLogic::Instance()->StartCoroutineWithDelay([&runs] { ++runs; }, 1.0f);
+    Time::timeScale = 0.0f;
+    RunFor(3.0);
+    EXPECT_EQ(runs, 1) << "frozen with the time scale";
+    Time::timeScale = 1.0f;
+    RunFor(1.1);
+    EXPECT_EQ(runs, 2);
+}
+
+} // namespace
