@@ -39,6 +39,7 @@
 #include "services/PluginController.h"
 #include "services/ResolutionController.h"
 #include "services/SocialEvent.h"
+#include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "state/IdleDamageController.h"
 
@@ -199,8 +200,7 @@ void GameLogic::OnLoadComplete() {
     ResolutionController::ApplyStoredResolution();
     if (GameData::batterySaverEnabled) GameData::UpdateFrameRate();
     Achievements::InitPlatform();
-    // The balance loading (local copy now, server copy 3 s later) joins here once the balance
-    // loader exists.
+    StartCoroutine(BalanceLoading());
     StartCoroutineWithDelay([this] { PlayFabChecks(); }, PLAYFAB_CHECKS_DELAY);
     Analytics::UpdateUserProperty("account_created_time", engine::text::FormatDateTime(GameData::firstLaunchDate, "G"));
 
@@ -213,6 +213,13 @@ void GameLogic::OnLoadComplete() {
         GameData::chestNotifEnabled = true;
         GameData::pushNotifcationsEnabled = true;
     }
+}
+
+engine::Routine GameLogic::BalanceLoading() {
+    GameBalance::CheckLocalBalance();
+    co_await engine::WaitForSeconds{PLAYFAB_CHECKS_DELAY};
+    // The server copy (GameBalance::CheckCloudBalance) is asked for here once the balance's
+    // server request exists.
 }
 
 void GameLogic::OnLoadedSceneSave() {

@@ -73,6 +73,8 @@ private:
     void OnPause();
     void OnResume();
     void OnLoginFailed();
+    // The cached balance at once, the server's copy 3 s later.
+    engine::Routine BalanceLoading();
 
     static inline GameLogic* _instance = nullptr;
 };

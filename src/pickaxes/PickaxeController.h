@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pickaxes/Pickaxe.h"
+#include "pickaxes/PickaxePowerController.h"  // the power state the hit values read
 
 class PickaxeController {
 public:
@@ -41,10 +42,4 @@ public:
     static void UpdatePickaxeStats();
 
     static void ResetForTests();
-};
-
-// Whether the equipped pickaxe's power is running. The powers come with the pickaxes.
-class PickaxePowerController {
-public:
-    static inline bool IsActive = false;
 };

@@ -4,6 +4,9 @@
 
 class PickaxePowerController {
 public:
+    // Whether the equipped pickaxe's power is running.
+    static inline bool IsActive = false;
+
     // Stops the named timer "PickaxePowerController".
     static void StopTimer();
     static void UpdateCooldownFromResume(engine::DateTime lastResume);

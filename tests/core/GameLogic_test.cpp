@@ -161,6 +161,15 @@ TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) 
                          "PFUserData.CheckPFSegements", "PluginController.PushRemoteTokenCheck"}));
 }
 
+TEST_F(GameLogicTest, LoadCompletionReadsTheCachedBalance) {
+    // A damaged cached copy is reported and the built-in balance stays in force.
+    std::ofstream(dataDir + "/gb.json") << "not a balance document";
+    BootToMainScene();
+    WorkerThreads::JoinAll();
+    Frames(2);
+    EXPECT_TRUE(Debug::Contains("CheckLocalBalanceThread"));
+}
+
 TEST_F(GameLogicTest, LoginWithoutAUsableIdCountsAsFailedAndStillReachesTheMainScene) {
     ConfigureBackend(true);
     std::string emptyLine = dataDir + "/address-empty";
