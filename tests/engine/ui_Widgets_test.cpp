@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class WidgetTest : public tw::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetSize(540, 960);
+        root = CreateUIObject("Canvas", nullptr);
+        root->AddComponent<Canvas>();
+    }
+    // A box by its lower-left corner and size in canvas pixels.
+    GameObject* Box(const char* name, Transform* parent, Rect r) {
+        GameObject* go = CreateUIObject(name, parent);
+        RectTransform* rt = RectOf(go);
+        rt->anchorMin = rt->anchorMax = {0, 0};
+        rt->pivot = {0, 0};
+        rt->anchoredPosition = {r.x, r.y};
+        rt->sizeDelta = {r.width, r.height};
+        go->AddComponent<Image>();
+        return go;
+    }
+    void Press(float x, float y) {
+        Input::BeginFrame();
+        Input::PointerDown(x, y);
+        Frames(1);
+    }
+    void MoveTo(float x, float y) {
+        Input::BeginFrame();
+        Input::PointerMove(x, y);
+        Frames(1);
+    }
+    void Release(float x, float y) {
+        Input::BeginFrame();
+        Input::PointerUp(x, y);
+        Frames(1);
+    }
+    void Tap(float x, float y) {
+        Press(x, y);
+        Release(x, y);
+    }
+    void Key(KeyCode k) {
+        Input::BeginFrame();
+        Input::KeyDown(k);
+        Frames(1);
+        Input::BeginFrame();
+        Input::KeyUp(k);
+        Frames(1);
+    }
+    GameObject* root = nullptr;
+};
+
+TEST_F(WidgetTest, TogglesFlipAndGroupsKeepOneOn) {
+    GameObject* groupGo = CreateUIObject("Group", root->transform());
+    RectOf(groupGo)->StretchToParent();
+    auto* group = groupGo->AddComponent<ToggleGroup>();
+    std::vector<Toggle*> toggles;
+    for (int i = 0; i < 2; ++i) {
+        GameObject* go = Box("Toggle", groupGo->transform(), {static_cast<float>(i * 200), 0, 100, 100});
+        GameObject* mark = Box("Mark", go->transform(), {10, 10, 20, 20});
+        auto* t = go->AddComponent<Toggle>();
+        t->graphic = mark->GetComponent<Image>();
+        toggles.push_back(t);
+    }
+    std::vector<bool> seen;
+    toggles[0]->onValueChanged.Add(Delegate<void(bool)>::Anonymous([&](bool v) { seen.push_back(v); }));
+    Tap(50, 50);
+    Tap(50, 50);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(toggles[0]->graphic->enabled());
+
+    for (auto* t : toggles) t->group = group;
+    Tap(50, 50);
+    Tap(250, 50);
+    EXPECT_FALSE(toggles[0]->isOn());
+    EXPECT_TRUE(toggles[1]->isOn());
+    Tap(250, 50);  // the last one on stays on
+    EXPECT_TRUE(toggles[1]->isOn());
+    group->allowSwitchOff = true;
+    Tap(250, 50);
+    EXPECT_FALSE(toggles[1]->isOn());
+}
+
+TEST_F(WidgetTest, SlidersFollowThePointerAndClamp) {
+    GameObject* go = Box("Slider", root->transform(), {100, 100, 200, 40});
+    GameObject* fill = CreateUIObject("Fill", go->transform());
+    RectOf(fill)->sizeDelta = {0, 0};
+    auto* s = go->AddComponent<Slider>();
+    s->fillRect = RectOf(fill);
+    s->minValue = 0;
+    s->maxValue = 10;
+    s->wholeNumbers = true;
+    std::vector<float> seen;
+    s->onValueChanged.Add(Delegate<void(float)>::Anonymous([&](float v) { seen.push_back(v); }));
+    Press(150, 120);  // a quarter along
+    EXPECT_FLOAT_EQ(s->value(), 2);  // 2.5 rounds to even
+    EXPECT_FLOAT_EQ(RectOf(fill)->anchorMax.x, 0.2f);
+    MoveTo(280, 120);
+    MoveTo(500, 120);  // past the end
+    Release(500, 120);
+    EXPECT_FLOAT_EQ(s->value(), 10);
+    EXPECT_EQ(seen, (std::vector<float>{2, 9, 10}));
+    s->SetValueWithoutNotify(-5);
+    EXPECT_FLOAT_EQ(s->value(), 0);
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(WidgetTest, ScrollViewDragsWithinItsContentAndReportsThePosition) {
+    GameObject* view = Box("View", root->transform(), {0, 0, 200, 200});
+    view->AddComponent<RectMask2D>();
+    GameObject* content = CreateUIObject("Content", view->transform());
+    RectTransform* c = RectOf(content);
+    c->anchorMin = c->anchorMax = {0, 1};
+    c->pivot = {0, 1};
+    c->sizeDelta = {200, 600};
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = c;
+    scroll->horizontal = false;
+    std::vector<Vector2> seen;
+    scroll->onValueChanged.Add(Delegate<void(Vector2)>::Anonymous([&](Vector2 v) { seen.push_back(v); }));
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);  // at the top
+    Press(100, 50);
+    MoveTo(100, 80);   // past the drag threshold
+    MoveTo(100, 250);  // 200 up in all
+    Release(100, 250);
+    EXPECT_FLOAT_EQ(c->anchoredPosition.y, 200);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.5f);
+    EXPECT_FALSE(seen.empty());
+    // Dragging past the end stops at the end; sideways is locked.
+    Press(100, 10);
+    MoveTo(130, 100);
+    MoveTo(150, 900);
+    Release(150, 900);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
+    EXPECT_FLOAT_EQ(c->anchoredPosition.x, 0);
+    scroll->set_verticalNormalizedPosition(1);
+    EXPECT_FLOAT_EQ(c->anchoredPosition.y, 0);
+    EXPECT_FLOAT_EQ(seen.back().y, 1);
+}
+
+TEST_F(WidgetTest, InputFieldTakesKeysWhileFocused) {
+    GameObject* go = Box("Field", root->transform(), {0, 0, 300, 60});
+    GameObject* label = CreateUIObject("Text", go->transform());
+    auto* text = label->AddComponent<Text>();
+    text->raycastTarget = false;
+    auto* field = go->AddComponent<InputField>();
+    field->textComponent = text;
+    field->characterLimit = 4;
+    std::string ended;
+    field->onEndEdit.Add(Delegate<void(const std::string&)>::Anonymous([&](const std::string& s) { ended = s; }));
+    Key(KeyCode::A);  // not focused: ignored
+    EXPECT_EQ(field->text(), "");
+    Tap(10, 10);
+    EXPECT_TRUE(field->isFocused());
+    Input::BeginFrame();
+    Input::KeyDown(KeyCode::LeftShift);
+    Input::KeyDown(KeyCode::C);
+    Frames(1);
+    Input::BeginFrame();
+    Input::KeyUp(KeyCode::C);
+    Input::KeyUp(KeyCode::LeftShift);
+    Frames(1);
+    for (KeyCode k : {KeyCode::O, KeyCode::D, KeyCode::E, KeyCode::X, KeyCode::Backspace, KeyCode::Alpha7}) Key(k);
+    EXPECT_EQ(field->text(), "Cod7");
+    EXPECT_EQ(text->text, "Cod7");
+    Key(KeyCode::Return);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, "Cod7");
+}
+
+TEST_F(WidgetTest, LayoutGroupsPlaceTheirChildren) {
+    GameObject* list = Box("List", root->transform(), {0, 0, 300, 500});
+    auto* v = list->AddComponent<VerticalLayoutGroup>();
+    v->padding = {10, 10, 20, 0};
+    v->spacing = 5;
+    v->childControlWidth = true;
+    GameObject* a = Box("A", list->transform(), {0, 0, 50, 40});
+    GameObject* hidden = Box("Hidden", list->transform(), {0, 0, 50, 40});
+    hidden->SetActive(false);
+    GameObject* b = Box("B", list->transform(), {0, 0, 50, 60});
+    Frames(1);
+    EXPECT_EQ(RectOf(a)->WorldRect(), Rect(10, 440, 280, 40));
+    EXPECT_EQ(RectOf(b)->WorldRect(), Rect(10, 375, 280, 60));
+
+    GameObject* grid = Box("Grid", root->transform(), {0, 0, 250, 500});
+    auto* g = grid->AddComponent<GridLayoutGroup>();
+    g->cellSize = {100, 50};
+    g->spacing = {10, 10};
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 3; ++i) cells.push_back(Box("Cell", grid->transform(), {0, 0, 1, 1}));
+    Frames(1);
+    EXPECT_EQ(RectOf(cells[1])->WorldRect(), Rect(110, 450, 100, 50));
+    EXPECT_EQ(RectOf(cells[2])->WorldRect(), Rect(0, 390, 100, 50));  // two to a row
+    g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    g->constraintCount = 1;
+    Frames(1);
+    EXPECT_EQ(RectOf(cells[1])->WorldRect(), Rect(0, 390, 100, 50));
+}
+
+} // namespace
