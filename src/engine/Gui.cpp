@@ -1,0 +1,221 @@
+#include "engine/Gui.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Input.h"
+
+namespace engine {
+
+Color Gui::color = Color::White();
+int Gui::depth = 0;
+bool Gui::enabled = true;
+
+namespace {
+
+struct Group {
+    Vector2 offset;
+    Rect clip;  // screen space
+};
+
+struct GuiState {
+    std::weak_ptr<int> running;
+    bool repaint = false;
+    DrawList* list = nullptr;
+    std::vector<Group> groups;
+    // The pointer's press, and a finished tap waiting for a button.
+    bool pressed = false;
+    Vector2 pressAt;
+    bool tapWaiting = false;
+    Vector2 tapFrom, tapTo;
+};
+
+GuiState& S() {
+    static GuiState s;
+    return s;
+}
+
+Vector2 ToGui(Vector2 input) { return {input.x, static_cast<float>(Screen::height) - input.y}; }
+
+Rect ToScreen(Rect r) {
+    auto& s = S();
+    if (s.groups.empty()) return r;
+    Vector2 o = s.groups.back().offset;
+    return {r.x + o.x, r.y + o.y, r.width, r.height};
+}
+
+Color Tinted(Color c) { return {c.r * Gui::color.r, c.g * Gui::color.g, c.b * Gui::color.b, c.a * Gui::color.a}; }
+
+void Emit(DrawCommand cmd) {
+    auto& s = S();
+    if (!s.repaint || !s.list) return;
+    if (!s.groups.empty()) {
+        cmd.clip = true;
+        cmd.clipRect = s.groups.back().clip;
+    }
+    s.list->Add(std::move(cmd));
+}
+
+void DrawBackground(Rect screen, const GUIStyle& style) {
+    DrawCommand cmd;
+    cmd.rect = screen;
+    if (!style.backgroundTexture.empty()) {
+        cmd.kind = DrawCommand::Kind::Sprite;
+        cmd.text = style.backgroundTexture;
+        cmd.color = Tinted(Color::White());
+    } else if (style.background.a > 0) {
+        cmd.kind = DrawCommand::Kind::FillRect;
+        cmd.color = Tinted(style.background);
+    } else {
+        return;
+    }
+    Emit(std::move(cmd));
+}
+
+void DrawText(Rect screen, const std::string& text, const GUIStyle& style) {
+    if (text.empty()) return;
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Text;
+    cmd.rect = screen;
+    cmd.text = text;
+    cmd.fontSize = style.fontSize;
+    cmd.align = style.alignment;
+    cmd.color = Tinted(style.textColor);
+    Emit(std::move(cmd));
+}
+
+bool InsideClip(Vector2 p) {
+    auto& s = S();
+    return s.groups.empty() || s.groups.back().clip.Contains(p);
+}
+
+} // namespace
+
+Vector2 GUIStyle::CalcSize(const std::string& text) const { return Graphics::Renderer().MeasureText(text, fontSize); }
+
+void GuiBehaviour::OnEnable() { Gui::EnsureRunning(); }
+
+void Gui::EnsureRunning() {
+    auto& s = S();
+    if (!s.running.expired()) return;
+    s = GuiState{};
+    auto token = std::make_shared<int>(0);
+    s.running = token;
+    // The layer owns the token: a reset of the engine drops the layer, and the next behaviour
+    // starts a fresh one.
+    Graphics::AddLayer(kLayerOrder, [token](DrawList& list) { Gui::RunFrame(list); });
+}
+
+void Gui::Label(Rect r, const std::string& text, const GUIStyle& style) {
+    Rect screen = ToScreen(r);
+    DrawBackground(screen, style);
+    DrawText(screen, text, style);
+}
+
+void Gui::Box(Rect r, const std::string& text, const GUIStyle& style) {
+    GUIStyle boxed = style;
+    if (boxed.background.a <= 0 && boxed.backgroundTexture.empty()) boxed.background = {0.2f, 0.2f, 0.2f, 0.8f};
+    Label(r, text, boxed);
+}
+
+bool Gui::Button(Rect r, const std::string& text, const GUIStyle& style) {
+    Rect screen = ToScreen(r);
+    auto& s = S();
+    if (s.repaint) {
+        GUIStyle look = style;
+        if (look.background.a <= 0 && look.backgroundTexture.empty()) look.background = {0.3f, 0.3f, 0.35f, 1};
+        if (s.pressed && screen.Contains(s.pressAt) && InsideClip(s.pressAt))
+            look.background = {look.background.r * 0.8f, look.background.g * 0.8f, look.background.b * 0.8f, look.background.a};
+        DrawBackground(screen, look);
+        DrawText(screen, text, look);
+        return false;
+    }
+    if (!enabled || !s.tapWaiting) return false;
+    if (!screen.Contains(s.tapFrom) || !screen.Contains(s.tapTo) || !InsideClip(s.tapFrom)) return false;
+    s.tapWaiting = false;  // taken: buttons further back do not see it
+    return true;
+}
+
+void Gui::DrawTexture(Rect r, const std::string& texture) {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Sprite;
+    cmd.rect = ToScreen(r);
+    cmd.text = texture;
+    cmd.color = Tinted(Color::White());
+    Emit(std::move(cmd));
+}
+
+void Gui::BeginGroup(Rect r) {
+    auto& s = S();
+    Rect screen = ToScreen(r);
+    Rect clip = screen;
+    if (!s.groups.empty()) {
+        Rect outer = s.groups.back().clip;
+        float x0 = std::max(clip.x, outer.x), y0 = std::max(clip.y, outer.y);
+        float x1 = std::min(clip.xMax(), outer.xMax()), y1 = std::min(clip.yMax(), outer.yMax());
+        clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    s.groups.push_back({{screen.x, screen.y}, clip});
+}
+
+void Gui::EndGroup() {
+    auto& s = S();
+    if (!s.groups.empty()) s.groups.pop_back();
+}
+
+bool Gui::IsRepaint() { return S().repaint; }
+
+Vector2 Gui::MousePosition() {
+    Vector3 m = Input::mousePosition();
+    Vector2 p = ToGui({m.x, m.y});
+    auto& s = S();
+    if (!s.groups.empty()) p = p - s.groups.back().offset;
+    return p;
+}
+
+void Gui::RunFrame(DrawList& list) {
+    auto& s = S();
+    for (const PointerEvent& e : Input::PointerEvents()) {
+        if (e.button != 0) continue;
+        if (e.kind == PointerEvent::Kind::Down) {
+            s.pressed = true;
+            s.pressAt = ToGui(e.position);
+        } else if (e.kind == PointerEvent::Kind::Up && s.pressed) {
+            s.pressed = false;
+            s.tapWaiting = true;
+            s.tapFrom = s.pressAt;
+            s.tapTo = ToGui(e.position);
+        }
+    }
+    std::vector<Handle<GuiBehaviour>> drawers;
+    for (GuiBehaviour* b : Object::FindObjectsOfType<GuiBehaviour>())
+        if (b->isActiveAndEnabled()) drawers.emplace_back(b);
+    auto pass = [&](bool repaint) {
+        std::stable_sort(drawers.begin(), drawers.end(), [repaint](const Handle<GuiBehaviour>& a, const Handle<GuiBehaviour>& b) {
+            int da = a ? a->guiDepth : 0, db = b ? b->guiDepth : 0;
+            return repaint ? da > db : da < db;
+        });
+        s.repaint = repaint;
+        s.list = &list;
+        for (auto& h : drawers) {
+            GuiBehaviour* b = h.get();
+            if (!b || !b->isActiveAndEnabled()) continue;
+            depth = b->guiDepth;
+            color = Color::White();
+            enabled = true;
+            s.groups.clear();
+            b->OnGUI();
+            if (GuiBehaviour* still = h.get()) still->guiDepth = depth;
+        }
+        s.groups.clear();
+    };
+    pass(false);
+    s.tapWaiting = false;  // a tap no button took is gone
+    pass(true);
+    s.repaint = false;
+    s.list = nullptr;
+}
+
+} // namespace engine

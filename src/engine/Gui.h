@@ -1,0 +1,69 @@
+#pragma once
+// The immediate-mode GUI of the legacy layer. Components derived from GuiBehaviour draw in
+// OnGUI() with calls such as Gui::Label and Gui::Button, in screen pixels with the origin at the
+// top-left corner. Every frame, after the canvases, the layer runs in two passes:
+//   input   front to back (lowest depth first): the first button that holds a finished tap
+//           (pressed and released inside it) takes it and returns true; nothing is drawn;
+//   repaint back to front (highest depth first): everything is drawn into the frame's list.
+// So OnGUI runs twice a frame and must draw the same things in both passes. Groups shift and clip
+// what is inside them. Headless, the drawing is recorded in the frame's list like any other.
+#include <string>
+
+#include "engine/Object.h"
+#include "engine/Render.h"
+
+namespace engine {
+
+struct GUIStyle {
+    float fontSize = 16;
+    TextAlign alignment = TextAlign::UpperLeft;
+    Color textColor = Color::White();
+    Color background = Color::Clear();  // drawn behind the content when not transparent
+    std::string backgroundTexture;      // a texture by name instead of the plain background
+    bool wordWrap = false;
+
+    // Size of the text on one line at this style's font size.
+    Vector2 CalcSize(const std::string& text) const;
+};
+
+class GuiBehaviour : public Component {
+public:
+    // Lower depths draw on top and take taps first; a behaviour may change it inside OnGUI.
+    int guiDepth = 0;
+    virtual void OnGUI() = 0;
+
+    void OnEnable() override;
+
+protected:
+    bool WantsUpdate() const override { return false; }
+};
+
+class Gui {
+public:
+    static constexpr int kLayerOrder = 2000;
+
+    // Tint of everything drawn (multiplied with the style colours) and the depth of the
+    // behaviour now drawing (written back to its guiDepth).
+    static Color color;
+    static int depth;
+    // False: buttons draw but take no taps.
+    static bool enabled;
+
+    static void Label(Rect r, const std::string& text, const GUIStyle& style = {});
+    static void Box(Rect r, const std::string& text, const GUIStyle& style = {});
+    static bool Button(Rect r, const std::string& text, const GUIStyle& style = {});
+    static void DrawTexture(Rect r, const std::string& texture);
+    static void BeginGroup(Rect r);
+    static void EndGroup();
+
+    static bool IsRepaint();
+    // The pointer in GUI space (top-left origin, within the current group).
+    static Vector2 MousePosition();
+
+    // Starts the layer (GuiBehaviour does it when enabled).
+    static void EnsureRunning();
+    // Both passes for every enabled behaviour, drawing into list (the layer calls it).
+    static void RunFrame(DrawList& list);
+};
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/Gui.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Panel : GuiBehaviour {
+    Rect button{10, 10, 100, 50};
+    int clicks = 0;
+    std::string label = "Go";
+    void OnGUI() override {
+        Gui::Box({0, 0, 200, 200}, "");
+        Gui::BeginGroup({50, 50, 120, 40});
+        Gui::Label({0, 0, 300, 40}, "clipped label", GUIStyle{.fontSize = 20});
+        Gui::EndGroup();
+        if (Gui::Button(button, label)) ++clicks;
+    }
+};
+
+class GuiTest : public tw::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetSize(540, 960);
+    }
+    // Taps at a point given with the GUI's top-left origin.
+    void Tap(float x, float y) {
+        Input::BeginFrame();
+        Input::PointerDown(x, 960 - y);
+        Frames(1);
+        Input::BeginFrame();
+        Input::PointerUp(x, 960 - y);
+        Frames(1);
+    }
+};
+
+TEST_F(GuiTest, DrawsInDepthOrderWithClippedGroups) {
+    auto* back = GameObject::Create("Back")->AddComponent<Panel>();
+    auto* front = GameObject::Create("Front")->AddComponent<Panel>();
+    back->guiDepth = 5;
+    front->guiDepth = 1;
+    front->label = "Front";
+    back->label = "Back";
+    Frames(1);
+    std::vector<std::string> texts;
+    for (auto& c : Graphics::LastFrame().Commands())
+        if (c.kind == DrawCommand::Kind::Text) texts.push_back(c.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"clipped label", "Back", "clipped label", "Front"}));
+    const DrawCommand* label = nullptr;
+    for (auto& c : Graphics::LastFrame().Commands())
+        if (c.text == "clipped label") label = &c;
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->clip);
+    EXPECT_EQ(label->clipRect, Rect(50, 50, 120, 40));
+    EXPECT_EQ(label->rect, Rect(50, 50, 300, 40));
+}
+
+TEST_F(GuiTest, TheFrontButtonTakesTheTap) {
+    auto* back = GameObject::Create("Back")->AddComponent<Panel>();
+    auto* front = GameObject::Create("Front")->AddComponent<Panel>();
+    back->guiDepth = 5;
+    front->guiDepth = 1;
+    Tap(20, 20);
+    EXPECT_EQ(front->clicks, 1);
+    EXPECT_EQ(back->clicks, 0);
+    front->button = {300, 300, 50, 50};
+    Tap(20, 20);
+    EXPECT_EQ(back->clicks, 1);
+    // Pressed on the button, released off it: no tap.
+    Input::BeginFrame();
+    Input::PointerDown(20, 940);
+    Frames(1);
+    Input::BeginFrame();
+    Input::PointerUp(400, 500);
+    Frames(1);
+    EXPECT_EQ(back->clicks, 1);
+    EXPECT_FLOAT_EQ(GUIStyle{.fontSize = 10}.CalcSize("abcd").x, 24);
+}
+
+} // namespace
