@@ -161,6 +161,7 @@ void GameLogic::OnDestroy() {
 }
 
 void GameLogic::Update() {
+    if (_instance != this) return;  // a second root, gone at the end of this frame, earns nothing
     const int64_t ms = PPS_stopwatch.ElapsedMilliseconds();
     if (ms >= 0 && ms < kMaxIncomeFrameMs) {
         // The frame's duration is single precision, widened before the multiplication.
