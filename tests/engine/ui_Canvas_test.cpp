@@ -11,48 +11,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "support/EngineTest.h"
+#include "ui_Fixture.h"
 
 using namespace engine;
 
 namespace {
 
-class CanvasTest : public tw::test::EngineTest {
+class CanvasTest : public tw::test::UiTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Screen::SetSize(540, 960);
-        root = CreateUIObject("Canvas", nullptr);
-        canvas = root->AddComponent<Canvas>();
-    }
-
-    GameObject* Box(const char* name, Transform* parent, Rect r, Color c = Color::White()) {
-        GameObject* go = CreateUIObject(name, parent);
-        RectTransform* rt = RectOf(go);
-        rt->anchorMin = rt->anchorMax = {0, 0};
-        rt->pivot = {0, 0};
-        rt->anchoredPosition = {r.x, r.y};
-        rt->sizeDelta = {r.width, r.height};
-        go->AddComponent<Image>()->color = c;
-        return go;
-    }
-
-    void Tap(float x, float y) {
-        Input::BeginFrame();
-        Input::PointerDown(x, y);
-        Frames(1);
-        Input::BeginFrame();
-        Input::PointerUp(x, y);
-        Frames(1);
-    }
-
     std::vector<DrawCommand> Drawn() {
         Frames(1);
         return Graphics::LastFrame().Commands();
     }
-
-    GameObject* root = nullptr;
-    Canvas* canvas = nullptr;
 };
 
 TEST_F(CanvasTest, AnchorsPivotAndOffsetsPlaceTheRectangle) {

@@ -11,60 +11,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "support/EngineTest.h"
+#include "ui_Fixture.h"
 
 using namespace engine;
 
 namespace {
 
-class WidgetTest : public tw::test::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Screen::SetSize(540, 960);
-        root = CreateUIObject("Canvas", nullptr);
-        root->AddComponent<Canvas>();
-    }
-    // A box by its lower-left corner and size in canvas pixels.
-    GameObject* Box(const char* name, Transform* parent, Rect r) {
-        GameObject* go = CreateUIObject(name, parent);
-        RectTransform* rt = RectOf(go);
-        rt->anchorMin = rt->anchorMax = {0, 0};
-        rt->pivot = {0, 0};
-        rt->anchoredPosition = {r.x, r.y};
-        rt->sizeDelta = {r.width, r.height};
-        go->AddComponent<Image>();
-        return go;
-    }
-    void Press(float x, float y) {
-        Input::BeginFrame();
-        Input::PointerDown(x, y);
-        Frames(1);
-    }
-    void MoveTo(float x, float y) {
-        Input::BeginFrame();
-        Input::PointerMove(x, y);
-        Frames(1);
-    }
-    void Release(float x, float y) {
-        Input::BeginFrame();
-        Input::PointerUp(x, y);
-        Frames(1);
-    }
-    void Tap(float x, float y) {
-        Press(x, y);
-        Release(x, y);
-    }
-    void Key(KeyCode k) {
-        Input::BeginFrame();
-        Input::KeyDown(k);
-        Frames(1);
-        Input::BeginFrame();
-        Input::KeyUp(k);
-        Frames(1);
-    }
-    GameObject* root = nullptr;
-};
+class WidgetTest : public tw::test::UiTest {};
 
 TEST_F(WidgetTest, TogglesFlipAndGroupsKeepOneOn) {
     GameObject* groupGo = CreateUIObject("Group", root->transform());
