@@ -7,6 +7,7 @@ void Biome::InitBlockData() {
     blocks.clear();
     currentTotalWeight = 0;
     baseTotalWeight = 0;
+    AverageBlockHealth = 0.0;
     const auto& table = GameBalance::gameBalance->BiomeDef;
     auto it = table.find(biomeType);
     if (it == table.end()) return;
@@ -21,4 +22,7 @@ void Biome::InitBlockData() {
                                                static_cast<uint32_t>(live.BlockBaseWeight));
         blocks.push_back(live);
     }
+    double health = 0.0;
+    for (const Block& b : blocks) health += b.BlockBaseHealth;
+    AverageBlockHealth = blocks.empty() ? 0.0 : health / static_cast<double>(blocks.size());
 }

@@ -15,6 +15,7 @@ public:
     std::vector<Block> blocks;     // the live list, in the order of the biome's table
     int32_t currentTotalWeight = 0;
     int32_t baseTotalWeight = 0;
+    double AverageBlockHealth = 0.0;  // mean base health of the live list
 
     // Rebuilds the live list from the biome's table in GameBalance::gameBalance->BiomeDef, each
     // block weighted by the current luck stat.

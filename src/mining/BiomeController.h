@@ -7,4 +7,8 @@ public:
     // Makes Plain the current biome, as at start-up.
     static void Init();
     static Biome& CurrentBiome();
+    // Wasteland, Sky, RudaviduvOrav and Lucky: entered only by a forced switch.
+    static bool IsBiomeSpecialNonCannon(Biomes biome) {
+        return biome >= Biomes::Wasteland && biome <= Biomes::Lucky;
+    }
 };

@@ -1,0 +1,69 @@
+#include "state/EconomyLinks.h"
+
+#include <cmath>
+#include <mutex>
+#include <random>
+
+#include "mining/BiomeController.h"
+#include "state/GameBalance.h"
+#include "state/GameData.h"
+#include "state/StatController.h"
+
+EconomyLinks::SeamBlock EconomyLinks::block{};
+
+namespace {
+std::mutex randomMutex;
+std::mt19937& Generator() {
+    static std::mt19937 gen{std::random_device{}()};
+    return gen;
+}
+
+void BringInBlock() {
+    const Biome& biome = BiomeController::CurrentBiome();
+    if (biome.blocks.empty()) {
+        EconomyLinks::block.health = 1.0;
+        return;
+    }
+    EconomyLinks::block.type = biome.blocks.front().BlockType;
+    EconomyLinks::block.health = biome.blocks.front().BlockBaseHealth;
+}
+} // namespace
+
+double EconomyLinks::NextRandom() {
+    std::lock_guard lock(randomMutex);
+    return std::uniform_real_distribution<double>(0.0, 1.0)(Generator());
+}
+
+void EconomyLinks::PlayCriticalHit() {}
+
+void EconomyLinks::BlockLevelHit(double damage, bool /*passiveHit*/) {
+    if (block.health < 0) BringInBlock();
+    ++block.hits;
+    // A negative or not-a-number damage takes all the remaining health.
+    if (std::isnan(damage) || damage < 0) damage = block.health;
+    block.health -= damage;
+    if (block.health > 0) return;
+    ++block.broken;
+    int32_t yield = static_cast<int32_t>(StatController::CalculatedStats[Stat::BlockAdder]) + 1;
+    const float multiplier = StatController::CalculatedStats[Stat::BlockMultiplier];
+    if (multiplier > 0) yield *= static_cast<int32_t>(multiplier);
+    GameData::AddBlockToInventory(block.type, yield, true, 1);
+    BringInBlock();
+}
+
+void EconomyLinks::AddToRecord(Record, double) {}
+void EconomyLinks::IncrementRecord(Record) {}
+void EconomyLinks::DisplayPickPlus(const std::string&, bool, bool) {}
+void EconomyLinks::PPSUnlock(double) {}
+
+double EconomyLinks::GetTotalMythicalPPSItemValues() { return 0.0; }
+int32_t EconomyLinks::GetSeasonalItemStrength(SeasonalItem) { return 0; }
+double EconomyLinks::GetSeasonalTreasureStrength(SeasonalTreasure) { return 0.0; }
+
+double EconomyLinks::BossItemPPS(Struts::BossPPSItem item, int32_t level) {
+    const auto& table = GameBalance::gameBalance->BossItemPPSPerLevel;
+    auto it = table.find(item);
+    return static_cast<double>(level) * (it == table.end() ? 100.0 : it->second);
+}
+
+void EconomyLinks::ResetForTests() { block = SeamBlock{}; }
