@@ -143,9 +143,11 @@ Routine UIScreenManager::DelayShowRoutine(std::string screenName) {
     Show(screenName);
 }
 
-void UIScreenManager::ClearScreen() {
+void UIScreenManager::ClearScreen(UIScreen* showing) {
     while (UIScreen* front = Front()) {
         if (front->IsRootScreen()) break;
+        // Hiding a plain screen destroys it: the one being shown again must not go that way.
+        if (front == showing && !front->animator() && !front->subcanvas()) break;
         front->Hide();
         // A screen whose own Hide keeps it in front would hold this loop for ever.
         if (Front() == front) break;
@@ -176,7 +178,7 @@ void UIScreenManager::ShowHidden(const std::string& screenName) {
     if (!screen) return;
     Handle<UIScreen> h(screen);
     if (!screen->IsHud()) {
-        if (!screen->IsModal()) ClearScreen();
+        if (!screen->IsModal()) ClearScreen(screen);
         if (!h) return;
         if (screen->IsRootScreen()) ClearStacks(screen);
         EraseFirst(screenStacks, screenName);

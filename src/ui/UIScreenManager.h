@@ -118,7 +118,7 @@ public:
 private:
     UIScreen* LoadScreen(const std::string& screenName);
     void HandleInitScreens();
-    void ClearScreen();
+    void ClearScreen(UIScreen* showing);
     void ClearStacks(UIScreen* keep);
     void ActivateScreen(UIScreen* screen);
     void SetClickBlock();

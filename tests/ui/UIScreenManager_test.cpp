@@ -66,6 +66,16 @@ TEST_F(ScreenTest, MenuReplacesMenuAndRootSwitchDiscardsAllButPersistent) {
     EXPECT_EQ(manager->LoadedScreenNames(), (Names{"Main", "Menu", "Menu2", "Keeper", "Hud", "Main2"}));
 }
 
+TEST_F(ScreenTest, ShowingThePlainFrontMenuAgainKeepsIt) {
+    manager->Show("Menu");
+    GameObject* menu = manager->GetActiveScreen("Menu")->gameObject();
+    manager->Show("Menu");
+    Frames(1);
+    EXPECT_EQ(Active(), (Names{"Menu", "Main"}));
+    EXPECT_EQ(manager->GetActiveScreen("Menu")->gameObject(), menu);
+    EXPECT_EQ(changes, (Names{"Menu", "Menu"}));
+}
+
 TEST_F(ScreenTest, BackKeyUnwindsToRootAndLeavesFromRoot) {
     manager->Show("Menu");
     manager->Show("Modal");
