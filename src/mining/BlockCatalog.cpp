@@ -9,9 +9,15 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "state/GameBalance.h"
+#include "state/GameData.h"
 
-std::function<std::vector<int32_t>*()> BlockCatalog::activeBlockInventorySource;
-std::function<float()> BlockCatalog::furnaceTimerScalarSource;
+std::function<std::vector<int32_t>*()> BlockCatalog::activeBlockInventorySource = [] {
+    return &GameData::activeBlockInventory;
+};
+std::function<float()> BlockCatalog::furnaceTimerScalarSource = [] {
+    return GameBalance::gameBalance->FurnaceTimerScalar;
+};
 
 namespace {
 

@@ -51,9 +51,8 @@ public:
     // Runs ValidationCheck over every design record; returns the kinds that fail it.
     static std::vector<BlockIndex> DataValidation();
 
-    // Seams until the player state and the game balance exist: the active block inventory
-    // (GameData::activeBlockInventory) and GameBalance's FurnaceTimerScalar. The defaults give
-    // no inventory and a scalar of 1.
+    // The active block inventory (GameData::activeBlockInventory) and GameBalance's
+    // FurnaceTimerScalar; tests may point them elsewhere. Empty: no inventory and a scalar of 1.
     static std::function<std::vector<int32_t>*()> activeBlockInventorySource;
     static std::function<float()> furnaceTimerScalarSource;
 

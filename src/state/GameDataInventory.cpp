@@ -1,32 +1,58 @@
+// The block inventory: the only place where blocks and block-kind currencies enter or leave it.
 #include <algorithm>
+#include <limits>
 
 #include "chests/ItemCost.h"
+#include "items/RunicDust.h"
+#include "state/EconomyLinks.h"
 #include "state/GameData.h"
+
+namespace {
+
+// Counts stop at the 32-bit limit instead of wrapping into negative numbers.
+int32_t Saturated(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+int32_t* Slot(GameData::IntArray& counts, BlockIndex block) {
+    const auto i = static_cast<std::size_t>(block);
+    return i < counts.size() ? &counts[i] : nullptr;
+}
+
+void Add(GameData::IntArray& counts, BlockIndex block, int32_t n) {
+    if (int32_t* c = Slot(counts, block)) *c = Saturated(static_cast<int64_t>(*c) + n);
+}
+
+} // namespace
 
 void GameData::AddBlockToInventory(BlockIndex block, int32_t numOfBlocks, bool broken,
                                    int32_t rawAmountOfBlocksBroken) {
-    const auto i = static_cast<std::size_t>(block);
     const int32_t n = std::max(0, numOfBlocks);
-    if (i < activeBlockInventory.size()) activeBlockInventory[i] += n;
-    if (i < totalBlockInventory.size()) totalBlockInventory[i] += n;
-    BlockAddedEvent.Invoke(block, n);
-    if (broken && i < totalBlocksBroken.size()) totalBlocksBroken[i] += rawAmountOfBlocksBroken;
+    Add(activeBlockInventory, block, n);
+    Add(totalBlockInventory, block, n);
+    BlockAddedEvent.Invoke(block, n);  // also for 0, so the screens refresh
+    if (broken) Add(totalBlocksBroken, block, rawAmountOfBlocksBroken);
+    EconomyLinks::AddToRecord(Record::LifetimeBlocks, n);
+    if (broken) EconomyLinks::IncrementRecord(Record::LifetimeBlocksBroken);
 }
 
 void GameData::RemoveBlockFromInventory(BlockIndex block, int32_t numOfBlocks) {
-    const auto i = static_cast<std::size_t>(block);
-    if (i < activeBlockInventory.size())
-        activeBlockInventory[i] = std::max(0, activeBlockInventory[i] - numOfBlocks);
+    if (int32_t* c = Slot(activeBlockInventory, block))
+        *c = std::max(0, Saturated(static_cast<int64_t>(*c) - numOfBlocks));
     OnBlockSpentEvent.Invoke();
 }
 
 int32_t GameData::GetBlockCount(BlockIndex b) {
-    const auto i = static_cast<std::size_t>(b);
-    return i < activeBlockInventory.size() ? activeBlockInventory[i] : 0;
+    const int32_t* c = Slot(activeBlockInventory, b);
+    return c ? *c : 0;
 }
 
-bool GameData::AttemptToSpendCurrency(const ItemCost& iCost, const std::string&) {
-    if (GetBlockCount(iCost.currencyBlock) < iCost.cost) return false;
+bool GameData::AttemptToSpendCurrency(const ItemCost& iCost, const std::string& itemName) {
+    const bool runic = iCost.currencyBlock == BlockIndex::Runic;
+    const int32_t held = runic ? RunicDust::GetCount() : GetBlockCount(iCost.currencyBlock);
+    if (held < iCost.cost) return false;  // the caller plays InsufficientFunds
+    if (runic) return RunicDust::Spend(iCost.cost, itemName);
     RemoveBlockFromInventory(iCost.currencyBlock, iCost.cost);
     return true;
 }
