@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/AudioMixer.h"
@@ -13,6 +14,9 @@ namespace {
 class SdlAudioTest : public tw::test::EngineTest {
 protected:
     void SetUp() override {
+        // Run directly (not through CTest) the test still needs no sound card; a driver chosen
+        // by the caller is kept.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         EngineTest::SetUp();
         engine::AudioMixer::ResetForTests();
     }
@@ -22,7 +26,7 @@ protected:
     }
 };
 
-// CTest runs this with SDL_AUDIODRIVER=dummy: the device exists without a sound card.
+// With the dummy driver the device exists without a sound card.
 TEST_F(SdlAudioTest, OpenedDevicePullsFromTheMixerUntilClosed) {
     frontend::SdlAudioOutput audio;
     ASSERT_TRUE(audio.Open(48000, 2, 512)) << audio.LastError();
