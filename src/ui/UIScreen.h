@@ -2,6 +2,7 @@
 // The base of every screen. Its flags say how the screen manager treats it (see UIScreenManager.h)
 // and its virtual operations are the hooks through which the manager shows, hides and backs out of
 // it; screens override them to add steps of their own and call the base or close with RemoveSelf.
+// A screen that overrides one Hide should say `using UIScreen::Hide;` to keep the other visible.
 #include <functional>
 #include <string>
 

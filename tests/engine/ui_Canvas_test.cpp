@@ -117,6 +117,17 @@ TEST_F(CanvasTest, DrawsInHierarchyOrderWithGroupsSubcanvasesAndMasks) {
     EXPECT_EQ(cmds.back().clipRect, Rect(100, 660, 200, 200));
     EXPECT_FALSE(cmds.front().clip);
 
+    // A second root canvas with a higher sorting order draws over the first, also after a change.
+    GameObject* top = CreateUIObject("Top", nullptr);
+    auto* topCanvas = top->AddComponent<Canvas>();
+    topCanvas->sortingOrder = 5;
+    Box("Cover", top->transform(), {0, 0, 10, 10}, Color::Blue());
+    EXPECT_EQ(Drawn().back().color, Color::Blue());
+    topCanvas->sortingOrder = -5;
+    Drawn();
+    EXPECT_EQ(Drawn().front().color, Color::Blue());
+    Object::DestroyImmediate(top);
+
     // No canvas enabled, nothing drawn.
     canvas->set_enabled(false);
     EXPECT_TRUE(Drawn().empty());

@@ -26,6 +26,7 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+    void OnDisable() override { pressed_ = false; }
 
 protected:
     bool pressed_ = false;

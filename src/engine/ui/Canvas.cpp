@@ -80,6 +80,11 @@ float Canvas::scaleFactor() const {
 
 void Canvas::DrawTree(DrawList& list) {
     if (!isRootCanvas() || !isActiveAndEnabled()) return;
+    if (sortingOrder != layerOrder_) {
+        // The sorting order changed: from the next frame on this canvas draws in its new place.
+        OnDisable();
+        OnEnable();
+    }
     auto visit = [&list](Graphic* g, const WalkState& s) { g->Draw(list, s.draw); };
     Walk(transform(), WalkState{}, true, visit);
 }
@@ -108,6 +113,7 @@ std::vector<Graphic*> Canvas::RaycastAll(Vector2 p) {
 void Canvas::OnEnable() {
     EventSystem::EnsureRunning();
     Handle<Canvas> self(this);
+    layerOrder_ = sortingOrder;
     layer_ = Graphics::AddLayer(kLayerBase + sortingOrder, [self](DrawList& list) {
         if (Canvas* c = self.get()) c->DrawTree(list);
     });

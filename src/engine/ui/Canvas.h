@@ -47,6 +47,7 @@ protected:
 
 private:
     int layer_ = 0;
+    int layerOrder_ = 0;
 };
 
 class CanvasGroup : public Component {
