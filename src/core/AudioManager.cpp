@@ -8,6 +8,7 @@
 #include "engine/Audio.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "pickaxes/PickaxeController.h"
 #include "state/GameData.h"
 
 namespace {
@@ -108,7 +109,7 @@ void AudioPoolChildScript::ShouldEnableOceanAudioFilters(bool status) {
 }
 
 void AudioPoolChildScript::CheckSpecialPickaxe() {
-    if (auto* b = BitCrusherScript.get()) b->set_enabled(activePickaxe == Pickaxe::Retro);
+    if (auto* b = BitCrusherScript.get()) b->set_enabled(PickaxeController::ActivePickaxe == Pickaxe::Retro);
 }
 
 void AudioPoolChildScript::OnEnable() {
@@ -290,7 +291,6 @@ void AudioManager::ResetForTests() {
     _instance.reset();
     Bitcrusher::bitCrusherInstance.reset();
     AudioPoolChildScript::oceanEffectIsEnabled = false;
-    AudioPoolChildScript::activePickaxe = Pickaxe::Wood;
 }
 
 // ---- scene components --------------------------------------------------------------------------

@@ -16,7 +16,6 @@
 #include "engine/Delegate.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/Pickaxe.h"
 
 namespace engine {
 class Animator;
@@ -73,13 +72,14 @@ public:
     bool ChildAudioDistortFilterEnabled = false;
     float OceanVolume = 0.5f;
 
-    // Stand-ins for what the ocean effect and the pickaxe controller will report (their owners
-    // replace these reads and subscribe ShouldEnableOceanAudioFilters and CheckSpecialPickaxe).
+    // Stands in for the ocean effect's state until the biome effects exist (their owner replaces
+    // this read and subscribes ShouldEnableOceanAudioFilters to the effect's status event).
     static inline bool oceanEffectIsEnabled = false;
-    static inline Pickaxe activePickaxe = Pickaxe::Wood;
 
     void UpdatePitch(float pitch);
     void ShouldEnableOceanAudioFilters(bool status);
+    // The bit-crusher is on exactly while the equipped pickaxe is Retro (to be subscribed to the
+    // pickaxe switch once the pickaxe controller raises one).
     void CheckSpecialPickaxe();
 
     void OnEnable() override;

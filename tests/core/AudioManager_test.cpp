@@ -6,6 +6,7 @@
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/AudioMixer.h"
+#include "pickaxes/PickaxeController.h"
 #include "state/GameData.h"
 
 using engine::AudioClip;
@@ -27,10 +28,12 @@ protected:
         ResourceManager::ResetForTests();
         AudioManager::ResetForTests();
         wasEnabled = GameData::audioEnabled;
+        wasPickaxe = PickaxeController::ActivePickaxe;
         GameData::audioEnabled = true;
     }
     void TearDown() override {
         GameData::audioEnabled = wasEnabled;
+        PickaxeController::ActivePickaxe = wasPickaxe;
         AudioManager::ResetForTests();
         ResourceManager::ResetForTests();
         engine::AudioMixer::ResetForTests();
@@ -49,6 +52,7 @@ protected:
         return n;
     }
     bool wasEnabled = true;
+    Pickaxe wasPickaxe = Pickaxe::Wood;
 };
 
 TEST_F(AudioManagerTest, PoolsAreMadeAtStartAndNothingPlaysBefore) {
@@ -255,7 +259,7 @@ TEST_F(AudioManagerTest, RetroPickaxeCrushesThePooledSourcesOnTheAudioPath) {
     for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i % 100) / 100.0f;
     auto clip = AudioClip::Create("ramp", 1, 44100, ramp);
 
-    AudioPoolChildScript::activePickaxe = Pickaxe::Retro;
+    PickaxeController::ActivePickaxe = Pickaxe::Retro;
     AudioSource* source = m->AudioSourcePool.front().get();
     AudioManager::Play(clip);
     auto* crusher = source->GetComponent<Bitcrusher>();
@@ -276,7 +280,7 @@ TEST_F(AudioManagerTest, RetroPickaxeCrushesThePooledSourcesOnTheAudioPath) {
 
     // Another pickaxe: the source follows the switch also while it is free.
     RunFor(0.2);
-    AudioPoolChildScript::activePickaxe = Pickaxe::Wood;
+    PickaxeController::ActivePickaxe = Pickaxe::Wood;
     source->GetComponent<AudioPoolChildScript>()->CheckSpecialPickaxe();
     EXPECT_FALSE(crusher->enabled());
     EXPECT_FALSE(source->HasFilter());
