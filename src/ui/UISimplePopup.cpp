@@ -97,6 +97,7 @@ void UISimplePopup::SetupPopup(const std::string& titleTerm, const std::string& 
     if (titleLoc) titleLoc->SetTerm(titleTerm);
     if (messageLoc) messageLoc->SetTerm(messageTerm);
     if (playSound) playSound(ErrorSound ? "GenericError" : "DetailPopup");
+    ++setups_;
     onFinishAction = std::move(CallbackFn);
     onCancelAction = std::move(cancelCallbackFn);
 }
@@ -119,20 +120,19 @@ void UISimplePopup::SetupCancelButton(Callback CallbackFn) {
 
 // ---- closing -------------------------------------------------------------------------------
 
-void UISimplePopup::OnOkayButton() {
+void UISimplePopup::CloseAfter(const Callback& action) {
     Handle<UISimplePopup> self(this);
-    // The callback may open the next popup, which reuses this instance: take it before running it.
-    Callback action = onFinishAction;
-    if (action) action();
-    if (self) RemoveSelf();
+    // The callback may open the next popup at once, which reuses this instance and fills it in
+    // again; closing then would throw the new popup away, so it stays.
+    int before = setups_;
+    Callback run = action;
+    if (run) run();
+    if (self && setups_ == before) RemoveSelf();
 }
 
-void UISimplePopup::OnCancelButton() {
-    Handle<UISimplePopup> self(this);
-    Callback action = onCancelAction;
-    if (action) action();
-    if (self) RemoveSelf();
-}
+void UISimplePopup::OnOkayButton() { CloseAfter(onFinishAction); }
+
+void UISimplePopup::OnCancelButton() { CloseAfter(onCancelAction); }
 
 void UISimplePopup::OnClickBlockCancel() {
     if (allowBackgroundCancel) RemoveSelf();

@@ -67,6 +67,8 @@ public:
     void OnClickBlockCancel();
 
 private:
+    void CloseAfter(const Callback& action);
+    int setups_ = 0;
     // Shows the popup at once and fills it in, or queues it with the filling-in as callback.
     static void ShowOrQueue(bool showInstantly, bool force, std::function<void(UISimplePopup&)> fill);
     static void SetLabel(engine::Localize* loc, engine::Text* text, const std::string& literal);

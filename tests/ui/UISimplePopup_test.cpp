@@ -70,6 +70,19 @@ TEST_F(PopupTest, AnInstantPopupReusesTheOneShown) {
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(PopupTest, AnOkThatOpensTheNextPopupAtOnceKeepsIt) {
+    UISimplePopup* first = UISimplePopup::CreatePopup("UI_POPUP/TEST_TITLE", "UI_POPUP/TEST_OTHER", false, [] {
+        UISimplePopup::CreatePopup("UI_POPUP/TEST_OTHER", "UI_POPUP/TEST_OTHER");
+    });
+    first->OnOkayButton();
+    Frames(1);
+    UISimplePopup* next = Front();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->titleText->text, "Something else");
+    next->OnOkayButton();
+    EXPECT_EQ(Active(), Names{"Main"});
+}
+
 TEST_F(PopupTest, TwoButtonPopupLabelsIconAndBackgroundTaps) {
     int yes = 0, no = 0;
     UISimplePopup::CreatePopup_TwoButton("UI_POPUP/TEST_TITLE", "UI_POPUP/TEST_BODY", false, [&] { ++yes; }, [&] { ++no; },
