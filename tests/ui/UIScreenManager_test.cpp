@@ -212,6 +212,51 @@ TEST_F(ScreenTest, ShowScreenActions) {
     EXPECT_EQ(Active(), Names{"Main"});
 }
 
+struct SwipeScreen : UIScreenManager::UIScreen {
+    std::vector<int> swipes;
+    void HandleTouchSwipe(int d) override { swipes.push_back(d); }
+};
+
+TEST_F(ScreenTest, SceneScreensDelayedShowsSwipesAndComponentQueries) {
+    // A screen placed in the scene is registered when the manager wakes, in neither list.
+    GameObject* canvasRoot = manager->gameObject();
+    Object::DestroyImmediate(canvasRoot);
+    GameObject* hudGo = CreateUIObject("HudBar", nullptr);
+    auto* hud = hudGo->AddComponent<UIScreenManager::UIScreen>();
+    hud->isHud = true;
+    GameObject* holder = CreateUIObject("Holder", nullptr);
+    holder->SetActive(false);
+    auto* m = holder->AddComponent<UIScreenManager>();
+    m->initScreens = {hud};
+    Resources::RegisterTemplate("UI/Screens/Swiper", [](Transform* parent) {
+        GameObject* root = ScreenTemplates::ScreenRoot(parent, "Swiper", false);
+        root->AddComponent<SwipeScreen>();
+        return root;
+    });
+    holder->SetActive(true);
+    EXPECT_EQ(UIScreenManager::Instance, m);
+    EXPECT_EQ(m->LoadedScreenNames(), Names{"HudBar"});
+    EXPECT_TRUE(m->ActiveScreens().empty());
+    m->Show("HudBar");
+    EXPECT_TRUE(m->ActiveScreens().empty());
+
+    m->DelayShow("Swiper");
+    EXPECT_EQ(m->GetActiveScreenName(), "");
+    Frames(1);
+    EXPECT_EQ(m->GetActiveScreenName(), "Swiper");
+    m->HandleSwipe(-1);
+    EXPECT_EQ(m->GetScreenComponent<SwipeScreen>()->swipes, std::vector<int>{-1});
+    m->Show("Modal");
+    EXPECT_EQ(m->GetScreenComponent<SwipeScreen>(), nullptr);
+    EXPECT_NE(m->GetActiveScreenComponent<SwipeScreen>(), nullptr);
+
+    // The landscape start puts "InventoryMenu" in front without hiding anything.
+    Register("InventoryMenu", {});
+    m->FirstScreenShow();
+    EXPECT_EQ(m->ScreenStack().front(), "InventoryMenu");
+    EXPECT_EQ(m->ActiveScreens().size(), 3u);
+}
+
 TEST_F(ScreenTest, DestroyAllScreensEmptiesEverything) {
     manager->Show("Menu");
     manager->QueueModal(UIPopupQueueData("Modal"), false);
