@@ -34,6 +34,8 @@ void PFAuthController::PlayFabAuth(bool forcedLogin, const Callback& onSuccess, 
     if (onFail) onFail();
 }
 
+void PFAuthController::AuthRetryWithCallback(const Callback& callback) { PlayFabAuth(true, callback, nullptr); }
+
 void PFAuthController::ResetForTests() {
     loginSucceeds = false;
     loggedIn_ = false;

@@ -19,6 +19,9 @@ public:
 
     static bool IsClientLoggedIn() { return loggedIn_; }
 
+    // A forced new login; callback runs when it succeeds, a failed login calls nothing.
+    static void AuthRetryWithCallback(const Callback& callback);
+
     // Stand-in for the backend's answer to a login attempt.
     static inline bool loginSucceeds = false;
     static void ResetForTests();

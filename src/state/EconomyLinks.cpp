@@ -1,10 +1,11 @@
 #include "state/EconomyLinks.h"
 
 #include <cmath>
-#include <mutex>
-#include <random>
 
+#include "core/ResourceManager.h"
 #include "mining/BiomeController.h"
+#include "mining/BlockLevelManager.h"
+#include "progression/RecordsController.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "state/StatController.h"
@@ -12,11 +13,6 @@
 EconomyLinks::SeamBlock EconomyLinks::block{};
 
 namespace {
-std::mutex randomMutex;
-std::mt19937& Generator() {
-    static std::mt19937 gen{std::random_device{}()};
-    return gen;
-}
 
 void BringInBlock() {
     const Biome& biome = BiomeController::CurrentBiome();
@@ -29,14 +25,15 @@ void BringInBlock() {
 }
 } // namespace
 
-double EconomyLinks::NextRandom() {
-    std::lock_guard lock(randomMutex);
-    return std::uniform_real_distribution<double>(0.0, 1.0)(Generator());
-}
+double EconomyLinks::NextRandom() { return ResourceManager::rand.NextDouble(); }
 
-void EconomyLinks::PlayCriticalHit() {}
+void EconomyLinks::PlayCriticalHit() { ResourceManager::PlayCriticalHit(); }
 
-void EconomyLinks::BlockLevelHit(double damage, bool /*passiveHit*/) {
+void EconomyLinks::BlockLevelHit(double damage, bool passiveHit) {
+    if (BlockLevelManager::Instance) {
+        BlockLevelManager::Instance->BlockLevelHit(damage, passiveHit, "");
+        return;
+    }
     if (block.health < 0) BringInBlock();
     ++block.hits;
     // A negative or not-a-number damage takes all the remaining health.
@@ -51,8 +48,10 @@ void EconomyLinks::BlockLevelHit(double damage, bool /*passiveHit*/) {
     BringInBlock();
 }
 
-void EconomyLinks::AddToRecord(Record, double) {}
-void EconomyLinks::IncrementRecord(Record) {}
+void EconomyLinks::AddToRecord(Record r, double amount) {
+    RecordsController::SetRecord(r, RecordsController::GetDoubleRecord(r) + amount);
+}
+void EconomyLinks::IncrementRecord(Record r) { RecordsController::IncrementRecord(r); }
 void EconomyLinks::DisplayPickPlus(const std::string&, bool, bool) {}
 void EconomyLinks::PPSUnlock(double) {}
 

@@ -19,8 +19,9 @@ public:
     static double NextRandom();
     static void PlayCriticalHit();
 
-    // Hits the block in play. Stand-in: one block of the current biome's first kind, with its
-    // base health, that goes to the inventory when broken and is replaced by a fresh one.
+    // Hits the block in play: the scene's block manager when there is one, otherwise a stand-in
+    // block of the current biome's first kind with its base health, which goes to the inventory
+    // when broken and is replaced by a fresh one.
     static void BlockLevelHit(double damage, bool passiveHit);
     struct SeamBlock {
         BlockIndex type = BlockIndex::Dirt;
@@ -30,6 +31,7 @@ public:
     };
     static SeamBlock block;
 
+    // The double-valued lifetime records.
     static void AddToRecord(Record r, double amount);
     static void IncrementRecord(Record r);
     // The floating "+picks" number over the block.

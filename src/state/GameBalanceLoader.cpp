@@ -5,11 +5,16 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "backend/PFAuthController.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "mining/BiomeController.h"
 #include "pickaxes/PickaxeController.h"
+#include "platform/BackendFunctions.h"
+#include "services/Analytics.h"
 #include "state/Damage.h"
 #include "state/GameBalance.h"
 #include "state/GameBalanceReport.h"
@@ -26,6 +31,7 @@ std::string CachePath() {
 void GameBalanceReport::Error(const std::string& type, const std::string& error) {
     // Never shown to the player and never stops the game: the record in force stays current.
     engine::Debug::LogError("GameBalance " + type + ": " + error);
+    Analytics::LogEvent("Error", {{"content", std::string("GameBalance")}, {"type", type}, {"error", error}});
 }
 
 void GameBalance::CheckLocalBalance() {
@@ -47,6 +53,39 @@ void GameBalance::CheckLocalBalance() {
         engine::MainThreadQueue::Enqueue([candidate, error] {
             if (candidate) InitGameBalance(candidate);
             else GameBalanceReport::Error("Exception", "CheckLocalBalanceThread:" + error);
+        });
+    });
+}
+
+void GameBalance::CheckCloudBalance(bool retryCall) {
+    if (PFAuthController::IsClientLoggedIn()) {
+        // The version in force, not the build's: a server copy with a newer minor version asks
+        // for that one next time.
+        const nlohmann::ordered_json args = {{"gb_version_string", gameBalance->GameBalanceVersionString},
+                                     {"gb_minor_version_int", gameBalance->GameBalanceMinorVersionNumber}};
+        platform::BackendFunctions::Execute(
+            "RetrieveGameBalance", args.dump(),
+            [](const platform::BackendFunctions::Result& r) { OnCloudBalanceCheckResult(r.error, r.functionResult); },
+            [](const std::string& message) { engine::Debug::LogError("RetrieveGameBalance: " + message); });
+        return;
+    }
+    // Not logged in: one forced login and one retry, then nothing.
+    if (!retryCall) PFAuthController::AuthRetryWithCallback([] { CheckCloudBalance(true); });
+}
+
+void GameBalance::OnCloudBalanceCheckResult(const std::optional<std::string>& scriptError,
+                                            const std::optional<std::string>& functionResult) {
+    if (scriptError) {
+        GameBalanceReport::Error("Error", "OnCloudBalanceCheckResult-Error:" + *scriptError);
+        return;
+    }
+    if (!functionResult) return;
+    engine::WorkerThreads::Run([text = *functionResult] {
+        std::string error;
+        std::shared_ptr<GameBalance> candidate = DeserializeGameBalance(text, error);
+        engine::MainThreadQueue::Enqueue([candidate, error] {
+            if (candidate) InitCloudGameBalance(candidate);
+            else GameBalanceReport::Error("Error", "OnCloudBalanceCheckResult:" + error);
         });
     });
 }

@@ -4,6 +4,7 @@
 #include "mining/BiomeController.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/PrestigeController.h"
+#include "progression/RecordsController.h"
 #include "state/Damage.h"
 #include "state/EconomyLinks.h"
 #include "state/GameBalance.h"
@@ -33,10 +34,12 @@ protected:
         IdleDamageController::ResetForTests();
         EconomyLinks::ResetForTests();
         PrestigeController::Level = 0;
+        RecordsController::ResetFreshData();
         EventController::ACTIVE_SEASON = SpecialEvent::None;
         BiomeController::Init();
         BiomeController::CurrentBiome().InitBlockData();
     }
+    static double DoubleRecord(Record r) { return RecordsController::GetDoubleRecord(r); }
     static void SetStat(Stat stat, float value) { StatController::CalculatedStats[stat] = value; }
 };
 

@@ -9,11 +9,15 @@
 #include <sstream>
 #include <string>
 
+#include "backend/PFAuthController.h"
+#include "core/PlatformController.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/PlayerPrefs.h"
 #include "mining/BiomeController.h"
+#include "platform/BackendFunctions.h"
+#include "services/Analytics.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "support/EngineTest.h"
@@ -28,13 +32,20 @@ protected:
         EngineTest::SetUp();
         GameData::ResetForTests();
         GameBalance::ResetForTests();
+        Analytics::ResetForTests();
         BiomeController::Init();
         GameData::StoragePath = dataDir;
+        PFAuthController::ResetForTests();
+        platform::BackendFunctions::ResetForTests();
+        PlatformController::secureDeviceId = [] { return std::string("device-1"); };
     }
     void TearDown() override {
         engine::WorkerThreads::JoinAll();
         GameBalance::ResetForTests();
         GameData::ResetForTests();
+        PFAuthController::ResetForTests();
+        platform::BackendFunctions::ResetForTests();
+        PlatformController::ResetForTests();
         EngineTest::TearDown();
     }
 
@@ -48,9 +59,19 @@ protected:
     }
     // Lets the worker finish and its result reach the main thread.
     void Settle() {
-        engine::WorkerThreads::JoinAll();
-        Frames(1);
+        for (int i = 0; i < 3; ++i) {  // a server answer, then its parsing worker, then applying
+            engine::WorkerThreads::JoinAll();
+            Frames(1);
+        }
     }
+    // The server answers "RetrieveGameBalance" with the answer given; counts the calls.
+    void ServeBalance(platform::BackendFunctions::Result answer) {
+        platform::BackendFunctions::Register("RetrieveGameBalance", [this, answer](const std::string& args) {
+            requests.push_back(Json::parse(args));
+            return answer;
+        });
+    }
+    std::vector<Json> requests;
 
     // A signed default record, optionally edited as JSON first.
     static std::string SignedDocument(int32_t chestCounter = 777) {
@@ -282,6 +303,13 @@ TEST_F(GameBalanceTest, BrokenCacheIsReportedAndKeepsTheTablesInForce) {
         EXPECT_TRUE(engine::Debug::Contains(report)) << report;
         EXPECT_EQ(ReadCache(), text);
     }
+    ASSERT_EQ(Analytics::LoggedEvents().size(), 2u);
+    const auto& event = Analytics::LoggedEvents().back();
+    EXPECT_EQ(event.name, "Error");
+    EXPECT_EQ(std::get<std::string>(event.parameters.at("content")), "GameBalance");
+    EXPECT_EQ(std::get<std::string>(event.parameters.at("type")), "Exception");
+    EXPECT_EQ(std::get<std::string>(event.parameters.at("error")),
+              "CheckLocalBalanceThread:BiomeDef.Mars: biome missing");
 }
 
 TEST_F(GameBalanceTest, AcceptedServerCopyIsAppliedAndCachedWithAFreshSeed) {
@@ -307,6 +335,71 @@ TEST_F(GameBalanceTest, AcceptedServerCopyIsAppliedAndCachedWithAFreshSeed) {
     Settle();
     EXPECT_FALSE(std::filesystem::exists(CachePath()));
     EXPECT_EQ(GameBalance::gameBalance->chestDiscoveryBlockCounter, 321);
+}
+
+TEST_F(GameBalanceTest, ServerCopyIsAskedForWithTheVersionInForce) {
+    GameBalance record;
+    record.GameBalanceMinorVersionNumber = 3;
+    record.SetHashAndVersion();
+    ServeBalance({std::nullopt, GameBalance::SerializeGameBalanceToString(record)});
+    PFAuthController::loginSucceeds = true;
+    PFAuthController::PlayFabAuth(false, nullptr, nullptr);
+
+    GameBalance::CheckCloudBalance(false);
+    Settle();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0], (Json{{"gb_version_string", "37"}, {"gb_minor_version_int", 0}}));
+    EXPECT_EQ(GameBalance::gameBalance->GameBalanceMinorVersionNumber, 3);
+    EXPECT_TRUE(std::filesystem::exists(CachePath()));
+
+    GameBalance::CheckCloudBalance(false);
+    Settle();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1]["gb_minor_version_int"], 3);
+}
+
+TEST_F(GameBalanceTest, WithoutASessionOneForcedLoginAndOneRetry) {
+    ServeBalance({std::nullopt, std::nullopt});
+    GameBalance::CheckCloudBalance(false);  // the login fails: nothing further
+    Settle();
+    EXPECT_TRUE(requests.empty());
+    EXPECT_FALSE(PFAuthController::IsClientLoggedIn());
+
+    PFAuthController::loginSucceeds = true;
+    GameBalance::CheckCloudBalance(true);  // already a retry: no login
+    Settle();
+    EXPECT_FALSE(PFAuthController::IsClientLoggedIn());
+
+    GameBalance::CheckCloudBalance(false);  // login succeeds, the retry asks the server
+    Settle();
+    EXPECT_TRUE(PFAuthController::IsClientLoggedIn());
+    EXPECT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(engine::Debug::Contains("GameBalance"));  // no function result: ignored silently
+}
+
+TEST_F(GameBalanceTest, ServerErrorsAreReportedAndChangeNothing) {
+    PFAuthController::loginSucceeds = true;
+    PFAuthController::PlayFabAuth(false, nullptr, nullptr);
+    auto before = GameBalance::gameBalance;
+
+    ServeBalance({std::string("script failed"), std::nullopt});
+    GameBalance::CheckCloudBalance(false);
+    Settle();
+    EXPECT_TRUE(engine::Debug::Contains("GameBalance Error: OnCloudBalanceCheckResult-Error:script failed"));
+
+    Json doc = Json::parse(SignedDocument());
+    doc["BiomeDef"].erase("Plain");
+    ServeBalance({std::nullopt, doc.dump()});
+    GameBalance::CheckCloudBalance(false);
+    Settle();
+    EXPECT_TRUE(engine::Debug::Contains("GameBalance Error: OnCloudBalanceCheckResult:BiomeDef.Plain: biome missing"));
+
+    platform::BackendFunctions::ResetForTests();  // the call itself fails
+    GameBalance::CheckCloudBalance(false);
+    Settle();
+    EXPECT_TRUE(engine::Debug::Contains("RetrieveGameBalance: "));
+    EXPECT_EQ(GameBalance::gameBalance, before);
+    EXPECT_FALSE(std::filesystem::exists(CachePath()));
 }
 
 TEST_F(GameBalanceTest, ContentChecks) {

@@ -37,6 +37,8 @@ TEST_F(InventoryTest, AddingCountsYieldAndBrokenBlocksApart) {
     EXPECT_EQ(Active(BlockIndex::Stone), 4);
     EXPECT_EQ(Total(BlockIndex::Stone), 4);
     EXPECT_EQ(Broken(BlockIndex::Stone), 1);
+    EXPECT_EQ(DoubleRecord(Record::LifetimeBlocksBroken), 1.0);
+    EXPECT_EQ(DoubleRecord(Record::LifetimeBlocks), 4.0);
     GameData::AddBlockToInventory(BlockIndex::Stone, 2, false, 1);
     EXPECT_EQ(Active(BlockIndex::Stone), 6);
     EXPECT_EQ(Broken(BlockIndex::Stone), 1);
@@ -44,6 +46,8 @@ TEST_F(InventoryTest, AddingCountsYieldAndBrokenBlocksApart) {
     GameData::AddBlockToInventory(BlockIndex::Dirt, -3, false, 1);  // counts as 0, still announced
     EXPECT_EQ(Active(BlockIndex::Dirt), 0);
     EXPECT_EQ(Total(BlockIndex::Dirt), 0);
+    EXPECT_EQ(DoubleRecord(Record::LifetimeBlocks), 6.0);
+    EXPECT_EQ(DoubleRecord(Record::LifetimeBlocksBroken), 1.0);
     EXPECT_EQ(added, (std::vector<std::pair<BlockIndex, int32_t>>{
                          {BlockIndex::Stone, 4}, {BlockIndex::Stone, 2}, {BlockIndex::Dirt, 0}}));
 }

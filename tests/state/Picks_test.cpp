@@ -62,6 +62,9 @@ TEST_F(PicksTest, TapAndSwingHitTheBlockAndPayPicks) {
     GameData::laserPick();
     EXPECT_EQ(GameData::currentPicks, 400.0 + 2 * 800.0 + 200.0);
     EXPECT_EQ(EconomyLinks::block.hits, 3);  // the laser hits no block
+    EXPECT_EQ(DoubleRecord(Record::LifetimeTouches), 1.0);
+    EXPECT_EQ(DoubleRecord(Record::LifetimeTrueSwings), 2.0);
+    EXPECT_EQ(DoubleRecord(Record::LifetimePicks), GameData::currentPicks);
 }
 
 TEST_F(PicksTest, EarningIgnoresAmountsThatAreNotPositiveAndSpendingTrustsTheCaller) {
@@ -70,8 +73,10 @@ TEST_F(PicksTest, EarningIgnoresAmountsThatAreNotPositiveAndSpendingTrustsTheCal
         GameData::EarnPicks(amount);
         EXPECT_EQ(GameData::currentPicks, 100.0) << amount;
     }
+    EXPECT_EQ(DoubleRecord(Record::LifetimePicks), 0.0);
     GameData::EarnPicks(2.5);
     EXPECT_EQ(GameData::currentPicks, 102.5);
+    EXPECT_EQ(DoubleRecord(Record::LifetimePicks), 2.5);
     GameData::SpendPicks(42.5);
     EXPECT_EQ(GameData::currentPicks, 60.0);
 }
