@@ -17,7 +17,9 @@ struct Panel : GuiBehaviour {
     void OnGUI() override {
         Gui::Box({0, 0, 200, 200}, "");
         Gui::BeginGroup({50, 50, 120, 40});
-        Gui::Label({0, 0, 300, 40}, "clipped label", GUIStyle{.fontSize = 20});
+        GUIStyle big;
+        big.fontSize = 20;
+        Gui::Label({0, 0, 300, 40}, "clipped label", big);
         Gui::EndGroup();
         if (Gui::Button(button, label)) ++clicks;
     }
@@ -80,7 +82,9 @@ TEST_F(GuiTest, TheFrontButtonTakesTheTap) {
     Input::PointerUp(400, 500);
     Frames(1);
     EXPECT_EQ(back->clicks, 1);
-    EXPECT_FLOAT_EQ(GUIStyle{.fontSize = 10}.CalcSize("abcd").x, 24);
+    GUIStyle small;
+    small.fontSize = 10;
+    EXPECT_FLOAT_EQ(small.CalcSize("abcd").x, 24);
 }
 
 } // namespace
