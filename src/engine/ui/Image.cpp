@@ -21,11 +21,12 @@ void Image::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
             r.width = w;
         }
     }
-    if (r.width <= 0 || r.height <= 0) return;
+    Color c = Faded(color, ctx.alpha);
+    if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;  // invisible (a tap blocker, a faded screen)
     DrawCommand cmd;
     cmd.kind = sprite.empty() ? DrawCommand::Kind::FillRect : DrawCommand::Kind::Sprite;
     cmd.rect = r;
-    cmd.color = Faded(color, ctx.alpha);
+    cmd.color = c;
     cmd.text = sprite;
     cmd.rotationDeg = rt->rotation().EulerAngles().z;
     ApplyClip(cmd, ctx);

@@ -92,7 +92,7 @@ Vector2 Text::PreferredSize() const {
 
 void Text::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
     RectTransform* rt = rectTransform();
-    if (!rt || text.empty()) return;
+    if (!rt || text.empty() || ctx.alpha <= 0) return;
     Rect r = rt->ScreenRectTopLeft();
     float size = static_cast<float>(fontSize) * rt->WorldScale().y;
     std::vector<Run> runs = supportRichText ? ParseRichText(text, color) : std::vector<Run>{{text, color}};
