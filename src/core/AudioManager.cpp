@@ -26,6 +26,8 @@ constexpr const char* kRunicRemovePaths[] = {"Audio/PrestigeAndRunic/RunicRemove
                                              "Audio/PrestigeAndRunic/RunicRemove3"};
 
 std::shared_ptr<engine::AudioClip> LoadClip(const char* path) {
+    if (auto clip = engine::Resources::Load<engine::AudioClip>(path)) return clip;
+    // Nothing has registered the sounds yet (registering forgets every cached answer, so only then).
     engine::AudioClip::RegisterPlaceholderLoader();
     return engine::Resources::Load<engine::AudioClip>(path);
 }

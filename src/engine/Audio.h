@@ -45,7 +45,8 @@ public:
 class AudioSource : public Component {
 public:
     // Processes the source's own buffer of interleaved samples (sampleCount = frames × channels)
-    // on the device thread, after the source has rendered it and before it is mixed in.
+    // on the device thread, after the source has rendered it and before it is mixed in. It runs
+    // inside the mixer's lock, so it must not call back into any source.
     using Filter = std::function<void(float* data, int sampleCount, int channels)>;
 
     AudioSource();

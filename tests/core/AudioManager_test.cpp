@@ -373,4 +373,36 @@ TEST_F(AudioManagerTest, AudibleSfxPlaysItsClipsAfterTheirDelaysOnItsOwnSource) 
     EXPECT_TRUE(own->isPlaying());
 }
 
+TEST_F(AudioManagerTest, RunicSoundsAreLoadedOnFirstUseAndKept) {
+    auto* m = StartManager();
+    EXPECT_FALSE(m->RunicAdd);
+    AudioSource* next = m->AudioSourcePool.front().get();
+    AudioManager::PlayRunicAdd();
+    ASSERT_TRUE(m->RunicAdd);
+    EXPECT_EQ(m->RunicAdd->name, "Audio/PrestigeAndRunic/RunicPopupAdd");
+    EXPECT_EQ(next->clip(), m->RunicAdd);
+    auto kept = m->RunicAdd;
+    AudioManager::PlayRunicAdd();
+    EXPECT_EQ(m->RunicAdd, kept);
+
+    next = m->AudioSourcePool.front().get();
+    AudioManager::PlayRunicRemove();
+    ASSERT_EQ(m->RunicRemove.size(), 3u);
+    EXPECT_EQ(m->RunicRemove[1]->name, "Audio/PrestigeAndRunic/RunicRemove2");
+    EXPECT_NE(std::find(m->RunicRemove.begin(), m->RunicRemove.end(), next->clip()), m->RunicRemove.end());
+}
+
+TEST_F(AudioManagerTest, OceanStateSetsTheVolumeAndUnderwaterFiltersOfASourceAtActivation) {
+    auto* m = StartManager();
+    AudioPoolChildScript::oceanEffectIsEnabled = true;
+    AudioSource* source = m->AudioSourcePool.front().get();
+    AudioManager::Play(ClipOf(0.05f));
+    auto* script = source->GetComponent<AudioPoolChildScript>();
+    EXPECT_EQ(source->volume(), script->OceanVolume);
+    EXPECT_TRUE(script->ChildAudioLowPassFilterEnabled && script->ChildAudioDistortFilterEnabled);
+    script->ShouldEnableOceanAudioFilters(false);
+    EXPECT_EQ(source->volume(), 1.0f);
+    EXPECT_FALSE(script->ChildAudioLowPassFilterEnabled || script->ChildAudioDistortFilterEnabled);
+}
+
 } // namespace
