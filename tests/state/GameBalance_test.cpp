@@ -348,7 +348,9 @@ TEST_F(GameBalanceTest, ServerCopyIsAskedForWithTheVersionInForce) {
     GameBalance::CheckCloudBalance(false);
     Settle();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0], (Json{{"gb_version_string", "37"}, {"gb_minor_version_int", 0}}));
+    EXPECT_EQ(requests[0].size(), 2u);
+    EXPECT_EQ(requests[0]["gb_version_string"], "37");
+    EXPECT_EQ(requests[0]["gb_minor_version_int"], 0);
     EXPECT_EQ(GameBalance::gameBalance->GameBalanceMinorVersionNumber, 3);
     EXPECT_TRUE(std::filesystem::exists(CachePath()));
 
