@@ -1,12 +1,12 @@
 #include "ui/UISimplePopup.h"
 
+#include "core/AudioManager.h"
+#include "core/ResourceManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
-
-std::function<void(const std::string&)> UISimplePopup::playSound;
 
 // ---- opening -------------------------------------------------------------------------------
 
@@ -96,7 +96,7 @@ void UISimplePopup::SetupPopup(const std::string& titleTerm, const std::string& 
                                Callback CallbackFn, Callback cancelCallbackFn) {
     if (titleLoc) titleLoc->SetTerm(titleTerm);
     if (messageLoc) messageLoc->SetTerm(messageTerm);
-    if (playSound) playSound(ErrorSound ? "GenericError" : "DetailPopup");
+    AudioManager::Play(ErrorSound ? ResourceManager::AudioLabel::GenericError : ResourceManager::AudioLabel::DetailPopup);
     ++setups_;
     onFinishAction = std::move(CallbackFn);
     onCancelAction = std::move(cancelCallbackFn);

@@ -36,9 +36,6 @@ public:
     Callback onCancelAction;
     bool allowBackgroundCancel = false;
 
-    // Plays the popup's sound ("GenericError" or "DetailPopup"); the sound layer installs it.
-    static std::function<void(const std::string& audioLabel)> playSound;
-
     static UISimplePopup* CreatePopup(const std::string& titleTerm, const std::string& messageTerm, bool ErrorSound = false,
                                       Callback CallbackFn = nullptr);
     static void CreatePopupWithParam(const std::string& titleTerm, const std::string& messageTerm, const std::string& paramTerm,

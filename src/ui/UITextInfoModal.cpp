@@ -1,5 +1,6 @@
 #include "ui/UITextInfoModal.h"
 
+#include "core/ResourceManager.h"
 #include "engine/Application.h"
 #include "engine/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -8,11 +9,6 @@
 #include "engine/ui/Text.h"
 
 using namespace engine;
-
-namespace {
-// The shared transparent colour of the game's palette.
-constexpr Color kTransparent{0, 0, 0, 0};
-} // namespace
 
 void UITextInfoModal::Awake() {
     // The template sets the fields before the note wakes when it builds inactive; a note built
@@ -38,7 +34,7 @@ void UITextInfoModal::Initalize(const std::string& message, bool background, std
     Awake();
     if (dismiss_) StopCoroutine(dismiss_);
     dismiss_ = 0;
-    if (BackgroundImg) BackgroundImg->color = background ? defaultBackgroundColor : kTransparent;
+    if (BackgroundImg) BackgroundImg->color = background ? defaultBackgroundColor : ResourceManager::transColor;
     if (InfoText) InfoText->text = message;
     if (RectTransform* rt = rectTrans.get()) {
         if (yLoc) rt->anchoredPosition.y = Mathf::Clamp01(*yLoc) * static_cast<float>(Screen::height);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/AudioManager.h"
+#include "core/ResourceManager.h"
+#include "engine/Audio.h"
 #include "engine/Tween.h"
+#include "state/GameData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -23,17 +27,28 @@ protected:
                                                   {"UI_POPUP/TEST_BODY", "You need {[NUM]} more picks."},
                                                   {"UI_POPUP/TEST_OTHER", "Something else"},
                                                   {"UI_POPUP/YES", "Sure"}});
-        UISimplePopup::playSound = [this](const std::string& label) { sounds.push_back(label); };
+        AudioManager::ResetForTests();
+        GameData::audioEnabled = true;
+        GameObject::Create("Audio")->AddComponent<AudioManager>();
+        Frames(1);  // the sound pools are made
     }
     void TearDown() override {
-        UISimplePopup::playSound = nullptr;
+        AudioManager::ResetForTests();
         ScreenTest::TearDown();
+    }
+    // The labels of the clips playing now.
+    std::vector<std::string> Sounds() const {
+        std::vector<std::string> out;
+        for (auto* src : Object::FindObjectsOfType<AudioSource>())
+            if (src->isPlaying())
+                for (auto& [label, clip] : ResourceManager::audioClips)
+                    if (clip && clip == src->clip()) out.emplace_back(engine::EnumName(label));
+        return out;
     }
     UISimplePopup* Front() { return manager->GetScreenComponent<UISimplePopup>(); }
     // Centre of a UI object on screen, bottom-left origin (as the pointer reports it).
     static Vector2 CentreOf(GameObject* go) { return RectOf(go)->WorldRect().center(); }
 
-    std::vector<std::string> sounds;
 };
 
 TEST_F(PopupTest, OneButtonPopupShowsTermsAndClosesOnOk) {
@@ -44,7 +59,7 @@ TEST_F(PopupTest, OneButtonPopupShowsTermsAndClosesOnOk) {
     EXPECT_EQ(popup->messageText->text, "Something else");
     EXPECT_EQ(popup->okButtonText->text, "OK");
     EXPECT_FALSE(popup->cancelButton->activeSelf());
-    EXPECT_EQ(sounds, Names{"GenericError"});
+    EXPECT_EQ(Sounds(), Names{"GenericError"});
     EXPECT_EQ(Active(), (Names{"SimplePopup", "Main"}));
 
     // Tapped with the pointer once the intro has played.
@@ -64,7 +79,7 @@ TEST_F(PopupTest, AnInstantPopupReusesTheOneShown) {
     EXPECT_EQ(Front(), a);
     EXPECT_EQ(a->titleText->text, "Something else");
     EXPECT_EQ(a->messageText->text, "You need 250 more picks.");
-    EXPECT_EQ(sounds, (Names{"DetailPopup", "DetailPopup"}));
+    EXPECT_EQ(Sounds(), (Names{"DetailPopup", "DetailPopup"}));
     a->OnOkayButton();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
@@ -134,7 +149,7 @@ TEST_F(PopupTest, WithoutItsTemplateNothingOpens) {
     EXPECT_EQ(UISimplePopup::CreatePopup("UI_POPUP/TEST_TITLE", "UI_POPUP/TEST_BODY"), nullptr);
     UISimplePopup::CreatePopup_directText("a", "b");
     EXPECT_EQ(manager->QueuedModalCount(), 0u);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(Sounds().empty());
 }
 
 TEST_F(PopupTest, TextNoteFadesStaysAndGoes) {
