@@ -6,6 +6,8 @@ class PickaxePowerController {
 public:
     // Whether the equipped pickaxe's power is running.
     static inline bool IsActive = false;
+    // Seconds the power lasts at the equipped pickaxe's level.
+    static inline float CurrentDuration = 0.0f;
 
     // Stops the named timer "PickaxePowerController".
     static void StopTimer();
