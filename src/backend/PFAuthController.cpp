@@ -30,7 +30,9 @@ void PFAuthController::PlayFabAuth(bool forcedLogin, const Callback& onSuccess, 
         if (onSuccess) onSuccess();
         return;
     }
-    engine::Debug::LogWarning(withCustomId ? "Auth-CustomID: no backend service" : "Auth-DeviceID: no backend service");
+    // Without a configured title a failed login is the expected answer; with one, it is news.
+    if (!TitleId().empty())
+        engine::Debug::LogWarning(withCustomId ? "Auth-CustomID: no backend service" : "Auth-DeviceID: no backend service");
     if (onFail) onFail();
 }
 

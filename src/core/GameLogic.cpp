@@ -219,8 +219,7 @@ void GameLogic::OnLoadComplete() {
 engine::Routine GameLogic::BalanceLoading() {
     GameBalance::CheckLocalBalance();
     co_await engine::WaitForSeconds{PLAYFAB_CHECKS_DELAY};
-    // The server copy (GameBalance::CheckCloudBalance) is asked for here once the balance's
-    // server request exists.
+    GameBalance::CheckCloudBalance(false);
 }
 
 void GameLogic::OnLoadedSceneSave() {

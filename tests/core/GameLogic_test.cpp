@@ -168,6 +168,10 @@ TEST_F(GameLogicTest, LoadCompletionReadsTheCachedBalance) {
     WorkerThreads::JoinAll();
     Frames(2);
     EXPECT_TRUE(Debug::Contains("CheckLocalBalanceThread"));
+    EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth(forced)"), 0);
+    RunFor(3.5);
+    EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth(forced)"), 1)
+        << "3 s later the server copy asks for a session first";
 }
 
 TEST_F(GameLogicTest, LoginWithoutAUsableIdCountsAsFailedAndStillReachesTheMainScene) {
