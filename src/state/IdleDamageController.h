@@ -17,6 +17,8 @@ public:
     static double currentIdleHitDamage();
     static void currentIdleHitDamage(double value);
 
+    // Main thread only: it reads the player's gear and the biome in play. The offline block count
+    // recalculates here before it starts and hands the value to its worker in a snapshot.
     static void RecalcIdleDamage();
     // Gear and biome-item picks per second up to the biome; the reference levels when
     // UseActualUnlocks is false.
