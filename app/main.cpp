@@ -10,6 +10,7 @@
 
 #include "core/GameScenes.h"
 #include "engine/Application.h"
+#include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -17,6 +18,7 @@
 #include "engine/Render.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "frontend/SdlAudio.h"
 #include "frontend/SdlFrontend.h"
 
 namespace {
@@ -126,6 +128,12 @@ int main(int argc, char** argv) {
         engine::Graphics::SetRenderer(&window);
     }
 
+    // Every "Audio/..." path resolves to a generated placeholder sound from the start.
+    engine::AudioClip::RegisterPlaceholderLoader();
+    frontend::SdlAudioOutput audio;
+    if (!o.headless && !audio.Open())
+        std::fprintf(stderr, "tunnelwight: no sound: %s\n", audio.LastError().c_str());  // the game runs on silently
+
     engine::Engine::Init();
     GameScenes::Boot();
 
@@ -163,6 +171,7 @@ int main(int argc, char** argv) {
     engine::Debug::Log("Stopped after " + std::to_string(frames) + " frames, " +
                        std::to_string(engine::Time::timeAsDouble) + " game seconds in scene " +
                        engine::SceneManager::GetActiveScene().name);
+    audio.Close();
     engine::Engine::Shutdown();
     engine::Graphics::SetRenderer(nullptr);
     window.Close();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/AudioManager.h"
 #include "core/GameLogic.h"
 #include "core/SceneController.h"
 #include "core/TimerController.h"
@@ -46,6 +47,7 @@ void BuildLoadingScene() {
 
 void BuildMainScene() {
     engine::GameObject::Create("TimerController")->AddComponent<TimerController>();
+    engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
     engine::GameObject::Create("Overlay")->AddComponent<FrameOverlay>();
 }
 

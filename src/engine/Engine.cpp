@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/AudioMixer.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
@@ -119,6 +120,7 @@ void Engine::ResetForTests() {
     Time::ResetForTests();
     Application::ClearQuitRequest();
     Input::ResetForTests();
+    AudioMixer::ResetForTests();
     PlayerPrefs::ResetForTests();
     Device::ResetForTests();
     L().systems.clear();
