@@ -106,12 +106,15 @@ void Engine::Shutdown() {
     WorkerThreads::JoinAll();
     RoutineScheduler::Reset();
     World::Reset();
+    RoutineScheduler::Reset();
 }
 
 void Engine::ResetForTests() {
     WorkerThreads::JoinAll();
     RoutineScheduler::Reset();
     World::Reset();
+    // Destruction callbacks may have tried to start routines; drop whatever they left.
+    RoutineScheduler::Reset();
     SceneManager::ResetForTests();
     MainThreadQueue::ResetForTests();
     Graphics::RemoveAllLayers();

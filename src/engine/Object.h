@@ -101,6 +101,8 @@ public:
     bool enabled() const { return enabled_; }
     void set_enabled(bool value);
     bool isActiveAndEnabled() const;
+    // True from the moment its destruction began (OnDisable/OnDestroy are running or ran).
+    bool IsBeingDestroyed() const { return destroying_; }
 
     template <class T>
     T* GetComponent() const;

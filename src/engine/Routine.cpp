@@ -148,7 +148,9 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(Routine ch
 }
 
 uint64_t RoutineScheduler::Start(Component* host, Routine routine) {
-    if (!routine || !host || !host->IsAlive() || !host->gameObject()->activeInHierarchy()) {
+    // A host on its way out (inside its OnDisable or OnDestroy) starts nothing: the routine could
+    // never be resumed, and its frame would outlive everything that owns it.
+    if (!routine || !host || !host->IsAlive() || host->IsBeingDestroyed() || !host->gameObject()->activeInHierarchy()) {
         if (host && routine) Debug::LogWarning("Coroutine couldn't be started because the object is inactive: " + host->name());
         return 0;
     }

@@ -107,3 +107,18 @@ TEST_F(RoutineTest, InactiveHostStartsNothing) {
     host->gameObject()->SetActive(false);
     EXPECT_EQ(host->StartCoroutine(Scaled(0, done)), 0u);
 }
+
+TEST_F(RoutineTest, AHostBeingDestroyedStartsNothing) {
+    struct Restarter : Component {
+        uint64_t started = 99;
+        bool* done = nullptr;
+        void OnDestroy() override { started = StartCoroutine(Scaled(0, *done)); }
+    };
+    bool done = false;
+    auto* r = GameObject::Create("R")->AddComponent<Restarter>();
+    r->done = &done;
+    uint64_t* seen = &r->started;
+    Object::DestroyImmediate(r->gameObject());
+    EXPECT_EQ(*seen, 0u);
+    EXPECT_EQ(RoutineScheduler::RunningCount(), 0u);
+}
