@@ -203,9 +203,12 @@ struct SdlFrontend::Impl {
         case SDL_QUIT: Application::Quit(); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-            case SDL_WINDOWEVENT_MINIMIZED: Application::NotifyPause(true); break;
+            // Window managers without the extended hints report an iconified window as hidden.
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: Application::NotifyPause(true); break;
             case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED: Application::NotifyPause(false); break;
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN: Application::NotifyPause(false); break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 Input::ReleaseAll();
                 Application::NotifyFocus(false);
