@@ -396,7 +396,7 @@ void GameLogic::DelayedIdleDelayLogic() {
         }
         PlayFabInit(false, true);
     }
-    if (awaySeconds > kPayAwayAfterS) GameData::HandleIdleTime(lastResumeTime, BiomeController::CurrentBiome().biomeType);
+    if (awaySeconds > kPayAwayAfterS) GameData::HandleIdleTime(lastResumeTime, BiomeController::CurrentBiome().biomeLocation);
     if (awaySeconds > kBackendChecksAfterS) StartCoroutineWithDelay([this] { PlayFabChecks(); }, PLAYFAB_CHECKS_DELAY);
 }
 

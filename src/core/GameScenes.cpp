@@ -13,6 +13,11 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "mining/BiomeController.h"
+#include "mining/BlockCatalog.h"
+#include "mining/BlockFieldView.h"
+#include "mining/BlockLevelManager.h"
+#include "mining/TapClickArea.h"
 #include "progression/GoalDataSO.h"
 
 namespace {
@@ -48,6 +53,12 @@ void BuildLoadingScene() {
 void BuildMainScene() {
     engine::GameObject::Create("TimerController")->AddComponent<TimerController>();
     engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    // The mining field: the biome registry, the block in front, its tap area and its placeholder art.
+    engine::GameObject::Create("BiomeController")->AddComponent<BiomeController>();
+    auto* field = engine::GameObject::Create("BlockLevelManager");
+    field->AddComponent<BlockLevelManager>();
+    field->AddComponent<TapClickArea>();
+    field->AddComponent<BlockFieldView>();
     engine::GameObject::Create("Overlay")->AddComponent<FrameOverlay>();
 }
 
@@ -57,6 +68,8 @@ void GameScenes::Register() {
     // The goal definitions are scene data of the missions; until they bring their goals, the
     // asset is an empty one.
     engine::Resources::Register(GoalDataSO::AssetPath(), std::make_shared<GoalDataSO>());
+    // The block records are served before any scene: a balance applied at start-up dresses blocks.
+    BlockCatalog::RegisterResources();
     engine::SceneManager::Register(SceneController::ScenePrefixPath + SceneController::DefaultLoadingSceneName,
                                    BuildLoadingScene);
     engine::SceneManager::Register(SceneController::ScenePrefixPath + SceneController::DefaultMainSceneName,

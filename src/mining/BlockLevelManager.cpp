@@ -1,17 +1,292 @@
 #include "mining/BlockLevelManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "core/AudioManager.h"
 #include "core/StandInCalls.h"
+#include "engine/Audio.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "mining/ActiveQuadManager.h"
+#include "mining/BiomeController.h"
+#include "mining/BlockCatalog.h"
+#include "state/GameBalance.h"
+#include "state/GameData.h"
+#include "state/StatController.h"
+
+namespace {
+
+// A float's whole part as the original's truncating cast gives it; out of range (or not a number)
+// it is int32's minimum, as on the original's hardware, instead of undefined behaviour.
+int32_t TruncateToInt(float value) {
+    if (!(value > -2147483649.0f && value < 2147483648.0f)) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+int32_t WrappingMul(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
+std::shared_ptr<engine::AudioClip> BlockClip(const std::string& name) {
+    if (name.empty()) return nullptr;
+    static std::unordered_map<std::string, std::shared_ptr<engine::AudioClip>> cache;
+    auto it = cache.find(name);
+    if (it == cache.end())
+        it = cache.emplace(name, engine::Resources::Load<engine::AudioClip>(Block::kAudioPathPrefix + name)).first;
+    return it->second;
+}
+
+GameBalance::BlockTable* TableOf(Biomes biome) {
+    auto& tables = GameBalance::gameBalance->BiomeDef;
+    auto it = tables.find(biome);
+    return it == tables.end() ? nullptr : &it->second;
+}
+
+void RebuildCurrentBiome() { BiomeController::CurrentBiome().InitBlockData(); }
+
+} // namespace
+
+int32_t BlockLevelManager::BreakYield(float blockAdder, float blockMultiplier) {
+    int32_t n = static_cast<int32_t>(static_cast<uint32_t>(TruncateToInt(blockAdder)) + 1u);
+    if (blockMultiplier > 0) n = WrappingMul(n, TruncateToInt(blockMultiplier));
+    return n;
+}
+
+int32_t BlockLevelManager::CrackTarget(double currentHealth, double baseHealth) {
+    const double h = std::max(0.0, currentHealth);
+    const double frame = 10.0 - h / baseHealth * 10.0;
+    // A block without base health has no tenths to show.
+    if (!(frame >= 0.0)) return 0;
+    return static_cast<int32_t>(std::min(frame, 10.0));
+}
 
 void BlockLevelManager::Awake() {
-    if (Instance && Instance != this && Instance->IsAlive()) return;
+    if (Instance && Instance != this && Instance->IsAlive()) {
+        engine::Object::Destroy(gameObject());
+        return;
+    }
     Instance = this;
+    BlockCatalog::LoadBlockDataTable();
+}
+
+void BlockLevelManager::Start() {
+    if (Instance != this) return;
+    if (BiomeController::CurrentBiome().biomeLocation == Biomes::Plain)
+        BiomeController::SetBiome(Biomes::Plain, false, false, false);
+    GameData::QualityChange.Add({this, &BlockLevelManager::CheckForQualityChange});
+    BiomeController::BiomeChange.Add(&BlockLevelManager::ClearBlockStackOnBiomeChange);
+    BiomeController::BiomeChange.Add(&BlockLevelManager::ClearBlockTransformations);
 }
 
 void BlockLevelManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    GameData::QualityChange.Remove({this, &BlockLevelManager::CheckForQualityChange});
+    BiomeController::BiomeChange.Remove(&BlockLevelManager::ClearBlockStackOnBiomeChange);
+    BiomeController::BiomeChange.Remove(&BlockLevelManager::ClearBlockTransformations);
+    Instance = nullptr;
 }
 
+void BlockLevelManager::CheckForQualityChange() {
+    // The break effect follows the quality setting; until it exists there is nothing to switch.
+}
+
+void BlockLevelManager::BlockExplosionEffect(const Block& block) {
+    StandInCalls::Record("BlockLevelManager.BlockExplosionEffect(" + std::string(engine::EnumName(block.BlockType)) + ")");
+}
+
+// ---- Hits and breaks ----
+
 void BlockLevelManager::BlockLevelHit(double damage, bool passiveHit, const std::string& blockTag) {
-    StandInCalls::Record("BlockLevelManager.BlockLevelHit(" + std::to_string(damage) + (passiveHit ? ", passive" : "") +
-                         (blockTag.empty() ? "" : ", " + blockTag) + ")");
+    Biome& biome = BiomeController::CurrentBiome();
+    if (!biome.currentBlock) biome.InitBlockData();
+    const BlockRef block = biome.currentBlock;
+    if (!block) return;
+    const double hit = (std::isnan(damage) || damage < 0) ? block->BlockCurrentHealth : damage;
+    biome.hitCurrentBlockHealth(hit, passiveHit, blockTag);
+
+    // Not a number counts as whole; a hit during a break only damages the block that replaced it.
+    if (!(block->BlockCurrentHealth <= 0) || nextLevelInProgress) {
+        animateToCrack(biome, false);
+        if (!passiveHit) AudioManager::Play(BlockClip(biome.getBlockDigAudio()), 0.0f);
+        return;
+    }
+
+    const int32_t n = BreakYield(StatController::CalculatedStats[Stat::BlockAdder],
+                                 StatController::CalculatedStats[Stat::BlockMultiplier]);
+    BlockRef credited = block;
+    if (!BlockTransformations.empty()) {
+        credited = BlockTransformations.back();
+        BlockTransformations.pop_back();
+    }
+    nextLevelInProgress = true;
+    if (!GameData::audioBlockBreakDisabled) {
+        AudioManager::PlayRepeated(BlockClip(biome.getBlockBreakAudio()), n);
+        AudioManager::PlayRepeated(biome.getBlockPickUpAudio(), n);
+    }
+    GameData::AddBlockToInventory(credited->BlockType, n, true, 1);
+    if (GameData::vibrateEnabled) engine::Handheld::Vibrate();
+    animateToCrack(biome, true);
+    ChangeLevel(biome, credited, true, n, block->hasPlayerInteracted);
+}
+
+void BlockLevelManager::ChangeLevel(Biome& b, const BlockRef& blockBroken, bool explode, int32_t iteration,
+                                    bool playerHasInteractedWithBlock) {
+    if (explode && !GameData::isBlockBreakDisabled && blockBroken)
+        for (int32_t i = 0; i < std::min(iteration, 3); ++i) BlockExplosionEffect(*blockBroken);
+    b.CleanUpBlock();
+    if (!BlockStack.empty()) {
+        b.SetNextBlock(BlockStack.back());
+        BlockStack.pop_back();
+    } else {
+        b.getNextLevel();
+    }
+    ActiveQuadManager::ChangeBlockWallMaterial();
+    if (explode && blockBroken) {
+        if (playerHasInteractedWithBlock) BlockInteractiveChange.Invoke();
+        BlockChange.Invoke();
+        OnBlockBreak.Invoke(blockBroken->BlockType);
+        if (OnBlockBreakWithTag.HasSubscribers()) {
+            // The tag is copied: a subscriber may change the record it came from.
+            const std::string tag = blockBroken->blockTag;
+            OnBlockBreakWithTag.Invoke(blockBroken->BlockType, tag);
+            b.ResetBlockTag();
+        }
+    }
+    nextLevelInProgress = false;
+}
+
+void BlockLevelManager::setActiveLevel(Biome& b) { ChangeLevel(b, nullptr, false, 0, false); }
+
+// ---- The crack overlay ----
+
+void BlockLevelManager::resetCrack() {
+    lastBreakIndex = 0;
+    crackFrameShown = 0;
+}
+
+void BlockLevelManager::animateToCrack(Biome& curBiome, bool Broken) {
+    if (Broken || !curBiome.currentBlock) {
+        resetCrack();
+        return;
+    }
+    const int32_t target = CrackTarget(curBiome.currentBlock->BlockCurrentHealth, curBiome.currentBlock->BlockBaseHealth);
+    // A routine that would not move the overlay is not started.
+    if (lastBreakIndex < target) StartCoroutine(CrackRoutine(&curBiome, target));
+}
+
+engine::Routine BlockLevelManager::CrackRoutine(Biome* curBiome, int32_t target) {
+    // Several of these may run at once; they share lastBreakIndex, so the crack never moves back.
+    while (lastBreakIndex < target) {
+        crackFrameShown = std::min(lastBreakIndex, 9);
+        ++lastBreakIndex;
+        if (curBiome->currentBlock && curBiome->currentBlock->BlockCurrentHealth > 0) {
+            co_await engine::WaitForSeconds{0.01f};
+        } else {
+            resetCrack();
+            co_return;
+        }
+    }
+}
+
+// ---- Block stack and transformations ----
+
+void BlockLevelManager::AddBlocksToStack(const BlockRef& block, int32_t quantity) {
+    if (!Instance || !block) return;
+    block->UpdateStats();
+    for (int32_t i = 0; i < quantity; ++i) Instance->BlockStack.push_back(block);
+}
+
+void BlockLevelManager::AddBlocksToStack(BlockIndex blockToAdd, int32_t quantity) {
+    for (auto& [biome, table] : GameBalance::gameBalance->BiomeDef) {
+        auto row = table.find(blockToAdd);
+        if (row == table.end()) continue;
+        Biome* live = BiomeController::GetBiomeData(biome);
+        if (live) AddBlocksToStack(live->RecordFor(row->second), quantity);
+        return;
+    }
+}
+
+void BlockLevelManager::ClearBlockStack(bool shouldUpdateCurrentBlock) {
+    if (!Instance) return;
+    Instance->BlockStack.clear();
+    if (shouldUpdateCurrentBlock) Instance->setActiveLevel(BiomeController::CurrentBiome());
+}
+
+void BlockLevelManager::ChangeCurrentBlock(const BlockRef& blockToChangeTo) {
+    if (!Instance || !blockToChangeTo) return;
+    blockToChangeTo->UpdateStats();
+    Instance->setActiveLevel(BiomeController::CurrentBiome());
+}
+
+void BlockLevelManager::ChangeCurrentBlock(BlockIndex blockToChangeTo) {
+    auto record = std::make_shared<Block>();
+    record->BlockType = blockToChangeTo;
+    ChangeCurrentBlock(record);
+}
+
+void BlockLevelManager::AddBlockTransformation(const BlockRef& blockToAdd) {
+    if (Instance && blockToAdd) Instance->BlockTransformations.push_back(blockToAdd);
+}
+
+void BlockLevelManager::ClearBlockTransformations() {
+    if (Instance) Instance->BlockTransformations.clear();
+}
+
+// ---- Biome table edits ----
+
+void BlockLevelManager::AddBlockToBiome(Biomes biomeToUse, const Block& newBlock) {
+    GameBalance::BlockTable* table = TableOf(biomeToUse);
+    if (!table || table->contains(newBlock.BlockType)) return;
+    table->insert_or_assign(newBlock.BlockType, newBlock);
+    RebuildCurrentBiome();
+}
+
+void BlockLevelManager::AddBlockToBiome(Biomes biomeToUse, BlockIndex blockToAdd, float percentOfTotalWeight) {
+    GameBalance::BlockTable* table = TableOf(biomeToUse);
+    if (!table || table->contains(blockToAdd)) return;
+    int32_t baseSum = 0;
+    float luckSum = 0.0f;
+    for (const auto& [kind, row] : *table) {
+        baseSum = static_cast<int32_t>(static_cast<uint32_t>(baseSum) + static_cast<uint32_t>(row.BlockBaseWeight));
+        luckSum += row.BlockBaseLuckWeight;
+    }
+    Block block;
+    block.BlockType = blockToAdd;
+    // int x float is computed in single precision, then truncated.
+    block.BlockBaseWeight = TruncateToInt(static_cast<float>(baseSum) * percentOfTotalWeight);
+    block.BlockBaseLuckWeight = luckSum * percentOfTotalWeight;
+    block.BlockBaseHealth = 100.0;
+    table->insert_or_assign(blockToAdd, block);
+    RebuildCurrentBiome();
+}
+
+void BlockLevelManager::AddBlockToAllBiomes(BlockIndex blockToAdd, float percentOfTotal) {
+    for (Biomes b : engine::EnumValues<Biomes>()) AddBlockToBiome(b, blockToAdd, percentOfTotal);
+}
+
+void BlockLevelManager::RemoveBlockFromBiome(Biomes biomeToUse, BlockIndex blockToRemove) {
+    if (GameBalance::BlockTable* table = TableOf(biomeToUse)) table->erase(blockToRemove);
+    RebuildCurrentBiome();
+}
+
+void BlockLevelManager::CalculateAllBlockWeights() {
+    const float luck = StatController::CalculatedStats[Stat::Luck];
+    for (auto& [biome, table] : GameBalance::gameBalance->BiomeDef) {
+        Biome* live = BiomeController::GetBiomeData(biome);
+        for (auto& [kind, row] : table) {
+            row.BlockCurrentWeight = row.WeightForLuck(luck);
+            if (live) live->RecordFor(row)->BlockCurrentWeight = row.BlockCurrentWeight;
+        }
+    }
+}
+
+std::vector<BlockIndex> BlockLevelManager::GetValidBlocksThatCanAppearInABiome() {
+    std::vector<BlockIndex> kinds;
+    for (const auto& [biome, table] : GameBalance::gameBalance->BiomeDef)
+        for (const auto& [kind, row] : table)
+            if (kind != BlockIndex::Runic && std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+                kinds.push_back(kind);
+    return kinds;
 }

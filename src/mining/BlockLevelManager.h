@@ -1,19 +1,88 @@
 #pragma once
-// The block manager of the mining field. Until the mining field exists, a hit on the current
-// block is only noted.
+// The mining field: the block in front of the player and everything that happens to it. It holds
+// no block of its own; it hits the current block of the current biome, breaks it, pays the yield
+// into the block inventory, puts the next block in place (from the block stack, else by weighted
+// draw) and tells the game through its events.
+#include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "engine/Delegate.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
+#include "mining/Biome.h"
+#include "mining/Biomes.h"
+#include "mining/Block.h"
+#include "mining/BlockIndex.h"
 
 class BlockLevelManager : public engine::Component {
 public:
     static inline BlockLevelManager* Instance = nullptr;
 
+    // Last in, first out.
+    std::vector<BlockRef> BlockStack;
+    // Pending transformations: each break is credited as the top one instead of the broken block.
+    std::vector<BlockRef> BlockTransformations;
+    // The crack frame to show next (0 = whole block) and the frame the overlay shows (0 to 9).
+    int32_t lastBreakIndex = 0;
+    int32_t crackFrameShown = 0;
+    bool nextLevelInProgress = false;
+    // Kill-feed counts by tag.
+    std::map<std::string, std::map<BlockIndex, int32_t>> m_blocksBroken;
+
+    engine::Event<> BlockInteractiveChange;
+    engine::Event<> BlockChange;
+    engine::Event<BlockIndex> OnBlockBreak;
+    engine::Event<BlockIndex, const std::string&> OnBlockBreakWithTag;
+    engine::Event<const std::map<BlockIndex, int32_t>&> OnMultiBlockBreak;
+
+    // Every source of damage comes through here. A damage below 0 or not a number stands for the
+    // block's whole remaining health.
     void BlockLevelHit(double damage, bool passiveHit, const std::string& blockTag);
+    // The next block of b in place without a break: no effects, no events, no yield.
+    void setActiveLevel(Biome& b);
+    void resetCrack();
+
+    static void AddBlocksToStack(const BlockRef& block, int32_t quantity);
+    // The first record of that kind in the balance's biome tables (biomes and rows in table order).
+    static void AddBlocksToStack(BlockIndex blockToAdd, int32_t quantity);
+    static void ClearBlockStack(bool shouldUpdateCurrentBlock);
+    // Dresses the given record, then the next block comes up without a break; callers push the
+    // record first.
+    static void ChangeCurrentBlock(const BlockRef& blockToChangeTo);
+    static void ChangeCurrentBlock(BlockIndex blockToChangeTo);
+    static void AddBlockTransformation(const BlockRef& blockToAdd);
+    static void ClearBlockTransformations();
+
+    // Edits of the balance's biome tables; each rebuilds the current biome's list.
+    static void AddBlockToBiome(Biomes biomeToUse, const Block& newBlock);
+    static void AddBlockToBiome(Biomes biomeToUse, BlockIndex blockToAdd, float percentOfTotalWeight);
+    static void AddBlockToAllBiomes(BlockIndex blockToAdd, float percentOfTotal);
+    static void RemoveBlockFromBiome(Biomes biomeToUse, BlockIndex blockToRemove);
+    // Every row's current weight with the luck of this moment; no list is rebuilt.
+    static void CalculateAllBlockWeights();
+    static std::vector<BlockIndex> GetValidBlocksThatCanAppearInABiome();
+
+    // Blocks per break: (whole part of the adder + 1), times the whole part of the multiplier when
+    // that is above 0. A multiplier in (0, 1) yields 0.
+    static int32_t BreakYield(float blockAdder, float blockMultiplier);
+    // The crack frame a block at that health aims for: 0 whole, 5 half broken, 10 at 0.
+    static int32_t CrackTarget(double currentHealth, double baseHealth);
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 protected:
     bool WantsUpdate() const override { return false; }
+
+private:
+    void ChangeLevel(Biome& b, const BlockRef& blockBroken, bool explode, int32_t iteration,
+                     bool playerHasInteractedWithBlock);
+    void animateToCrack(Biome& curBiome, bool Broken);
+    engine::Routine CrackRoutine(Biome* curBiome, int32_t target);
+    void BlockExplosionEffect(const Block& block);
+    void CheckForQualityChange();
+    static void ClearBlockStackOnBiomeChange() { ClearBlockStack(false); }
 };

@@ -16,12 +16,12 @@ namespace {
 
 void BringInBlock() {
     const Biome& biome = BiomeController::CurrentBiome();
-    if (biome.blocks.empty()) {
+    if (biome.currentBlocks.empty()) {
         EconomyLinks::block.health = 1.0;
         return;
     }
-    EconomyLinks::block.type = biome.blocks.front().BlockType;
-    EconomyLinks::block.health = biome.blocks.front().BlockBaseHealth;
+    EconomyLinks::block.type = biome.currentBlocks.front()->BlockType;
+    EconomyLinks::block.health = biome.currentBlocks.front()->BlockBaseHealth;
 }
 } // namespace
 

@@ -52,7 +52,7 @@ double IdleDamageController::CorePPSForBiome(Biomes biome, bool UseActualUnlocks
 
 void IdleDamageController::RecalcIdleDamage() {
     const Biome& biome = BiomeController::CurrentBiome();
-    if (BiomeController::IsBiomeSpecialNonCannon(biome.biomeType)) {
+    if (BiomeController::IsBiomeSpecialNonCannon(biome.biomeLocation)) {
         currentIdleHitDamage(0.0);
         return;
     }
@@ -61,8 +61,8 @@ void IdleDamageController::RecalcIdleDamage() {
         auto it = caps.find(b);
         return it == caps.end() ? 0.0 : it->second;
     };
-    const double reference = capOf(Biomes::TheEnd) * PrestigeController::Level + capOf(biome.biomeType);
-    const double core = CorePPSForBiome(biome.biomeType, true);
+    const double reference = capOf(Biomes::TheEnd) * PrestigeController::Level + capOf(biome.biomeLocation);
+    const double core = CorePPSForBiome(biome.biomeLocation, true);
     // A biome without a reference gives full strength to any gear at all.
     const double strength = reference > 0 ? std::min(1.0, core / reference) : (core > 0 ? 1.0 : 0.0);
     currentIdleHitDamage(HIT_PERCENT_OF_AVG * biome.AverageBlockHealth * strength);

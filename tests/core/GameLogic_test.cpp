@@ -356,10 +356,11 @@ TEST_F(GameLogicTest, TimerCallbacksReportWhatIsDue) {
     Handle<GameObject> field(GameObject::Create("Blocks"));
     field->AddComponent<BlockLevelManager>();
     RunFor(1.0);
-    EXPECT_EQ(StandInCalls::Count("BlockLevelManager.BlockLevelHit(2.500000, passive)"), 0);
+    const Biome& biome = BiomeController::CurrentBiome();
+    EXPECT_EQ(biome.getCurrentBlockHealth(), biome.getCurrentBlockBaseHealth());
     IdleDamageController::currentIdleHitDamage(2.5);
     RunFor(1.0);
-    EXPECT_GE(StandInCalls::Count("BlockLevelManager.BlockLevelHit(2.500000, passive)"), 3);
+    EXPECT_LE(biome.getCurrentBlockHealth(), biome.getCurrentBlockBaseHealth() - 3 * 2.5);
 }
 
 TEST_F(GameLogicTest, DelayedActionsNeverRunInsideTheCall) {

@@ -275,7 +275,7 @@ TEST_F(GameBalanceTest, GoodCacheIsAppliedAndRaisesTheRefresh) {
     EXPECT_EQ(GameBalance::gameBalance->chestDiscoveryBlockCounter, 777);
     EXPECT_EQ(refreshed, 1);
     EXPECT_EQ(ReadCache(), text);  // an accepted cache copy is not written again
-    EXPECT_EQ(BiomeController::CurrentBiome().blocks.size(), 4u);
+    EXPECT_EQ(BiomeController::CurrentBiome().currentBlocks.size(), 4u);
 }
 
 TEST_F(GameBalanceTest, NoCacheChangesNothingAndReportsNothing) {

@@ -209,9 +209,9 @@ TEST_F(StatControllerTest, LuckReweightsEveryBiomeTableAndTheBiomeInPlay) {
     EXPECT_EQ(tables[Biomes::Plain][second].BlockCurrentWeight, 50);
     EXPECT_EQ(tables[Biomes::Desert][first].BlockCurrentWeight, 8);  // 7 + 1.25
     const Biome& plain = BiomeController::CurrentBiome();
-    ASSERT_EQ(plain.blocks.size(), 2u);
-    EXPECT_EQ(plain.blocks[0].BlockCurrentWeight, 12);
-    EXPECT_EQ(plain.currentTotalWeight, 62);
+    ASSERT_EQ(plain.currentBlocks.size(), 2u);
+    EXPECT_EQ(plain.currentBlocks[0]->BlockCurrentWeight, 12);
+    EXPECT_EQ(plain.CurrentTotalBlockWeight, 62);
 
     StatController::UpdatePlayerStat(Stat::Luck, kSkill, -30.0f);
     EXPECT_EQ(tables[Biomes::Plain][first].BlockCurrentWeight, -20) << "no lower bound here";

@@ -1,0 +1,5 @@
+#include "mining/ActiveQuadManager.h"
+
+#include "core/StandInCalls.h"
+
+void ActiveQuadManager::ChangeBlockWallMaterial() { StandInCalls::Record("ActiveQuadManager.ChangeBlockWallMaterial"); }

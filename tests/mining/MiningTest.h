@@ -1,0 +1,59 @@
+#pragma once
+// Fixture of the mining tests: the economy's new player on the default balance, the authored
+// block catalogue, fresh biomes and one mining field in the scene.
+#include <string>
+#include <vector>
+
+#include "core/ResourceManager.h"
+#include "core/StandInCalls.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "mining/BiomeController.h"
+#include "mining/BlockCatalog.h"
+#include "mining/BlockLevelManager.h"
+#include "state/EconomyTest.h"
+
+namespace tw::test {
+
+class MiningTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        engine::Debug::ClearCaptured();
+        StandInCalls::Clear();
+        engine::Handheld::ResetForTests();
+        BlockCatalog::ResetForTests();
+        BlockCatalog::RegisterResources();
+        BiomeController::ResetForTests();
+        BlockLevelManager::Instance = nullptr;
+        GameData::audioBlockBreakDisabled = true;
+        ResourceManager::rand.Seed(7);
+        fieldObject = engine::GameObject::Create("BlockLevelManager");
+        field = fieldObject->AddComponent<BlockLevelManager>();
+        Frames(1);
+    }
+    void TearDown() override {
+        engine::Object::DestroyImmediate(fieldObject);
+        BiomeController::ResetForTests();
+        BlockCatalog::ResetForTests();
+        EconomyTest::TearDown();
+    }
+
+    static Biome& Current() { return BiomeController::CurrentBiome(); }
+    static BlockRef Front() { return Current().currentBlock; }
+    // Breaks the block in front with one hit that takes all its health.
+    void Break(bool passive = false) { field->BlockLevelHit(-1.0, passive, ""); }
+    // A record of a kind the way a power makes one.
+    static BlockRef Record(BlockIndex kind, double health = 10.0) {
+        auto b = std::make_shared<Block>();
+        b->BlockType = kind;
+        b->BlockBaseHealth = health;
+        return b;
+    }
+
+    engine::GameObject* fieldObject = nullptr;
+    BlockLevelManager* field = nullptr;
+};
+
+} // namespace tw::test
