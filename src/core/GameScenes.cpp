@@ -19,6 +19,7 @@
 #include "mining/BlockLevelManager.h"
 #include "mining/TapClickArea.h"
 #include "progression/GoalDataSO.h"
+#include "ui/MainScreen.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ void BuildMainScene() {
     field->AddComponent<TapClickArea>();
     field->AddComponent<BlockFieldView>();
     engine::GameObject::Create("Overlay")->AddComponent<FrameOverlay>();
+    // The screen layer: the main canvas with the "Main" screen, the HUD and the floating numbers.
+    MainScreen::BuildSceneUI();
 }
 
 } // namespace

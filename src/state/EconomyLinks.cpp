@@ -9,6 +9,7 @@
 #include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "state/StatController.h"
+#include "ui/GUI_pointsHUD.h"
 
 EconomyLinks::SeamBlock EconomyLinks::block{};
 
@@ -52,7 +53,9 @@ void EconomyLinks::AddToRecord(Record r, double amount) {
     RecordsController::SetRecord(r, RecordsController::GetDoubleRecord(r) + amount);
 }
 void EconomyLinks::IncrementRecord(Record r) { RecordsController::IncrementRecord(r); }
-void EconomyLinks::DisplayPickPlus(const std::string&, bool, bool) {}
+void EconomyLinks::DisplayPickPlus(const std::string& text, bool trueSwing, bool crit) {
+    if (GUI_pointsHUD::Instance) GUI_pointsHUD::Instance->displayPickPlus(text, trueSwing, crit);
+}
 void EconomyLinks::PPSUnlock(double) {}
 
 double EconomyLinks::GetTotalMythicalPPSItemValues() { return 0.0; }

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/GameLogic.h"
 #include "engine/Application.h"
+#include "engine/Gui.h"
 #include "engine/text/Format.h"
 #include "ui/GUIextensions.h"
 
@@ -14,6 +16,15 @@ const std::array<std::string, 6> GUIUtil::earlySuffixes = {"", "K", "M", "B", "T
 std::vector<int32_t> GUIUtil::fontSizes;
 float GUIUtil::mainGUIAreaWidth = 640.0f;
 int32_t GUIUtil::baseTextFontSize = 34;
+const std::string GUIUtil::minecraftFont = "Fonts/minecraft";
+const std::string GUIUtil::minecraftFontStyle = "Normal";
+engine::GUIStyle GUIUtil::baseTextStyle = [] {
+    engine::GUIStyle style;
+    style.fontSize = static_cast<float>(GUIUtil::baseTextFontSize);
+    style.textColor = engine::Color::White();
+    style.alignment = engine::TextAlign::MiddleLeft;
+    return style;
+}();
 
 namespace text_forms {
 namespace {
@@ -162,5 +173,61 @@ void GUIUtil::UpdateBaseTextStyleSize() {
         baseTextFontSize = static_cast<int32_t>(static_cast<float>(engine::Screen::height) / 1137.0f * 34.0f);
     } else {
         baseTextFontSize = static_cast<int32_t>(mainGUIAreaWidth / 640.0f * 34.0f);
+    }
+    baseTextStyle.fontSize = static_cast<float>(baseTextFontSize);
+}
+
+int32_t GUIUtil::FontSizeCalc(engine::GUIStyle& style, const std::string& text, engine::Vector2 box) {
+    int32_t steps = 200;  // shared by the three phases
+    int32_t size = 4;
+    auto measure = [&] {
+        style.fontSize = static_cast<float>(size);
+        return style.CalcSize(text);
+    };
+    engine::Vector2 m = measure();
+    while (steps > 0 && m.x < box.x && m.y < box.y) {
+        size *= 2;
+        m = measure();
+        --steps;
+    }
+    while (steps > 0 && (m.x > box.x || m.y > box.y)) {
+        size -= size / 4;  // 3 stays 3: a box too small for size 3 spends the whole budget here
+        m = measure();
+        --steps;
+    }
+    while (steps > 0 && m.x < box.x && m.y < box.y) {
+        ++size;
+        m = measure();
+        --steps;
+    }
+    --size;
+    style.fontSize = static_cast<float>(size);
+    AddFontSize(size);
+    return size;
+}
+
+void GUIUtil::SetupFonts(const std::vector<int32_t>& sizes) {
+    if (sizes.empty()) return;
+    fontSizes = sizes;
+    GameLogic* host = GameLogic::Instance();
+    if (!host) return;
+    for (int32_t size : sizes) host->StartCoroutine(PrecacheFontGlyphs(size));
+}
+
+engine::Routine GUIUtil::PrecacheFontGlyphs(int32_t fontSize) {
+    // One glyph a frame, so that no single frame stalls.
+    for (char c : kPrecacheFontGlyphsString) {
+        engine::Graphics::Renderer().MeasureText(std::string(1, c), static_cast<float>(fontSize));
+        co_await engine::NextFrame{};
+    }
+}
+
+void GUIUtil::PrintLargestStrings(const std::vector<std::string>& stringList, const engine::GUIStyle& style) {
+    size_t longest = 0;
+    for (size_t i = 0; i < stringList.size(); ++i)
+        if (stringList[i].size() > stringList[longest].size()) longest = i;
+    for (const auto& s : stringList) {
+        [[maybe_unused]] const size_t length = s.size();
+        [[maybe_unused]] const engine::Vector2 size = style.CalcSize(s);
     }
 }

@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "engine/Texture.h"
+
+namespace engine {
+struct GUIStyle;
+}
 
 class GUIUtil {
 public:
@@ -27,6 +32,24 @@ public:
     // A quarter turn counter-clockwise; null unless the texture is square.
     static std::shared_ptr<engine::Texture2D> RotateTexture(const engine::Texture2D& input);
     static void AddFontSize(int32_t size);
+
+    // The legacy layer's pixel font by resource name (the renderer draws every text with its one
+    // font, so the name only says which face is meant) and its style: normal.
+    static const std::string minecraftFont;
+    static const std::string minecraftFontStyle;
+    // The legacy base text style: white, middle-left, at baseTextFontSize. Legacy popups and the
+    // floating numbers copy it and change size, colour or alignment on their copy.
+    static engine::GUIStyle baseTextStyle;
+
+    // Fits text into box by changing the style's font size (a budget of 200 measurements over
+    // growing, shrinking and creeping) and returns the size the style keeps.
+    static int32_t FontSizeCalc(engine::GUIStyle& style, const std::string& text, engine::Vector2 box);
+    // Replaces fontSizes and pre-renders the font's glyphs at each size, one character a frame,
+    // on the root object. Nothing calls it at present.
+    static void SetupFonts(const std::vector<int32_t>& sizes);
+    static engine::Routine PrecacheFontGlyphs(int32_t fontSize);
+    // A diagnostic that measures every string in the style; it shows and changes nothing.
+    static void PrintLargestStrings(const std::vector<std::string>& stringList, const engine::GUIStyle& style);
 
     // Font size of the legacy base text style: 34 at a 640-pixel-wide layout, scaled.
     static int32_t baseTextFontSize;

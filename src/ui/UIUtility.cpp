@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "engine/Application.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/GUIUtil.h"
 
 namespace BrelvoxNew {
@@ -77,3 +81,28 @@ std::shared_ptr<engine::Texture2D> UIUtility::RotateTexture(const engine::Textur
 }
 
 } // namespace BrelvoxNew
+
+namespace {
+
+// The pivot's offset within the local rectangle (zero for the toolkit's own rectangles, whose
+// minimum sits at minus size times pivot; kept as the tutorials' arithmetic has it).
+engine::Vector2 PivotOffset(const engine::RectTransform& rt) {
+    const engine::Rect r = rt.rect();
+    return {r.width * rt.pivot.x + r.x, r.height * rt.pivot.y + r.y};
+}
+
+} // namespace
+
+engine::Vector2 BrelvoxNew::UIUtility::SwitchToRectTransform(const engine::RectTransform& from, const engine::RectTransform& to) {
+    const engine::Vector2 screenPoint = from.WorldPivot() + PivotOffset(from);
+    const engine::Vector2 origin = to.WorldPivot();
+    const engine::Vector2 scale = to.WorldScale();
+    const engine::Vector2 local{scale.x != 0 ? (screenPoint.x - origin.x) / scale.x : 0.0f,
+                                scale.y != 0 ? (screenPoint.y - origin.y) / scale.y : 0.0f};
+    return to.anchoredPosition + local - PivotOffset(to);
+}
+
+bool BrelvoxNew::UIUtility::IsUIElementActive() {
+    engine::GameObject* selected = engine::EventSystem::currentSelectedGameObject();
+    return selected && selected->GetComponent<engine::InputField>() != nullptr;
+}

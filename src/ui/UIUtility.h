@@ -7,6 +7,11 @@
 #include "engine/Math.h"
 #include "engine/Texture.h"
 
+namespace engine {
+class Camera;
+class RectTransform;
+} // namespace engine
+
 namespace BrelvoxNew {
 
 class UIUtility {
@@ -19,6 +24,12 @@ public:
     static std::array<int32_t, 3> TimeArrayFromSeconds(int32_t totalSeconds);
     static engine::Color HexToColor(const std::string& hex);
     static std::shared_ptr<engine::Texture2D> RotateTexture(const engine::Texture2D& input);
+    // The position of `from` in the anchored coordinates of `to` (the tutorials place their
+    // pointing finger with it).
+    static engine::Vector2 SwitchToRectTransform(const engine::RectTransform& from, const engine::RectTransform& to);
+    // The player is typing: the selected UI element is a text input field.
+    static bool IsUIElementActive();
 };
 
 } // namespace BrelvoxNew
+

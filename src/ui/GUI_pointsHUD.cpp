@@ -1,0 +1,145 @@
+#include "ui/GUI_pointsHUD.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/Random.h"
+#include "engine/Tween.h"
+#include "pickaxes/PickaxeController.h"
+#include "services/ResolutionController.h"
+#include "ui/GUIUtil.h"
+#include "ui/GUIextensions.h"
+
+using namespace engine;
+
+GUI_pointsHUD* GUI_pointsHUD::Instance = nullptr;
+
+namespace {
+
+float ScreenW() { return static_cast<float>(Screen::width); }
+float ScreenH() { return static_cast<float>(Screen::height); }
+
+float RandomIn(float min, float max) { return min + Random::value() * (max - min); }
+
+} // namespace
+
+GUI_pointsHUD::GUI_pointsHUD()
+    : SPAWN_RANGE_X_MIN(ScreenW() * 0.1f),
+      SPAWN_RANGE_X_MAX(ScreenW() * 0.9f),
+      SPAWN_RANGE_Y_MIN(ScreenH() * 0.3f),
+      SPAWN_RANGE_Y_MAX(ScreenH() * 0.7f) {}
+
+void GUI_pointsHUD::Awake() {
+    Instance = this;
+    guiDepth = kDepth;
+    UpdateFonts({0, 0, ScreenW(), ScreenH()});
+}
+
+void GUI_pointsHUD::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GUI_pointsHUD::UpdateFonts(Rect displayArea) {
+    const float shorter = std::min(displayArea.width, displayArea.height);
+    const float reference = displayArea.width <= displayArea.height ? 640.0f : 1136.0f;
+    auto sized = [&](float atReference) {
+        // Sizes are whole numbers, truncated.
+        return static_cast<float>(static_cast<int32_t>(shorter / reference * atReference));
+    };
+    normalStyle = GUIUtil::baseTextStyle;
+    normalStyle.fontSize = sized(30);
+    normalStyle.alignment = TextAlign::MiddleCenter;
+    normalStyle.wordWrap = false;  // overflows its 1 x 1 rectangle: centred on the point
+    trueSwingStyle = normalStyle;
+    trueSwingStyle.textColor = {1, 0.92f, 0.016f, 1};
+    trueSwingStyle.fontSize = sized(36);
+    criticalStyle = normalStyle;
+    criticalStyle.textColor = {1, 0.5f, 0, 1};
+    criticalStyle.fontSize = sized(44);
+    stylesReady_ = true;
+}
+
+void GUI_pointsHUD::SetupDimensions(Rect displayArea) {
+    const float yMin = GUIextensions::IsLandscape ? 0.2f : 0.3f;
+    const float yMax = GUIextensions::IsLandscape ? 0.8f : 0.7f;
+    if (ResolutionController::CurrentResolution == ResolutionController::ResolutionSize::High) {
+        SPAWN_RANGE_X_MIN = displayArea.x + 0.1f * displayArea.width;
+        SPAWN_RANGE_X_MAX = displayArea.xMax() - 0.1f * displayArea.width;
+        // Measured from the top of the screen, not from the area's top.
+        SPAWN_RANGE_Y_MIN = yMin * displayArea.height;
+        SPAWN_RANGE_Y_MAX = yMax * displayArea.height;
+        UpdateFonts(displayArea);
+    } else {
+        SPAWN_RANGE_X_MIN = 0.1f * ScreenW();
+        SPAWN_RANGE_X_MAX = 0.9f * ScreenW();
+        SPAWN_RANGE_Y_MIN = yMin * ScreenH();
+        SPAWN_RANGE_Y_MAX = yMax * ScreenH();
+        UpdateFonts({0, 0, ScreenW(), ScreenH()});
+    }
+}
+
+void GUI_pointsHUD::displayPickPlus(std::string pickString, bool trueSwing, bool crit,
+                                    std::optional<Vector2> p_overridePosition, float p_tweenTime) {
+    if (!stylesReady_ || pickString.empty() || pickString == "0") return;
+    Vector2 at;
+    if (p_overridePosition) {
+        at = {std::clamp(p_overridePosition->x, SPAWN_RANGE_X_MIN, std::max(SPAWN_RANGE_X_MIN, SPAWN_RANGE_X_MAX)),
+              p_overridePosition->y};
+    } else {
+        at = {RandomIn(SPAWN_RANGE_X_MIN, SPAWN_RANGE_X_MAX), RandomIn(SPAWN_RANGE_Y_MIN, SPAWN_RANGE_Y_MAX)};
+        pickString = "+" + pickString;
+    }
+    auto rect = std::make_shared<TweenRect>();
+    rect->rect = {at.x, at.y, 1, 1};
+
+    // The colour goes on the shared style, so it applies to every normal number in flight. It is
+    // chosen before the style, so a critical hit still turns the wheel.
+    if (PickaxeController::ActivePickaxe == Pickaxe::Rainbow) normalStyle.textColor = rainbowColorCycle();
+    else if (PickaxeController::ActivePickaxe == Pickaxe::XmasTree && PickaxePowerController::IsActive)
+        normalStyle.textColor = xmasColorCycle();
+    else normalStyle.textColor = DefaultColor;
+
+    const GUIStyle* style = crit ? &criticalStyle : trueSwing ? &trueSwingStyle : &normalStyle;
+    HUD_list.push_back({rect, std::move(pickString), style});
+
+    const float rise = 0.2f * ScreenH();
+    Tween::Value(gameObject(), at.y, at.y - rise, p_tweenTime).setOnUpdate([rect](float y) { rect->rect.y = y; });
+    Tween::Value(gameObject(), 1.0f, 0.0f, p_tweenTime * 0.25f)
+        .setDelay(p_tweenTime * 0.5f)
+        .setOnUpdate([rect](float a) { rect->alpha = a; })
+        .setOnComplete([rect] { rect->alpha = 0.0f; });
+}
+
+Color GUI_pointsHUD::rainbowColorCycle() {
+    const Color c = rainbowColorWheel[static_cast<size_t>(rainbowColorTracker)];
+    rainbowColorTracker = (rainbowColorTracker + 1) % static_cast<int32_t>(rainbowColorWheel.size());
+    return c;
+}
+
+Color GUI_pointsHUD::xmasColorCycle() {
+    const Color c = xmasColorWheel[static_cast<size_t>(xmasColorTracker)];
+    xmasColorTracker = (xmasColorTracker + 1) % static_cast<int32_t>(xmasColorWheel.size());
+    return c;
+}
+
+void GUI_pointsHUD::SetColor(Color colorToSet) {
+    if (Instance) Instance->DefaultColor = colorToSet;
+}
+
+void GUI_pointsHUD::ResetColor() {
+    if (Instance) Instance->DefaultColor = Color::White();
+}
+
+void GUI_pointsHUD::OnGUI() {
+    Gui::depth = kDepth;
+    const Color tint = Gui::color;
+    for (const auto& entry : HUD_list) {
+        if (entry.TweenRect->alpha == 0.0f) continue;
+        Gui::color = {tint.r, tint.g, tint.b, tint.a * entry.TweenRect->alpha};
+        Gui::Label(entry.TweenRect->rect, entry.text, *entry.style);
+    }
+    Gui::color = tint;
+    // Both passes draw the same list; the faded ones go after the drawing pass.
+    if (Gui::IsRepaint())
+        std::erase_if(HUD_list, [](const pointHUD& e) { return e.TweenRect->alpha == 0.0f; });
+}

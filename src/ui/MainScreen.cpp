@@ -1,0 +1,157 @@
+#include "ui/MainScreen.h"
+
+#include <array>
+
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/GUI_imagePulse.h"
+#include "ui/GUI_pointsHUD.h"
+#include "ui/ScreenTemplates.h"
+#include "ui/UIHUDController.h"
+#include "ui/UIPickCount.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kBarHeight = 112;
+constexpr Color kBar{0.1f, 0.1f, 0.13f, 0.92f};
+constexpr Color kPip{0.9f, 0.15f, 0.15f, 1};
+
+RectTransform* Anchor(GameObject* go, Vector2 min, Vector2 max, Vector2 pivot) {
+    RectTransform* rt = RectOf(go);
+    rt->SetAnchors(min, max);
+    rt->pivot = pivot;
+    return rt;
+}
+
+GameObject* BuildMain(Transform* parent) {
+    GameObject* root = ScreenTemplates::ScreenRoot(parent, MainScreen::kScreenName, false);
+    root->AddComponent<MainScreen>()->isRootScreen = true;
+    return root;
+}
+
+struct MenuButtonRow {
+    const char* name;
+    const char* term;
+    void (UIHUDController::*toggle)();
+    Handle<HUDButtonHighlight> UIHUDController::*highlight;
+    Handle<RectTransform> UIHUDController::*loc;
+};
+
+GameObject* BuildHUD(Transform* parent) {
+    GameObject* root = ScreenTemplates::ScreenRoot(parent, UIHUDController::kScreenName, false);
+    auto* hud = root->AddComponent<UIHUDController>();
+    hud->isHud = true;
+
+    // The picks counter along the top.
+    GameObject* counter = ScreenTemplates::Panel(root->transform(), "PickCount", 0, -12, -40, 104);
+    Anchor(counter, {0, 1}, {1, 1}, {0.5f, 1});
+    counter->GetComponent<Image>()->color = {0, 0, 0, 0.45f};
+    counter->GetComponent<Image>()->raycastTarget = false;
+    GameObject* picks = ScreenTemplates::Label(counter->transform(), "PicksText", "", 34);
+    RectTransform* pr = Anchor(picks, {0.5f, 1}, {0.5f, 1}, {0.5f, 1});
+    pr->sizeDelta = {480, 52};
+    pr->anchoredPosition = {0, -6};
+    GameObject* pps = ScreenTemplates::Label(counter->transform(), "PPSText", "", 22);
+    RectTransform* ppr = Anchor(pps, {0.5f, 0}, {0.5f, 0}, {0.5f, 0});
+    ppr->sizeDelta = {300, 34};
+    ppr->anchoredPosition = {0, 8};
+    auto* count = counter->AddComponent<UIPickCount>();
+    count->picksText = picks->GetComponent<Text>();
+    count->ppsText = pps->GetComponent<Text>();
+    count->ppsTextRect = ppr;
+    count->ppsNormalColor = {0.8f, 0.85f, 0.9f, 1};
+
+    // The menu bar along the bottom: six buttons in the order of the lock bits.
+    GameObject* bar = ScreenTemplates::Panel(root->transform(), "MenuBar", 0, 0, 0, kBarHeight);
+    Anchor(bar, {0, 0}, {1, 0}, {0.5f, 0});
+    bar->GetComponent<Image>()->color = kBar;
+    const std::array<MenuButtonRow, 6> rows{{
+        {"Inventory", "UI_MENUS/HUD_INVENTORY", &UIHUDController::ToggleInventory, &UIHUDController::inventoryHighlight,
+         &UIHUDController::invLoc},
+        {"Store", "UI_MENUS/HUD_STORE", &UIHUDController::ToggleStore, &UIHUDController::storeHighlight,
+         &UIHUDController::storeLoc},
+        {"Player", "UI_MENUS/HUD_PLAYER", &UIHUDController::ToggleEquip, &UIHUDController::playerHighlight,
+         &UIHUDController::playerLoc},
+        {"Chest", "UI_MENUS/HUD_CHESTS", &UIHUDController::ToggleChest, &UIHUDController::chestHightlight,
+         &UIHUDController::chestLoc},
+        {"Biome", "UI_MENUS/HUD_MAP", &UIHUDController::ToggleBiome, &UIHUDController::mapHighlight,
+         &UIHUDController::mapLoc},
+        {"Settings", "UI_MENUS/HUD_SETTINGS", &UIHUDController::ToggleSettings, &UIHUDController::settingsHighlight,
+         &UIHUDController::settingsLoc},
+    }};
+    std::array<GameObject*, 6> buttons{};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string name = rows[i].name;
+        GameObject* button = ScreenTemplates::Panel(bar->transform(), name + "Button", 0, 0, -8, -12);
+        const float x0 = static_cast<float>(i) / 6.0f, x1 = static_cast<float>(i + 1) / 6.0f;
+        Anchor(button, {x0, 0}, {x1, 1}, {0.5f, 0.5f});
+        auto* image = button->GetComponent<Image>();
+        image->sprite = "HUD/" + name;
+        button->AddComponent<Button>()->onClick.Add(Action(hud, rows[i].toggle));
+        GameObject* label = ScreenTemplates::Label(button->transform(), "Label", rows[i].term, 17);
+        RectTransform* lr = Anchor(label, {0, 0}, {1, 0}, {0.5f, 0});
+        lr->sizeDelta = {0, 26};
+        lr->anchoredPosition = {0, 4};
+        auto* highlight = button->AddComponent<HUDButtonHighlight>();
+        highlight->buttonImage = image;
+        highlight->normal = "HUD/" + name;
+        highlight->highlight = "HUD/" + name + "Selected";
+        hud->buttonImages[i] = image;
+        hud->*rows[i].highlight = highlight;
+        hud->*rows[i].loc = RectOf(button);
+        buttons[i] = button;
+    }
+    hud->runicLoc = RectOf(counter);
+
+    // Notice dots on the inventory, chest and map buttons.
+    auto pip = [](GameObject* button) {
+        GameObject* dot = ScreenTemplates::Panel(button->transform(), "Pip", -6, -6, 18, 18);
+        Anchor(dot, {1, 1}, {1, 1}, {1, 1});
+        dot->GetComponent<Image>()->color = kPip;
+        dot->GetComponent<Image>()->raycastTarget = false;
+        dot->SetActive(false);
+        return dot;
+    };
+    hud->inventoryPipRoot = pip(buttons[0]);
+    hud->chestPipRoot = pip(buttons[3]);
+    hud->biomePipRoot = pip(buttons[4]);
+    return root;
+}
+
+} // namespace
+
+void MainScreen::RegisterTemplates() {
+    Resources::RegisterTemplate("UI/Screens/" + kScreenName, BuildMain);
+    Resources::RegisterTemplate("UI/Screens/" + UIHUDController::kScreenName, BuildHUD);
+}
+
+UIHUDController* MainScreen::CreateHUD(UIScreenManager* manager) {
+    if (!manager) return nullptr;
+    manager->Show(UIHUDController::kScreenName);
+    UIScreen* screen = manager->LoadedScreen(UIHUDController::kScreenName);
+    auto* hud = screen ? screen->GetComponent<UIHUDController>() : nullptr;
+    if (!hud) return nullptr;
+    // Over the screens of the UI root, below the modal layers, the click blocker and the over-layer.
+    RectTransform* uiRoot = manager->uiRoot.get();
+    if (RectTransform* canvasRoot = uiRoot ? uiRoot->parentRect() : nullptr) {
+        RectTransform* rt = RectOf(hud->gameObject());
+        rt->SetParent(canvasRoot, false);
+        rt->SetSiblingIndex(uiRoot->GetSiblingIndex() + 1);
+    }
+    return hud;
+}
+
+void MainScreen::BuildSceneUI() {
+    ScreenTemplates::RegisterDefaults();
+    RegisterTemplates();
+    UIScreenManager* manager = ScreenTemplates::CreateMainCanvas(kScreenName);
+    CreateHUD(manager);
+    GameObject* gui = GameObject::Create("GUI");
+    gui->AddComponent<GUI_pointsHUD>();
+    GUI_imagePulse::Create(gui, manager ? manager->overLayer.get() : nullptr);
+}

@@ -1,0 +1,249 @@
+#include "ui/UIHUDController.h"
+
+#include "core/AudioManager.h"
+#include "core/CoroutineUtility.h"
+#include "core/SceneController.h"
+#include "engine/Enum.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/ui/Image.h"
+#include "mining/BiomeController.h"
+#include "progression/PrestigeController.h"
+#include "progression/RecordsController.h"
+#include "save/SaveSystem.h"
+#include "state/GameData.h"
+#include "ui/GUIextensions.h"
+#include "ui/HUDLinks.h"
+#include "ui/UIScreenManager.h"
+
+using engine::Action;
+using State = UIHUDController::MenuButtonDisabledState;
+
+UIHUDController* UIHUDController::Instance = nullptr;
+
+namespace {
+
+int32_t Bits(State s) { return static_cast<int32_t>(s); }
+
+// The screens whose showing moves the highlight; modals and other screens leave it alone.
+bool IsPrimaryScreen(const std::string& name) {
+    for (const char* s : {"InventoryMenu", "StoreScreen", "BiomeScreen", "SocialScreen", "PlayerEquipMenu", "Main",
+                          "ChestScreen", ""})
+        if (name == s) return true;
+    return false;
+}
+
+} // namespace
+
+// ---- HUDButtonHighlight ------------------------------------------------------------------------
+
+void HUDButtonHighlight::Start() {
+    if (hasEliteSprites) HUDLinks::SubscriberLookChanged.Add(Action(this, &HUDButtonHighlight::UpdateEliteSpriteStatus));
+}
+
+void HUDButtonHighlight::OnDestroy() {
+    HUDLinks::SubscriberLookChanged.Remove(Action(this, &HUDButtonHighlight::UpdateEliteSpriteStatus));
+}
+
+void HUDButtonHighlight::SetHighlight(bool turnOn) {
+    if (turnOn == HighlightOn) return;
+    if (buttonImage) {
+        if (turnOn) buttonImage->sprite = UseEliteSprites ? eliteHighlight : highlight;
+        else buttonImage->sprite = UseEliteSprites ? eliteNormal : normal;
+    }
+    HighlightOn = turnOn;
+}
+
+void HUDButtonHighlight::UpdateEliteSpriteStatus() {
+    UseEliteSprites = hasEliteSprites && HUDLinks::CallSubscriberLookOn();
+    // Flip the state so that SetHighlight redraws the current look with the new pair.
+    const bool on = HighlightOn;
+    HighlightOn = !on;
+    SetHighlight(on);
+}
+
+// ---- UIHUDController ---------------------------------------------------------------------------
+
+std::string UIHUDController::BetaFeedbackURL() { return engine::PlayerPrefs::GetString("BetaFeedbackURL", ""); }
+
+void UIHUDController::Awake() {
+    if (Instance && Instance != this) {
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    isHud = true;
+}
+
+void UIHUDController::Subscribe(bool add) {
+    auto both = [add](auto& event, auto handler) {
+        event.Remove(handler);  // never twice
+        if (add) event.Add(handler);
+    };
+    if (UIScreenManager* m = UIScreenManager::Instance)
+        both(m->OnScreenChange, engine::Delegate<void(const std::string&, bool)>(this, &UIHUDController::OnScreenChange));
+    both(HUDLinks::OnChestReadyEvent, Action(this, &UIHUDController::UpdateChestCallToAction));
+    both(HUDLinks::OnChestOpenEvent, Action(this, &UIHUDController::UpdateChestCallToAction));
+    both(GameData::BlockAddedEvent, engine::Delegate<void(BlockIndex, int32_t)>(this, &UIHUDController::OnBlockAdded));
+    both(GameData::OnBlockSpentEvent, Action(this, &UIHUDController::UpdateBlockCallsToAction));
+    both(SaveSystem::LoadCompletedEvent, Action(this, &UIHUDController::OnGameStateLoaded));
+    both(GUIextensions::ScreenRescaled, Action(this, &UIHUDController::CheckForLandscapeStartingScreen));
+    both(HUDLinks::PickaxeUpgraded, Action(this, &UIHUDController::UpdateBlockCallsToAction));
+    both(HUDLinks::PickaxeSwitched, Action(this, &UIHUDController::UpdateBlockCallsToAction));
+    both(HUDLinks::PrestigeEvent, Action(this, &UIHUDController::UpdateBlockCallsToAction));
+    subscribed_ = add;
+}
+
+void UIHUDController::Start() {
+    Subscribe(true);
+    OnScreenChange("", false);
+    StartCoroutine(CoroutineUtility::SimpleWaitFrame([h = engine::Handle<UIHUDController>(this)] {
+        if (h) h->UpdateBlockCallsToAction();
+    }));
+    CheckForLandscapeStartingScreen();
+    UpdateChestCallToAction();
+}
+
+void UIHUDController::OnDestroy() {
+    UIScreen::OnDestroy();
+    if (subscribed_) Subscribe(false);
+    SceneController::OnMainSceneStart.Remove(Action(this, &UIHUDController::OnGameStateLoaded));
+    if (Instance == this) Instance = nullptr;
+}
+
+// ---- highlights ----
+
+void UIHUDController::OnScreenChange(const std::string& p_screen, bool p_isModal) {
+    if (p_isModal || !IsPrimaryScreen(p_screen)) return;
+    const std::pair<engine::Handle<HUDButtonHighlight>*, const char*> rows[] = {
+        {&inventoryHighlight, "InventoryMenu"}, {&storeHighlight, "StoreScreen"},   {&mapHighlight, "BiomeScreen"},
+        {&settingsHighlight, "SocialScreen"},   {&playerHighlight, "PlayerEquipMenu"}, {&chestHightlight, "ChestScreen"},
+    };
+    for (auto& [highlight, screen] : rows)
+        if (*highlight) (*highlight)->SetHighlight(p_screen == screen);
+}
+
+// ---- buttons ----
+
+void UIHUDController::Toggle(State bit, const std::string& screen) {
+    // A locked button ignores its tap, without a sound.
+    if (IsMenuDisabled(bit)) return;
+    ToggleScreen(screen);
+}
+
+void UIHUDController::ToggleInventory() { Toggle(State::Inventory, "InventoryMenu"); }
+void UIHUDController::ToggleStore() { Toggle(State::Store, "StoreScreen"); }
+void UIHUDController::ToggleEquip() { Toggle(State::Player, "PlayerEquipMenu"); }
+void UIHUDController::ToggleChest() { Toggle(State::Chest, "ChestScreen"); }
+void UIHUDController::ToggleBiome() { Toggle(State::Biome, "BiomeScreen"); }
+void UIHUDController::ToggleSettings() {
+    if (IsMenuDisabled(State::Settings)) return;
+    ToggleScreen("SocialScreen");
+    RecordsController::IncrementRecord(Record::MenuOpenedSettings);
+}
+
+void UIHUDController::ToggleScreen(std::string p_screen) {
+    UIScreenManager* manager = UIScreenManager::Instance;
+    if (!manager) return;
+    if (p_screen == manager->GetActiveScreenName()) {
+        if (GUIextensions::IsLandscape) return;
+        p_screen = "Main";
+    }
+    manager->Show(p_screen);
+    AudioManager::Play(ResourceManager::AudioLabel::TabClick);
+}
+
+// ---- lock bits ----
+
+void UIHUDController::SetButtonStatus(State newState) {
+    buttonStates = newState;
+    UpdateButtonColors();
+}
+
+void UIHUDController::ClearButtonState(State clear) {
+    buttonStates = static_cast<State>(Bits(buttonStates) & ~Bits(clear));
+    UpdateButtonColors();
+}
+
+void UIHUDController::ClearAllButtonStates() { SetButtonStatus(State::None); }
+
+void UIHUDController::SetButtonBit(State bit, bool set) {
+    buttonStates = static_cast<State>(set ? Bits(buttonStates) | Bits(bit) : Bits(buttonStates) & ~Bits(bit));
+    UpdateButtonColors();
+}
+
+bool UIHUDController::IsMenuDisabled(State checkState) const {
+    return (Bits(buttonStates) & Bits(checkState)) == Bits(checkState);
+}
+
+void UIHUDController::UpdateButtonColors() {
+    for (size_t i = 0; i < buttonImages.size(); ++i)
+        if (buttonImages[i])
+            buttonImages[i]->color = (Bits(buttonStates) & (1 << i)) ? DisabledButtonColor : engine::Color::White();
+}
+
+// ---- notice dots ----
+
+void UIHUDController::UpdateChestCallToAction() {
+    if (chestPipRoot) chestPipRoot->SetActive(HUDLinks::CallGetNumReadyChests() > 0);
+}
+
+void UIHUDController::OnBlockAdded(BlockIndex, int32_t) { UpdateBlockCallsToAction(); }
+
+void UIHUDController::UpdateBlockCallsToAction() {
+    bool affordable = false;
+    // Stops at the first pickaxe that can be upgraded with blocks now.
+    for (const auto& entry : engine::EnumEntries<Pickaxe>()) {
+        const Pickaxe p = entry.value;
+        if (!HUDLinks::CallIsUpgradableNow(p)) continue;
+        const BlockIndex block = HUDLinks::CallGetPurchaseBlock(p);
+        if (block == BlockIndex::Runic) continue;
+        if (GameData::GetBlockCount(block) >= HUDLinks::CallGetBlockCost(p)) {
+            affordable = true;
+            break;
+        }
+    }
+    if (inventoryPipRoot) inventoryPipRoot->SetActive(affordable);
+    if (biomePipRoot) biomePipRoot->SetActive(CanUnlockNewBiome() || HUDLinks::CallCanPrestige());
+}
+
+bool UIHUDController::CanUnlockNewBiome() {
+    const Biomes top = BiomeController::TopBiomeUnlocked();
+    if (top == BiomeController::HighestUnlockableBiome) return false;
+    const auto next = static_cast<Biomes>(static_cast<int32_t>(top) + 1);
+    if (!HUDLinks::HasBiomeCost(next)) return false;
+    const ItemCost cost = HUDLinks::ScaledBiomeCost(next, PrestigeController::Level);
+    return GameData::GetBlockCount(cost.currencyBlock) >= cost.cost;
+}
+
+void UIHUDController::ShowBetaMenu() {
+    const std::string url = BetaFeedbackURL();
+    if (!url.empty()) HUDLinks::OpenURL(url);
+}
+
+// ---- start-up and orientation ----
+
+void UIHUDController::CheckForLandscapeStartingScreen() {
+    UIScreenManager* manager = UIScreenManager::Instance;
+    if (!GUIextensions::IsLandscape || !manager) return;
+    const std::string active = manager->GetActiveScreenName();
+    if (active != "Main" && !active.empty()) return;
+    StartCoroutine(CoroutineUtility::SimpleWaitFrame([h = engine::Handle<UIHUDController>(this)] {
+        if (h) h->ToggleScreen("InventoryMenu");
+    }));
+}
+
+void UIHUDController::OnGameStateLoaded() {
+    SceneController::OnMainSceneStart.Remove(Action(this, &UIHUDController::OnGameStateLoaded));
+    if (!SceneController::IsMainScene()) {
+        SceneController::OnMainSceneStart.Add(Action(this, &UIHUDController::OnGameStateLoaded));
+        return;
+    }
+    for (auto& item : GameData::GearStoreItemList)
+        if (item) HUDLinks::UpdateGearStoreItem(*item);
+    if (GUIextensions::IsLandscape)
+        StartCoroutine(CoroutineUtility::SimpleWaitFrame([] {
+            if (UIScreenManager::Instance) UIScreenManager::Instance->FirstScreenShow();
+        }));
+    UpdateChestCallToAction();
+    UpdateBlockCallsToAction();
+}

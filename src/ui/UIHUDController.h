@@ -1,0 +1,114 @@
+#pragma once
+// The HUD menu bar of the main scene: six buttons that open the main menus, a highlight on the
+// button of the menu now shown, notice dots that call the player to an affordable action, and
+// lock bits through which the tutorials disable buttons. It is a HUD screen: outside the name
+// stack, never closed by other screens. Driven by events only.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/Object.h"
+#include "mining/BlockIndex.h"
+#include "ui/UIScreen.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+} // namespace engine
+
+// The two-sprite look of one menu button (with an optional pair for the subscriber look).
+class HUDButtonHighlight : public engine::Component {
+public:
+    engine::Handle<engine::Image> buttonImage;
+    std::string normal, highlight;
+    bool hasEliteSprites = false;
+    std::string eliteNormal, eliteHighlight;
+
+    bool HighlightOn = false;
+    bool UseEliteSprites = false;
+
+    void SetHighlight(bool turnOn);
+    void UpdateEliteSpriteStatus();
+
+    void Start() override;
+    void OnDestroy() override;
+
+protected:
+    bool WantsUpdate() const override { return false; }
+};
+
+class UIHUDController : public UIScreenManager::UIScreen {
+public:
+    // One bit per button, in the order of buttonImages.
+    enum class MenuButtonDisabledState : int32_t {
+        None = 0,
+        Inventory = 1,
+        Store = 2,
+        Player = 4,
+        Chest = 8,
+        Biome = 16,
+        Settings = 32,
+        All = 63,
+    };
+
+    static UIHUDController* Instance;
+    static inline const std::string kScreenName = "UIHUDController";
+    // Where the beta feedback form lives; a setting (stored setting "BetaFeedbackURL").
+    static std::string BetaFeedbackURL();
+
+    // ---- given with the template ----
+    std::array<engine::Handle<engine::Image>, 6> buttonImages;
+    engine::Color DisabledButtonColor{0.35f, 0.35f, 0.35f, 1};
+    engine::Handle<HUDButtonHighlight> inventoryHighlight, storeHighlight, playerHighlight, chestHightlight, mapHighlight,
+        settingsHighlight;
+    engine::Handle<engine::GameObject> inventoryPipRoot, biomePipRoot, chestPipRoot;
+    // Read by the tutorials to place their pointing finger.
+    engine::Handle<engine::RectTransform> invLoc, storeLoc, playerLoc, chestLoc, mapLoc, settingsLoc, runicLoc;
+
+    MenuButtonDisabledState buttonStates = MenuButtonDisabledState::None;
+
+    // ---- the six buttons ----
+    void ToggleInventory();
+    void ToggleStore();
+    void ToggleEquip();
+    void ToggleChest();
+    void ToggleBiome();
+    void ToggleSettings();
+    void ToggleScreen(std::string p_screen);
+
+    // ---- lock bits ----
+    void SetButtonStatus(MenuButtonDisabledState newState);
+    void ClearButtonState(MenuButtonDisabledState clear);
+    void ClearAllButtonStates();
+    void SetButtonBit(MenuButtonDisabledState bit, bool set);
+    // True when every bit of checkState is set (None: true).
+    bool IsMenuDisabled(MenuButtonDisabledState checkState) const;
+
+    // ---- notice dots ----
+    void UpdateBlockCallsToAction();
+    void UpdateChestCallToAction();
+    static bool CanUnlockNewBiome();
+
+    void ShowBetaMenu();
+
+    // ---- handlers ----
+    void OnScreenChange(const std::string& p_screen, bool p_isModal);
+    void OnGameStateLoaded();
+    void CheckForLandscapeStartingScreen();
+    void OnBlockAdded(BlockIndex block, int32_t count);
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Toggle(MenuButtonDisabledState bit, const std::string& screen);
+    void UpdateButtonColors();
+    void Subscribe(bool add);
+    bool subscribed_ = false;
+};
+
+constexpr UIHUDController::MenuButtonDisabledState operator|(UIHUDController::MenuButtonDisabledState a,
+                                                             UIHUDController::MenuButtonDisabledState b) {
+    return static_cast<UIHUDController::MenuButtonDisabledState>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
+}

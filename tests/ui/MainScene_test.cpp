@@ -1,0 +1,89 @@
+// The main scene's screen layer: the "Main" screen, the HUD over it with the picks counter
+// following the picks, and a floating number rising when a tap earns picks.
+#include <gtest/gtest.h>
+
+#include "core/GameScenes.h"
+#include "core/SceneController.h"
+#include "engine/Application.h"
+#include "engine/Render.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Text.h"
+#include "state/GameData.h"
+#include "support/EngineTest.h"
+#include "ui/GUI_pointsHUD.h"
+#include "ui/GUIextensions.h"
+#include "ui/HUDLinks.h"
+#include "ui/UIHUDController.h"
+#include "ui/UIPickCount.h"
+#include "ui/UIScreenManager.h"
+
+using namespace engine;
+
+namespace {
+
+class MainSceneUITest : public tw::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetSize(540, 960);
+        LocalizationManager::ResetForTests();
+        GUIextensions::ResetForTests();
+        GameData::ResetForTests();
+        HUDLinks::ResetForTests();
+        UIPickCount::ResetForTests();
+        GameScenes::Register();
+        SceneManager::LoadScene(SceneController::ScenePrefixPath + SceneController::DefaultMainSceneName);
+        Frames(3);
+    }
+    void TearDown() override {
+        GameData::ResetForTests();
+        LocalizationManager::ResetForTests();
+        EngineTest::TearDown();
+    }
+    static bool Drawn(const std::string& text) {
+        for (const auto& c : static_cast<NullRenderer&>(Graphics::Renderer()).Last().Commands())
+            if (c.kind == DrawCommand::Kind::Text && c.text == text) return true;
+        return false;
+    }
+};
+
+TEST_F(MainSceneUITest, HUDAndCounterOverTheMainScreen) {
+    ASSERT_NE(UIScreenManager::Instance, nullptr);
+    EXPECT_EQ(UIScreenManager::Instance->GetActiveScreenName(), "Main");
+    ASSERT_NE(UIHUDController::Instance, nullptr);
+    EXPECT_TRUE(UIHUDController::Instance->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(Drawn("Inventory"));
+    EXPECT_TRUE(Drawn("Settings"));
+
+    GameData::currentPicks = 42;
+    Frames(1);
+    EXPECT_TRUE(Drawn("42 picks"));
+    GameData::currentPicks = 1234567;
+    Frames(1);
+    EXPECT_TRUE(Drawn("1,234,567 picks"));
+
+    // A menu that has no screen yet opens nothing and leaves the bar in place.
+    UIHUDController::Instance->ToggleStore();
+    Frames(1);
+    EXPECT_EQ(UIScreenManager::Instance->GetActiveScreenName(), "Main");
+    EXPECT_TRUE(Drawn("Store"));
+}
+
+TEST_F(MainSceneUITest, ATapThatEarnsPicksRaisesAFloatingNumber) {
+    ASSERT_NE(GUI_pointsHUD::Instance, nullptr);
+    GameData::updatePPS();  // as the start of play does: the hit values and their texts
+    RunFor(0.2);            // past the tap speed limit
+    const double before = GameData::currentPicks;
+    GameData::touchPick();
+    ASSERT_GT(GameData::currentPicks, before);
+    ASSERT_EQ(GUI_pointsHUD::Instance->HUD_list.size(), 1u);
+    const std::string text = GUI_pointsHUD::Instance->HUD_list[0].text;
+    EXPECT_EQ(text.front(), '+');
+    const float y = GUI_pointsHUD::Instance->HUD_list[0].TweenRect->rect.y;
+    Frames(10);
+    EXPECT_TRUE(Drawn(text));
+    EXPECT_LT(GUI_pointsHUD::Instance->HUD_list[0].TweenRect->rect.y, y);
+}
+
+} // namespace

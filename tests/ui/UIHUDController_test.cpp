@@ -1,0 +1,264 @@
+// The HUD menu bar: highlights follow the shown primary screen, lock bits, notice dots, the
+// landscape toggle; and the picks counter's texts and looks.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "mining/BlockIndex.h"
+#include "progression/RecordsController.h"
+#include "ScreenFixture.h"
+#include "state/GameBalance.h"
+#include "state/GameData.h"
+#include "ui/HUDLinks.h"
+#include "ui/MainScreen.h"
+#include "ui/UIHUDController.h"
+#include "ui/UIPickCount.h"
+
+using namespace engine;
+using State = UIHUDController::MenuButtonDisabledState;
+
+namespace {
+
+class HUDTest : public tw::test::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        GameData::ResetForTests();
+        HUDLinks::ResetForTests();
+        UIPickCount::ResetForTests();
+        GameBalance::gameBalance = std::make_shared<GameBalance>();
+        for (const char* name : {"InventoryMenu", "StoreScreen", "BiomeScreen", "SocialScreen", "PlayerEquipMenu",
+                                 "ChestScreen"})
+            Register(name, {});
+        MainScreen::RegisterTemplates();
+        hud = MainScreen::CreateHUD(manager);
+        ASSERT_NE(hud, nullptr);
+        Frames(2);  // the bar starts; the dots refresh at the end of its first frame
+    }
+    void TearDown() override {
+        HUDLinks::ResetForTests();
+        UIPickCount::ResetForTests();
+        GameData::ResetForTests();
+        ScreenTest::TearDown();
+    }
+
+    std::vector<bool> Highlights() const {
+        return {hud->inventoryHighlight->HighlightOn, hud->storeHighlight->HighlightOn,
+                hud->playerHighlight->HighlightOn,    hud->chestHightlight->HighlightOn,
+                hud->mapHighlight->HighlightOn,       hud->settingsHighlight->HighlightOn};
+    }
+    std::vector<bool> Disabled() const {
+        std::vector<bool> out;
+        for (auto& image : hud->buttonImages) out.push_back(image->color == hud->DisabledButtonColor);
+        return out;
+    }
+    void SetBlocks(BlockIndex b, int32_t n) { GameData::activeBlockInventory[static_cast<size_t>(b)] = n; }
+
+    UIHUDController* hud = nullptr;
+};
+
+TEST_F(HUDTest, OnlyTheShownPrimaryScreenIsLitAndModalsChangeNothing) {
+    EXPECT_EQ(UIHUDController::Instance, hud);
+    EXPECT_EQ(Highlights(), std::vector<bool>(6, false));
+    // The bar stays out of the name stack.
+    EXPECT_EQ(Stack(), (Names{"Main"}));
+
+    hud->ToggleStore();
+    EXPECT_EQ(manager->GetActiveScreenName(), "StoreScreen");
+    EXPECT_EQ(Highlights(), (std::vector<bool>{false, true, false, false, false, false}));
+    EXPECT_EQ(hud->storeHighlight->buttonImage->sprite, "HUD/StoreSelected");
+
+    manager->Show("Modal");
+    EXPECT_EQ(Highlights(), (std::vector<bool>{false, true, false, false, false, false}));
+    hud->OnScreenChange("ChestScreen", true);  // a modal named like a menu changes nothing either
+    EXPECT_EQ(Highlights(), (std::vector<bool>{false, true, false, false, false, false}));
+    hud->OnScreenChange("Menu", false);  // nor a screen that is not a primary one
+    EXPECT_EQ(Highlights(), (std::vector<bool>{false, true, false, false, false, false}));
+
+    manager->ClearModals();
+    hud->ToggleChest();
+    EXPECT_EQ(Highlights(), (std::vector<bool>{false, false, false, true, false, false}));
+    EXPECT_EQ(hud->storeHighlight->buttonImage->sprite, "HUD/Store");
+    manager->Show("Main");
+    EXPECT_EQ(Highlights(), std::vector<bool>(6, false));
+}
+
+TEST_F(HUDTest, TappingTheShownMenuGoesBackToMainInPortraitOnly) {
+    hud->ToggleInventory();
+    EXPECT_EQ(manager->GetActiveScreenName(), "InventoryMenu");
+    hud->ToggleInventory();
+    EXPECT_EQ(manager->GetActiveScreenName(), "Main");
+
+    hud->ToggleInventory();
+    GUIextensions::IsLandscape = true;
+    hud->ToggleInventory();
+    EXPECT_EQ(manager->GetActiveScreenName(), "InventoryMenu");
+    GUIextensions::IsLandscape = false;
+
+    // The settings button counts its openings.
+    const int32_t before = RecordsController::GetIntRecord(Record::MenuOpenedSettings);
+    hud->ToggleSettings();
+    EXPECT_EQ(manager->GetActiveScreenName(), "SocialScreen");
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::MenuOpenedSettings), before + 1);
+}
+
+TEST_F(HUDTest, AMenuWithoutATemplateOpensNothing) {
+    Resources::ResetForTests();  // no menu templates at all
+    hud->ToggleBiome();
+    hud->ToggleEquip();
+    EXPECT_EQ(manager->GetActiveScreenName(), "Main");
+    EXPECT_EQ(Highlights(), std::vector<bool>(6, false));
+}
+
+TEST_F(HUDTest, LockBits) {
+    const int32_t settingsOpened = RecordsController::GetIntRecord(Record::MenuOpenedSettings);
+    hud->SetButtonStatus(State::All);
+    EXPECT_EQ(Disabled(), std::vector<bool>(6, true));
+    for (auto toggle : {&UIHUDController::ToggleInventory, &UIHUDController::ToggleStore, &UIHUDController::ToggleEquip,
+                        &UIHUDController::ToggleChest, &UIHUDController::ToggleBiome, &UIHUDController::ToggleSettings})
+        (hud->*toggle)();
+    EXPECT_EQ(manager->GetActiveScreenName(), "Main");
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::MenuOpenedSettings), settingsOpened);
+
+    hud->ClearButtonState(State::Inventory);
+    EXPECT_EQ(Disabled(), (std::vector<bool>{false, true, true, true, true, true}));
+    hud->ToggleStore();
+    EXPECT_EQ(manager->GetActiveScreenName(), "Main");
+    hud->ToggleInventory();
+    EXPECT_EQ(manager->GetActiveScreenName(), "InventoryMenu");
+
+    hud->SetButtonStatus(State::Store | State::Player);
+    EXPECT_TRUE(hud->IsMenuDisabled(State::Player));
+    EXPECT_TRUE(hud->IsMenuDisabled(State::Store | State::Player));
+    EXPECT_TRUE(hud->IsMenuDisabled(State::None));
+    hud->SetButtonBit(State::Player, false);
+    EXPECT_FALSE(hud->IsMenuDisabled(State::Player));
+    EXPECT_FALSE(hud->IsMenuDisabled(State::Store | State::Player));
+    hud->SetButtonBit(State::Chest, true);
+    EXPECT_EQ(Disabled(), (std::vector<bool>{false, true, false, true, false, false}));
+    hud->ClearAllButtonStates();
+    EXPECT_EQ(Disabled(), std::vector<bool>(6, false));
+}
+
+TEST_F(HUDTest, InventoryDotIgnoresPickaxesBoughtWithRunic) {
+    HUDLinks::IsUpgradableNow = [](Pickaxe p) { return p == Pickaxe::Stone || p == Pickaxe::Rainbow; };
+    HUDLinks::GetPurchaseBlock = [](Pickaxe p) { return p == Pickaxe::Stone ? BlockIndex::Runic : BlockIndex::Gold; };
+    HUDLinks::GetBlockCost = [](Pickaxe) { return 15; };
+    SetBlocks(BlockIndex::Runic, 100000);
+    GameData::BlockAddedEvent.Invoke(BlockIndex::Runic, 1);
+    EXPECT_FALSE(hud->inventoryPipRoot->activeSelf());
+
+    SetBlocks(BlockIndex::Gold, 15);
+    GameData::OnBlockSpentEvent.Invoke();
+    EXPECT_TRUE(hud->inventoryPipRoot->activeSelf());
+    SetBlocks(BlockIndex::Gold, 14);
+    HUDLinks::PickaxeUpgraded.Invoke();
+    EXPECT_FALSE(hud->inventoryPipRoot->activeSelf());
+}
+
+TEST_F(HUDTest, MapDotAtTheHighestBiomeFollowsPrestigeAlone) {
+    bool canPrestige = false;
+    HUDLinks::CanPrestige = [&] { return canPrestige; };
+    GameData::biomesUnlocked.assign(17, true);
+    EXPECT_FALSE(UIHUDController::CanUnlockNewBiome());
+    hud->UpdateBlockCallsToAction();
+    EXPECT_FALSE(hud->biomePipRoot->activeSelf());
+    canPrestige = true;
+    HUDLinks::PrestigeEvent.Invoke();
+    EXPECT_TRUE(hud->biomePipRoot->activeSelf());
+
+    // Below the top: the next biome's price decides.
+    canPrestige = false;
+    GameData::biomesUnlocked.assign(17, false);
+    GameData::biomesUnlocked[0] = true;
+    const ItemCost cost = GameBalance::gameBalance->BiomeCost.find(Biomes::Desert)->second;
+    SetBlocks(cost.currencyBlock, cost.cost - 1);
+    hud->UpdateBlockCallsToAction();
+    EXPECT_FALSE(hud->biomePipRoot->activeSelf());
+    SetBlocks(cost.currencyBlock, cost.cost);
+    hud->UpdateBlockCallsToAction();
+    EXPECT_TRUE(hud->biomePipRoot->activeSelf());
+}
+
+TEST_F(HUDTest, ChestDotFollowsTheReadyChests) {
+    int32_t ready = 0;
+    HUDLinks::GetNumReadyChests = [&] { return ready; };
+    ready = 1;
+    HUDLinks::OnChestReadyEvent.Invoke();
+    EXPECT_TRUE(hud->chestPipRoot->activeSelf());
+    ready = 0;
+    HUDLinks::OnChestOpenEvent.Invoke();
+    EXPECT_FALSE(hud->chestPipRoot->activeSelf());
+}
+
+TEST_F(HUDTest, ASecondBarRemovesItself) {
+    Handle<GameObject> copy = GameObject::Create("SecondBar");
+    copy->AddComponent<UIHUDController>();
+    Frames(1);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(UIHUDController::Instance, hud);
+    // The first bar still hears the screen changes.
+    hud->ToggleStore();
+    EXPECT_TRUE(hud->storeHighlight->HighlightOn);
+}
+
+// ---- the picks counter ----
+
+TEST(UIPickCountForms, GroupedUpTo19CharactersThenSuffixed) {
+    struct Case {
+        double picks;
+        const char* whole;
+        const char* shortForm;
+    };
+    const Case cases[] = {
+        {0, "0 picks", "0 picks"},
+        {1234, "1,234 picks", "1.2 K picks"},
+        {999999999999999.0, "999,999,999,999,999 picks", "999.9 T picks"},     // 19 characters
+        {1e15, "1,000,000,000,000 K picks", "1 Q picks"},                      // 21 characters
+        {12345678901234567.0, "12,345,678,901,235 K picks", "12.3 Q picks"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UIPickCount::CreatePicksString(c.picks), c.whole) << c.picks;
+        EXPECT_EQ(UIPickCount::CreateShortPicksString(c.picks), c.shortForm) << c.picks;
+    }
+}
+
+TEST_F(HUDTest, CounterFollowsThePicksEveryFrameAndChangesItsLook) {
+    auto* count = Object::FindObjectOfType<UIPickCount>();
+    ASSERT_NE(count, nullptr);
+    GameData::currentPicks = 1234567;
+    GameData::picksPStext = "12 pps";
+    Frames(1);
+    EXPECT_EQ(count->picksText->text, "1,234,567 picks");
+    EXPECT_EQ(count->ppsText->text, "12 pps");
+    GameData::currentPicks = 1234568;
+    Frames(1);
+    EXPECT_EQ(count->picksText->text, "1,234,568 picks");
+
+    const Vector2 ppsSize = count->ppsTextRect->sizeDelta;
+    const Vector2 picksSize = count->picksText->rectTransform()->sizeDelta;
+    UIPickCount::PPSRedPulse = true;
+    Frames(1);
+    EXPECT_EQ(count->ppsState(), UIPickCount::PPSState::Subtract);
+    EXPECT_EQ(count->picksText->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(count->picksText->rectTransform()->sizeDelta, picksSize * 1.4f);
+
+    // Both flags: the multiplier look wins; the picks text keeps its red look.
+    UIPickCount::PPSMulitplierEnabled = true;
+    Frames(1);
+    EXPECT_EQ(count->ppsState(), UIPickCount::PPSState::Highlight);
+    EXPECT_EQ(count->ppsText->color, count->ppsBigColor);
+    EXPECT_EQ(count->ppsTextRect->sizeDelta, ppsSize * 1.3f);
+    EXPECT_EQ(count->picksText->color, (Color{1, 0, 0, 1}));
+
+    UIPickCount::PPSMulitplierEnabled = UIPickCount::PPSRedPulse = false;
+    Frames(1);
+    EXPECT_EQ(count->ppsState(), UIPickCount::PPSState::Normal);
+    EXPECT_EQ(count->ppsText->color, count->ppsNormalColor);
+    EXPECT_EQ(count->ppsTextRect->sizeDelta, ppsSize);
+    EXPECT_EQ(count->picksText->color, Color::White());
+    EXPECT_EQ(count->picksText->rectTransform()->sizeDelta, picksSize);
+}
+
+} // namespace
