@@ -39,9 +39,20 @@ void DrawField(engine::DrawList& list) {
                                GUIUtil::SuffixifyDouble(block->BlockBaseHealth);
     list.Text({r.x, r.yMax() + 8, r.width, 24}, name + "  " + health, 18, engine::Color::White(),
               engine::TextAlign::UpperCenter);
-    list.Text({r.x, r.yMax() + 34, r.width, 22},
-              "In inventory: " + std::to_string(GameData::GetBlockCount(block->BlockType)), 16,
-              engine::Color::White(), engine::TextAlign::UpperCenter);
+    // The inventory of the biome's kinds, four to a line.
+    std::string line;
+    float y = r.yMax() + 36;
+    for (size_t i = 0; i < biome.currentBlocks.size(); ++i) {
+        const Block& kind = *biome.currentBlocks[i];
+        if (!line.empty()) line += "   ";
+        line += std::string(engine::EnumName(kind.BlockType)) + " " + std::to_string(GameData::GetBlockCount(kind.BlockType));
+        if (i % 4 == 3 || i + 1 == biome.currentBlocks.size()) {
+            list.Text({0, y, static_cast<float>(engine::Screen::width), 20}, line, 15, {0.85f, 0.85f, 0.8f, 1.0f},
+                      engine::TextAlign::UpperCenter);
+            line.clear();
+            y += 22;
+        }
+    }
 }
 
 } // namespace

@@ -3,23 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreTest.h"
-#include "core/GameLogic.h"
-#include "core/GameScenes.h"
-#include "core/SceneController.h"
-#include "core/StandInCalls.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/MainThreadQueue.h"
-#include "mining/BiomeController.h"
-#include "mining/BlockCatalog.h"
 #include "mining/BlockFieldView.h"
-#include "mining/BlockLevelManager.h"
-#include "progression/RecordsController.h"
-#include "save/SaveSystem.h"
-#include "state/GameBalance.h"
-#include "state/GameData.h"
-#include "state/IdleDamageController.h"
-#include "state/StatController.h"
+#include "mining/BootedGame.h"
 
 namespace {
 
@@ -27,38 +13,21 @@ class MiningInGameTest : public tw::test::CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        Reset();
+        tw::test::ResetBootedGame();
     }
     void TearDown() override {
         CoreTest::TearDown();
-        Reset();
-    }
-    static void Reset() {
-        GameLogic::ResetForTests();
-        GameData::ResetForTests();
-        GameBalance::ResetForTests();
-        StatController::ResetForTests();
-        SaveSystem::ResetForTests();
-        RecordsController::ResetFreshData();
-        IdleDamageController::ResetForTests();
-        BlockCatalog::ResetForTests();
-        BiomeController::ResetForTests();
-        BlockLevelManager::Instance = nullptr;
-        StandInCalls::Clear();
+        tw::test::ResetBootedGame();
     }
 };
 
 } // namespace
 
 TEST_F(MiningInGameTest, TheIdleHitBreaksBlocksForTenMinutesAndTheLogCountsThem) {
-    GameScenes::Boot();
-    Frames(1);
-    engine::WorkerThreads::JoinAll();
-    for (int i = 0; i < 120 && !SceneController::IsMainScene(); ++i) Frames(1);
-    ASSERT_TRUE(SceneController::IsMainScene());
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Frames(n); }));
     ASSERT_NE(BlockLevelManager::Instance, nullptr);
     ASSERT_TRUE(BiomeController::CurrentBiome().currentBlock);
-    EXPECT_EQ(BiomeController::CurrentBiome().currentBlock->BlockWallMaterial.empty(), false);  // dressed
+    EXPECT_FALSE(BiomeController::CurrentBiome().currentBlock->BlockWallMaterial.empty());  // dressed
 
     // A little gear turns the idle hit on.
     GameData::ppsEquipmentLevels[0] = 5;

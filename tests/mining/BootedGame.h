@@ -1,0 +1,52 @@
+#pragma once
+// The game booted as the program boots it, for the tests of the mining field in the running game:
+// the state a boot touches back to a new player, and the start through the loading scene.
+#include <functional>
+
+#include "core/GameLogic.h"
+#include "core/GameScenes.h"
+#include "core/SceneController.h"
+#include "core/StandInCalls.h"
+#include "core/TimerController.h"
+#include "engine/Input.h"
+#include "engine/MainThreadQueue.h"
+#include "mining/BiomeController.h"
+#include "mining/BlockCatalog.h"
+#include "mining/BlockLevelManager.h"
+#include "progression/RecordsController.h"
+#include "save/SaveSystem.h"
+#include "state/GameBalance.h"
+#include "state/GameData.h"
+#include "state/IdleDamageController.h"
+#include "state/StatController.h"
+
+namespace tw::test {
+
+inline void ResetBootedGame() {
+    engine::Input::ResetForTests();
+    TimerController::ResetForTests();
+    SceneController::ResetForTests();
+    GameLogic::ResetForTests();
+    GameData::ResetForTests();
+    GameBalance::ResetForTests();
+    StatController::ResetForTests();
+    SaveSystem::ResetForTests();
+    RecordsController::ResetFreshData();
+    IdleDamageController::ResetForTests();
+    BlockCatalog::ResetForTests();
+    BiomeController::ResetForTests();
+    BlockLevelManager::Instance = nullptr;
+    StandInCalls::Clear();
+}
+
+// Boots through the loading scene; step(n) runs n frames. True once the main scene runs.
+inline bool BootToMainScene(const std::function<void(int)>& step) {
+    GameScenes::Boot();
+    step(1);
+    engine::WorkerThreads::JoinAll();
+    for (int i = 0; i < 120 && !SceneController::IsMainScene(); ++i) step(1);
+    step(2);
+    return SceneController::IsMainScene();
+}
+
+} // namespace tw::test
