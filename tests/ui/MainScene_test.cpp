@@ -9,6 +9,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
+#include "save/SaveSystem.h"
 #include "state/GameData.h"
 #include "support/EngineTest.h"
 #include "ui/GUI_pointsHUD.h"
@@ -68,6 +69,16 @@ TEST_F(MainSceneUITest, HUDAndCounterOverTheMainScreen) {
     Frames(1);
     EXPECT_EQ(UIScreenManager::Instance->GetActiveScreenName(), "Main");
     EXPECT_TRUE(Drawn("Store"));
+}
+
+TEST_F(MainSceneUITest, ACompletedLoadRefreshesTheDots) {
+    ASSERT_NE(UIHUDController::Instance, nullptr);
+    HUDLinks::GetNumReadyChests = [] { return 2; };
+    EXPECT_FALSE(UIHUDController::Instance->chestPipRoot->activeSelf());
+    SaveSystem::LoadCompletedEvent.Invoke();
+    EXPECT_TRUE(UIHUDController::Instance->chestPipRoot->activeSelf());
+    EXPECT_FALSE(SceneController::OnMainSceneStart.Contains(
+        Action(UIHUDController::Instance, &UIHUDController::OnGameStateLoaded)));
 }
 
 TEST_F(MainSceneUITest, ATapThatEarnsPicksRaisesAFloatingNumber) {

@@ -6,7 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "mining/BlockIndex.h"
+#include "core/SceneController.h"
 #include "progression/RecordsController.h"
+#include "save/SaveSystem.h"
 #include "ScreenFixture.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
@@ -201,6 +203,43 @@ TEST_F(HUDTest, ASecondBarRemovesItself) {
     // The first bar still hears the screen changes.
     hud->ToggleStore();
     EXPECT_TRUE(hud->storeHighlight->HighlightOn);
+}
+
+TEST_F(HUDTest, InLandscapeTheMainScreenGivesWayToTheInventoryAfterARescale) {
+    GUIextensions::IsLandscape = true;
+    GUIextensions::ScreenRescaled.Invoke();
+    EXPECT_EQ(manager->GetActiveScreenName(), "Main");  // at the end of the frame
+    Frames(1);
+    EXPECT_EQ(manager->GetActiveScreenName(), "InventoryMenu");
+    EXPECT_TRUE(hud->inventoryHighlight->HighlightOn);
+    GUIextensions::ScreenRescaled.Invoke();  // another screen is up: nothing more
+    Frames(1);
+    EXPECT_EQ(Stack(), (Names{"InventoryMenu", "Main"}));
+    GUIextensions::IsLandscape = false;
+}
+
+TEST_F(HUDTest, ALoadOutsideTheMainSceneWaitsForItOnce) {
+    SaveSystem::LoadCompletedEvent.Invoke();
+    SaveSystem::LoadCompletedEvent.Invoke();
+    EXPECT_EQ(SceneController::OnMainSceneStart.Count(), 1u);
+    SceneController::OnMainSceneStart.Clear();
+}
+
+TEST_F(HUDTest, EliteSpritesFollowTheSubscriberLook) {
+    HUDButtonHighlight* store = hud->storeHighlight.get();
+    store->hasEliteSprites = true;
+    store->eliteNormal = "HUD/StoreElite";
+    store->eliteHighlight = "HUD/StoreEliteSelected";
+    bool elite = true;
+    HUDLinks::SubscriberLookOn = [&] { return elite; };
+    store->UpdateEliteSpriteStatus();
+    EXPECT_EQ(store->buttonImage->sprite, "HUD/StoreElite");
+    hud->ToggleStore();
+    EXPECT_EQ(store->buttonImage->sprite, "HUD/StoreEliteSelected");
+    elite = false;
+    store->UpdateEliteSpriteStatus();
+    EXPECT_EQ(store->buttonImage->sprite, "HUD/StoreSelected");
+    EXPECT_TRUE(store->HighlightOn);
 }
 
 // ---- the picks counter ----
