@@ -18,6 +18,7 @@
 #include "mining/BlockFieldView.h"
 #include "mining/BlockLevelManager.h"
 #include "mining/TapClickArea.h"
+#include "mining/psSparkle.h"
 #include "progression/GoalDataSO.h"
 #include "ui/MainScreen.h"
 
@@ -73,6 +74,7 @@ void GameScenes::Register() {
     engine::Resources::Register(GoalDataSO::AssetPath(), std::make_shared<GoalDataSO>());
     // The block records are served before any scene: a balance applied at start-up dresses blocks.
     BlockCatalog::RegisterResources();
+    psSparkle::RegisterTemplate();
     engine::SceneManager::Register(SceneController::ScenePrefixPath + SceneController::DefaultLoadingSceneName,
                                    BuildLoadingScene);
     engine::SceneManager::Register(SceneController::ScenePrefixPath + SceneController::DefaultMainSceneName,

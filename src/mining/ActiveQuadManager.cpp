@@ -1,5 +1,10 @@
 #include "mining/ActiveQuadManager.h"
 
 #include "core/StandInCalls.h"
+#include "mining/BiomeController.h"
 
-void ActiveQuadManager::ChangeBlockWallMaterial() { StandInCalls::Record("ActiveQuadManager.ChangeBlockWallMaterial"); }
+void ActiveQuadManager::ChangeBlockWallMaterial() {
+    StandInCalls::Record("ActiveQuadManager.ChangeBlockWallMaterial");
+    // The wall tells whoever follows its material (the rare-block sparkle) once it has changed.
+    BiomeController::SignalBlockMaterialUpdate();
+}
