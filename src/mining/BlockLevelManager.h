@@ -5,6 +5,7 @@
 // draw) and tells the game through its events.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "mining/Biome.h"
 #include "mining/Biomes.h"
 #include "mining/Block.h"
+#include "mining/BlockCatalog.h"
 #include "mining/BlockIndex.h"
 
 class BlockLevelManager : public engine::Component {
@@ -63,6 +65,13 @@ public:
     // Every row's current weight with the luck of this moment; no list is rebuilt.
     static void CalculateAllBlockWeights();
     static std::vector<BlockIndex> GetValidBlocksThatCanAppearInABiome();
+
+    // The design and resource records of the block kinds, kept by the block catalogue.
+    static const std::map<BlockIndex, std::shared_ptr<BlockData>>& BlockDataDict() { return BlockCatalog::BlockDataDict(); }
+    static std::shared_ptr<BlockScriptableObject> GetBlockResource(BlockIndex block) {
+        return BlockCatalog::GetBlockResource(block);
+    }
+    static bool IsBlockRare(BlockIndex block) { return BlockCatalog::IsBlockRare(block); }
 
     // Blocks per break: (whole part of the adder + 1), times the whole part of the multiplier when
     // that is above 0. A multiplier in (0, 1) yields 0.

@@ -1,6 +1,6 @@
 #pragma once
 // The economy's calls into features that are built elsewhere: the shared random generator and
-// the critical-hit sound, the block in play, the lifetime records, the floating numbers, the
+// the critical-hit sound, the mining field, the lifetime records, the floating numbers, the
 // achievements and the income of mythical machines, seasonal gear and boss items. Each call goes
 // through here so that the economy works, and can be tested, before those features exist; the
 // stand-ins below say what each does until then.
@@ -19,9 +19,10 @@ public:
     static double NextRandom();
     static void PlayCriticalHit();
 
-    // Hits the block in play: the scene's block manager when there is one, otherwise a stand-in
-    // block of the current biome's first kind with its base health, which goes to the inventory
-    // when broken and is replaced by a fresh one.
+    // Hits the block in play through the mining field (BlockLevelManager). Without a field in the
+    // scene (the economy's own tests and benchmarks) a stand-in block of the current biome's first
+    // kind with its base health takes the hit, goes to the inventory when broken and is replaced
+    // by a fresh one.
     static void BlockLevelHit(double damage, bool passiveHit);
     struct SeamBlock {
         BlockIndex type = BlockIndex::Dirt;
