@@ -136,7 +136,12 @@ void GUI_pointsHUD::OnGUI() {
     for (const auto& entry : HUD_list) {
         if (entry.TweenRect->alpha == 0.0f) continue;
         Gui::color = {tint.r, tint.g, tint.b, tint.a * entry.TweenRect->alpha};
-        Gui::Label(entry.TweenRect->rect, entry.text, *entry.style);
+        // The text overflows its 1 x 1 rectangle on every side, centred on it; labels here wrap
+        // at their rectangle's width, so the label gets the measured size around that centre.
+        const Rect& r = entry.TweenRect->rect;
+        const Vector2 size = entry.style->CalcSize(entry.text);
+        const Vector2 centre = r.center();
+        Gui::Label({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, entry.text, *entry.style);
     }
     Gui::color = tint;
     // Both passes draw the same list; the faded ones go after the drawing pass.

@@ -71,6 +71,9 @@ TEST_F(PointsHUDTest, ANumberRisesFadesAndGoes) {
     EXPECT_EQ(Texts()[0].text, "+1.2 K");
     EXPECT_EQ(Texts()[0].fontSize, 25.0f);  // 540 / 640 * 30, truncated
     EXPECT_EQ(Texts()[0].align, TextAlign::MiddleCenter);
+    // Not cut to its 1 x 1 rectangle: the label spans the text, centred on the point.
+    EXPECT_NEAR(Texts()[0].rect.center().x, rect->rect.center().x, 0.01f);
+    EXPECT_NEAR(Texts()[0].rect.width, 6 * 25 * 0.6f, 0.01f);
 
     RunFor(0.6);
     EXPECT_LT(rect->rect.y, startY);
