@@ -22,6 +22,8 @@ void TapClickArea::OnDestroy() {
 }
 
 void TapClickArea::Update() {
+    // The window may have been resized: the area follows the block's square.
+    area = BlockRect(engine::Screen::width, engine::Screen::height);
     for (const engine::PointerEvent& e : engine::Input::PointerEvents()) {
         if (e.button != 0) continue;
         // Input has its origin at the bottom left, the area at the top left.

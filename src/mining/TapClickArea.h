@@ -9,7 +9,7 @@ public:
     static inline TapClickArea* s_instance = nullptr;
     static inline bool CurrentlyTapped = false;
 
-    // Screen pixels, origin top-left (the block's square by default).
+    // Screen pixels, origin top-left: the block's square, followed every frame.
     engine::Rect area;
 
     // Where the block stands on a screen of that size.

@@ -39,7 +39,10 @@ void psSparkle::Refresh() {
         // A rare block without exactly five colours leaves the sparkle as it was.
         if (!record || record->SparkleColors.size() != 5) return;
         AudioManager::Play(discoverGem, 0.0f);
-        if (pRenderer) pRenderer->set_enabled(true);
+        if (pRenderer) {
+            pRenderer->area = TapClickArea::BlockRect(engine::Screen::width, engine::Screen::height);
+            pRenderer->set_enabled(true);
+        }
         if (pEmitter) pEmitter->emit = true;
         if (pAnimator) pAnimator->colorAnimation = record->SparkleColors;
         return;

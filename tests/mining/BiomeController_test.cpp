@@ -1,5 +1,9 @@
 #include "mining/BiomeController.h"
 
+#include <algorithm>
+
+#include "core/SceneController.h"
+#include "core/TimerController.h"
 #include "engine/MainThreadQueue.h"
 #include "mining/MiningTest.h"
 
@@ -106,4 +110,55 @@ TEST_F(BiomeSwitchTest, EnteringRudaviduvOravGrantsItsAchievementAndSkillsOfTheB
     EXPECT_EQ(StatController::CalculatedStats[Stat::BlockAdder], 0.0f);
     BiomeController::SetBiome(Biomes::RudaviduvOrav, false, true, false);
     EXPECT_EQ(StandInCalls::Count("Achievements.GetAchievement(RudaviduvOrav, offline)"), 1);
+}
+
+TEST_F(BiomeSwitchTest, TheSceneInstanceGroupsTheBlockKindsAtTheEndOfItsFirstFrame) {
+    engine::GameObject* go = engine::GameObject::Create("BiomeController");
+    auto* registry = go->AddComponent<BiomeController>();
+    EXPECT_EQ(BiomeController::Instance, registry);
+    EXPECT_TRUE(BiomeController::MythicalBlocks.empty());
+    Frames(1);
+    const auto& plain = registry->GetBlockAffiliationsForBiome(Biomes::Plain);
+    EXPECT_NE(std::find(plain.begin(), plain.end(), BlockIndex::Dirt), plain.end());
+    size_t mythical = 0;
+    for (const auto& [kind, data] : BlockCatalog::BlockDataDict()) mythical += data->isMythicalBlock;
+    EXPECT_EQ(BiomeController::MythicalBlocks.size(), mythical);
+    EXPECT_NE(std::find(BiomeController::MythicalBlocks.begin(), BiomeController::MythicalBlocks.end(),
+                        static_cast<BlockIndex>(131)),
+              BiomeController::MythicalBlocks.end());
+    EXPECT_NE(std::find(BiomeController::SeasonalBlocks.begin(), BiomeController::SeasonalBlocks.end(),
+                        BlockIndex::WinterCandy),
+              BiomeController::SeasonalBlocks.end());
+    size_t grouped = 0;
+    for (const auto& [biome, kinds] : BiomeController::BlockBiomeAffiliationDict) grouped += kinds.size();
+    EXPECT_EQ(grouped, BlockCatalog::BlockDataDict().size());  // every kind in exactly one list
+    EXPECT_TRUE(TimerController::IsRunning(BiomeController::kTimerName));
+
+    // A second registry removes itself.
+    engine::GameObject::Create("BiomeController2")->AddComponent<BiomeController>();
+    Frames(1);
+    EXPECT_EQ(BiomeController::Instance, registry);
+    EXPECT_EQ(engine::GameObject::Find("BiomeController2"), nullptr);
+    engine::Object::DestroyImmediate(go);
+}
+
+TEST_F(BiomeSwitchTest, TheSavedBiomeIsAppliedWhenTheMainSceneStartsAndALockedOneGivesPlain) {
+    Unlock({Biomes::Plain, Biomes::Desert});
+    const struct {
+        Biomes saved, applied;
+    } cases[] = {{Biomes::Desert, Biomes::Desert}, {Biomes::Lucky, Biomes::Plain}, {Biomes::Snow, Biomes::Plain}};
+    for (const auto& c : cases) {
+        BiomeController::SetBiome(Biomes::Plain, false, true, false);
+        SceneController::CurrentSceneActive = SceneController::DefaultLoadingSceneName;
+        BiomeController::hasBiomeInit = false;
+        BiomeController::SetBiomeDataFromSave(c.saved);
+        BiomeController::SetBiomeDataFromSave(c.saved);  // the handler is subscribed once
+        EXPECT_EQ(Current().biomeLocation, Biomes::Plain);
+        EXPECT_EQ(SceneController::OnMainSceneStart.Count(), 1u);
+        SceneController::CurrentSceneActive = SceneController::DefaultMainSceneName;
+        SceneController::OnMainSceneStart.Invoke();
+        EXPECT_EQ(Current().biomeLocation, c.applied) << engine::EnumName(c.saved);
+        EXPECT_EQ(SceneController::OnMainSceneStart.Count(), 0u);
+    }
+    SceneController::CurrentSceneActive = SceneController::DefaultLoadingSceneName;
 }
