@@ -4,6 +4,7 @@
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "items/GearStoreItem.h"
+#include "mining/TapClickArea.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
 
@@ -19,6 +20,7 @@ ItemCost HUDLinks::ScaledBiomeCost(Biomes biome, int32_t) {
 }
 
 engine::Rect HUDLinks::TouchClickLocation() {
+    if (TapClickArea::s_instance) return TapClickArea::s_instance->area;
     const auto w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
     return {0.1f * w, 0.25f * h, 0.8f * w, 0.5f * h};
 }

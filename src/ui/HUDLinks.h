@@ -45,8 +45,9 @@ public:
     static ItemCost ScaledBiomeCost(Biomes biome, int32_t prestigeLevel);
 
     // ---- the legacy frame ----
-    // The tap rectangle of the legacy frame (screen pixels, top-left origin). Stand-in: the middle
-    // of the screen, 0.8 of its width and half its height.
+    // The tap rectangle of the legacy frame (screen pixels, top-left origin). Stand-in: the mining
+    // field's tap area when it is in the scene, else the middle of the screen, 0.8 of its width
+    // and half its height.
     static engine::Rect TouchClickLocation();
 
     // ---- others ----

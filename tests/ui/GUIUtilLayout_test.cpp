@@ -3,6 +3,7 @@
 
 #include "engine/Application.h"
 #include "engine/Gui.h"
+#include "engine/Routine.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -36,6 +37,25 @@ TEST_F(GUIUtilLayoutTest, FontSizeFitsTheBoxAndIsRecordedOnce) {
 
     // Too small even at 3: 4 shrinks to 3 and stays there until the budget is spent.
     EXPECT_EQ(GUIUtil::FontSizeCalc(style, "abcdefghij", {2, 2}), 2);
+}
+
+namespace {
+class Host : public Component {};
+} // namespace
+
+TEST_F(GUIUtilLayoutTest, GlyphPrecachingTakesOneCharacterAFrame) {
+    GUIUtil::SetupFonts({});
+    EXPECT_TRUE(GUIUtil::fontSizes.empty());
+    GUIUtil::SetupFonts({12, 20});  // no root object to host the routines: the sizes are kept
+    EXPECT_EQ(GUIUtil::fontSizes, (std::vector<int32_t>{12, 20}));
+
+    auto* host = GameObject::Create("Host")->AddComponent<Host>();
+    const uint64_t id = host->StartCoroutine(GUIUtil::PrecacheFontGlyphs(12));
+    ASSERT_EQ(GUIUtil::kPrecacheFontGlyphsString.size(), 95u);
+    Frames(94);
+    EXPECT_TRUE(RoutineScheduler::IsRunning(id));
+    Frames(1);
+    EXPECT_FALSE(RoutineScheduler::IsRunning(id));
 }
 
 TEST_F(GUIUtilLayoutTest, BaseTextStyleFollowsTheLayoutWidth) {
