@@ -108,6 +108,10 @@ TEST_F(BiomeSwitchTest, EnteringRudaviduvOravGrantsItsAchievementAndSkillsOfTheB
     EXPECT_EQ(StatController::CalculatedStats[Stat::BlockAdder], 2.0f);
     BiomeController::SetBiome(Biomes::Sky, false, true, false);
     EXPECT_EQ(StatController::CalculatedStats[Stat::BlockAdder], 0.0f);
+    // A biome that lists no skills gives them back.
+    BiomeController::BiomeDataDict[Biomes::Desert] = std::make_shared<BiomeData>();
+    BiomeController::SetBiome(Biomes::Desert, false, true, false);
+    EXPECT_EQ(StatController::CalculatedStats[Stat::BlockAdder], 2.0f);
     BiomeController::SetBiome(Biomes::RudaviduvOrav, false, true, false);
     EXPECT_EQ(StandInCalls::Count("Achievements.GetAchievement(RudaviduvOrav, offline)"), 1);
 }
