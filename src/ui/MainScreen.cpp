@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/TimerController.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "ui/GUI_imagePulse.h"
 #include "ui/GUI_pointsHUD.h"
+#include "ui/GUIextensions.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIPickCount.h"
@@ -147,6 +149,16 @@ UIHUDController* MainScreen::CreateHUD(UIScreenManager* manager) {
 }
 
 void MainScreen::BuildSceneUI() {
+    // The screen watcher's timers are game-wide and outlive the scene, so the watcher does too:
+    // one for the program, made with the first main scene. The window is resizable, so besides
+    // the phone's one-second check it runs the drag-resize check.
+    if (!GUIextensions::Instance) {
+        GameObject* watcher = GameObject::Create("GUIextensions");
+        Object::DontDestroyOnLoad(watcher);
+        auto* extensions = watcher->AddComponent<GUIextensions>();
+        TimerController::AddStartTimer("ResizeCheck", GUIextensions::SCREEN_CHECK_FREQ, GUIextensions::SCREEN_CHECK_FREQ,
+                                       true, Action(extensions, &GUIextensions::ResizeCheck));
+    }
     ScreenTemplates::RegisterDefaults();
     RegisterTemplates();
     UIScreenManager* manager = ScreenTemplates::CreateMainCanvas(kScreenName);

@@ -4,6 +4,7 @@
 
 #include "core/GameScenes.h"
 #include "core/SceneController.h"
+#include "core/TimerController.h"
 #include "engine/Application.h"
 #include "engine/Render.h"
 #include "engine/SceneManager.h"
@@ -33,12 +34,14 @@ protected:
         GameData::ResetForTests();
         HUDLinks::ResetForTests();
         UIPickCount::ResetForTests();
+        TimerController::ResetForTests();
         GameScenes::Register();
         SceneManager::LoadScene(SceneController::ScenePrefixPath + SceneController::DefaultMainSceneName);
         Frames(3);
     }
     void TearDown() override {
         GameData::ResetForTests();
+        TimerController::ResetForTests();
         LocalizationManager::ResetForTests();
         EngineTest::TearDown();
     }
@@ -69,6 +72,25 @@ TEST_F(MainSceneUITest, HUDAndCounterOverTheMainScreen) {
     Frames(1);
     EXPECT_EQ(UIScreenManager::Instance->GetActiveScreenName(), "Main");
     EXPECT_TRUE(Drawn("Store"));
+}
+
+TEST_F(MainSceneUITest, OneScreenWatcherForTheProgram) {
+    GUIextensions* watcher = GUIextensions::Instance;
+    ASSERT_NE(watcher, nullptr);
+    EXPECT_TRUE(TimerController::IsRunning("ResizeCheck"));
+    SceneManager::LoadScene(SceneController::ScenePrefixPath + SceneController::DefaultMainSceneName);
+    Frames(2);
+    EXPECT_EQ(GUIextensions::Instance, watcher);
+    EXPECT_TRUE(watcher->IsAlive());
+    EXPECT_NE(UIHUDController::Instance, nullptr);
+
+    // A drag to a wide window flips the layout to landscape once the size holds still.
+    Screen::SetSize(1000, 560);
+    Screen::orientation = ScreenOrientation::LandscapeLeft;
+    RunFor(0.5);
+    EXPECT_TRUE(GUIextensions::IsLandscape);
+    EXPECT_EQ(GUIextensions::CurrentAspectRatio, GUIextensions::AspectRatio::LAND_16_9);
+    Screen::orientation = ScreenOrientation::Portrait;
 }
 
 TEST_F(MainSceneUITest, ACompletedLoadRefreshesTheDots) {
