@@ -33,11 +33,15 @@ void GUI_pointsHUD::Awake() {
     Instance = this;
     guiDepth = kDepth;
     UpdateFonts({0, 0, ScreenW(), ScreenH()});
+    GUIextensions::ScreenRescaled.Add(Action(this, &GUI_pointsHUD::OnScreenRescaled));
 }
 
 void GUI_pointsHUD::OnDestroy() {
+    GUIextensions::ScreenRescaled.Remove(Action(this, &GUI_pointsHUD::OnScreenRescaled));
     if (Instance == this) Instance = nullptr;
 }
+
+void GUI_pointsHUD::OnScreenRescaled() { SetupDimensions({0, 0, ScreenW(), ScreenH()}); }
 
 void GUI_pointsHUD::UpdateFonts(Rect displayArea) {
     const float shorter = std::min(displayArea.width, displayArea.height);

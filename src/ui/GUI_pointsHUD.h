@@ -63,6 +63,9 @@ public:
     static void ResetColor();
 
     bool StylesReady() const { return stylesReady_; }
+    // Until the legacy frame lays out the tap rectangle, a rescale spreads the numbers over the
+    // whole new screen.
+    void OnScreenRescaled();
 
     void Awake() override;
     void OnDestroy() override;

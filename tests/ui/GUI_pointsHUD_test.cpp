@@ -142,6 +142,15 @@ TEST_F(PointsHUDTest, SpawnAreaFromTheTapRectangle) {
     EXPECT_FLOAT_EQ(hud->SPAWN_RANGE_Y_MAX, 420.0f);
     EXPECT_EQ(hud->normalStyle.fontSize, 18.0f);  // 400 / 640 * 30
     EXPECT_EQ(hud->criticalStyle.fontSize, 27.0f);
+
+    // A rescale without the legacy frame: the whole new screen, landscape heights.
+    Screen::SetSize(1000, 560);
+    GUIextensions::IsLandscape = true;
+    GUIextensions::ScreenRescaled.Invoke();
+    EXPECT_FLOAT_EQ(hud->SPAWN_RANGE_X_MIN, 100.0f);
+    EXPECT_FLOAT_EQ(hud->SPAWN_RANGE_Y_MAX, 448.0f);
+    EXPECT_EQ(hud->normalStyle.fontSize, 14.0f);  // 560 / 1136 * 30
+    GUIextensions::IsLandscape = false;
 }
 
 class ImagePulseTest : public PointsHUDTest {
