@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/GameScenes.h"
+#include "core/SceneController.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
@@ -19,6 +20,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "frontend/SdlAudio.h"
+#include "state/GameData.h"
 #include "frontend/SdlFrontend.h"
 
 namespace {
@@ -30,6 +32,9 @@ struct Options {
     std::optional<long> frames;
     std::string dataDir;
     std::string screenshot;
+    // Until saves exist a new player owns no idle-income gear, so the idle hit never runs; this
+    // gives the first gear item a level once the main scene is up.
+    std::optional<int> gearLevel;
 };
 
 void Usage(std::FILE* out) {
@@ -41,6 +46,7 @@ void Usage(std::FILE* out) {
                  "  --realtime          headless: follow the wall clock instead of simulating\n"
                  "  --data-dir DIR      where saves, settings and logs go (default: $XDG_DATA_HOME/tunnelwight)\n"
                  "  --screenshot FILE   write the last frame as PNG\n"
+                 "  --gear LEVEL        start with the first idle-income gear item at LEVEL (turns the idle hit on)\n"
                  "  --help              show this text\n");
 }
 
@@ -80,6 +86,12 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) 
             auto v = value("--data-dir");
             if (!v || v->empty()) return "--data-dir needs a folder";
             o.dataDir = std::string(*v);
+        } else if (a == "--gear") {
+            auto v = value("--gear");
+            double n = 0;
+            if (!v || !ParseNumber(*v, n) || n != static_cast<int>(n) || n < 1 || n > 1000)
+                return "--gear needs a level from 1 to 1000";
+            o.gearLevel = static_cast<int>(n);
         } else if (a == "--screenshot") {
             auto v = value("--screenshot");
             if (!v || v->empty()) return "--screenshot needs a file name";
@@ -157,6 +169,12 @@ int main(int argc, char** argv) {
             if (spent < target) std::this_thread::sleep_for(target - spent);
         }
         ++frames;
+        if (o.gearLevel && SceneController::IsMainScene() && !GameData::ppsEquipmentLevels.empty()) {
+            GameData::ppsEquipmentLevels[0] = *o.gearLevel;
+            GameData::updatePPS();
+            engine::Debug::Log("Idle-income gear 0 set to level " + std::to_string(*o.gearLevel));
+            o.gearLevel.reset();
+        }
     }
 
     int rc = 0;
