@@ -31,6 +31,7 @@ protected:
     static void Reset() {
         StatController::ResetForTests();
         GameBalance::gameBalance = std::make_shared<GameBalance>();
+        BiomeController::ResetForTests();
         BiomeController::Init();
         ChestDiscoverController::ResetForTests();
     }
