@@ -1,6 +1,5 @@
 #include "core/GameScenes.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -9,10 +8,8 @@
 #include "core/SceneController.h"
 #include "core/TimerController.h"
 #include "engine/Object.h"
-#include "engine/Render.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
-#include "engine/Time.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockCatalog.h"
 #include "mining/BlockFieldView.h"
@@ -23,27 +20,6 @@
 #include "ui/MainScreen.h"
 
 namespace {
-
-// A small corner overlay with the frame count and the game time.
-class FrameOverlay : public engine::Component {
-public:
-    void OnEnable() override {
-        layer_ = engine::Graphics::AddLayer(1000, [](engine::DrawList& list) {
-            char text[96];
-            std::snprintf(text, sizeof text, "frame %d  game %.1f s", engine::Time::frameCount,
-                          static_cast<double>(engine::Time::time));
-            list.FillRect({0, 0, 260, 26}, {0, 0, 0, 0.55f});
-            list.Text({6, 4, 250, 20}, text, 14, engine::Color::White());
-        });
-    }
-    void OnDisable() override { engine::Graphics::RemoveLayer(layer_); }
-
-protected:
-    bool WantsUpdate() const override { return false; }
-
-private:
-    int layer_ = 0;
-};
 
 void BuildLoadingScene() {
     engine::GameObject::Create("SceneController")->AddComponent<SceneController>();
@@ -61,7 +37,6 @@ void BuildMainScene() {
     field->AddComponent<BlockLevelManager>();
     field->AddComponent<TapClickArea>();
     field->AddComponent<BlockFieldView>();
-    engine::GameObject::Create("Overlay")->AddComponent<FrameOverlay>();
     // The screen layer: the main canvas with the "Main" screen, the HUD and the floating numbers.
     MainScreen::BuildSceneUI();
 }
