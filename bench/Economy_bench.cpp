@@ -2,6 +2,8 @@
 // picks per second with every kind of income source owned.
 #include <benchmark/benchmark.h>
 
+#include "GameStateReset.h"
+
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -15,21 +17,6 @@
 #include "state/StatController.h"
 
 namespace {
-
-void ResetEconomy() {
-    engine::Debug::SetQuiet(true);
-    engine::Engine::ResetForTests();
-    engine::Clock::UseManual();
-    GameData::ResetForTests();
-    GameBalance::ResetForTests();
-    StatController::ResetForTests();
-    PickaxeController::ResetForTests();
-    Damage::ResetForTests();
-    EconomyLinks::ResetForTests();
-    RecordsController::ResetFreshData();
-    BiomeController::Init();
-    BiomeController::CurrentBiome().InitBlockData();
-}
 
 void OwnEverySource() {
     for (auto& level : GameData::ppsEquipmentLevels) level = 40;
@@ -45,7 +32,7 @@ void OwnEverySource() {
 }
 
 void BM_TouchPick(benchmark::State& state) {
-    ResetEconomy();
+    bench::ResetGameState();
     GameData::critUnlocked = true;
     GameData::rawPPS = 1234.5;
     Damage::UpdateCurrentStats();
@@ -55,19 +42,19 @@ void BM_TouchPick(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(GameData::currentPicks);
     if (EconomyLinks::block.hits != static_cast<int32_t>(state.iterations())) state.SkipWithError("a tap was dropped");
-    ResetEconomy();
+    bench::ResetGameState();
 }
 BENCHMARK(BM_TouchPick)->Unit(benchmark::kNanosecond);
 
 void BM_UpdatePPS(benchmark::State& state) {
-    ResetEconomy();
+    bench::ResetGameState();
     OwnEverySource();
     for (auto _ : state) {
         GameData::rawPPS = 0;  // so every run stores the result and raises the change
         GameData::updatePPS();
     }
     benchmark::DoNotOptimize(GameData::picksPS);
-    ResetEconomy();
+    bench::ResetGameState();
 }
 BENCHMARK(BM_UpdatePPS)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,8 @@
 // inventory, the next block in place and the four break events with a subscriber each.
 #include <benchmark/benchmark.h>
 
+#include "GameStateReset.h"
+
 #include "core/ResourceManager.h"
 #include "core/StandInCalls.h"
 #include "engine/Clock.h"
@@ -22,31 +24,16 @@ void CountEvent() { ++g_events; }
 void CountBreak(BlockIndex) { ++g_events; }
 void CountTagged(BlockIndex, const std::string&) { ++g_events; }
 
-void ResetMining() {
-    engine::Debug::SetQuiet(true);
-    engine::Engine::ResetForTests();
-    engine::Clock::UseManual();
-    GameData::ResetForTests();
-    GameBalance::ResetForTests();
-    StatController::ResetForTests();
-    BlockCatalog::ResetForTests();
-    BlockCatalog::RegisterResources();
-    BiomeController::ResetForTests();
-    BiomeController::CurrentBiome().InitBlockData();
-    StandInCalls::Clear();
-    ResourceManager::rand.Seed(1);
-}
-
 void BM_WeightedDraw(benchmark::State& state) {
-    ResetMining();
+    bench::ResetGameState();
     Biome& plain = BiomeController::CurrentBiome();
     for (auto _ : state) benchmark::DoNotOptimize(plain.getNextLevel().get());
-    ResetMining();
+    bench::ResetGameState();
 }
 BENCHMARK(BM_WeightedDraw)->Unit(benchmark::kNanosecond);
 
 void BM_HitAndBreak(benchmark::State& state) {
-    ResetMining();
+    bench::ResetGameState();
     engine::GameObject* go = engine::GameObject::Create("BlockLevelManager");
     BlockLevelManager* field = go->AddComponent<BlockLevelManager>();
     engine::Engine::StepFrame(1.0 / 60.0);
@@ -67,7 +54,7 @@ void BM_HitAndBreak(benchmark::State& state) {
     }
     if (g_events != 4 * static_cast<int32_t>(state.iterations())) state.SkipWithError("a break raised the wrong events");
     engine::Object::DestroyImmediate(go);
-    ResetMining();
+    bench::ResetGameState();
 }
 BENCHMARK(BM_HitAndBreak)->Unit(benchmark::kNanosecond);
 

@@ -1,5 +1,7 @@
 #include "core/AssetManager.h"
 
+#include "engine/SingleInstance.h"
+
 #include <map>
 #include <stdexcept>
 
@@ -104,15 +106,14 @@ void DelayedAsset::Unload() {
 AssetManager* AssetManager::instance = nullptr;
 
 void AssetManager::Awake() {
-    if (instance && instance != this && instance->IsAlive()) {
+    if (!engine::ClaimInstance(instance, this)) {
         DestroyImmediate(gameObject());
         return;
     }
-    instance = this;
 }
 
 void AssetManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
 
 engine::Routine AssetManager::WaitFor(std::shared_ptr<DelayedAsset::AsyncLoadRequest> request,

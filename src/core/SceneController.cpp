@@ -1,5 +1,7 @@
 #include "core/SceneController.h"
 
+#include "engine/SingleInstance.h"
+
 #include "engine/SceneManager.h"
 
 SceneController* SceneController::Instance = nullptr;
@@ -12,16 +14,15 @@ std::string SceneController::CurrentSceneLoading;
 std::string SceneController::CurrentSceneActive;
 
 void SceneController::Awake() {
-    if (Instance && Instance != this && Instance->IsAlive()) {
+    if (!engine::ClaimInstance(Instance, this)) {
         DestroyImmediate(gameObject());
         return;
     }
-    Instance = this;
     DontDestroyOnLoad(gameObject());
 }
 
 void SceneController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    engine::ReleaseInstance(Instance, this);
 }
 
 bool SceneController::IsMainScene() { return engine::SceneManager::GetActiveScene().name == DefaultMainSceneName; }

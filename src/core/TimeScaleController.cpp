@@ -1,5 +1,7 @@
 #include "core/TimeScaleController.h"
 
+#include "engine/SingleInstance.h"
+
 #include "core/AudioManager.h"
 #include "core/CoroutineUtility.h"
 #include "engine/Time.h"
@@ -16,15 +18,14 @@ void ApplyScale(float value) {
 } // namespace
 
 void TimeScaleController::Awake() {
-    if (Instance && Instance != this && Instance->IsAlive()) {
+    if (!engine::ClaimInstance(Instance, this)) {
         DestroyImmediate(gameObject());
         return;
     }
-    Instance = this;
 }
 
 void TimeScaleController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    engine::ReleaseInstance(Instance, this);
 }
 
 int TimeScaleController::Slide(float from, float to) {

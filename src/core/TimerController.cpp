@@ -1,5 +1,7 @@
 #include "core/TimerController.h"
 
+#include "engine/SingleInstance.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -84,15 +86,14 @@ void TimerController::ResetForTests() {
 }
 
 void TimerController::Awake() {
-    if (Instance && Instance != this && Instance->IsAlive()) {
+    if (!engine::ClaimInstance(Instance, this)) {
         Destroy(gameObject());
         return;
     }
-    Instance = this;
 }
 
 void TimerController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    engine::ReleaseInstance(Instance, this);
 }
 
 void TimerController::Update() {

@@ -468,22 +468,23 @@ void World::RunStarts() {
     w.pendingStart.swap(keep);
 }
 
-void World::RunUpdates() {
+// Components added during the pass wait for the next frame (they have not started yet).
+template <class Step>
+void World::RunUpdatePass(Step step) {
     auto& w = W();
     size_t n = w.updaters.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = w.updaters[i];
-        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) c->Update();
+        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) step(c);
     }
 }
 
+void World::RunUpdates() {
+    RunUpdatePass([](Component* c) { c->Update(); });
+}
+
 void World::RunLateUpdates() {
-    auto& w = W();
-    size_t n = w.updaters.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = w.updaters[i];
-        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) c->LateUpdate();
-    }
+    RunUpdatePass([](Component* c) { c->LateUpdate(); });
 }
 
 void World::ProcessDestroyQueue() {

@@ -41,6 +41,10 @@ public:
     static void DestroyNow(class Object* obj);
     static void DestroyLater(class Object* obj, double delaySeconds);
     static void MarkPersistent(GameObject* root);
+
+private:
+    template <class Step>
+    static void RunUpdatePass(Step step);
 };
 
 } // namespace engine

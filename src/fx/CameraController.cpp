@@ -1,19 +1,20 @@
 #include "fx/CameraController.h"
 
+#include "engine/SingleInstance.h"
+
 #include "engine/Log.h"
 
 CameraController* CameraController::Instance = nullptr;
 
 void CameraController::Awake() {
-    if (Instance && Instance != this && Instance->IsAlive()) {
+    if (!engine::ClaimInstance(Instance, this)) {
         DestroyImmediate(gameObject());
         return;
     }
-    Instance = this;
 }
 
 void CameraController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    engine::ReleaseInstance(Instance, this);
 }
 
 engine::Camera* CameraController::GetCameraOfType(CameraType type) {

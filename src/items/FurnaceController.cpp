@@ -1,14 +1,15 @@
 #include "items/FurnaceController.h"
 
+#include "engine/SingleInstance.h"
+
 #include "core/StandInCalls.h"
 
 void FurnaceController::Awake() {
-    if (Instance && Instance != this && Instance->IsAlive()) return;
-    Instance = this;
+    engine::ClaimInstance(Instance, this);
 }
 
 void FurnaceController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    engine::ReleaseInstance(Instance, this);
 }
 
 void FurnaceController::SetupBoostFromResume(engine::DateTime /*lastSession*/, std::optional<int32_t> saveDataBoostSeconds,

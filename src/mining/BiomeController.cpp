@@ -1,5 +1,7 @@
 #include "mining/BiomeController.h"
 
+#include "engine/SingleInstance.h"
+
 #include <string>
 
 #include "core/GameLogic.h"
@@ -161,11 +163,10 @@ void BiomeController::AssignBiomeAffiliations() {
 }
 
 void BiomeController::Awake() {
-    if (Instance && Instance != this && Instance->IsAlive()) {
+    if (!engine::ClaimInstance(Instance, this)) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    Instance = this;
     StartCoroutine(AtEndOfFrame(this));
     for (Biomes b : engine::EnumValues<Biomes>()) {
         if (auto data = engine::Resources::Load<BiomeData>(BiomeData::kPathPrefix + std::string(engine::EnumName(b))))
@@ -175,7 +176,7 @@ void BiomeController::Awake() {
 }
 
 void BiomeController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    engine::ReleaseInstance(Instance, this);
 }
 
 void BiomeController::ResetForTests() {

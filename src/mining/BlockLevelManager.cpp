@@ -1,5 +1,7 @@
 #include "mining/BlockLevelManager.h"
 
+#include "engine/SingleInstance.h"
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -63,11 +65,10 @@ int32_t BlockLevelManager::CrackTarget(double currentHealth, double baseHealth) 
 }
 
 void BlockLevelManager::Awake() {
-    if (Instance && Instance != this && Instance->IsAlive()) {
+    if (!engine::ClaimInstance(Instance, this)) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    Instance = this;
     BlockCatalog::LoadBlockDataTable();
 }
 

@@ -1,15 +1,16 @@
 #include "ui/UIMainCanvas.h"
 
+#include "engine/SingleInstance.h"
+
 UIMainCanvas* UIMainCanvas::instance = nullptr;
 
 void UIMainCanvas::Awake() {
-    if (instance && instance != this && instance->IsAlive()) {
+    if (!engine::ClaimInstance(instance, this)) {
         engine::Object::Destroy(this);
         return;
     }
-    instance = this;
 }
 
 void UIMainCanvas::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    engine::ReleaseInstance(instance, this);
 }
