@@ -146,11 +146,11 @@ engine::Color ResourceManager::qualityRare = GUIUtil::hexToColor("#F77800");
 engine::Color ResourceManager::qualityEpic = GUIUtil::hexToColor("#811CE7");
 engine::Color ResourceManager::qualityLegendary = GUIUtil::hexToColor("#E02E34");
 engine::Color ResourceManager::progressBarMidway = GUIUtil::hexToColor("#ECBF00");
-engine::Color ResourceManager::progressBarFull = GUIUtil::hexToColor("#00FF00");
-engine::Color ResourceManager::skillOrange = GUIUtil::hexToColor("#FFA400");
-engine::Color ResourceManager::skillGreen = GUIUtil::hexToColor("#00FF00");
-engine::Color ResourceManager::skillBlue = GUIUtil::hexToColor("#89DBCE");
-engine::Color ResourceManager::skillPink = GUIUtil::hexToColor("#E600FF");
+engine::Color ResourceManager::progressBarFull = GUIUtil::hexToColor(skillGreenHex);
+engine::Color ResourceManager::skillOrange = GUIUtil::hexToColor(skillOrangeHex);
+engine::Color ResourceManager::skillGreen = GUIUtil::hexToColor(skillGreenHex);
+engine::Color ResourceManager::skillBlue = GUIUtil::hexToColor(skillBlueHex);
+engine::Color ResourceManager::skillPink = GUIUtil::hexToColor(skillPinkHex);
 engine::Color ResourceManager::skillGray = GUIUtil::hexToColor("#BDBDBD");
 engine::Color ResourceManager::trackedQuestColor = GUIUtil::hexToColor("#85FFF5");
 

@@ -18,8 +18,7 @@ Quaternion Quaternion::operator*(const Quaternion& o) const {
 
 Vector3 Quaternion::Rotate(Vector3 v) const {
     Quaternion p{v.x, v.y, v.z, 0};
-    Quaternion inv{-x, -y, -z, w};
-    Quaternion r = (*this) * p * inv;
+    Quaternion r = (*this) * p * Inverse();
     return {r.x, r.y, r.z};
 }
 

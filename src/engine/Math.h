@@ -42,6 +42,8 @@ struct Quaternion {
     Vector3 EulerAngles() const;
     Quaternion operator*(const Quaternion& o) const;
     Vector3 Rotate(Vector3 v) const;
+    // The opposite rotation (unit quaternions).
+    constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
     bool operator==(const Quaternion&) const = default;
 };
 

@@ -180,9 +180,7 @@ void Transform::set_position(Vector3 world) {
         localPosition = world;
         return;
     }
-    Quaternion pr = parent_->rotation();
-    Quaternion inv{-pr.x, -pr.y, -pr.z, pr.w};
-    Vector3 d = inv.Rotate(world - parent_->position());
+    Vector3 d = parent_->rotation().Inverse().Rotate(world - parent_->position());
     Vector3 s = parent_->lossyScale();
     localPosition = {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
 }
@@ -197,9 +195,7 @@ void Transform::set_rotation(Quaternion world) {
         localRotation = world;
         return;
     }
-    Quaternion pr = parent_->rotation();
-    Quaternion inv{-pr.x, -pr.y, -pr.z, pr.w};
-    localRotation = inv * world;
+    localRotation = parent_->rotation().Inverse() * world;
 }
 
 Vector3 Transform::lossyScale() const {

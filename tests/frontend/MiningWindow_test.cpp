@@ -20,8 +20,6 @@ namespace {
 class MiningWindowTest : public tw::test::EngineTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         EngineTest::SetUp();
         tw::test::ResetBootedGame();
         ASSERT_TRUE(window.Open(540, 960, true)) << window.LastError();

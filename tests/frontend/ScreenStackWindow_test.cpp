@@ -58,10 +58,7 @@ GameObject* BuildMain(Transform* parent) {
 class ScreenStackWindowTest : public tw::test::EngineTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         EngineTest::SetUp();
-        Input::ResetForTests();
         LocalizationManager::ResetForTests();
         GUIextensions::ResetForTests();
         ASSERT_TRUE(window.Open(540, 960, true)) << window.LastError();
@@ -75,7 +72,6 @@ protected:
     void TearDown() override {
         Graphics::SetRenderer(nullptr);
         window.Close();
-        Input::ResetForTests();
         LocalizationManager::ResetForTests();
         EngineTest::TearDown();
     }

@@ -14,9 +14,6 @@ namespace {
 class SdlAudioTest : public tw::test::EngineTest {
 protected:
     void SetUp() override {
-        // Run directly (not through CTest) the test still needs no sound card; a driver chosen
-        // by the caller is kept.
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         EngineTest::SetUp();
         engine::AudioMixer::ResetForTests();
     }

@@ -61,15 +61,11 @@ int BrightPixels(const Image& img, int x0, int y0, int x1, int y1) {
 class SdlFrontendTest : public tw::test::EngineTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         EngineTest::SetUp();
-        engine::Input::ResetForTests();
         ASSERT_TRUE(window.Open(540, 960, true)) << window.LastError();
     }
     void TearDown() override {
         window.Close();
-        engine::Input::ResetForTests();
         EngineTest::TearDown();
     }
 

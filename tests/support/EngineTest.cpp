@@ -21,6 +21,9 @@ std::string MakeTempDir(const std::string& prefix) {
 }
 
 void EngineTest::SetUp() {
+    // Window and sound tests run without a display or a sound card, also outside CTest.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Debug::SetQuiet(std::getenv("TW_TEST_VERBOSE") == nullptr);
     engine::Debug::ClearCaptured();
     dataDir = MakeTempDir();
