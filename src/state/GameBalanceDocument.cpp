@@ -1,32 +1,20 @@
 // The written form of a balance record, its digest and its checks. One writer serves the digest,
 // the cache file and whatever produces the server's copies: the digest covers the re-written
 // text, not the received one, so the writer's output is part of the format.
-#include <openssl/evp.h>
-#include <openssl/sha.h>
-
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
+#include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <type_traits>
 
+#include "core/RecordCodec.h"
 #include "engine/PlayerPrefs.h"
+#include "save/SecurityController.h"
 #include "state/GameBalance.h"
 
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-// A document that cannot become a record. The message names where it went wrong.
-struct BalanceError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] void Fail(const std::string& path, const std::string& what) { throw BalanceError(path + ": " + what); }
+using codec::Fail;
+using codec::Json;
 
 // ---- The members each nested record writes, in declaration order ----
+// (Found by argument-dependent lookup from the codec, so they live beside the record types.)
 
 template <class Fn>
 void VisitMembers(Block& b, Fn&& f) {
@@ -219,144 +207,15 @@ void VisitMembers(GameBalance& g, Fn&& f) {
     f("mEnderChestsFP", g.maxEnderChestsEarnedFromPickaxe);
 }
 
-template <class T>
-concept Record = requires(T& t) { VisitMembers(t, [](const char*, auto&) {}); };
+// The chest drop tables travel as the JSON object they were read from.
+Json EncodeSpecial(const ChestDrops& drops) { return Json::parse(drops.tablesJson); }
 
-// ---- Writing ----
-
-// Floats are written in their own shortest form (0.1, not 0.10000000149011612), carried as the
-// double of that text so that the JSON writer prints it the same way.
-double FloatForWriting(float v) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);
-    *res.ptr = '\0';
-    return std::strtod(buf, nullptr);
+void DecodeSpecial(const Json& j, ChestDrops& out, const std::string& path) {
+    if (!j.is_object()) Fail(path, "expected an object");
+    out.tablesJson = j.dump();
 }
 
-template <class T>
-Json Encode(const T& v);
-
-template <class E>
-std::string KeyName(E key) {
-    const auto name = engine::EnumName(key);
-    return name.empty() ? std::to_string(static_cast<int64_t>(engine::EnumToInt(key))) : std::string(name);
-}
-
-template <class T>
-Json Encode(const T& v) {
-    if constexpr (std::is_same_v<T, float>) {
-        return Json(FloatForWriting(v));
-    } else if constexpr (std::is_enum_v<T>) {
-        return Json(static_cast<int64_t>(engine::EnumToInt(v)));
-    } else if constexpr (std::is_same_v<T, ChestDrops>) {
-        return Json::parse(v.tablesJson);
-    } else if constexpr (Record<T>) {
-        Json object = Json::object();
-        VisitMembers(const_cast<T&>(v), [&](const char* key, const auto& member) { object[key] = Encode(member); });
-        return object;
-    } else if constexpr (requires { v.begin()->first; }) {  // OrderedMap keyed by an enumeration
-        Json object = Json::object();
-        for (const auto& [key, value] : v) object[KeyName(key)] = Encode(value);
-        return object;
-    } else if constexpr (requires { v.begin(); v.size(); } && !std::is_same_v<T, std::string>) {
-        Json array = Json::array();
-        for (const auto& item : v) array.push_back(Encode(item));
-        return array;
-    } else {
-        return Json(v);
-    }
-}
-
-// ---- Reading ----
-
-int64_t ReadInteger(const Json& j, const std::string& path, int64_t lo, int64_t hi) {
-    int64_t value = 0;
-    if (j.is_number_unsigned()) {
-        const auto u = j.get<uint64_t>();
-        if (u > static_cast<uint64_t>(hi)) Fail(path, "number out of range");
-        value = static_cast<int64_t>(u);
-    } else if (j.is_number_integer()) {
-        value = j.get<int64_t>();
-    } else {
-        Fail(path, "expected a whole number");
-    }
-    if (value < lo || value > hi) Fail(path, "number out of range");
-    return value;
-}
-
-double ReadFinite(const Json& j, const std::string& path) {
-    if (!j.is_number()) Fail(path, "expected a number");
-    const double d = j.get<double>();
-    if (!std::isfinite(d)) Fail(path, "number is not finite");
-    return d;
-}
-
-template <class T>
-void Decode(const Json& j, T& out, const std::string& path);
-
-template <class E>
-E ReadKey(const std::string& key, const std::string& path) {
-    if (auto parsed = engine::EnumParse<E>(key)) return *parsed;
-    Fail(path, "unknown key \"" + key + "\"");
-}
-
-template <class T>
-void Decode(const Json& j, T& out, const std::string& path) {
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!j.is_boolean()) Fail(path, "expected true or false");
-        out = j.get<bool>();
-    } else if constexpr (std::is_same_v<T, int32_t>) {
-        out = static_cast<int32_t>(ReadInteger(j, path, INT32_MIN, INT32_MAX));
-    } else if constexpr (std::is_same_v<T, double>) {
-        out = ReadFinite(j, path);
-    } else if constexpr (std::is_same_v<T, float>) {
-        const float f = static_cast<float>(ReadFinite(j, path));
-        if (!std::isfinite(f)) Fail(path, "number is not finite");
-        out = f;
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (j.is_null()) out.clear();
-        else if (j.is_string()) out = j.get<std::string>();
-        else Fail(path, "expected a text");
-    } else if constexpr (std::is_enum_v<T>) {
-        const auto n = ReadInteger(j, path, INT32_MIN, INT32_MAX);
-        auto member = engine::EnumFromInt<T>(n);
-        if (!member) Fail(path, "unknown " + std::string(engine::EnumTypeName<T>()) + " " + std::to_string(n));
-        out = *member;
-    } else if constexpr (std::is_same_v<T, ChestDrops>) {
-        if (!j.is_object()) Fail(path, "expected an object");
-        out.tablesJson = j.dump();
-    } else if constexpr (Record<T>) {
-        if (!j.is_object()) Fail(path, "expected an object");
-        VisitMembers(out, [&](const char* key, auto& member) {
-            if (auto it = j.find(key); it != j.end()) Decode(*it, member, path + "." + key);
-        });
-    } else if constexpr (requires { out.begin()->first; }) {
-        using K = std::remove_cvref_t<decltype(out.begin()->first)>;
-        using V = std::remove_cvref_t<decltype(out.begin()->second)>;
-        if (!j.is_object()) Fail(path, "expected an object");
-        T table;  // a table from the document replaces the default whole
-        for (const auto& [key, value] : j.items()) {
-            const K k = ReadKey<K>(key, path);
-            V v = [&] {
-                if constexpr (std::is_same_v<V, PickaxeController::PickaxeBlueprint>) return V(Pickaxe::Wood);
-                else return V{};
-            }();
-            Decode(value, v, path + "." + key);
-            table[k] = std::move(v);
-        }
-        out = std::move(table);
-    } else {
-        using Item = typename T::value_type;
-        if (!j.is_array()) Fail(path, "expected a list");
-        T list;
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            Item item{};
-            Decode(j[i], item, path + "[" + std::to_string(i) + "]");
-            list.push_back(item);
-        }
-        out = std::move(list);
-    }
-}
+namespace {
 
 // The record must be complete enough to play on: every biome can draw a block and every pickaxe
 // has its blueprint, each filed under its own key.
@@ -381,30 +240,9 @@ void CheckComplete(const GameBalance& g) {
     }
 }
 
-std::string Base64(const std::string& bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
-
-std::string Sha256Hex(const std::string& text) {
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(2 * SHA256_DIGEST_LENGTH);
-    for (unsigned char b : digest) {
-        hex.push_back(kHex[b >> 4]);
-        hex.push_back(kHex[b & 0xF]);
-    }
-    return hex;
-}
-
 } // namespace
 
-std::string GameBalance::SerializeGameBalanceToString(const GameBalance& record) { return Encode(record).dump(); }
+std::string GameBalance::SerializeGameBalanceToString(const GameBalance& record) { return codec::Encode(record).dump(); }
 
 std::shared_ptr<GameBalance> GameBalance::DeserializeGameBalance(const std::string& text, std::string& error) {
     error.clear();
@@ -415,10 +253,10 @@ std::shared_ptr<GameBalance> GameBalance::DeserializeGameBalance(const std::stri
             return nullptr;
         }
         auto record = std::make_shared<GameBalance>();
-        Decode(document, *record, "GameBalance");
+        codec::Decode(document, *record, "GameBalance", codec::ReadPolicy{});
         CheckComplete(*record);
         return record;
-    } catch (const std::exception& e) {  // parse errors, type errors and BalanceError alike
+    } catch (const std::exception& e) {  // parse errors, type errors and codec errors alike
         error = e.what();
         return nullptr;
     }
@@ -430,12 +268,12 @@ std::string GameBalance::DigestSalt() {
 
 std::string GameBalance::GenerateSalt() const {
     // The digest is taken over the record with its own digest member empty.
-    Json document = Encode(*this);
+    Json document = codec::Encode(*this);
     document["seed"] = "";
-    return Base64(document.dump() + DigestSalt());
+    return SecurityController::Base64Encode(document.dump() + DigestSalt());
 }
 
-std::string GameBalance::ComputeHash() const { return Sha256Hex(GenerateSalt()); }
+std::string GameBalance::ComputeHash() const { return SecurityController::SHAEncrypt(GenerateSalt()); }
 
 bool GameBalance::IsValid() {
     if (gameBalanceHash.empty()) return false;
