@@ -1,7 +1,5 @@
 #include "core/AssetManager.h"
 
-#include "engine/SingleInstance.h"
-
 #include <map>
 #include <stdexcept>
 
@@ -103,17 +101,17 @@ void DelayedAsset::Unload() {
     asyncLoadedAssetGetter = nullptr;
 }
 
-AssetManager* AssetManager::instance = nullptr;
+engine::SingleInstance<AssetManager> AssetManager::instance;
 
 void AssetManager::Awake() {
-    if (!engine::ClaimInstance(instance, this)) {
+    if (!instance.ClaimFirst(this)) {
         DestroyImmediate(gameObject());
         return;
     }
 }
 
 void AssetManager::OnDestroy() {
-    engine::ReleaseInstance(instance, this);
+    instance.Release(this);
 }
 
 engine::Routine AssetManager::WaitFor(std::shared_ptr<DelayedAsset::AsyncLoadRequest> request,

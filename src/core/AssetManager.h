@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 
 // A stored asset that stands for another one.
 class DelayedAssetProxy : public engine::Asset {
@@ -75,7 +76,7 @@ private:
 
 class AssetManager : public engine::Component {
 public:
-    static AssetManager* instance;
+    static engine::SingleInstance<AssetManager> instance;
 
     template <class T>
     static std::shared_ptr<T> Get(DelayedAsset& asset) {

@@ -36,7 +36,7 @@ std::shared_ptr<engine::AudioClip> LoadClip(const char* path) {
 
 // ---- bit-crusher -------------------------------------------------------------------------------
 
-engine::Handle<Bitcrusher> Bitcrusher::bitCrusherInstance;
+engine::SingleInstance<Bitcrusher> Bitcrusher::bitCrusherInstance;
 
 void Bitcrusher::RetroEffect(bool shouldEnable) {
     if (Bitcrusher* b = bitCrusherInstance.get()) b->retroEffect(shouldEnable);
@@ -83,7 +83,7 @@ void Bitcrusher::OnAudioFilterRead(float* data, int sampleCount, int channels) {
     }
 }
 
-void Bitcrusher::Start() { bitCrusherInstance = this; }
+void Bitcrusher::Start() { bitCrusherInstance.ClaimLast(this); }
 
 void Bitcrusher::OnEnable() {
     auto* source = GetComponent<engine::AudioSource>();
@@ -133,7 +133,7 @@ void AudioPoolChildScript::OnDestroy() {
 
 // ---- manager -----------------------------------------------------------------------------------
 
-engine::Handle<AudioManager> AudioManager::_instance;
+engine::SingleInstance<AudioManager> AudioManager::_instance;
 engine::Event<float> AudioManager::PitchChange;
 float AudioManager::m_globalPitchSetting = 1.0f;
 
@@ -158,7 +158,7 @@ std::shared_ptr<engine::Template> AudioManager::DefaultPooledSourceTemplate() {
 }
 
 void AudioManager::Awake() {
-    if (!_instance) _instance = this;
+    _instance.ClaimFirst(this);
 }
 
 void AudioManager::Start() {
@@ -176,7 +176,7 @@ void AudioManager::Start() {
 }
 
 void AudioManager::OnDestroy() {
-    if (_instance == this) _instance.reset();
+    _instance.Release(this);
 }
 
 engine::AudioSource* AudioManager::TakeFree(std::deque<engine::Handle<engine::AudioSource>>& pool) {
@@ -290,8 +290,8 @@ engine::Routine AudioManager::delayedSetInactive(engine::Handle<engine::AudioSou
 void AudioManager::ResetForTests() {
     m_globalPitchSetting = 1.0f;
     PitchChange.Clear();
-    _instance.reset();
-    Bitcrusher::bitCrusherInstance.reset();
+    _instance.Reset();
+    Bitcrusher::bitCrusherInstance.Reset();
     AudioPoolChildScript::oceanEffectIsEnabled = false;
 }
 

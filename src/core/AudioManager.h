@@ -16,6 +16,7 @@
 #include "engine/Delegate.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 
 namespace engine {
 class Animator;
@@ -42,7 +43,7 @@ public:
     int32_t sampleRateReductionDefault = 1;
 
     // The last bit-crusher that started.
-    static engine::Handle<Bitcrusher> bitCrusherInstance;
+    static engine::SingleInstance<Bitcrusher> bitCrusherInstance;
 
     static void RetroEffect(bool shouldEnable);
     void retroEffect(bool shouldEnable);
@@ -97,7 +98,7 @@ public:
     static constexpr int32_t AUDIO_SOURCE_POOL_COUNT = 100;
     static constexpr int32_t INTERRUPTABLE_AUDIO_SOURCE_POOL_COUNT = 10;
 
-    static engine::Handle<AudioManager> _instance;
+    static engine::SingleInstance<AudioManager> _instance;
     static engine::Event<float> PitchChange;
     static float m_globalPitchSetting;
     static float GlobalPitchSetting() { return m_globalPitchSetting; }

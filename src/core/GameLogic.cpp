@@ -103,11 +103,10 @@ void LoadMainScene() {
 // ---- Lifecycle ----
 
 void GameLogic::Awake() {
-    if (_instance && _instance != this && _instance->IsAlive()) {
+    if (!_instance.ClaimFirst(this)) {
         Destroy(gameObject());
         return;
     }
-    _instance = this;
     DontDestroyOnLoad(gameObject());
 
     engine::Tween::Init(kTweenCapacity);
@@ -157,7 +156,7 @@ void GameLogic::OnDestroy() {
     SceneController::OnMainSceneStart.Remove(engine::Action(this, &GameLogic::OnLoadedSceneSave));
     for (const GameTimer& t : kGameTimers) TimerController::UnsubscribeToTimer(t.name, TimerAction(this, t));
     TimerController::UnsubscribeToTimer(kIdleHitTimer.name, TimerAction(this, kIdleHitTimer));
-    _instance = nullptr;
+    _instance.Release(this);
 }
 
 void GameLogic::Update() {

@@ -13,6 +13,7 @@
 #include "engine/DateTime.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 
 class GameLogic : public engine::Component {
 public:
@@ -24,7 +25,7 @@ public:
     static constexpr float PLAYFAB_PERIODIC_SAVE_INTERVAL = 300.0f;
     static constexpr int kTweenCapacity = 3000;
 
-    static GameLogic* Instance() { return _instance; }
+    static GameLogic* Instance() { return _instance.get(); }
 
     engine::Stopwatch PPS_stopwatch;             // real time since the previous frame
     engine::DateTime lastResumeTime;             // UTC; set at start and at every pause
@@ -67,7 +68,7 @@ public:
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
-    static void ResetForTests() { _instance = nullptr; }
+    static void ResetForTests() { _instance.Reset(); }
 
 private:
     void OnPause();
@@ -76,5 +77,5 @@ private:
     // The cached balance at once, the server's copy 3 s later.
     engine::Routine BalanceLoading();
 
-    static inline GameLogic* _instance = nullptr;
+    static inline engine::SingleInstance<GameLogic> _instance;
 };

@@ -1,10 +1,8 @@
 #include "core/SceneController.h"
 
-#include "engine/SingleInstance.h"
-
 #include "engine/SceneManager.h"
 
-SceneController* SceneController::Instance = nullptr;
+engine::SingleInstance<SceneController> SceneController::Instance;
 engine::Event<const std::string&> SceneController::OnSceneStart;
 engine::Event<> SceneController::OnMainSceneStart;
 const std::string SceneController::DefaultLoadingSceneName = "LoadingScene";
@@ -14,7 +12,7 @@ std::string SceneController::CurrentSceneLoading;
 std::string SceneController::CurrentSceneActive;
 
 void SceneController::Awake() {
-    if (!engine::ClaimInstance(Instance, this)) {
+    if (!Instance.ClaimFirst(this)) {
         DestroyImmediate(gameObject());
         return;
     }
@@ -22,7 +20,7 @@ void SceneController::Awake() {
 }
 
 void SceneController::OnDestroy() {
-    engine::ReleaseInstance(Instance, this);
+    Instance.Release(this);
 }
 
 bool SceneController::IsMainScene() { return engine::SceneManager::GetActiveScene().name == DefaultMainSceneName; }
@@ -65,7 +63,7 @@ void SceneController::InvokeMainSceneLoadEvent() {
 }
 
 void SceneController::ResetForTests() {
-    Instance = nullptr;
+    Instance.Reset();
     OnSceneStart.Clear();
     OnMainSceneStart.Clear();
     CurrentSceneLoading.clear();

@@ -6,6 +6,7 @@
 #include "engine/Delegate.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 
 namespace engine {
 class AsyncOperation;
@@ -20,7 +21,7 @@ public:
 
 class SceneController : public engine::Component {
 public:
-    static SceneController* Instance;
+    static engine::SingleInstance<SceneController> Instance;
     static engine::Event<const std::string&> OnSceneStart;
     static engine::Event<> OnMainSceneStart;
     static const std::string DefaultLoadingSceneName;

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 #include "engine/TypeName.h"
 
 namespace M8 {
@@ -17,38 +18,38 @@ class SingletonBehaviour : public engine::Component {
 public:
     static T* instance() {
         if (mInstanceState == InstanceState::Uninitialized) Instantiate();
-        return mInstance;
+        return mInstance.get();
     }
 
     static void Reinstantiate() {
-        if (mInstance && mInstance->IsAlive()) engine::Object::DestroyImmediate(mInstance->gameObject());
+        if (mInstance) engine::Object::DestroyImmediate(mInstance->gameObject());
         mInstanceState = InstanceState::Uninitialized;
         Instantiate();
     }
 
     static InstanceState State() { return mInstanceState; }
     static void ResetForTests() {
-        mInstance = nullptr;
+        mInstance.Reset();
         mInstanceState = InstanceState::Uninitialized;
     }
 
     void Awake() override {
         if (mInstanceState == InstanceState::Initialized) {
             // Found and registered by Instantiate before its own waking step: nothing to do.
-            if (mInstance == this) return;
+            if (mInstance.get() == this) return;
             engine::Object::DestroyImmediate(gameObject());
             return;
         }
         mInstanceState = InstanceState::Initialized;
-        mInstance = static_cast<T*>(this);
+        mInstance.ClaimLast(static_cast<T*>(this));
         OnInstanceInit();
         if (IsAlive()) DontDestroyOnLoad(gameObject());
     }
 
     void OnDestroy() override {
-        if (mInstance != this) return;
+        if (mInstance.get() != this) return;
         OnInstanceDeinit();
-        mInstance = nullptr;
+        mInstance.Reset();
         mInstanceState = InstanceState::Destroyed;
     }
 
@@ -71,7 +72,7 @@ private:
             go->template AddComponent<T>();
             return;
         }
-        mInstance = found.front();
+        mInstance.ClaimLast(found.front());
         if (found.size() > 1) {
             engine::Debug::LogWarning("There is more than one instance of Singleton of type \"" + engine::TypeName<T>() +
                                       "\". Keeping the first. Destroying the others.");
@@ -79,11 +80,11 @@ private:
         }
         if (mInstanceState == InstanceState::Uninitialized) {
             mInstanceState = InstanceState::Initialized;
-            static_cast<SingletonBehaviour*>(mInstance)->OnInstanceInit();
+            static_cast<SingletonBehaviour*>(mInstance.get())->OnInstanceInit();
         }
     }
 
-    static inline T* mInstance = nullptr;
+    static inline engine::SingleInstance<T> mInstance;
     static inline InstanceState mInstanceState = InstanceState::Uninitialized;
 };
 

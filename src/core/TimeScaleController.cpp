@@ -1,14 +1,12 @@
 #include "core/TimeScaleController.h"
 
-#include "engine/SingleInstance.h"
-
 #include "core/AudioManager.h"
 #include "core/CoroutineUtility.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "pickaxes/PickaxePowerController.h"
 
-TimeScaleController* TimeScaleController::Instance = nullptr;
+engine::SingleInstance<TimeScaleController> TimeScaleController::Instance;
 
 namespace {
 void ApplyScale(float value) {
@@ -18,14 +16,14 @@ void ApplyScale(float value) {
 } // namespace
 
 void TimeScaleController::Awake() {
-    if (!engine::ClaimInstance(Instance, this)) {
+    if (!Instance.ClaimFirst(this)) {
         DestroyImmediate(gameObject());
         return;
     }
 }
 
 void TimeScaleController::OnDestroy() {
-    engine::ReleaseInstance(Instance, this);
+    Instance.Release(this);
 }
 
 int TimeScaleController::Slide(float from, float to) {

@@ -5,10 +5,11 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 
 class TimeScaleController : public engine::Component {
 public:
-    static TimeScaleController* Instance;
+    static engine::SingleInstance<TimeScaleController> Instance;
 
     bool hasRefreshed = false;
     bool isInProgress = false;

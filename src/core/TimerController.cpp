@@ -1,13 +1,11 @@
 #include "core/TimerController.h"
 
-#include "engine/SingleInstance.h"
-
 #include <algorithm>
 #include <limits>
 
 #include "engine/Time.h"
 
-TimerController* TimerController::Instance = nullptr;
+engine::SingleInstance<TimerController> TimerController::Instance;
 std::unordered_map<std::string, TimerController::TimerClass> TimerController::timers;
 std::vector<std::string> TimerController::timerKeys;
 
@@ -40,6 +38,7 @@ void TimerController::AddTimer(const std::string& timerName, float interval, boo
 void TimerController::SubscribeToTimer(const std::string& timerName, const Action& callback) {
     if (!timers.count(timerName)) AddTimer(timerName, 1.0f, false, 0.0f);
     auto& list = timers[timerName].ListOfActions;
+    engine::DropDead(list);
     if (std::find(list.begin(), list.end(), callback) == list.end()) list.push_back(callback);
 }
 
@@ -64,6 +63,7 @@ void TimerController::UnsubscribeToTimer(const std::string& timerName, const Act
     auto it = timers.find(timerName);
     if (it == timers.end()) return;
     auto& list = it->second.ListOfActions;
+    engine::DropDead(list);
     auto found = std::find(list.begin(), list.end(), callback);
     if (found != list.end()) list.erase(found);
 }
@@ -82,18 +82,18 @@ void TimerController::ResetForTests() {
     timers.clear();
     timerKeys.clear();
     g_registrationOrder.clear();
-    Instance = nullptr;
+    Instance.Reset();
 }
 
 void TimerController::Awake() {
-    if (!engine::ClaimInstance(Instance, this)) {
+    if (!Instance.ClaimFirst(this)) {
         Destroy(gameObject());
         return;
     }
 }
 
 void TimerController::OnDestroy() {
-    engine::ReleaseInstance(Instance, this);
+    Instance.Release(this);
 }
 
 void TimerController::Update() {
@@ -128,7 +128,9 @@ void TimerController::Step() {
             auto cur = timers.find(name);
             if (cur == timers.end() || k >= cur->second.ListOfActions.size()) break;
             Action callback = cur->second.ListOfActions[k];
-            callback();
+            // A subscriber destroyed without unsubscribing stays listed until the next change of
+            // the list; it is never called.
+            if (callback.IsLive()) callback();
         }
     }
 }

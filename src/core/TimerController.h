@@ -8,6 +8,7 @@
 
 #include "engine/Delegate.h"
 #include "engine/Object.h"
+#include "engine/SingleInstance.h"
 
 class TimerController : public engine::Component {
 public:
@@ -24,7 +25,7 @@ public:
         float lastRanDelayTime = 0;
     };
 
-    static TimerController* Instance;
+    static engine::SingleInstance<TimerController> Instance;
     static std::unordered_map<std::string, TimerClass> timers;
     static std::vector<std::string> timerKeys;
 

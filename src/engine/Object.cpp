@@ -13,7 +13,7 @@ namespace {
 
 struct PendingDestroy {
     Object* obj;
-    std::shared_ptr<bool> alive;
+    LivenessToken alive;
     double due;
 };
 
@@ -406,7 +406,7 @@ void World::DestroyNow(Object* obj) {
                 c->destroying_ = true;
                 if (c->awoken_) c->OnDestroy();
                 RoutineScheduler::StopHost(c);
-                *c->alive_ = false;
+                c->alive_->store(false, std::memory_order_release);
                 NullOut(w.components, c);
                 NullOut(w.updaters, c);
                 NullOut(w.pendingStart, c);
@@ -416,7 +416,7 @@ void World::DestroyNow(Object* obj) {
             sib.erase(std::find(sib.begin(), sib.end(), go->transform_));
             go->transform_->parent_ = nullptr;
         }
-        for (GameObject* g : subtree) *g->alive_ = false;
+        for (GameObject* g : subtree) g->alive_->store(false, std::memory_order_release);
         w.haveDeadObjects = true;
         return;
     }
@@ -433,7 +433,7 @@ void World::DestroyNow(Object* obj) {
     c->destroying_ = true;
     if (c->awoken_) c->OnDestroy();
     RoutineScheduler::StopHost(c);
-    *c->alive_ = false;
+    c->alive_->store(false, std::memory_order_release);
     NullOut(w.components, c);
     NullOut(w.updaters, c);
     NullOut(w.pendingStart, c);
@@ -489,7 +489,7 @@ void World::ProcessDestroyQueue() {
         std::vector<PendingDestroy> queue;
         queue.swap(w.destroyQueue);
         for (auto& d : queue) {
-            if (!*d.alive) continue;
+            if (!IsLive(d.alive)) continue;
             if (d.due > Time::timeAsDouble) {
                 w.destroyQueue.push_back(d);
                 continue;

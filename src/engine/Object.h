@@ -20,6 +20,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/Liveness.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ GameObject* CreateGameObjectWithTransform(std::string name, Transform* parent, s
 
 class Object {
 public:
-    Object() : alive_(std::make_shared<bool>(true)) {}
+    Object() : alive_(std::make_shared<std::atomic<bool>>(true)) {}
     virtual ~Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -41,8 +42,8 @@ public:
     const std::string& name() const;
     void set_name(std::string n);
 
-    bool IsAlive() const { return *alive_; }
-    const std::shared_ptr<bool>& AliveToken() const { return alive_; }
+    bool IsAlive() const { return alive_->load(std::memory_order_relaxed); }
+    const LivenessToken& AliveToken() const { return alive_; }
     uint64_t InstanceId() const { return id_; }
 
     // Destroys a game object (with its children) or a single component at the end of the frame;
@@ -63,7 +64,7 @@ public:
 protected:
     friend class World;
     friend GameObject* CreateGameObjectWithTransform(std::string, Transform*, std::unique_ptr<Transform>);
-    std::shared_ptr<bool> alive_;
+    LivenessToken alive_;
     uint64_t id_ = 0;
     std::string name_;
 };
@@ -74,7 +75,7 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* obj) : ptr_(obj), alive_(obj ? obj->AliveToken() : nullptr) {}  // NOLINT
-    T* get() const { return (alive_ && *alive_) ? ptr_ : nullptr; }
+    T* get() const { return IsLive(alive_) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -87,7 +88,7 @@ public:
 
 private:
     T* ptr_ = nullptr;
-    std::shared_ptr<bool> alive_;
+    LivenessToken alive_;
 };
 
 class Component : public Object {

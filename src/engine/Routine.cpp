@@ -14,7 +14,7 @@ struct Entry {
     uint64_t id;
     Routine::Handle handle;
     Component* host;
-    std::shared_ptr<bool> hostAlive;
+    LivenessToken hostAlive;
     bool stopped = false;
     bool running = false;  // inside resume: must not be destroyed now
 };
@@ -53,7 +53,7 @@ void Resume(Entry& e) {
     uint64_t id = e.id;
     for (size_t i = 0; i < s.entries.size(); ++i) {
         Entry& waiter = *s.entries[i];
-        if (Finished(waiter) || waiter.running || !*waiter.hostAlive) continue;
+        if (Finished(waiter) || waiter.running || !IsLive(waiter.hostAlive)) continue;
         const WaitState& w = waiter.handle.promise().wait;
         if (w.kind == WaitKind::Routine && w.routine == id) Resume(waiter);
     }
@@ -63,7 +63,7 @@ void Compact() {
     auto& v = S().entries;
     for (auto it = v.begin(); it != v.end();) {
         Entry& e = **it;
-        if (!e.running && (Finished(e) || !*e.hostAlive)) {
+        if (!e.running && (Finished(e) || !IsLive(e.hostAlive))) {
             if (e.handle) e.handle.destroy();
             it = v.erase(it);
         } else {
@@ -97,7 +97,7 @@ void Pass(bool endOfFrame) {
     size_t n = s.entries.size();
     for (size_t i = 0; i < n && i < s.entries.size(); ++i) {
         Entry& e = *s.entries[i];
-        if (Finished(e) || e.running || !*e.hostAlive) continue;
+        if (Finished(e) || e.running || !IsLive(e.hostAlive)) continue;
         if (Ready(e, endOfFrame)) Resume(e);
     }
     Compact();
@@ -179,13 +179,13 @@ void RoutineScheduler::StopHost(Component* host) {
 
 bool RoutineScheduler::IsRunning(uint64_t id) {
     const Entry* e = Find(id);
-    return e && !Finished(*e) && *e->hostAlive;
+    return e && !Finished(*e) && IsLive(e->hostAlive);
 }
 
 size_t RoutineScheduler::RunningCount() {
     size_t n = 0;
     for (auto& e : S().entries)
-        if (!Finished(*e) && *e->hostAlive) ++n;
+        if (!Finished(*e) && IsLive(e->hostAlive)) ++n;
     return n;
 }
 

@@ -1,20 +1,18 @@
 #include "fx/CameraController.h"
 
-#include "engine/SingleInstance.h"
-
 #include "engine/Log.h"
 
-CameraController* CameraController::Instance = nullptr;
+engine::SingleInstance<CameraController> CameraController::Instance;
 
 void CameraController::Awake() {
-    if (!engine::ClaimInstance(Instance, this)) {
+    if (!Instance.ClaimFirst(this)) {
         DestroyImmediate(gameObject());
         return;
     }
 }
 
 void CameraController::OnDestroy() {
-    engine::ReleaseInstance(Instance, this);
+    Instance.Release(this);
 }
 
 engine::Camera* CameraController::GetCameraOfType(CameraType type) {

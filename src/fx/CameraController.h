@@ -4,12 +4,13 @@
 #include <map>
 
 #include "engine/Components.h"
+#include "engine/SingleInstance.h"
 
 class CameraController : public engine::Component {
 public:
     enum class CameraType { Main = 0, Mob = 1 };
 
-    static CameraController* Instance;
+    static engine::SingleInstance<CameraController> Instance;
     std::map<CameraType, engine::Handle<engine::Camera>> cameras;
 
     static engine::Camera* GetCameraOfType(CameraType type);

@@ -2,14 +2,14 @@
 
 #include "engine/Time.h"
 
-MasterLightScript* MasterLightScript::Instance = nullptr;
+engine::SingleInstance<MasterLightScript> MasterLightScript::Instance;
 bool MasterLightScript::hasLoadSceneShadows = false;
 bool MasterLightScript::loadSceneShadows = false;
 
-void MasterLightScript::Awake() { Instance = this; }
+void MasterLightScript::Awake() { Instance.ClaimLast(this); }
 
 void MasterLightScript::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void MasterLightScript::ResetLightIntensity() {

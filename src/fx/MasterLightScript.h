@@ -3,10 +3,11 @@
 // effects exist it keeps the calls' effect on the light's intensity only.
 #include "engine/Components.h"
 #include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 
 class MasterLightScript : public engine::Component {
 public:
-    static MasterLightScript* Instance;
+    static engine::SingleInstance<MasterLightScript> Instance;
     static bool hasLoadSceneShadows;
     static bool loadSceneShadows;
 

@@ -1,15 +1,13 @@
 #include "items/FurnaceController.h"
 
-#include "engine/SingleInstance.h"
-
 #include "core/StandInCalls.h"
 
 void FurnaceController::Awake() {
-    engine::ClaimInstance(Instance, this);
+    Instance.ClaimFirst(this);
 }
 
 void FurnaceController::OnDestroy() {
-    engine::ReleaseInstance(Instance, this);
+    Instance.Release(this);
 }
 
 void FurnaceController::SetupBoostFromResume(engine::DateTime /*lastSession*/, std::optional<int32_t> saveDataBoostSeconds,

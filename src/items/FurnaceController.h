@@ -5,10 +5,11 @@
 
 #include "engine/DateTime.h"
 #include "engine/Object.h"
+#include "engine/SingleInstance.h"
 
 class FurnaceController : public engine::Component {
 public:
-    static inline FurnaceController* Instance = nullptr;
+    static inline engine::SingleInstance<FurnaceController> Instance;
 
     // Without saved boost values (as on resume) a running boost loses the seconds since lastSession.
     void SetupBoostFromResume(engine::DateTime lastSession, std::optional<int32_t> saveDataBoostSeconds = {},

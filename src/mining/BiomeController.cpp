@@ -1,7 +1,5 @@
 #include "mining/BiomeController.h"
 
-#include "engine/SingleInstance.h"
-
 #include <string>
 
 #include "core/GameLogic.h"
@@ -81,7 +79,7 @@ void BiomeController::SetBiome(Biomes biomeRequested, bool shouldUseEffect, bool
     _currentBiome = next;
     next->InitBlockData();
     BiomeChange.Invoke();
-    if (BlockLevelManager* field = BlockLevelManager::Instance) {
+    if (BlockLevelManager* field = BlockLevelManager::Instance.get()) {
         field->setActiveLevel(*next);
         field->resetCrack();
     }
@@ -163,7 +161,7 @@ void BiomeController::AssignBiomeAffiliations() {
 }
 
 void BiomeController::Awake() {
-    if (!engine::ClaimInstance(Instance, this)) {
+    if (!Instance.ClaimFirst(this)) {
         engine::Object::Destroy(gameObject());
         return;
     }
@@ -176,7 +174,7 @@ void BiomeController::Awake() {
 }
 
 void BiomeController::OnDestroy() {
-    engine::ReleaseInstance(Instance, this);
+    Instance.Release(this);
 }
 
 void BiomeController::ResetForTests() {
@@ -187,7 +185,7 @@ void BiomeController::ResetForTests() {
     DayNightChange.Clear();
     BlockMaterialUpdate.Clear();
     BiomeChange.Clear();
-    Instance = nullptr;
+    Instance.Reset();
     for (auto& [biome, live] : BiomeCollection()) {
         live = Biome(biome);
         live.isDayNightEnabled = biome == Biomes::TwilightForest;

@@ -11,6 +11,7 @@
 #include "engine/Delegate.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
+#include "engine/SingleInstance.h"
 #include "mining/Biome.h"
 #include "mining/BiomeData.h"
 #include "mining/Biomes.h"
@@ -31,7 +32,7 @@ public:
     static inline engine::Event<> DayNightChange{};
     static inline engine::Event<> BlockMaterialUpdate{};
     static inline engine::Event<> BiomeChange{};
-    static inline BiomeController* Instance = nullptr;
+    static inline engine::SingleInstance<BiomeController> Instance;
     // One live Biome per value, in value order, made once and never replaced.
     static OrderedMap<Biomes, Biome>& BiomeCollection();
     static inline OrderedMap<Biomes, std::vector<BlockIndex>> BlockBiomeAffiliationDict{};

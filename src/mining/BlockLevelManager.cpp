@@ -1,7 +1,5 @@
 #include "mining/BlockLevelManager.h"
 
-#include "engine/SingleInstance.h"
-
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -65,7 +63,7 @@ int32_t BlockLevelManager::CrackTarget(double currentHealth, double baseHealth) 
 }
 
 void BlockLevelManager::Awake() {
-    if (!engine::ClaimInstance(Instance, this)) {
+    if (!Instance.ClaimFirst(this)) {
         engine::Object::Destroy(gameObject());
         return;
     }
@@ -86,7 +84,7 @@ void BlockLevelManager::OnDestroy() {
     GameData::QualityChange.Remove({this, &BlockLevelManager::CheckForQualityChange});
     BiomeController::BiomeChange.Remove(&BlockLevelManager::ClearBlockStackOnBiomeChange);
     BiomeController::BiomeChange.Remove(&BlockLevelManager::ClearBlockTransformations);
-    Instance = nullptr;
+    Instance.Reset();
 }
 
 void BlockLevelManager::CheckForQualityChange() {

@@ -12,6 +12,7 @@
 #include "engine/Delegate.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 #include "mining/Biome.h"
 #include "mining/Biomes.h"
 #include "mining/Block.h"
@@ -20,7 +21,7 @@
 
 class BlockLevelManager : public engine::Component {
 public:
-    static inline BlockLevelManager* Instance = nullptr;
+    static inline engine::SingleInstance<BlockLevelManager> Instance;
 
     // Last in, first out.
     std::vector<BlockRef> BlockStack;

@@ -12,12 +12,12 @@ engine::Rect TapClickArea::BlockRect(int screenWidth, int screenHeight) {
 }
 
 void TapClickArea::Awake() {
-    s_instance = this;
+    s_instance.ClaimLast(this);
     area = BlockRect(engine::Screen::width, engine::Screen::height);
 }
 
 void TapClickArea::OnDestroy() {
-    if (s_instance == this) s_instance = nullptr;
+    s_instance.Release(this);
     CurrentlyTapped = false;
 }
 

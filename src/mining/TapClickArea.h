@@ -3,10 +3,11 @@
 // (GameData::touchPick). Holding a press to repeat the tap comes with the break components.
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/SingleInstance.h"
 
 class TapClickArea : public engine::Component {
 public:
-    static inline TapClickArea* s_instance = nullptr;
+    static inline engine::SingleInstance<TapClickArea> s_instance;
     static inline bool CurrentlyTapped = false;
 
     // Screen pixels, origin top-left: the block's square, followed every frame.

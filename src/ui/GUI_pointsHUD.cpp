@@ -12,7 +12,7 @@
 
 using namespace engine;
 
-GUI_pointsHUD* GUI_pointsHUD::Instance = nullptr;
+engine::SingleInstance<GUI_pointsHUD> GUI_pointsHUD::Instance;
 
 namespace {
 
@@ -30,7 +30,7 @@ GUI_pointsHUD::GUI_pointsHUD()
       SPAWN_RANGE_Y_MAX(ScreenH() * 0.7f) {}
 
 void GUI_pointsHUD::Awake() {
-    Instance = this;
+    Instance.ClaimLast(this);
     guiDepth = kDepth;
     UpdateFonts({0, 0, ScreenW(), ScreenH()});
     GUIextensions::ScreenRescaled.Add(Action(this, &GUI_pointsHUD::OnScreenRescaled));
@@ -38,7 +38,7 @@ void GUI_pointsHUD::Awake() {
 
 void GUI_pointsHUD::OnDestroy() {
     GUIextensions::ScreenRescaled.Remove(Action(this, &GUI_pointsHUD::OnScreenRescaled));
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void GUI_pointsHUD::OnScreenRescaled() { SetupDimensions({0, 0, ScreenW(), ScreenH()}); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Gui.h"
+#include "engine/SingleInstance.h"
 
 // A rectangle with an alpha that tweens drive (legacy GUI space: top-left origin).
 struct TweenRect {
@@ -19,7 +20,7 @@ struct TweenRect {
 
 class GUI_pointsHUD : public engine::GuiBehaviour {
 public:
-    static GUI_pointsHUD* Instance;
+    static engine::SingleInstance<GUI_pointsHUD> Instance;
     static constexpr int kDepth = 7;  // the legacy frame's under-layer
 
     struct pointHUD {

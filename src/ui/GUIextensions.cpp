@@ -19,20 +19,20 @@ int GUIextensions::desiredWidth = 0;
 int GUIextensions::desiredHeight = 0;
 engine::Event<> GUIextensions::ScreenRescaled;
 engine::Event<> GUIextensions::ScreenLandscapeSwap;
-GUIextensions* GUIextensions::Instance = nullptr;
+engine::SingleInstance<GUIextensions> GUIextensions::Instance;
 
 GUIextensions::GUIextensions()
     : aspectRatioFloats{{AR::LAND_5_4, 1.25f},  {AR::LAND_16_9, 1.78f}, {AR::LAND_16_10, 1.6f},
                         {AR::PORT_3_4, 0.75f},  {AR::PORT_9_16, 0.56f}, {AR::PORT_9_19p5, 0.4615f}} {}
 
 void GUIextensions::Awake() {
-    Instance = this;
+    Instance.ClaimLast(this);
     desiredWidth = engine::Screen::width;
     desiredHeight = engine::Screen::height;
 }
 
 void GUIextensions::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void GUIextensions::Start() {
@@ -121,5 +121,5 @@ void GUIextensions::ResetForTests() {
     desiredWidth = desiredHeight = 0;
     ScreenRescaled.Clear();
     ScreenLandscapeSwap.Clear();
-    Instance = nullptr;
+    Instance.Reset();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Delegate.h"
 #include "engine/Object.h"
+#include "engine/SingleInstance.h"
 
 class GUIextensions : public engine::Component {
 public:
@@ -32,7 +33,7 @@ public:
     static int desiredHeight;
     static engine::Event<> ScreenRescaled;
     static engine::Event<> ScreenLandscapeSwap;
-    static GUIextensions* Instance;
+    static engine::SingleInstance<GUIextensions> Instance;
 
     GUIextensions();
     static void ChangeOrientation(bool EnableLandscape);

@@ -18,7 +18,7 @@
 using engine::Action;
 using State = UIHUDController::MenuButtonDisabledState;
 
-UIHUDController* UIHUDController::Instance = nullptr;
+engine::SingleInstance<UIHUDController> UIHUDController::Instance;
 
 namespace {
 
@@ -66,11 +66,10 @@ void HUDButtonHighlight::UpdateEliteSpriteStatus() {
 std::string UIHUDController::BetaFeedbackURL() { return engine::PlayerPrefs::GetString("BetaFeedbackURL", ""); }
 
 void UIHUDController::Awake() {
-    if (Instance && Instance != this) {
+    if (!Instance.ClaimFirst(this)) {
         engine::Object::Destroy(gameObject());
         return;
     }
-    Instance = this;
     isHud = true;
 }
 
@@ -79,7 +78,7 @@ void UIHUDController::Subscribe(bool add) {
         event.Remove(handler);  // never twice
         if (add) event.Add(handler);
     };
-    if (UIScreenManager* m = UIScreenManager::Instance)
+    if (UIScreenManager* m = UIScreenManager::Instance.get())
         both(m->OnScreenChange, engine::Delegate<void(const std::string&, bool)>(this, &UIHUDController::OnScreenChange));
     both(HUDLinks::OnChestReadyEvent, Action(this, &UIHUDController::UpdateChestCallToAction));
     both(HUDLinks::OnChestOpenEvent, Action(this, &UIHUDController::UpdateChestCallToAction));
@@ -107,7 +106,7 @@ void UIHUDController::OnDestroy() {
     UIScreen::OnDestroy();
     if (subscribed_) Subscribe(false);
     SceneController::OnMainSceneStart.Remove(Action(this, &UIHUDController::OnGameStateLoaded));
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 // ---- highlights ----
@@ -142,7 +141,7 @@ void UIHUDController::ToggleSettings() {
 }
 
 void UIHUDController::ToggleScreen(std::string p_screen) {
-    UIScreenManager* manager = UIScreenManager::Instance;
+    UIScreenManager* manager = UIScreenManager::Instance.get();
     if (!manager) return;
     if (p_screen == manager->GetActiveScreenName()) {
         if (GUIextensions::IsLandscape) return;
@@ -223,7 +222,7 @@ void UIHUDController::ShowBetaMenu() {
 // ---- start-up and orientation ----
 
 void UIHUDController::CheckForLandscapeStartingScreen() {
-    UIScreenManager* manager = UIScreenManager::Instance;
+    UIScreenManager* manager = UIScreenManager::Instance.get();
     if (!GUIextensions::IsLandscape || !manager) return;
     const std::string active = manager->GetActiveScreenName();
     if (active != "Main" && !active.empty()) return;

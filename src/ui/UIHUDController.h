@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "engine/SingleInstance.h"
 #include "mining/BlockIndex.h"
 #include "ui/UIScreen.h"
 
@@ -51,7 +52,7 @@ public:
         All = 63,
     };
 
-    static UIHUDController* Instance;
+    static engine::SingleInstance<UIHUDController> Instance;
     static inline const std::string kScreenName = "UIHUDController";
     // Where the beta feedback form lives; a setting (stored setting "BetaFeedbackURL").
     static std::string BetaFeedbackURL();

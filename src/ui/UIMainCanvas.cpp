@@ -1,16 +1,15 @@
 #include "ui/UIMainCanvas.h"
 
-#include "engine/SingleInstance.h"
 
-UIMainCanvas* UIMainCanvas::instance = nullptr;
+engine::SingleInstance<UIMainCanvas> UIMainCanvas::instance;
 
 void UIMainCanvas::Awake() {
-    if (!engine::ClaimInstance(instance, this)) {
+    if (!instance.ClaimFirst(this)) {
         engine::Object::Destroy(this);
         return;
     }
 }
 
 void UIMainCanvas::OnDestroy() {
-    engine::ReleaseInstance(instance, this);
+    instance.Release(this);
 }

@@ -3,6 +3,7 @@
 // reference resolution and place things against the top bar. The first one stays; a second
 // removes itself.
 #include "engine/Object.h"
+#include "engine/SingleInstance.h"
 
 namespace engine {
 class Canvas;
@@ -12,7 +13,7 @@ class RectTransform;
 
 class UIMainCanvas : public engine::Component {
 public:
-    static UIMainCanvas* instance;
+    static engine::SingleInstance<UIMainCanvas> instance;
 
     // The canvas draws straight to the screen, so there is no separate UI camera.
     engine::Handle<engine::Canvas> canvas;

@@ -14,26 +14,26 @@ UISubcanvas* UIScreen::subcanvas() const { return GetComponent<UISubcanvas>(); }
 Animator* UIScreen::animator() const { return GetComponent<Animator>(); }
 
 void UIScreen::Show() {
-    if (auto* m = UIScreenManager::Instance) m->ShowHidden(ScreenName());
+    if (auto* m = UIScreenManager::Instance.get()) m->ShowHidden(ScreenName());
 }
 
 void UIScreen::Hide() {
-    if (auto* m = UIScreenManager::Instance) m->Hide(ScreenName());
+    if (auto* m = UIScreenManager::Instance.get()) m->Hide(ScreenName());
 }
 
 void UIScreen::Hide(std::function<void()> hideCallback) {
-    if (auto* m = UIScreenManager::Instance) m->Hide(ScreenName(), std::move(hideCallback));
+    if (auto* m = UIScreenManager::Instance.get()) m->Hide(ScreenName(), std::move(hideCallback));
 }
 
 void UIScreen::OnBack() {
-    if (auto* m = UIScreenManager::Instance) m->BackHidden();
+    if (auto* m = UIScreenManager::Instance.get()) m->BackHidden();
 }
 
 void UIScreen::RemoveSelf() {
-    if (auto* m = UIScreenManager::Instance) m->Remove(this);
+    if (auto* m = UIScreenManager::Instance.get()) m->Remove(this);
     Object::Destroy(gameObject());
 }
 
 void UIScreen::OnDestroy() {
-    if (auto* m = UIScreenManager::Instance) m->Remove(this);
+    if (auto* m = UIScreenManager::Instance.get()) m->Remove(this);
 }

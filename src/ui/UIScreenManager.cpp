@@ -13,13 +13,13 @@
 using namespace engine;
 using UIScreen = UIScreenManager::UIScreen;
 
-UIScreenManager* UIScreenManager::Instance = nullptr;
+engine::SingleInstance<UIScreenManager> UIScreenManager::Instance;
 std::function<void()> UIScreenManager::destroyTutorials;
 
 // ---- lifecycle -----------------------------------------------------------------------------
 
 void UIScreenManager::Awake() {
-    Instance = this;
+    Instance.ClaimLast(this);
     HandleInitScreens();
 }
 
@@ -31,7 +31,7 @@ void UIScreenManager::Start() {
 
 void UIScreenManager::OnDestroy() {
     GUIextensions::ScreenRescaled.Remove(Action(this, &UIScreenManager::ScaleRootForOrientation));
-    if (Instance == this) Instance = nullptr;
+    Instance.Release(this);
 }
 
 void UIScreenManager::Update() {

@@ -19,6 +19,7 @@
 #include "engine/Delegate.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 
 namespace engine {
 class RectTransform;
@@ -53,7 +54,7 @@ public:
     std::shared_ptr<engine::Template> FTEfingerPrefab;
     engine::Handle<engine::GameObject> screenBlocker;
 
-    static UIScreenManager* Instance;
+    static engine::SingleInstance<UIScreenManager> Instance;
     engine::Event<const std::string&, bool> OnScreenChange;
 
     // The tutorial layer's clean-up, run by DestroyAllScreens (the tutorials install it).

@@ -9,7 +9,7 @@ using namespace engine;
 std::function<void()> UIShowScreen::returnToDefaultGUI;
 
 void UIShowScreen::ShowScreen() {
-    if (auto* m = UIScreenManager::Instance) m->Show(targetScreen);
+    if (auto* m = UIScreenManager::Instance.get()) m->Show(targetScreen);
 }
 
 Routine UIShowScreen::AfterDelay(void (UIShowScreen::*action)()) {
@@ -20,25 +20,25 @@ Routine UIShowScreen::AfterDelay(void (UIShowScreen::*action)()) {
 void UIShowScreen::DelayShowScreen() { StartCoroutine(AfterDelay(&UIShowScreen::ShowScreen)); }
 
 void UIShowScreen::BackScreen() {
-    if (auto* m = UIScreenManager::Instance) m->Back();
+    if (auto* m = UIScreenManager::Instance.get()) m->Back();
 }
 
 void UIShowScreen::DelayBackScreen() { StartCoroutine(AfterDelay(&UIShowScreen::BackScreen)); }
 
 void UIShowScreen::CheckBackToRootScreen() {
-    if (auto* m = UIScreenManager::Instance) m->CheckBackToRoot();
+    if (auto* m = UIScreenManager::Instance.get()) m->CheckBackToRoot();
 }
 
 void UIShowScreen::BackToRootScreen() {
-    if (auto* m = UIScreenManager::Instance) m->BackToRoot();
+    if (auto* m = UIScreenManager::Instance.get()) m->BackToRoot();
 }
 
 void UIShowScreen::HideModals() {
-    if (auto* m = UIScreenManager::Instance) m->ClearModals();
+    if (auto* m = UIScreenManager::Instance.get()) m->ClearModals();
 }
 
 void UIShowScreen::ConditionalBackScreen() {
-    auto* m = UIScreenManager::Instance;
+    auto* m = UIScreenManager::Instance.get();
     if (!m) return;
     std::string front = m->GetActiveScreenName();
     if (std::find(autoBackScreens.begin(), autoBackScreens.end(), front) != autoBackScreens.end()) m->Back();
@@ -49,5 +49,5 @@ void UIShowScreen::TunnelwightGUIReturnToMain() {
 }
 
 void UIShowScreen::CheckLandscapeModalClickBlocker() {
-    if (auto* m = UIScreenManager::Instance) m->CheckLandscapeModalBlocker();
+    if (auto* m = UIScreenManager::Instance.get()) m->CheckLandscapeModalBlocker();
 }

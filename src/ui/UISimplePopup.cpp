@@ -12,7 +12,7 @@ using namespace engine;
 
 UISimplePopup* UISimplePopup::CreatePopup(const std::string& titleTerm, const std::string& messageTerm, bool ErrorSound,
                                           Callback CallbackFn) {
-    UIScreenManager* m = UIScreenManager::Instance;
+    UIScreenManager* m = UIScreenManager::Instance.get();
     if (!m) return nullptr;
     m->Show(kScreenName);
     auto* popup = m->GetScreenComponent<UISimplePopup>();
@@ -30,10 +30,10 @@ void UISimplePopup::CreatePopupWithParam(const std::string& titleTerm, const std
 }
 
 void UISimplePopup::ShowOrQueue(bool showInstantly, bool force, std::function<void(UISimplePopup&)> fill) {
-    UIScreenManager* m = UIScreenManager::Instance;
+    UIScreenManager* m = UIScreenManager::Instance.get();
     if (!m) return;
     auto fillFront = [fill] {
-        UIScreenManager* mgr = UIScreenManager::Instance;
+        UIScreenManager* mgr = UIScreenManager::Instance.get();
         if (!mgr) return;
         if (auto* popup = mgr->GetScreenComponent<UISimplePopup>()) fill(*popup);
     };

@@ -24,7 +24,7 @@ void UITextInfoModal::CreateModal(const std::string& message, bool withBackgroun
 }
 
 void UITextInfoModal::CreateModal(const std::string& message, std::optional<float> yLoc, bool withBackground) {
-    UIScreenManager* m = UIScreenManager::Instance;
+    UIScreenManager* m = UIScreenManager::Instance.get();
     if (!m) return;
     m->Show(kScreenName);
     if (auto* note = m->GetScreenComponent<UITextInfoModal>()) note->Initalize(message, withBackground, yLoc);

@@ -55,8 +55,8 @@ void ResetGameState() {
     PlatformController::ResetForTests();
     BiomeController::Init();
     UIReturnRewardScreen::RewardGUIActive = false;
-    FurnaceController::Instance = nullptr;
-    BlockLevelManager::Instance = nullptr;
+    FurnaceController::Instance.Reset();
+    BlockLevelManager::Instance.Reset();
     StandInCalls::Clear();
 }
 

@@ -98,3 +98,31 @@ TEST_F(SingletonTest, DataAssetLoadsByTypeNameAndMissingOneIsLoggedEveryCall) {
     EXPECT_EQ(g->inits, 1);
     EXPECT_EQ(GoalDataSO::LoadAsync(), nullptr) << "already loaded";
 }
+
+TEST_F(SingletonTest, InstanceReadBeforeTheCopiesWakeKeepsTheFirstWithAWarning) {
+    // A scene switched on at once: the first component to wake reads the instance while both
+    // copies are active but neither has woken yet.
+    struct Reader : Component {
+        void Awake() override { found = Counted::instance(); }
+        Counted* found = nullptr;
+    };
+    auto* scene = GameObject::Create("Scene");
+    scene->SetActive(false);
+    auto* reader = GameObject::Create("Reader", scene->transform())->AddComponent<Reader>();
+    auto* first = GameObject::Create("First", scene->transform())->AddComponent<Counted>();
+    Handle<GameObject> second = GameObject::Create("Second", scene->transform());
+    second->AddComponent<Counted>();
+    scene->SetActive(true);
+
+    EXPECT_EQ(reader->found, first);
+    EXPECT_EQ(Counted::instance(), first);
+    EXPECT_FALSE(second) << "the others are destroyed at once";
+    EXPECT_EQ(first->inits, 1) << "its own waking step registers nothing more";
+    int warnings = 0;
+    for (auto& e : Debug::Captured())
+        if (e.type == LogType::Warning &&
+            e.message == "There is more than one instance of Singleton of type \"(anonymous namespace)::Counted\". "
+                         "Keeping the first. Destroying the others.")
+            ++warnings;
+    EXPECT_EQ(warnings, 1);
+}

@@ -35,7 +35,7 @@ inline void ResetBootedGame() {
     IdleDamageController::ResetForTests();
     BlockCatalog::ResetForTests();
     BiomeController::ResetForTests();
-    BlockLevelManager::Instance = nullptr;
+    BlockLevelManager::Instance.Reset();
     StandInCalls::Clear();
 }
 

@@ -26,7 +26,7 @@ protected:
         BlockCatalog::ResetForTests();
         BlockCatalog::RegisterResources();
         BiomeController::ResetForTests();
-        BlockLevelManager::Instance = nullptr;
+        BlockLevelManager::Instance.Reset();
         GameData::audioBlockBreakDisabled = true;
         ResourceManager::rand.Seed(7);
         fieldObject = engine::GameObject::Create("BlockLevelManager");

@@ -75,7 +75,7 @@ TEST_F(MainSceneUITest, HUDAndCounterOverTheMainScreen) {
 }
 
 TEST_F(MainSceneUITest, OneScreenWatcherForTheProgram) {
-    GUIextensions* watcher = GUIextensions::Instance;
+    GUIextensions* watcher = GUIextensions::Instance.get();
     ASSERT_NE(watcher, nullptr);
     EXPECT_TRUE(TimerController::IsRunning("ResizeCheck"));
     SceneManager::LoadScene(SceneController::ScenePrefixPath + SceneController::DefaultMainSceneName);
@@ -100,7 +100,7 @@ TEST_F(MainSceneUITest, ACompletedLoadRefreshesTheDots) {
     SaveSystem::LoadCompletedEvent.Invoke();
     EXPECT_TRUE(UIHUDController::Instance->chestPipRoot->activeSelf());
     EXPECT_FALSE(SceneController::OnMainSceneStart.Contains(
-        Action(UIHUDController::Instance, &UIHUDController::OnGameStateLoaded)));
+        Action(UIHUDController::Instance.get(), &UIHUDController::OnGameStateLoaded)));
 }
 
 TEST_F(MainSceneUITest, ATapThatEarnsPicksRaisesAFloatingNumber) {

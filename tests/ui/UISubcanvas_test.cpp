@@ -87,7 +87,7 @@ TEST_F(SubcanvasTest, RemoveSelfBehindTheFrontKeepsTheOrder) {
 }
 
 TEST_F(SubcanvasTest, OnlyTheFirstMainCanvasStays) {
-    UIMainCanvas* first = UIMainCanvas::instance;
+    UIMainCanvas* first = UIMainCanvas::instance.get();
     ASSERT_NE(first, nullptr);
     GameObject* other = CreateUIObject("Second", nullptr);
     other->AddComponent<UIMainCanvas>();
