@@ -8,8 +8,10 @@
 #include "engine/Audio.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "mining/OceanEffectScript.h"
 #include "pickaxes/PickaxeController.h"
 #include "state/GameData.h"
+#include "ui/HUDLinks.h"
 
 namespace {
 
@@ -117,17 +119,23 @@ void AudioPoolChildScript::CheckSpecialPickaxe() {
 void AudioPoolChildScript::OnEnable() {
     if (!ThisAudioSource) ThisAudioSource = GetComponent<engine::AudioSource>();
     if (!BitCrusherScript) BitCrusherScript = GetComponent<Bitcrusher>();
-    ShouldEnableOceanAudioFilters(oceanEffectIsEnabled);
+    ShouldEnableOceanAudioFilters(OceanEffectScript::IsEnabled);
     CheckSpecialPickaxe();
     if (!subscribed_) {
         // From the first use on, also while free.
         subscribed_ = true;
         AudioManager::PitchChange.Add({this, &AudioPoolChildScript::UpdatePitch});
+        OceanEffectScript::OceanEffectStatus.Add({this, &AudioPoolChildScript::ShouldEnableOceanAudioFilters});
+        HUDLinks::PickaxeSwitched.Add({this, &AudioPoolChildScript::CheckSpecialPickaxe});
     }
 }
 
 void AudioPoolChildScript::OnDestroy() {
-    if (subscribed_) AudioManager::PitchChange.Remove({this, &AudioPoolChildScript::UpdatePitch});
+    if (subscribed_) {
+        AudioManager::PitchChange.Remove({this, &AudioPoolChildScript::UpdatePitch});
+        OceanEffectScript::OceanEffectStatus.Remove({this, &AudioPoolChildScript::ShouldEnableOceanAudioFilters});
+        HUDLinks::PickaxeSwitched.Remove({this, &AudioPoolChildScript::CheckSpecialPickaxe});
+    }
     subscribed_ = false;
 }
 
@@ -292,7 +300,7 @@ void AudioManager::ResetForTests() {
     PitchChange.Clear();
     _instance.Reset();
     Bitcrusher::bitCrusherInstance.Reset();
-    AudioPoolChildScript::oceanEffectIsEnabled = false;
+    OceanEffectScript::ResetForTests();
 }
 
 // ---- scene components --------------------------------------------------------------------------

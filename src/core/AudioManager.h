@@ -63,7 +63,8 @@ private:
 };
 
 // The behaviour of one pooled source: it follows the global pitch, the ocean effect's underwater
-// sound and the Retro pickaxe's bit-crusher.
+// sound and the Retro pickaxe's bit-crusher. From its first activation on it follows their
+// changes also while it sits free, so a source taken later already sounds right.
 class AudioPoolChildScript : public engine::Component {
 public:
     engine::Handle<engine::AudioSource> ThisAudioSource;
@@ -73,14 +74,9 @@ public:
     bool ChildAudioDistortFilterEnabled = false;
     float OceanVolume = 0.5f;
 
-    // Stands in for the ocean effect's state until the biome effects exist (their owner replaces
-    // this read and subscribes ShouldEnableOceanAudioFilters to the effect's status event).
-    static inline bool oceanEffectIsEnabled = false;
-
     void UpdatePitch(float pitch);
     void ShouldEnableOceanAudioFilters(bool status);
-    // The bit-crusher is on exactly while the equipped pickaxe is Retro (to be subscribed to the
-    // pickaxe switch once the pickaxe controller raises one).
+    // The bit-crusher is on exactly while the equipped pickaxe is Retro.
     void CheckSpecialPickaxe();
 
     void OnEnable() override;

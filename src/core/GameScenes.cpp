@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "mining/BiomeController.h"
+#include "mining/BlockBreakEffect.h"
 #include "mining/BlockCatalog.h"
 #include "mining/BlockFieldView.h"
 #include "mining/BlockLevelManager.h"
@@ -50,6 +51,7 @@ void GameScenes::Register() {
     // The block records are served before any scene: a balance applied at start-up dresses blocks.
     BlockCatalog::RegisterResources();
     psSparkle::RegisterTemplate();
+    BlockBreakEffect::RegisterPlaceholderTemplate();
     engine::SceneManager::Register(SceneController::ScenePrefixPath + SceneController::DefaultLoadingSceneName,
                                    BuildLoadingScene);
     engine::SceneManager::Register(SceneController::ScenePrefixPath + SceneController::DefaultMainSceneName,

@@ -21,6 +21,11 @@ struct GUIStyle {
     Color background = Color::Clear();  // drawn behind the content when not transparent
     std::string backgroundTexture;      // a texture by name instead of the plain background
     bool wordWrap = false;
+    // The face by resource name ("" is the renderer's own). The renderer draws every text with its
+    // one font, so the name says which face is meant for when real fonts arrive.
+    std::string font;
+    // Text that does not fit its rectangle is cut off at the rectangle's edges.
+    bool clipping = false;
 
     // Size of the text on one line at this style's font size.
     Vector2 CalcSize(const std::string& text) const;

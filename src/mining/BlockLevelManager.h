@@ -73,6 +73,14 @@ public:
         return BlockCatalog::GetBlockResource(block);
     }
     static bool IsBlockRare(BlockIndex block) { return BlockCatalog::IsBlockRare(block); }
+    // The player's count of every seasonal block of the event back to 0 (the seasonal progress
+    // screen calls it when the event's reward is claimed).
+    static void ResetBlockQuantitiesInSpecialEvent(SpecialEvent specialEvent) {
+        BlockCatalog::ResetBlockQuantitiesInSpecialEvent(specialEvent);
+    }
+    // The authoring check over every design record: the kinds that fail it. Nothing in the game
+    // acts on the answer.
+    static std::vector<BlockIndex> DataValidation() { return BlockCatalog::DataValidation(); }
 
     // Blocks per break: (whole part of the adder + 1), times the whole part of the multiplier when
     // that is above 0. A multiplier in (0, 1) yields 0.

@@ -1,9 +1,31 @@
 #pragma once
-// The pickaxe power meter. Until it exists, its timer and cooldown steps are only noted.
+// The pickaxe power meter. Until it exists, its timer and cooldown steps are only noted; its
+// states are declared already, since the power's subscribers across the game name them.
+#include <cstdint>
+
 #include "engine/DateTime.h"
+#include "engine/Enum.h"
 
 class PickaxePowerController {
 public:
+#define TW_PICKAXE_POWER_STATE_MEMBERS(X) \
+    X(Ready, 0)                           \
+    X(LevelOne, 1)                        \
+    X(LevelTwo, 2)                        \
+    X(Active, 3)                          \
+    X(End, 4)                             \
+    X(Cooldown, 5)                        \
+    X(CooldownComplete, 6)
+    TW_NESTED_ENUM(PowerState, int32_t, TW_PICKAXE_POWER_STATE_MEMBERS)
+
+    // LevelDown is declared and never raised.
+#define TW_PICKAXE_POWER_STATE_TRANSITION_MEMBERS(X) \
+    X(LevelUp, 0)                                    \
+    X(LevelDown, 1)                                  \
+    X(LevelUpOne, 2)                                 \
+    X(LevelUpTwo, 3)
+    TW_NESTED_ENUM(PowerStateTransition, int32_t, TW_PICKAXE_POWER_STATE_TRANSITION_MEMBERS)
+
     // Whether the equipped pickaxe's power is running.
     static inline bool IsActive = false;
     // Seconds the power lasts at the equipped pickaxe's level.

@@ -4,6 +4,7 @@
 #include "core/StandInCalls.h"
 #include "engine/Application.h"
 #include "engine/Enum.h"
+#include "state/Damage.h"
 #include "state/GameData.h"
 
 void GameData::InitPath() {
@@ -11,7 +12,12 @@ void GameData::InitPath() {
     if (StoragePath.empty()) StoragePath = engine::Application::PersistentDataPath();
 }
 
-void GameData::StartGame() { StandInCalls::Record("GameData.StartGame"); }
+void GameData::StartGame() {
+    StandInCalls::Record("GameData.StartGame");
+    // Equipping the saved pickaxe recomputes the hit values; until the pickaxes do it, the start
+    // of play does, so a new player's first tap already shows its "+1".
+    Damage::UpdateCurrentStats();
+}
 
 void GameData::UpdateFrameRate() {
     StandInCalls::Record("GameData.UpdateFrameRate");

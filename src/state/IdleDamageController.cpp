@@ -8,6 +8,7 @@
 #include "mining/BiomeController.h"
 #include "progression/PrestigeController.h"
 #include "state/GameData.h"
+#include "ui/HUDLinks.h"
 
 namespace {
 int32_t LevelAt(const GameData::IntArray& levels, std::size_t i) { return i < levels.size() ? levels[i] : 0; }
@@ -27,8 +28,26 @@ const std::map<Biomes, double>& IdleDamageController::BiomePPSCalculatedCaps() {
     return caps;
 }
 
-double IdleDamageController::currentIdleHitDamage() { return currentIdleHitDamage_.load(); }
-void IdleDamageController::currentIdleHitDamage(double value) { currentIdleHitDamage_.store(value); }
+void IdleDamageController::EnsureStarted() {
+    if (started_) return;
+    started_ = true;
+    BiomePPSCalculatedCaps();
+    // A special biome deals no passive damage, and every biome has its own reference, so the
+    // damage must follow each switch (an unlock switches too) and each prestige.
+    HUDLinks::PrestigeEvent.AddUnique(&IdleDamageController::RecalcIdleDamage);
+    BiomeController::BiomeChange.AddUnique(&IdleDamageController::RecalcIdleDamage);
+    RecalcIdleDamage();
+}
+
+double IdleDamageController::currentIdleHitDamage() {
+    EnsureStarted();
+    return currentIdleHitDamage_.load();
+}
+
+void IdleDamageController::currentIdleHitDamage(double value) {
+    EnsureStarted();
+    currentIdleHitDamage_.store(value);
+}
 
 double IdleDamageController::CorePPSForBiome(Biomes biome, bool UseActualUnlocks) {
     double sum = 0.0;
@@ -51,6 +70,7 @@ double IdleDamageController::CorePPSForBiome(Biomes biome, bool UseActualUnlocks
 }
 
 void IdleDamageController::RecalcIdleDamage() {
+    EnsureStarted();
     const Biome& biome = BiomeController::CurrentBiome();
     if (BiomeController::IsBiomeSpecialNonCannon(biome.biomeLocation)) {
         currentIdleHitDamage(0.0);
@@ -68,4 +88,9 @@ void IdleDamageController::RecalcIdleDamage() {
     currentIdleHitDamage(HIT_PERCENT_OF_AVG * biome.AverageBlockHealth * strength);
 }
 
-void IdleDamageController::ResetForTests() { currentIdleHitDamage_.store(0.0); }
+void IdleDamageController::ResetForTests() {
+    HUDLinks::PrestigeEvent.Remove(&IdleDamageController::RecalcIdleDamage);
+    BiomeController::BiomeChange.Remove(&IdleDamageController::RecalcIdleDamage);
+    started_ = false;
+    currentIdleHitDamage_.store(0.0);
+}

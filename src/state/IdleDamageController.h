@@ -2,6 +2,8 @@
 // The passive damage the current block takes four times a second, and that decides what is
 // collected while the game is closed: a share of the biome's average block health, scaled by how
 // far the player's own gear and biome items have come against a reference for that biome.
+// The first use computes the references and subscribes the recalculation to every biome change
+// and prestige, so the passive hit never keeps the strength of the biome it was computed for.
 #include <atomic>
 #include <map>
 
@@ -24,8 +26,11 @@ public:
     // UseActualUnlocks is false.
     static double CorePPSForBiome(Biomes biome, bool UseActualUnlocks);
 
+    // Forgets the first use (and its subscriptions), the damage back to 0.
     static void ResetForTests();
 
 private:
+    static void EnsureStarted();
+    static inline bool started_ = false;
     static inline std::atomic<double> currentIdleHitDamage_{0.0};
 };

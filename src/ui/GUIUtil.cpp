@@ -23,6 +23,8 @@ engine::GUIStyle GUIUtil::baseTextStyle = [] {
     style.fontSize = static_cast<float>(GUIUtil::baseTextFontSize);
     style.textColor = engine::Color::White();
     style.alignment = engine::TextAlign::MiddleLeft;
+    style.font = GUIUtil::minecraftFont;
+    style.clipping = true;
     return style;
 }();
 

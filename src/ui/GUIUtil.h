@@ -37,8 +37,9 @@ public:
     // font, so the name only says which face is meant) and its style: normal.
     static const std::string minecraftFont;
     static const std::string minecraftFontStyle;
-    // The legacy base text style: white, middle-left, at baseTextFontSize. Legacy popups and the
-    // floating numbers copy it and change size, colour or alignment on their copy.
+    // The legacy base text style: the pixel font, white, middle-left, clipped to its rectangle,
+    // at baseTextFontSize. Legacy popups and the floating numbers copy it and change size, colour,
+    // alignment or clipping on their copy.
     static engine::GUIStyle baseTextStyle;
 
     // Fits text into box by changing the style's font size (a budget of 200 measurements over

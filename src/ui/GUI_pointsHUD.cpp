@@ -54,6 +54,7 @@ void GUI_pointsHUD::UpdateFonts(Rect displayArea) {
     normalStyle.fontSize = sized(30);
     normalStyle.alignment = TextAlign::MiddleCenter;
     normalStyle.wordWrap = false;  // overflows its 1 x 1 rectangle: centred on the point
+    normalStyle.clipping = false;
     trueSwingStyle = normalStyle;
     trueSwingStyle.textColor = {1, 0.92f, 0.016f, 1};
     trueSwingStyle.fontSize = sized(36);

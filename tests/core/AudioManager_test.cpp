@@ -6,8 +6,10 @@
 #include "engine/Animator.h"
 #include "engine/Audio.h"
 #include "engine/AudioMixer.h"
+#include "mining/OceanEffectScript.h"
 #include "pickaxes/PickaxeController.h"
 #include "state/GameData.h"
+#include "ui/HUDLinks.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -280,10 +282,50 @@ TEST_F(AudioManagerTest, RetroPickaxeCrushesThePooledSourcesOnTheAudioPath) {
 
     // Another pickaxe: the source follows the switch also while it is free.
     RunFor(0.2);
+    ASSERT_FALSE(source->gameObject()->activeSelf());
     PickaxeController::ActivePickaxe = Pickaxe::Wood;
-    source->GetComponent<AudioPoolChildScript>()->CheckSpecialPickaxe();
+    HUDLinks::PickaxeSwitched.Invoke();
     EXPECT_FALSE(crusher->enabled());
     EXPECT_FALSE(source->HasFilter());
+}
+
+// A source that has been used follows the pickaxe switches and the ocean effect while it sits
+// free; one never used picks both up when it is first taken.
+TEST_F(AudioManagerTest, UsedFreeSourcesFollowPickaxeSwitchesAndTheOcean) {
+    auto* m = StartManager();
+    AudioSource* used = m->AudioSourcePool.front().get();
+    AudioSource* unused = m->AudioSourcePool.back().get();
+    AudioManager::Play(ClipOf(0.05f));
+    RunFor(0.2);
+    ASSERT_FALSE(used->gameObject()->activeSelf());
+    auto* usedCrusher = used->GetComponent<Bitcrusher>();
+    auto* usedScript = used->GetComponent<AudioPoolChildScript>();
+    auto* unusedCrusher = unused->GetComponent<Bitcrusher>();
+
+    PickaxeController::ActivePickaxe = Pickaxe::Retro;
+    HUDLinks::PickaxeSwitched.Invoke();
+    OceanEffectScript::IsEnabled = true;
+    OceanEffectScript::OceanEffectStatus.Invoke(true);
+    EXPECT_TRUE(usedCrusher->enabled());
+    EXPECT_EQ(used->volume(), usedScript->OceanVolume);
+    EXPECT_TRUE(usedScript->ChildAudioLowPassFilterEnabled && usedScript->ChildAudioDistortFilterEnabled);
+    EXPECT_FALSE(unusedCrusher->enabled());
+    EXPECT_EQ(unused->volume(), 1.0f);
+
+    // The free source is taken again: it sounds crushed and underwater from its first sample.
+    for (int i = 0; i < 99; ++i) AudioManager::Play(ClipOf(1.0f));
+    EXPECT_TRUE(unused->gameObject()->activeSelf());
+    EXPECT_TRUE(unusedCrusher->enabled());
+    EXPECT_TRUE(unused->HasFilter());
+    EXPECT_EQ(unused->volume(), unused->GetComponent<AudioPoolChildScript>()->OceanVolume);
+
+    OceanEffectScript::IsEnabled = false;
+    OceanEffectScript::OceanEffectStatus.Invoke(false);
+    PickaxeController::ActivePickaxe = Pickaxe::Wood;
+    HUDLinks::PickaxeSwitched.Invoke();
+    EXPECT_FALSE(usedCrusher->enabled());
+    EXPECT_EQ(used->volume(), 1.0f);
+    EXPECT_FALSE(usedScript->ChildAudioLowPassFilterEnabled || usedScript->ChildAudioDistortFilterEnabled);
 }
 
 TEST_F(AudioManagerTest, DelayPlayGivesBackTheHeldSourceBeforeBorrowingAnother) {
@@ -394,7 +436,7 @@ TEST_F(AudioManagerTest, RunicSoundsAreLoadedOnFirstUseAndKept) {
 
 TEST_F(AudioManagerTest, OceanStateSetsTheVolumeAndUnderwaterFiltersOfASourceAtActivation) {
     auto* m = StartManager();
-    AudioPoolChildScript::oceanEffectIsEnabled = true;
+    OceanEffectScript::IsEnabled = true;
     AudioSource* source = m->AudioSourcePool.front().get();
     AudioManager::Play(ClipOf(0.05f));
     auto* script = source->GetComponent<AudioPoolChildScript>();

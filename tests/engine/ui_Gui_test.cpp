@@ -63,6 +63,47 @@ TEST_F(GuiTest, DrawsInDepthOrderWithClippedGroups) {
     EXPECT_EQ(label->rect, Rect(50, 50, 300, 40));
 }
 
+// A clipping style cuts its text at the label's rectangle, inside a group at both.
+TEST_F(GuiTest, ClippingStylesCutTextAtTheLabelAndItsGroup) {
+    struct Case {
+        const char* name;
+        bool clipping;
+        bool inGroup;
+        bool clipped;
+        Rect clipRect;
+    };
+    const Case cases[] = {
+        {"free text", false, false, false, {}},
+        {"clipped text", true, false, true, {20, 30, 100, 20}},
+        {"free text in a group", false, true, true, {50, 50, 120, 40}},
+        {"clipped text in a group", true, true, true, {70, 80, 100, 10}},
+    };
+    struct Labels : GuiBehaviour {
+        const Case* c = nullptr;
+        void OnGUI() override {
+            GUIStyle style;
+            style.clipping = c->clipping;
+            if (c->inGroup) Gui::BeginGroup({50, 50, 120, 40});
+            Gui::Label({20, 30, 100, 20}, "a label longer than its box", style);
+            if (c->inGroup) Gui::EndGroup();
+        }
+    };
+    auto* labels = GameObject::Create("Labels")->AddComponent<Labels>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        labels->c = &c;
+        Frames(1);
+        const DrawCommand* text = nullptr;
+        for (auto& cmd : Graphics::LastFrame().Commands())
+            if (cmd.kind == DrawCommand::Kind::Text) text = &cmd;
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->clip, c.clipped);
+        if (c.clipped) {
+            EXPECT_EQ(text->clipRect, c.clipRect);
+        }
+    }
+}
+
 TEST_F(GuiTest, TheFrontButtonTakesTheTap) {
     auto* back = GameObject::Create("Back")->AddComponent<Panel>();
     auto* front = GameObject::Create("Front")->AddComponent<Panel>();

@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "mining/BlockLevelManager.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(BlockCatalogTest, EventResetZeroesOnlyThatEventsSeasonalBlocks) {
     // Through the player state's inventory; an inventory too short for a kind is left alone.
     std::vector<int32_t> state(static_cast<size_t>(BlockIndex::WinterCandy) + 1, 3);
     BlockCatalog::activeBlockInventorySource = [&] { return &state; };
-    BlockCatalog::ResetBlockQuantitiesInSpecialEvent(SpecialEvent::NewYear);
+    BlockLevelManager::ResetBlockQuantitiesInSpecialEvent(SpecialEvent::NewYear);  // the mining field's name for it
     EXPECT_EQ(state[static_cast<size_t>(BlockIndex::WinterCandy)], 0);
     EXPECT_EQ(state[static_cast<size_t>(BlockIndex::Dirt)], 3);
     BlockCatalog::ResetBlockQuantitiesInSpecialEvent(SpecialEvent::Harvest);  // Leaf is beyond the end
@@ -188,6 +189,7 @@ TEST_F(BlockCatalogTest, ValidationNeedsIconAndMaterialAndRejectsSpecialMythical
                        {"name": "Wood", "biome": "Plain", "color": "#9C7A45"}]})"));
     BlockCatalog::LoadBlockDataTable();
     EXPECT_EQ(BlockCatalog::DataValidation(), std::vector<BlockIndex>{BlockIndex::Dirt});
+    EXPECT_EQ(BlockLevelManager::DataValidation(), std::vector<BlockIndex>{BlockIndex::Dirt});
 }
 
 TEST_F(BlockCatalogTest, BadDocumentsAreReportedAndLoseOnlyTheBadEntries) {

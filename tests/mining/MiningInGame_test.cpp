@@ -1,11 +1,15 @@
 // The mining field in the game as the program runs it: booted through the loading scene, the
-// idle hit of the root's timer breaks blocks over ten simulated minutes and the log shows the counts.
+// idle hit of the root's timer breaks blocks over ten simulated minutes and the log shows the
+// counts; the main scene has its explosion objects.
 #include <gtest/gtest.h>
 
 #include "core/CoreTest.h"
+#include "core/ResourceManager.h"
 #include "engine/Log.h"
+#include "mining/BlockBreakEffect.h"
 #include "mining/BlockFieldView.h"
 #include "mining/BootedGame.h"
+#include "ui/GUI_pointsHUD.h"
 
 namespace {
 
@@ -43,4 +47,29 @@ TEST_F(MiningInGameTest, TheIdleHitBreaksBlocksForTenMinutesAndTheLogCountsThem)
     EXPECT_EQ(paid, broken);
     EXPECT_TRUE(engine::Debug::Contains("Mining in Plain: "));  // once a minute
     EXPECT_NE(BlockFieldView::Summary().find(std::to_string(broken) + " blocks broken"), std::string::npos);
+}
+
+TEST_F(MiningInGameTest, TheMainSceneFillsTheExplosionPool) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Frames(n); }));
+    ResourceManager::Init();  // its first use, as the first sound of play makes it
+    ASSERT_EQ(ResourceManager::BlockExplosionPool.size(), static_cast<size_t>(ResourceManager::MAX_BLOCKEXPLOSION_POOL_SIZE));
+    for (const auto& explosion : ResourceManager::BlockExplosionPool) {
+        ASSERT_TRUE(explosion);
+        EXPECT_FALSE(explosion->activeSelf());
+        EXPECT_NE(explosion->GetComponent<BlockBreakEffect>(), nullptr);
+        EXPECT_EQ(explosion->transform()->parent()->gameObject()->name(), ResourceManager::kExplosionHolderName);
+    }
+    // The 29th request finds the pool empty.
+    for (int i = 0; i < ResourceManager::MAX_BLOCKEXPLOSION_POOL_SIZE; ++i) EXPECT_TRUE(ResourceManager::blockExplosionFromPool()) << i;
+    EXPECT_FALSE(ResourceManager::blockExplosionFromPool());
+}
+
+TEST_F(MiningInGameTest, ANewPlayersFirstTapShowsItsFloatingNumber) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Frames(n); }));
+    ASSERT_NE(GUI_pointsHUD::Instance, nullptr);
+    RunFor(0.1);  // past the tap speed limit
+    GameData::touchPick();
+    ASSERT_EQ(GUI_pointsHUD::Instance->HUD_list.size(), 1u);
+    EXPECT_EQ(GUI_pointsHUD::Instance->HUD_list.front().text, "+1");
+    EXPECT_EQ(GameData::currentPicks, 1.0);
 }

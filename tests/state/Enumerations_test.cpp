@@ -28,6 +28,8 @@
 #include "mining/Biomes.h"
 #include "mining/BlockIndex.h"
 #include "mining/MythicalPPSItemType.h"
+#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowers.h"
 #include "pickaxes/Pickaxe.h"
 #include "progression/Record.h"
 #include "progression/TrophyType.h"
@@ -107,12 +109,15 @@ std::map<std::string, EnumReport> AllEnumerations() {
     add(Walk<Struts::StorePowerups>("Struts.StorePowerups"));
     add(Walk<Struts::EasterEggUILocations>("Struts.EasterEggUILocations"));
     add(Walk<Struts::BossPPSItem>("Struts.BossPPSItem"));
+    add(Walk<PickaxePowers>("PickaxePowers"));
+    add(Walk<PickaxePowerController::PowerState>("PickaxePowerController.PowerState"));
+    add(Walk<PickaxePowerController::PowerStateTransition>("PickaxePowerController.PowerStateTransition"));
     return all;
 }
 
 } // namespace
 
-TEST(Enumerations, EveryEnumerationHasTheDocumentedCountAndRoundTrips) {
+TEST(Enumerations, MemberCountsStayFixedAndNamesRoundTrip) {
     const std::map<std::string, size_t> counts = {
         {"BlockIndex", 178}, {"Pickaxe", 112}, {"Biomes", 17}, {"AbilityType", 22}, {"SkillType", 40},
         {"Stat", 37}, {"ChestSize", 56}, {"BossType", 16}, {"MobType", 32}, {"SpecialEvent", 11},
@@ -122,7 +127,8 @@ TEST(Enumerations, EveryEnumerationHasTheDocumentedCountAndRoundTrips) {
         {"AbilityStatType", 19}, {"GearGroup", 33}, {"UIDropChance", 6}, {"Struts.RatePopUp", 10},
         {"Struts.Chest_state", 10}, {"Struts.ItemType", 18}, {"Struts.PPSCompanion", 10},
         {"Struts.ChestTreasure", 9}, {"Struts.StorePowerups", 3}, {"Struts.EasterEggUILocations", 20},
-        {"Struts.BossPPSItem", 11},
+        {"Struts.BossPPSItem", 11}, {"PickaxePowers", 2}, {"PickaxePowerController.PowerState", 7},
+        {"PickaxePowerController.PowerStateTransition", 4},
     };
     const auto all = AllEnumerations();
     ASSERT_EQ(all.size(), counts.size());
@@ -141,14 +147,14 @@ TEST(Enumerations, EveryEnumerationHasTheDocumentedCountAndRoundTrips) {
     }
 }
 
-TEST(Enumerations, DocumentedNamesHaveTheirNumbers) {
+TEST(Enumerations, StoredNumbersStayFixed) {
     struct Pair {
         const char* type;
         const char* name;
         int64_t number;
     };
-    // Numbers quoted across the game's documents (tables, cross references, migration tables).
-    const std::vector<Pair> documented = {
+    // Numbers that saves, balance documents, server data and old-save migrations store.
+    const std::vector<Pair> stored = {
         // Block kinds: the first 57 (old-save migration), the currencies, the mythical blocks and
         // fragments, and the chest display blocks.
         {"BlockIndex", "Dirt", 0},
@@ -297,9 +303,18 @@ TEST(Enumerations, DocumentedNamesHaveTheirNumbers) {
         {"Struts.EasterEggUILocations", "GlassPickInfo", 4}, {"Struts.EasterEggUILocations", "SpendRunicPop", 19},
         {"Struts.BossPPSItem", "BunnyItem", 0}, {"Struts.BossPPSItem", "SonoItem", 10},
         {"Struts.Chest_state", "None", 0}, {"Struts.Chest_state", "OpenAnother", 9},
+        {"PickaxePowers", "OnFire", 0}, {"PickaxePowers", "PPSMultiplier", 1},
+        {"PickaxePowerController.PowerState", "Ready", 0}, {"PickaxePowerController.PowerState", "LevelOne", 1},
+        {"PickaxePowerController.PowerState", "LevelTwo", 2}, {"PickaxePowerController.PowerState", "Active", 3},
+        {"PickaxePowerController.PowerState", "End", 4}, {"PickaxePowerController.PowerState", "Cooldown", 5},
+        {"PickaxePowerController.PowerState", "CooldownComplete", 6},
+        {"PickaxePowerController.PowerStateTransition", "LevelUp", 0},
+        {"PickaxePowerController.PowerStateTransition", "LevelDown", 1},
+        {"PickaxePowerController.PowerStateTransition", "LevelUpOne", 2},
+        {"PickaxePowerController.PowerStateTransition", "LevelUpTwo", 3},
     };
     const auto all = AllEnumerations();
-    for (const auto& p : documented) {
+    for (const auto& p : stored) {
         const auto& report = all.at(p.type);
         EXPECT_EQ(report.parse(p.name), std::optional<int64_t>(p.number)) << p.type << "." << p.name;
         EXPECT_EQ(report.nameOf(p.number), p.name) << p.type << " " << p.number;

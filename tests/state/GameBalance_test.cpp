@@ -243,6 +243,13 @@ TEST_F(GameBalanceTest, DigestCoversEveryWrittenValue) {
     EXPECT_TRUE(record.IsValid());
 }
 
+// The digest of the built-in balance, computed once. The server's copies pass only when its
+// writer and salt agree with this build's, so any change of the written form (a member, a key, a
+// number's text) shows here first; change the value only together with the server's documents.
+TEST_F(GameBalanceTest, DigestOfTheBuiltInBalanceStaysFixed) {
+    EXPECT_EQ(GameBalance().ComputeHash(), "774accbd6f475c95dc5be3c8fd90edb275d9050e02bd08d885590ff9692b68d7");
+}
+
 TEST_F(GameBalanceTest, CacheWithWrongSeedOrVersionIsNeitherAppliedNorDeleted) {
     GameBalance wrongVersion;
     wrongVersion.GameBalanceVersionString = "36";

@@ -2,13 +2,16 @@
 // level-dependent drop chances and the passive hit damage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "EconomyTest.h"
 #include "engine/Clock.h"
 #include "items/PPSBiomeItems.h"
 #include "items/PPSGear.h"
+#include "ui/HUDLinks.h"
 
 namespace {
 
@@ -159,14 +162,32 @@ TEST_F(PicksTest, DropChancesFallWithTheLevel) {
     EXPECT_EQ(chance, 0.5);  // other kinds have no level-dependent chance
 }
 
+// The picks per second that gear at the given levels and the biome items of every regular biome
+// up to `biome` at the given level are worth, summed from the gear tables.
+double GearWorth(Biomes biome, const std::function<int32_t(PPSEquipment)>& gearLevel, int32_t itemLevel) {
+    double sum = 0;
+    for (PPSEquipment e : engine::EnumValues<PPSEquipment>()) sum += PPSGear::GetPPSrateForItem(e, gearLevel(e));
+    for (int32_t b = 0; b <= static_cast<int32_t>(biome); ++b)
+        for (int32_t item : PPSBiomeItems::GetIntIndexesForBiome(static_cast<Biomes>(b)))
+            sum += PPSBiomeItems::GetPPSrateForItem(static_cast<BiomeItem>(item), itemLevel);
+    return sum;
+}
+
+// The reference of a regular biome: its reference gear level on every item, every biome item up
+// to it at level 1.
+double Reference(Biomes biome) {
+    const int32_t level = PPSGear::biomeMaps()[static_cast<size_t>(biome)];
+    return GearWorth(biome, [level](PPSEquipment) { return level; }, 1);
+}
+
 TEST_F(PicksTest, PassiveDamageFollowsGearAgainstTheBiomeReference) {
     const double avg = BiomeController::CurrentBiome().AverageBlockHealth;
     EXPECT_EQ(avg, (40.0 + 50.0 + 50.0 + 40.0) / 4);
     GameData::updatePPS();
     EXPECT_EQ(IdleDamageController::currentIdleHitDamage(), 0.0);  // no gear, no passive damage
 
-    const double cap = IdleDamageController::BiomePPSCalculatedCaps().at(Biomes::Plain);
-    EXPECT_EQ(cap, IdleDamageController::CorePPSForBiome(Biomes::Plain, false));
+    EXPECT_DOUBLE_EQ(IdleDamageController::BiomePPSCalculatedCaps().at(Biomes::Plain), Reference(Biomes::Plain));
+    EXPECT_DOUBLE_EQ(IdleDamageController::BiomePPSCalculatedCaps().at(Biomes::TheEnd), Reference(Biomes::TheEnd));
     GameData::ppsEquipmentLevels.assign(GameData::ppsEquipmentLevels.size(), PPSGear::biomeMaps()[0]);
     for (int32_t item : PPSBiomeItems::GetIntIndexesForBiome(Biomes::Plain)) GameData::biomeItems[static_cast<size_t>(item)] = 1;
     GameData::updatePPS();
@@ -177,15 +198,34 @@ TEST_F(PicksTest, PassiveDamageFollowsGearAgainstTheBiomeReference) {
 
     PrestigeController::Level = 2;
     IdleDamageController::RecalcIdleDamage();
-    const double core = IdleDamageController::CorePPSForBiome(Biomes::Plain, true);
-    const double reference = 2 * IdleDamageController::BiomePPSCalculatedCaps().at(Biomes::TheEnd) + cap;
+    const double core = GearWorth(Biomes::Plain, [](PPSEquipment) { return 50; }, 1);
+    const double reference = 2 * Reference(Biomes::TheEnd) + Reference(Biomes::Plain);
     EXPECT_LT(core, reference);
     EXPECT_DOUBLE_EQ(IdleDamageController::currentIdleHitDamage(), 0.04 * avg * core / reference);
+}
 
-    BiomeController::CurrentBiome() = Biome(Biomes::Lucky);
-    BiomeController::CurrentBiome().InitBlockData();
-    IdleDamageController::RecalcIdleDamage();
-    EXPECT_EQ(IdleDamageController::currentIdleHitDamage(), 0.0);
+TEST_F(PicksTest, PassiveDamageIsRecalculatedOnEveryBiomeSwitchAndPrestige) {
+    GameData::ppsEquipmentLevels.assign(GameData::ppsEquipmentLevels.size(), PPSGear::biomeMaps()[0]);
+    for (int32_t item : PPSBiomeItems::GetIntIndexesForBiome(Biomes::Plain)) GameData::biomeItems[static_cast<size_t>(item)] = 1;
+    GameData::updatePPS();
+    const double plain = IdleDamageController::currentIdleHitDamage();
+    ASSERT_DOUBLE_EQ(plain, 0.04 * BiomeController::CurrentBiome().AverageBlockHealth);
+
+    // Nothing but the switch itself runs between these reads.
+    BiomeController::SetBiome(Biomes::Lucky, false, true, false);
+    EXPECT_EQ(IdleDamageController::currentIdleHitDamage(), 0.0);  // special biomes take no passive hits
+    BiomeController::SetBiome(Biomes::Desert, false, true, false);
+    // The player's gear and Plain's items, against Desert's higher reference.
+    const double owned = GearWorth(Biomes::Plain, [](PPSEquipment) { return PPSGear::biomeMaps()[0]; }, 1);
+    const double desert =
+        0.04 * BiomeController::CurrentBiome().AverageBlockHealth * std::min(1.0, owned / Reference(Biomes::Desert));
+    EXPECT_DOUBLE_EQ(IdleDamageController::currentIdleHitDamage(), desert);
+    BiomeController::SetBiome(Biomes::Plain, false, true, false);
+    EXPECT_DOUBLE_EQ(IdleDamageController::currentIdleHitDamage(), plain);
+
+    PrestigeController::Level = 1;
+    HUDLinks::PrestigeEvent.Invoke();
+    EXPECT_LT(IdleDamageController::currentIdleHitDamage(), plain);
 }
 
 } // namespace

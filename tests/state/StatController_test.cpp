@@ -11,6 +11,7 @@
 #include "chests/ChestDiscoverController.h"
 #include "mining/BiomeController.h"
 #include "pickaxes/Pickaxe.h"
+#include "pickaxes/PickaxePowers.h"
 #include "state/GameBalance.h"
 #include "state/StatController.h"
 #include "support/EngineTest.h"
@@ -64,6 +65,8 @@ TEST_F(StatControllerTest, ModifiersAddUpPerSource) {
         {"same number, other enumeration", {{kSkill, 5.0f}, {kAbility, 2.0f}}, 7.0f, 2},
         {"four sources", {{kSkill, 1.5f}, {kAbility, 2.0f}, {kPickaxe, 0.25f}, {kTutorial, -1.0f}}, 2.75f, 4},
         {"negative total", {{kSkill, -3.0f}, {kAbility, 1.0f}}, -2.0f, 2},
+        {"a pickaxe power beside the pickaxe of the same number",
+         {{StatSource(Pickaxe::Wood), 1.0f}, {StatSource(PickaxePowers::OnFire), 400.0f}}, 401.0f, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -58,11 +58,13 @@ TEST_F(GUIUtilLayoutTest, GlyphPrecachingTakesOneCharacterAFrame) {
     EXPECT_FALSE(RoutineScheduler::IsRunning(id));
 }
 
-TEST_F(GUIUtilLayoutTest, BaseTextStyleFollowsTheLayoutWidth) {
+TEST_F(GUIUtilLayoutTest, BaseTextStyleHasThePixelFontClipsAndFollowsTheLayoutWidth) {
     GUIUtil::mainGUIAreaWidth = 320;
     GUIUtil::UpdateBaseTextStyleSize();
     EXPECT_EQ(GUIUtil::baseTextStyle.fontSize, 17.0f);
     EXPECT_EQ(GUIUtil::baseTextStyle.alignment, TextAlign::MiddleLeft);
+    EXPECT_EQ(GUIUtil::baseTextStyle.font, GUIUtil::minecraftFont);
+    EXPECT_TRUE(GUIUtil::baseTextStyle.clipping);  // text that does not fit is cut off
     GUIUtil::mainGUIAreaWidth = 640;
     GUIUtil::UpdateBaseTextStyleSize();
     EXPECT_EQ(GUIUtil::baseTextStyle.fontSize, 34.0f);

@@ -142,6 +142,8 @@ TEST_F(PointsHUDTest, SpawnAreaFromTheTapRectangle) {
     EXPECT_FLOAT_EQ(hud->SPAWN_RANGE_Y_MAX, 420.0f);
     EXPECT_EQ(hud->normalStyle.fontSize, 18.0f);  // 400 / 640 * 30
     EXPECT_EQ(hud->criticalStyle.fontSize, 27.0f);
+    // The numbers overflow their 1 x 1 rectangles, so unlike the base style they are not clipped.
+    EXPECT_FALSE(hud->normalStyle.clipping || hud->trueSwingStyle.clipping || hud->criticalStyle.clipping);
 
     // A rescale without the legacy frame: the whole new screen, landscape heights.
     Screen::SetSize(1000, 560);

@@ -2,6 +2,7 @@
 // landscape toggle; and the picks counter's texts and looks.
 #include <gtest/gtest.h>
 
+#include "engine/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -218,11 +219,31 @@ TEST_F(HUDTest, InLandscapeTheMainScreenGivesWayToTheInventoryAfterARescale) {
     GUIextensions::IsLandscape = false;
 }
 
-TEST_F(HUDTest, ALoadOutsideTheMainSceneWaitsForItOnce) {
+TEST_F(HUDTest, ALoadOutsideTheMainSceneSetsTheBarUpOnceTheMainSceneStarts) {
+    int readyChests = 1, setUps = 0;
+    HUDLinks::GetNumReadyChests = [&] {
+        ++setUps;  // the bar asks once per set-up, for its chest dot
+        return readyChests;
+    };
     SaveSystem::LoadCompletedEvent.Invoke();
     SaveSystem::LoadCompletedEvent.Invoke();
-    EXPECT_EQ(SceneController::OnMainSceneStart.Count(), 1u);
-    SceneController::OnMainSceneStart.Clear();
+    EXPECT_EQ(setUps, 0);
+    EXPECT_FALSE(hud->chestPipRoot->activeSelf()) << "set up before the main scene";
+
+    // The main scene comes up, the bar kept across the load, and announces its start.
+    Object::DontDestroyOnLoad(hud->transform()->root()->gameObject());
+    SceneManager::Register(SceneController::DefaultMainSceneName, [] {});
+    ASSERT_TRUE(SceneManager::LoadScene(SceneController::DefaultMainSceneName));
+    ASSERT_TRUE(SceneController::IsMainScene());
+    SceneController::OnMainSceneStart.Invoke();
+    EXPECT_EQ(setUps, 1) << "two loads, one set-up";
+    EXPECT_TRUE(hud->chestPipRoot->activeSelf());
+
+    // Nothing of the bar's waits for a later start, so the dot keeps its look.
+    readyChests = 0;
+    SceneController::OnMainSceneStart.Invoke();
+    EXPECT_EQ(setUps, 1);
+    EXPECT_TRUE(hud->chestPipRoot->activeSelf());
 }
 
 TEST_F(HUDTest, EliteSpritesFollowTheSubscriberLook) {
