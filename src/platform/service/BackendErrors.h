@@ -1,0 +1,36 @@
+#pragma once
+// The backend's error codes, one table for the service, its HTTP front and the game's client.
+// The game reacts to 1074, 1100 and 1153 (log in again), 1001 (no such account) and 1184 (the
+// custom id is taken); the others only tell what was wrong.
+#include <cstdint>
+
+namespace platform::service {
+
+struct BackendErrorInfo {
+    int32_t code;
+    const char* name;
+    int httpStatus;
+};
+
+namespace BackendError {
+inline constexpr BackendErrorInfo InvalidParams{1000, "InvalidParams", 400};
+inline constexpr BackendErrorInfo AccountNotFound{1001, "AccountNotFound", 404};
+inline constexpr BackendErrorInfo InvalidTitleId{1004, "InvalidTitleId", 400};
+inline constexpr BackendErrorInfo LinkedAccountAlreadyClaimed{1011, "LinkedAccountAlreadyClaimed", 409};
+inline constexpr BackendErrorInfo AccountAlreadyLinked{1012, "AccountAlreadyLinked", 409};
+inline constexpr BackendErrorInfo NotLinked{1013, "NotLinked", 404};
+inline constexpr BackendErrorInfo ItemNotFound{1047, "ItemNotFound", 404};
+inline constexpr BackendErrorInfo InsufficientFunds{1059, "InsufficientFunds", 409};
+inline constexpr BackendErrorInfo NotAuthenticated{1074, "NotAuthenticated", 401};
+inline constexpr BackendErrorInfo InvalidSessionTicket{1100, "InvalidSessionTicket", 401};
+inline constexpr BackendErrorInfo ExpiredAuthToken{1153, "ExpiredAuthToken", 401};
+inline constexpr BackendErrorInfo CustomIdAlreadyClaimed{1184, "CustomIdAlreadyClaimed", 409};
+inline constexpr BackendErrorInfo RequestTooLarge{1198, "RequestTooLarge", 413};
+inline constexpr BackendErrorInfo UnknownOperation{1199, "UnknownOperation", 404};
+inline constexpr BackendErrorInfo FunctionNotFound{1200, "FunctionNotFound", 404};
+inline constexpr BackendErrorInfo StoreUnavailable{1500, "StoreUnavailable", 503};
+// Not a server answer: the client could not reach the backend or read its answer.
+inline constexpr BackendErrorInfo ConnectionFailed{1501, "ConnectionFailed", 0};
+} // namespace BackendError
+
+} // namespace platform::service
