@@ -10,6 +10,21 @@ namespace M8 {
 std::unique_ptr<std::map<std::string, PoolController*>> PoolController::mControllers;
 
 namespace {
+using Copies = std::vector<engine::Handle<PoolDataController>>;
+
+void DropDeadCopies(Copies& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& h) { return !h; }), list.end());
+}
+
+int LiveCount(const Copies& list) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& h) { return static_cast<bool>(h); }));
+}
+
+void DestroyCopies(const Copies& list) {
+    for (const auto& c : list)
+        if (c) engine::Object::DestroyImmediate(c->gameObject());
+}
+
 engine::Routine DespawnLater(float delay, PoolDespawnDelay* self) {
     co_await engine::WaitForSeconds{delay};
     self->despawnCallback.Invoke(self->gameObject());
@@ -128,8 +143,8 @@ void PoolController::Awake() {
 
 void PoolController::OnDestroy() {
     for (auto& [key, data] : mFactory) {
-        for (auto* c : data.mActives) DestroyImmediate(c->gameObject());
-        for (auto* c : data.mAvailable) DestroyImmediate(c->gameObject());
+        DestroyCopies(data.mActives);
+        DestroyCopies(data.mAvailable);
     }
     mFactory.clear();
     if (!registered_ || !mControllers) return;
@@ -154,9 +169,10 @@ void PoolController::Grow(FactoryData& data, int n) {
     data.mCapacity += n;
     if (data.maxCapacity < data.mCapacity) data.maxCapacity = data.mCapacity;
     for (int i = 0; i < n; ++i) {
-        engine::GameObject* copy = data.templ->build ? data.templ->build(data.mInactiveHolder) : nullptr;
-        if (!copy) copy = engine::GameObject::Create(data.templ->name, data.mInactiveHolder);
-        if (copy->transform()->parent() != data.mInactiveHolder) copy->transform()->SetParent(data.mInactiveHolder, false);
+        engine::Transform* holder = data.mInactiveHolder.get();
+        engine::GameObject* copy = data.templ->build ? data.templ->build(holder) : nullptr;
+        if (!copy) copy = engine::GameObject::Create(data.templ->name, holder);
+        if (copy->transform()->parent() != holder) copy->transform()->SetParent(holder, false);
         copy->set_name(data.templ->name);
         copy->transform()->localPosition = engine::Vector3::Zero();
         auto* pdc = copy->GetComponent<PoolDataController>();
@@ -183,8 +199,8 @@ bool PoolController::AddType(std::shared_ptr<engine::Template> templ, int startC
 void PoolController::RemoveType(const std::string& type) {
     auto it = mFactory.find(type);
     if (it == mFactory.end()) return;
-    for (auto* c : it->second.mActives) DestroyImmediate(c->gameObject());
-    for (auto* c : it->second.mAvailable) DestroyImmediate(c->gameObject());
+    DestroyCopies(it->second.mActives);
+    DestroyCopies(it->second.mAvailable);
     mFactory.erase(it);
 }
 
@@ -206,6 +222,8 @@ engine::Transform* PoolController::Spawn(const std::string& type, const std::str
         return nullptr;
     }
     engine::Transform* parent = toParent ? toParent : data->defaultParent ? data->defaultParent.get() : transform();
+    DropDeadCopies(data->mAvailable);
+    DropDeadCopies(data->mActives);
     if (data->mAvailable.empty()) {
         if (static_cast<int>(data->mActives.size()) + 1 <= data->maxCapacity) {
             Grow(*data, 1);
@@ -219,7 +237,7 @@ engine::Transform* PoolController::Spawn(const std::string& type, const std::str
         engine::Debug::LogWarning("Failed to allocate type: " + type + " for: " + name);
         return nullptr;
     }
-    PoolDataController* pdc = data->mAvailable.back();
+    PoolDataController* pdc = data->mAvailable.back().get();
     data->mAvailable.pop_back();
     pdc->claimed = false;
     engine::GameObject* go = pdc->gameObject();
@@ -276,22 +294,28 @@ void PoolController::Release(engine::Transform* entity) {
         return;
     }
     pdc->claimed = true;
-    entity->SetParent(data->mInactiveHolder, false);
+    entity->SetParent(data->mInactiveHolder.get(), false);
     entity->localPosition = engine::Vector3::Zero();
+    DropDeadCopies(data->mActives);
     auto it = std::find(data->mActives.begin(), data->mActives.end(), pdc);
     if (it != data->mActives.end()) data->mActives.erase(it);
-    data->mAvailable.push_back(pdc);
+    data->mAvailable.emplace_back(pdc);
 }
 
 void PoolController::ReleaseAllOf(FactoryData& data) {
-    for (PoolDataController* pdc : data.mActives) {
+    Copies actives;
+    actives.swap(data.mActives);
+    for (const auto& copy : actives) {
+        // Destroyed with a parent it was handed out under, or by a despawn handler before it.
+        PoolDataController* pdc = copy.get();
+        if (!pdc) continue;
         pdc->gameObject()->SendMessage(OnDespawnMessage);
+        if (!copy) continue;
         pdc->claimed = true;
-        pdc->transform()->SetParent(data.mInactiveHolder, false);
+        pdc->transform()->SetParent(data.mInactiveHolder.get(), false);
         pdc->transform()->localPosition = engine::Vector3::Zero();
-        data.mAvailable.push_back(pdc);
+        data.mAvailable.push_back(copy);
     }
-    data.mActives.clear();
 }
 
 void PoolController::ReleaseAll() {
@@ -309,12 +333,12 @@ void PoolController::ReleaseAllByType(const std::string& type) {
 
 int PoolController::GetActiveCount(const std::string& type) const {
     const FactoryData* d = FindType(type);
-    return d ? static_cast<int>(d->mActives.size()) : 0;
+    return d ? LiveCount(d->mActives) : 0;
 }
 
 int PoolController::AvailableCount(const std::string& type) const {
     const FactoryData* d = FindType(type);
-    return d ? static_cast<int>(d->mAvailable.size()) : 0;
+    return d ? LiveCount(d->mAvailable) : 0;
 }
 
 int PoolController::CapacityCount(const std::string& type) const {

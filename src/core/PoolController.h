@@ -1,6 +1,8 @@
 #pragma once
 // Object pools by group name: per template ("type", keyed by the template's name) a factory with
 // a list of free copies and a list of copies handed out. Copies get "OnSpawned" and "OnDespawned".
+// A handed-out copy may be destroyed with whatever it was parented to, so the lists hold handles
+// and pass over copies that have died.
 #include <map>
 #include <memory>
 #include <string>
@@ -47,9 +49,9 @@ public:
         int startCapacity = 0;
         int maxCapacity = 0;
         engine::Handle<engine::Transform> defaultParent;
-        std::vector<PoolDataController*> mActives;
-        std::vector<PoolDataController*> mAvailable;
-        engine::Transform* mInactiveHolder = nullptr;
+        std::vector<engine::Handle<PoolDataController>> mActives;
+        std::vector<engine::Handle<PoolDataController>> mAvailable;
+        engine::Handle<engine::Transform> mInactiveHolder;
         int mNameHolder = 0;
         int mCapacity = 0;
     };
@@ -57,7 +59,7 @@ public:
     std::string group;
     bool _persistent = false;
     std::vector<FactoryData> factory;  // types configured in the scene
-    engine::Transform* poolHolder = nullptr;
+    engine::Handle<engine::Transform> poolHolder;
 
     // ---- by group ----
     static PoolController* CreatePool(const std::string& group);

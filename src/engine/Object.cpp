@@ -19,11 +19,15 @@ struct PendingDestroy {
 
 struct WorldState {
     std::vector<std::unique_ptr<GameObject>> objects;  // creation order
-    std::vector<Component*> components;                 // creation order; null once destroyed
+    // The component lists keep a destroyed component (its alive flag false) until the end of the
+    // frame, when they are compacted before any memory is freed: looking each one up to take it
+    // out at once made destroying a large subtree quadratic.
+    std::vector<Component*> components;                 // creation order
     std::vector<Component*> updaters;                   // components with per-frame work
     std::vector<Component*> pendingStart;
     std::vector<PendingDestroy> destroyQueue;
     std::vector<GameObject*> dirtyObjects;  // objects holding destroyed components
+    bool haveDeadComponents = false;        // the lists above need compacting
     bool haveDeadObjects = false;
     uint64_t nextId = 1;
     int activeScene = 0;
@@ -46,11 +50,6 @@ void Enable(Component* c) {
     c->OnEnable();
 }
 
-void NullOut(std::vector<Component*>& list, Component* c) {
-    auto it = std::find(list.begin(), list.end(), c);
-    if (it != list.end()) *it = nullptr;
-}
-
 } // namespace
 
 namespace detail {
@@ -58,7 +57,7 @@ std::vector<Component*> AllComponents() {
     std::vector<Component*> out;
     out.reserve(W().components.size());
     for (Component* c : W().components)
-        if (c) out.push_back(c);
+        if (c->IsAlive()) out.push_back(c);
     return out;
 }
 
@@ -407,9 +406,7 @@ void World::DestroyNow(Object* obj) {
                 if (c->awoken_) c->OnDestroy();
                 RoutineScheduler::StopHost(c);
                 c->alive_->store(false, std::memory_order_release);
-                NullOut(w.components, c);
-                NullOut(w.updaters, c);
-                NullOut(w.pendingStart, c);
+                w.haveDeadComponents = true;
             }
         if (Transform* p = go->transform_->parent_) {
             auto& sib = p->children_;
@@ -434,9 +431,7 @@ void World::DestroyNow(Object* obj) {
     if (c->awoken_) c->OnDestroy();
     RoutineScheduler::StopHost(c);
     c->alive_->store(false, std::memory_order_release);
-    NullOut(w.components, c);
-    NullOut(w.updaters, c);
-    NullOut(w.pendingStart, c);
+    w.haveDeadComponents = true;
     w.dirtyObjects.push_back(c->gameObject_);
 }
 
@@ -448,10 +443,8 @@ void World::RunStarts() {
     std::vector<Component*> keep;
     for (size_t i = 0; i < pending.size(); ++i) {
         Component* c = pending[i];
-        if (!c || !c->IsAlive()) continue;
-        // A component destroyed by an earlier Start in this pass was nulled in the world lists,
-        // not in this local copy: the alive flag above guards it.
-        if (c->started_) continue;
+        // Destroyed by an earlier Start in this pass, or before: the lists keep it to the frame's end.
+        if (!c->IsAlive() || c->started_) continue;
         if (c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
@@ -471,7 +464,8 @@ void World::RunUpdatePass(Step step) {
     size_t n = w.updaters.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = w.updaters[i];
-        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) step(c);
+        // The component's own flag, not the liveness token: no second cache line per component.
+        if (!c->destroying_ && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) step(c);
     }
 }
 
@@ -497,15 +491,22 @@ void World::ProcessDestroyQueue() {
             DestroyNow(d.obj);
         }
     }
+    // The lists let go of destroyed components before any of them is freed.
+    if (w.haveDeadComponents) {
+        w.haveDeadComponents = false;
+        auto compact = [](std::vector<Component*>& list) {
+            list.erase(std::remove_if(list.begin(), list.end(), [](Component* c) { return !c->IsAlive(); }), list.end());
+        };
+        compact(w.components);
+        compact(w.updaters);
+        compact(w.pendingStart);
+    }
     for (GameObject* g : w.dirtyObjects) {
         if (!g->IsAlive()) continue;
         auto& comps = g->components_;
         comps.erase(std::remove_if(comps.begin(), comps.end(), [](auto& c) { return !c->IsAlive(); }), comps.end());
     }
     w.dirtyObjects.clear();
-    auto compact = [](std::vector<Component*>& list) {
-        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-    };
     if (w.haveDeadObjects) {
         w.haveDeadObjects = false;
         // Take the dead objects out first, then free them, so destructors see a consistent world.
@@ -515,9 +516,6 @@ void World::ProcessDestroyQueue() {
         w.objects.erase(it, w.objects.end());
         dead.clear();
     }
-    compact(w.components);
-    compact(w.updaters);
-    compact(w.pendingStart);
 }
 
 void World::UnloadScene(int handle) {

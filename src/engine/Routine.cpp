@@ -1,6 +1,7 @@
 #include "engine/Routine.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Log.h"
@@ -21,6 +22,9 @@ struct Entry {
 
 struct SchedulerState {
     std::vector<std::unique_ptr<Entry>> entries;
+    // Entries per host, so that stopping the routines of a host that has none (most components
+    // of a destroyed subtree) looks at no entry.
+    std::unordered_map<const Component*, size_t> perHost;
     uint64_t nextId = 1;
     int phase = 0;
     Entry* current = nullptr;
@@ -65,6 +69,8 @@ void Compact() {
         Entry& e = **it;
         if (!e.running && (Finished(e) || !IsLive(e.hostAlive))) {
             if (e.handle) e.handle.destroy();
+            auto& perHost = S().perHost;
+            if (auto h = perHost.find(e.host); h != perHost.end() && --h->second == 0) perHost.erase(h);
             it = v.erase(it);
         } else {
             ++it;
@@ -163,6 +169,7 @@ uint64_t RoutineScheduler::Start(Component* host, Routine routine) {
     e->hostAlive = host->AliveToken();
     Entry* raw = e.get();
     s.entries.push_back(std::move(e));
+    ++s.perHost[host];
     uint64_t id = raw->id;
     Resume(*raw);
     return id;
@@ -173,6 +180,7 @@ void RoutineScheduler::Stop(uint64_t id) {
 }
 
 void RoutineScheduler::StopHost(Component* host) {
+    if (!S().perHost.count(host)) return;
     for (auto& e : S().entries)
         if (e->host == host) e->stopped = true;
 }
@@ -197,6 +205,7 @@ void RoutineScheduler::Reset() {
     for (auto& e : s.entries) e->stopped = true;
     Compact();
     s.entries.clear();
+    s.perHost.clear();
     s.phase = 0;
 }
 

@@ -108,6 +108,9 @@ struct TweenSlot {
 struct TweenState {
     std::weak_ptr<int> running;
     std::vector<TweenSlot> slots;
+    // Free slot numbers as a min-heap: a new tween takes the lowest free slot, so tweens keep
+    // stepping in the order a scan of the slots would give, without the scan.
+    std::vector<int> freeSlots;
     int nextSerial = 1;
     int64_t step = 0;
     int running_count = 0;
@@ -119,12 +122,20 @@ TweenState& S() {
     return s;
 }
 
+void ResetPool(int capacity) {
+    auto& s = S();
+    s.slots.assign(static_cast<size_t>(capacity), TweenSlot{});
+    s.freeSlots.resize(static_cast<size_t>(capacity));
+    // Ascending order is already a min-heap.
+    for (int i = 0; i < capacity; ++i) s.freeSlots[static_cast<size_t>(i)] = i;
+    s.running_count = 0;
+}
+
 void EnsureRunning() {
     auto& s = S();
     if (!s.running.expired()) return;
     // First use, or the engine was reset: a fresh pool and a new frame system.
-    s.slots.assign(static_cast<size_t>(Tween::kDefaultCapacity), TweenSlot{});
-    s.running_count = 0;
+    ResetPool(Tween::kDefaultCapacity);
     auto token = std::make_shared<int>(0);
     s.running = token;
     Engine::AddSystem(FrameStage::PreUpdate, [token] { Tween::Update(); });
@@ -140,17 +151,23 @@ TweenSlot* SlotOf(int id) {
 }
 
 void Free(TweenSlot& t) {
+    auto& s = S();
+    if (!t.used) return;  // a slot on the free list twice would be handed out twice
     t = TweenSlot{};
-    --S().running_count;
+    --s.running_count;
+    s.freeSlots.push_back(static_cast<int>(&t - s.slots.data()));
+    std::push_heap(s.freeSlots.begin(), s.freeSlots.end(), std::greater<>{});
 }
 
 TweenDescr& Add(GameObject* owner, int dims, std::function<void(float*)> read, std::function<void(const float*)> apply,
                 const float* to, float seconds, bool valueIsFirst) {
     EnsureRunning();
     auto& s = S();
-    for (size_t i = 0; i < s.slots.size(); ++i) {
+    if (!s.freeSlots.empty()) {
+        std::pop_heap(s.freeSlots.begin(), s.freeSlots.end(), std::greater<>{});
+        const size_t i = static_cast<size_t>(s.freeSlots.back());
+        s.freeSlots.pop_back();
         TweenSlot& t = s.slots[i];
-        if (t.used) continue;
         t = TweenSlot{};
         t.used = true;
         t.serial = s.nextSerial;
@@ -204,11 +221,8 @@ TweenDescr& TweenDescr::setIgnoreTimeScale(bool ignore) { TW_WITH_SLOT(t->ignore
 // ---- the service ---------------------------------------------------------------------------
 
 void Tween::Init(int maxTweens) {
-    auto& s = S();
     EnsureRunning();
-    int capacity = std::clamp(maxTweens, 1, kSlotMask + 1);
-    s.slots.assign(static_cast<size_t>(capacity), TweenSlot{});
-    s.running_count = 0;
+    ResetPool(std::clamp(maxTweens, 1, kSlotMask + 1));
 }
 
 int Tween::Capacity() {

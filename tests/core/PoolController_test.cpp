@@ -108,3 +108,21 @@ TEST_F(PoolTest, DespawnDelayReturnsTheCopy) {
     EXPECT_EQ(pool->GetActiveCount("Pop"), 0);
     EXPECT_EQ(pool->AvailableCount("Pop"), 1);
 }
+
+TEST_F(PoolTest, CopiesDestroyedWithTheirParentAreLeftOut) {
+    auto* row = GameObject::Create("Row");
+    Transform* kept = pool->Spawn("Item", "Kept", nullptr);
+    pool->Spawn("Item", "Gone", row->transform());
+    Object::Destroy(row);
+    Frames(2);  // the copy's memory is released
+    EXPECT_EQ(pool->GetActiveCount("Item"), 1);
+
+    g_messages.clear();
+    pool->ReleaseAll();
+    EXPECT_EQ(g_messages, (std::vector<std::string>{"OnDespawned"})) << "only the live copy is released";
+    EXPECT_EQ(pool->GetActiveCount("Item"), 0);
+    EXPECT_EQ(pool->AvailableCount("Item"), 9);
+    EXPECT_EQ(pool->Spawn("Item", "", nullptr), kept) << "the most recently released copy comes back";
+    for (int i = 0; i < 9; ++i) ASSERT_NE(pool->Spawn("Item", "", nullptr), nullptr);
+    EXPECT_EQ(pool->GetActiveCount("Item"), 10);
+}

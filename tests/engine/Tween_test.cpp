@@ -153,4 +153,24 @@ TEST_F(TweenTest, FullPoolRefusesWithAnError) {
     Tween::Init();
 }
 
+TEST_F(TweenTest, FreedSlotsAreReusedLowestFirstAndTweensStepInSlotOrder) {
+    Tween::Init(4);
+    std::vector<int> ids, order;
+    for (int i = 0; i < 4; ++i)
+        ids.push_back(Tween::Value(nullptr, 0, 1, 10).setOnUpdate([&order, i](float) { order.push_back(i); }).id());
+    Tween::Cancel(ids[2]);
+    Tween::Cancel(ids[0]);
+    Tween::Cancel(ids[0]);  // stale: frees nothing twice
+    const int a = Tween::Value(nullptr, 0, 1, 10).setOnUpdate([&order](float) { order.push_back(10); }).id();
+    const int b = Tween::Value(nullptr, 0, 1, 10).setOnUpdate([&order](float) { order.push_back(12); }).id();
+    EXPECT_EQ(a & 0xFFF, ids[0] & 0xFFF);
+    EXPECT_EQ(b & 0xFFF, ids[2] & 0xFFF);
+    EXPECT_EQ(Tween::Value(nullptr, 0, 1, 1).id(), -1) << "the pool is full again";
+    Tween::Cancel(ids[2]);  // a stale id leaves the slot's new tween alone
+    EXPECT_TRUE(Tween::IsTweening(b));
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<int>{10, 1, 12, 3}));
+    Tween::Init();
+}
+
 } // namespace
