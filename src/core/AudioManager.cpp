@@ -15,8 +15,8 @@
 
 namespace {
 
-// The original runtime's float-to-int cast: toward zero, and the "integer indefinite" value
-// (int.MinValue) for what does not fit or is not a number.
+// A float-to-int cast toward zero, with int32's minimum for what does not fit or is not a number,
+// so the crushed sound is the same on every machine and never an undefined conversion.
 int32_t TruncToInt32(float v) {
     if (!(v > -2147483904.0f && v < 2147483648.0f)) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(v);
@@ -56,7 +56,7 @@ void Bitcrusher::OnAudioFilterRead(float* data, int sampleCount, int channels) {
     const float vol = volume.load(std::memory_order_relaxed);
     const float wet = dryWet.load(std::memory_order_relaxed);
     // 1 << (depth - 1) on a 32-bit int: the shift count is taken modulo 32 and the top bit wraps
-    // to a negative value, as the original's integer shift does.
+    // to a negative value, so any bit depth the scene data holds gives a defined sound.
     const auto shift = static_cast<uint32_t>(static_cast<int64_t>(depth) - 1) & 31u;
     const auto scale = static_cast<float>(static_cast<int32_t>(1u << shift));
     auto hold = [scale](float sample) { return static_cast<float>(TruncToInt32(scale * sample)) / scale; };
@@ -216,7 +216,8 @@ void AudioManager::Play(std::shared_ptr<engine::AudioClip> aClip, float delay) {
 
 void AudioManager::PlayRepeated(std::shared_ptr<engine::AudioClip> audioClip, int32_t iterations) {
     const int32_t n = std::clamp(iterations, 0, 3);
-    // Single-precision sums, as the original accumulates them: 0.1, 0.2, 0.3.
+    // Each delay is the single-precision sum of the steps before it (0.1, 0.2, 0.3), the delays
+    // the multi-break sounds are timed to.
     float delay = 0.0f;
     for (int32_t k = 1; k <= n; ++k) {
         delay += 0.1f;

@@ -27,7 +27,7 @@ Generator& TheGenerator() {
 
 int64_t Common::ToUnixTime(engine::DateTime date) {
     double seconds = static_cast<double>(TicksSinceEpoch(date)) / 10'000'000.0;
-    // Halves go to the even neighbour, as the original's rounding does.
+    // Halves go to the even neighbour, so stored Unix times agree with the server's to the second.
     return static_cast<int64_t>(std::nearbyint(seconds));
 }
 
@@ -36,7 +36,7 @@ engine::DateTime Common::FromUnixTime(int64_t unixTime) {
 }
 
 int64_t Common::ToJSTime(engine::DateTime date) {
-    // Computed in double and truncated toward zero, as the original does.
+    // Computed in double and truncated toward zero: the whole milliseconds the web API expects.
     return static_cast<int64_t>(static_cast<double>(TicksSinceEpoch(date)) / 10'000.0);
 }
 
@@ -61,7 +61,7 @@ bool Common::IsAllZeros(std::string_view str) {
 }
 
 int32_t Common::CountArray(const std::vector<int32_t>& intArray) {
-    // 32-bit wrap-around, as the original's unchecked sum.
+    // The counts are 32-bit ints as saves keep them; their sum wraps the same way.
     uint32_t sum = 0;
     for (int32_t value : intArray) sum += static_cast<uint32_t>(value);
     return static_cast<int32_t>(sum);

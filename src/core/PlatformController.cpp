@@ -43,8 +43,8 @@ bool PlatformController::IsLowEndGraphicsDevice() {
 }
 
 int32_t PlatformController::BundleAppVersionToInt(const std::string& appVersionString) {
-    // Read with the runtime's integer parse, so surrounding blanks and a sign are accepted as
-    // the original accepts them.
+    // Read with the runtime's integer parse, so surrounding blanks and a sign are accepted, as
+    // version texts from older builds may carry them.
     return engine::text::ParseInt32(RemoveAll(appVersionString, '.')).value_or(-1);
 }
 

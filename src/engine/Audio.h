@@ -64,7 +64,7 @@ public:
     bool playOnAwake = true;   // plays the clip whenever the source becomes active and enabled
     float dopplerLevel = 1.0f; // kept for the callers that reset it; there is no 3D sound
 
-    // Plays the clip from the start (only while active and enabled, as the original engine does).
+    // Plays the clip from the start (only while active and enabled: a pooled source waiting inactive stays silent).
     void Play();
     void Stop();  // also ends the one-shots
     void Pause();

@@ -83,7 +83,7 @@ int64_t OffsetTicksAtUtc(int64_t utcTicks) {
 
 // The offset that applies to a wall-clock reading. Near a change of the zone's offset a reading
 // can be ambiguous (clocks turned back) or never happen (clocks turned forward); both take the
-// smaller (standard time) offset, as the original runtime does.
+// smaller (standard time) offset, so a stored local reading always maps to the same instant.
 int64_t OffsetTicksAtLocal(int64_t localTicks) {
     const int64_t candidates[] = {
         OffsetTicksAtUtc(localTicks),

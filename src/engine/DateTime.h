@@ -20,7 +20,7 @@ public:
     TimeSpan(int hours, int minutes, int seconds);
     TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0);
 
-    // Rounded to the nearest millisecond like the original runtime.
+    // Rounded to the nearest millisecond, the precision stored spans have.
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMilliseconds(double ms);
     static TimeSpan FromMinutes(double minutes);
@@ -97,7 +97,7 @@ public:
     TimeSpan TimeOfDay() const;
 
     // Throw std::out_of_range when the result leaves the range. The double forms round to the
-    // nearest millisecond like the original runtime.
+    // nearest millisecond, the precision stored times have.
     DateTime AddTicks(int64_t ticks) const;
     DateTime AddMilliseconds(double ms) const;
     DateTime AddSeconds(double seconds) const;
@@ -125,12 +125,12 @@ public:
     DateTime operator-(TimeSpan span) const { return AddTicks(-span.Ticks()); }
     TimeSpan operator-(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
 
-    // Comparison looks at ticks only, whatever the kinds, as the original does.
+    // Comparison looks at ticks only, whatever the kinds: stored times compare by their numbers.
     bool operator==(const DateTime& o) const { return ticks_ == o.ticks_; }
     auto operator<=>(const DateTime& o) const { return ticks_ <=> o.ticks_; }
 
     // Round-trip form "o": yyyy-MM-ddTHH:mm:ss.fffffff plus "Z" or the offset for local values.
-    // (The original's own ToString() is the "G" pattern: text::FormatDateTime(value, "G").)
+    // (The general form that screens show is the "G" pattern: text::FormatDateTime(value, "G").)
     std::string ToString() const;
 
 private:

@@ -116,7 +116,8 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    // Appends; the same handler may be added more than once, like the original's events.
+    // Appends; the same handler may be added more than once and is then called once per
+    // subscription, which is why subscribers that may subscribe again remove themselves first.
     void Add(const Handler& h) {
         std::lock_guard lock(mutex_);
         auto next = LiveCopy();

@@ -14,7 +14,7 @@
 
 namespace engine {
 
-// Key values follow the original engine's numbering (letters are their lower-case ASCII codes).
+// Key values are fixed numbers (letters are their lower-case ASCII codes) that never change.
 enum class KeyCode : int32_t {
     None = 0,
     Backspace = 8,

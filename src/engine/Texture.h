@@ -22,7 +22,7 @@ public:
     TextureFormat format;
     bool mipChain;
     FilterMode filterMode = FilterMode::Bilinear;
-    std::vector<Color32> pixels;  // row by row, bottom row first as the original engine stores them
+    std::vector<Color32> pixels;  // row by row, bottom row first: rotation and cut-outs count rows from the bottom
 
     // Decodes a PNG or JPEG into this texture, resizing it to the image; false when the bytes are
     // not an image (the texture is left unchanged).

@@ -1,6 +1,6 @@
 #pragma once
 // Frame time as the game reads it. The frame loop sets these once per frame from the clock;
-// realtimeSinceStartup() reads the clock live, as the original engine does.
+// realtimeSinceStartup() reads the clock live, so real-second waits see time pass within a frame.
 #include <cstdint>
 
 namespace engine {

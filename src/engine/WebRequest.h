@@ -1,6 +1,7 @@
 #pragma once
-// HTTP requests run on a worker thread; the answer is handed back on the main thread. A routine
-// waits for it with co_await WaitUntil{[r] { return r->isDone(); }}.
+// HTTP requests run on a worker thread, which fills in the answer and only then sets isDone (an
+// atomic store), so the answer may be read from any thread once isDone() is true, and must not be
+// read before. A routine waits for it with co_await WaitUntil{[r] { return r->isDone(); }}.
 #include <atomic>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@ public:
     static std::shared_ptr<WebRequest> Get(const std::string& url, std::map<std::string, std::string> headers = {});
 
     bool isDone() const { return done_; }
+    // The answer: read these only once isDone() is true.
     // True when the request reached the server and it answered 2xx.
     bool succeeded() const { return done_ && error_.empty() && status_ >= 200 && status_ < 300; }
     int responseCode() const { return status_; }

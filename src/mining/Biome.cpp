@@ -10,7 +10,7 @@
 
 namespace {
 
-// Sums wrap like the original's int arithmetic instead of overflowing.
+// Balance documents keep weights as 32-bit ints; their sums wrap instead of overflowing.
 int32_t WrappingAdd(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }

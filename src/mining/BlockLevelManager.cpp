@@ -18,8 +18,8 @@
 
 namespace {
 
-// A float's whole part as the original's truncating cast gives it; out of range (or not a number)
-// it is int32's minimum, as on the original's hardware, instead of undefined behaviour.
+// A float's whole part, truncated toward zero; out of range (or not a number) it is int32's
+// minimum, so a yield is what older builds paid for the same stats, never undefined behaviour.
 int32_t TruncateToInt(float value) {
     if (!(value > -2147483649.0f && value < 2147483648.0f)) return INT32_MIN;
     return static_cast<int32_t>(value);

@@ -29,7 +29,7 @@ void RecordsController::IncrementRecord(Record r) {
     if (IsDoubleRecord(r)) {
         doubleRecords_[r] += 1.0;
     } else {
-        // The counter wraps at 32 bits like the original's int.
+        // Saves keep the counter as a 32-bit int: it wraps rather than overflows.
         intRecords_[r] = static_cast<int32_t>(static_cast<uint32_t>(GetIntRecord(r)) + 1u);
     }
 }

@@ -65,7 +65,7 @@ Income SumIncome() {
     for (std::size_t k = 0; k < GameData::ppsCompanionLevels.size(); ++k) {
         const int32_t level = GameData::ppsCompanionLevels[k];
         if (level <= 0) continue;
-        // An int product in the original; widened here so a damaged level cannot overflow.
+        // Strength times level is a whole number; widened so a damaged level cannot overflow.
         companions += static_cast<double>(
             static_cast<int64_t>(Struts::getPPSCompanionStrength(static_cast<Struts::PPSCompanion>(k))) * level);
     }

@@ -36,9 +36,9 @@ private:
     int64_t value_;
 };
 
-// The modifiers of one stat, source to value. Enumerated in the order the original's dictionary
-// gives: insertion order, except that a new source takes the slot most recently freed by a
-// removal. The single-precision sum depends on that order, so it is kept.
+// The modifiers of one stat, source to value. Enumerated in insertion order, except that a new
+// source takes the slot most recently freed by a removal. The single-precision sum depends on
+// that order, and a stat must keep the value older builds gave the same sources, so it is kept.
 class StatModifierMap {
 public:
     // Adds the source, or replaces its value when present.

@@ -244,7 +244,7 @@ TEST_F(AudioManagerTest, BitCrusherHoldsValuesAcrossBuffers) {
     EXPECT_NEAR(mono[0], 0.5f, 1e-6);
     EXPECT_NEAR(mono[1], 0.3f, 1e-6);
 
-    // A depth of 0 shifts by 31 and wraps to a negative scale, as the original's integer shift.
+    // A depth of 0 shifts by 31 and wraps to a negative scale (a 32-bit shift).
     crusher->bitdepth = 0;
     crusher->dryWet = 1.0f;
     crusher->holdCount = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// The original runtime's text forms of numbers, dates and spans, culture-independent (invariant
+// The text forms of numbers, dates and spans, culture-independent (invariant
 // culture: "." for decimals, "," for groups, English month and day names). Stored texts, digests
 // and screens all go through here, so the forms are fixed in one place.
 //

@@ -1,7 +1,7 @@
 #pragma once
 // Scales a root canvas so that a layout made for a reference resolution fits the screen: by the
 // width, by the height, or between them (matchWidthOrHeight 0 = width, 1 = height), averaged in
-// log space as the original toolkit does.
+// log space, so a screen twice as wide and half as tall keeps the reference scale.
 #include "engine/Object.h"
 
 namespace engine {

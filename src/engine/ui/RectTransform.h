@@ -1,6 +1,6 @@
 #pragma once
-// The rectangle of a UI object, laid out inside its parent's rectangle the way the original
-// canvas toolkit does it: two anchors (fractions of the parent's rectangle), a pivot (fraction of
+// The rectangle of a UI object, laid out inside its parent's rectangle the way the screens were
+// authored for: two anchors (fractions of the parent's rectangle), a pivot (fraction of
 // its own rectangle), the pivot's offset from the anchors' reference point (anchoredPosition) and
 // the size beyond the anchors' span (sizeDelta). Offsets are the same numbers seen from the
 // corners. Canvas space has its origin at the BOTTOM-left (y up), like the device's input.
