@@ -1,6 +1,7 @@
 #include "mining/BlockFieldView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Application.h"
@@ -55,6 +56,13 @@ void DrawField(engine::DrawList& list) {
     }
 }
 
+// A health as a whole number for the log; an infinite hit can leave the block in front at minus
+// infinity until it is replaced, and the cast must stay defined.
+std::string WholeHealth(double health) {
+    if (!std::isfinite(health)) return health > 0 ? "inf" : health < 0 ? "-inf" : "nan";
+    return std::to_string(static_cast<int64_t>(std::clamp(health, -9.0e18, 9.0e18)));
+}
+
 } // namespace
 
 void BlockFieldView::OnEnable() { layer_ = engine::Graphics::AddLayer(kLayerOrder, DrawField); }
@@ -77,8 +85,7 @@ std::string BlockFieldView::Summary() {
     line += std::to_string(broken) + " blocks broken";
     if (biome.currentBlock)
         line += ", in front " + std::string(engine::EnumName(biome.currentBlock->BlockType)) + " " +
-                std::to_string(static_cast<int64_t>(biome.currentBlock->BlockCurrentHealth)) + "/" +
-                std::to_string(static_cast<int64_t>(biome.currentBlock->BlockBaseHealth));
+                WholeHealth(biome.currentBlock->BlockCurrentHealth) + "/" + WholeHealth(biome.currentBlock->BlockBaseHealth);
     line += "; inventory";
     for (const BlockRef& b : biome.currentBlocks)
         line += " " + std::string(engine::EnumName(b->BlockType)) + " " + std::to_string(GameData::GetBlockCount(b->BlockType));

@@ -75,7 +75,8 @@ public:
     // The server's answer: an error text, or the document (absent when the script returned none).
     static void OnCloudBalanceCheckResult(const std::optional<std::string>& scriptError,
                                           const std::optional<std::string>& functionResult);
-    // Makes the candidate current when its digest and version pass; true when it did.
+    // Makes the candidate current when its digest and version pass and its values are in range
+    // (a range problem is reported); true when it did.
     static bool InitGameBalance(std::shared_ptr<GameBalance> candidate);
     // Applies a server copy and, when it was accepted, caches it.
     static void InitCloudGameBalance(std::shared_ptr<GameBalance> candidate);
@@ -91,14 +92,21 @@ public:
     std::string ComputeHash() const;
     static std::string SerializeGameBalanceToString(const GameBalance& record);
     // Reads a document over the defaults. A document that is malformed or incomplete (a missing
-    // biome or pickaxe, a biome that cannot draw, a number out of range, an unknown table key)
-    // gives no record and the reason in error; the text "null" gives "GB was null".
+    // biome or pickaxe, a biome that cannot draw, a number out of range, an unknown table key) or
+    // fails RangeProblem gives no record and the reason in error; "null" gives "GB was null".
     static std::shared_ptr<GameBalance> DeserializeGameBalance(const std::string& text, std::string& error);
 
-    // Content checks of the debug menus; the loading path does not use them.
+    // Content checks of the debug menus.
     bool IsGameBalanceValidator() const;
     bool checkPickaxeDefValidator() const;
     bool checkBiomeCostValidator() const;
+    // The first value that play cannot stand, as "path: reason", or empty: the debug menus'
+    // content checks and every block health in (0, kMaxBlockHealth]. A health of 0 or below
+    // would soft-lock idle mining; a huge one breaks every block at once and overflows the
+    // counters' whole numbers. Documents that fail it are refused whole before they are applied.
+    std::string RangeProblem() const;
+    // Whole-number hits stay exact below 2^53; this leaves room for damage on top.
+    static constexpr double kMaxBlockHealth = 1e15;
 
     // The digest's salt: the stored setting "GameBalanceDigestSalt", by default the build's own.
     static std::string DigestSalt();

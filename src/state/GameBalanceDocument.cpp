@@ -238,6 +238,34 @@ void CheckComplete(const GameBalance& g) {
         if (it == g.PickaxeDef.end()) Fail(path, "pickaxe missing");
         if (it->second.pickaxe != p) Fail(path, "blueprint filed under another pickaxe");
     }
+    // A signed copy with values play cannot stand is refused as a whole, like a malformed one.
+    if (std::string problem = g.RangeProblem(); !problem.empty()) throw std::runtime_error(problem);
+}
+
+// The first value of each table outside what play can stand, as "path: reason"; empty when none.
+std::string PickaxeDefProblem(const GameBalance& g) {
+    for (const auto& [p, b] : g.PickaxeDef) {
+        const std::string path = "PickaxeDef." + std::string(engine::EnumName(p));
+        if (!(b.baseDamage >= 0)) return path + ": base damage below 0";
+        if (b.blockCost < 0) return path + ": block price below 0";
+        if (!(b.critChance >= 0 && b.critChance <= 100)) return path + ": critical chance outside 0 to 100";
+    }
+    return "";
+}
+
+std::string BiomeCostProblem(const GameBalance& g) {
+    for (const auto& [biome, cost] : g.BiomeCost)
+        if (cost.cost <= 0) return "BiomeCost." + std::string(engine::EnumName(biome)) + ": price must be above 0";
+    return "";
+}
+
+std::string BlockHealthProblem(const GameBalance& g) {
+    for (const auto& [biome, table] : g.BiomeDef)
+        for (const auto& [index, block] : table)
+            if (!(block.BlockBaseHealth > 0 && block.BlockBaseHealth <= GameBalance::kMaxBlockHealth))
+                return "BiomeDef." + std::string(engine::EnumName(biome)) + "." + std::string(engine::EnumName(index)) +
+                       ": block health must be above 0 and at most 1e15";
+    return "";
 }
 
 } // namespace
@@ -282,16 +310,13 @@ bool GameBalance::IsValid() {
 
 void GameBalance::SetHashAndVersion() { gameBalanceHash = ComputeHash(); }
 
-bool GameBalance::checkPickaxeDefValidator() const {
-    for (const auto& [p, b] : PickaxeDef)
-        if (b.baseDamage < 0 || b.blockCost < 0 || b.critChance < 0 || b.critChance > 100) return false;
-    return true;
-}
+bool GameBalance::checkPickaxeDefValidator() const { return PickaxeDefProblem(*this).empty(); }
+bool GameBalance::checkBiomeCostValidator() const { return BiomeCostProblem(*this).empty(); }
 
-bool GameBalance::checkBiomeCostValidator() const {
-    for (const auto& [biome, cost] : BiomeCost)
-        if (cost.cost <= 0) return false;
-    return true;
+std::string GameBalance::RangeProblem() const {
+    for (auto check : {PickaxeDefProblem, BiomeCostProblem, BlockHealthProblem})
+        if (std::string problem = check(*this); !problem.empty()) return problem;
+    return "";
 }
 
 bool GameBalance::IsGameBalanceValidator() const { return checkPickaxeDefValidator() && checkBiomeCostValidator(); }

@@ -94,6 +94,11 @@ bool GameBalance::InitGameBalance(std::shared_ptr<GameBalance> candidate) {
     if (!candidate || !candidate->IsValid() ||
         candidate->GameBalanceVersionString != CurrentGameBalanceVersionString)
         return false;
+    // Read documents are checked on their worker already; a record made in code is checked here.
+    if (std::string problem = candidate->RangeProblem(); !problem.empty()) {
+        GameBalanceReport::Error("Error", "InitGameBalance:" + problem);
+        return false;
+    }
     gameBalance = std::move(candidate);
 
     BiomeController::CurrentBiome().InitBlockData();

@@ -1,7 +1,10 @@
 // The mining field in the game as the program runs it: booted through the loading scene, the
 // idle hit of the root's timer breaks blocks over ten simulated minutes and the log shows the
-// counts; the main scene has its explosion objects.
+// counts; the main scene has its explosion objects and a new player's first tap shows its number.
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <utility>
 
 #include "core/CoreTest.h"
 #include "core/ResourceManager.h"
@@ -72,4 +75,19 @@ TEST_F(MiningInGameTest, ANewPlayersFirstTapShowsItsFloatingNumber) {
     ASSERT_EQ(GUI_pointsHUD::Instance->HUD_list.size(), 1u);
     EXPECT_EQ(GUI_pointsHUD::Instance->HUD_list.front().text, "+1");
     EXPECT_EQ(GameData::currentPicks, 1.0);
+}
+
+TEST_F(MiningInGameTest, TheSummaryStatesAnyHealthItSees) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Frames(n); }));
+    const BlockRef block = BiomeController::CurrentBiome().currentBlock;
+    ASSERT_TRUE(block);
+    const std::string base = "/" + std::to_string(static_cast<int64_t>(block->BlockBaseHealth));
+    // An infinite hit leaves minus infinity until the next block stands; nothing overflows.
+    const std::pair<double, std::string> cases[] = {
+        {12.75, "12" + base}, {-std::numeric_limits<double>::infinity(), "-inf" + base}, {-1e300, "-9000000000000000000" + base}};
+    for (const auto& [health, shown] : cases) {
+        SCOPED_TRACE(shown);
+        block->BlockCurrentHealth = health;
+        EXPECT_NE(BlockFieldView::Summary().find(" " + shown + ";"), std::string::npos) << BlockFieldView::Summary();
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -317,6 +318,54 @@ TEST_F(GameBalanceTest, BrokenCacheIsReportedAndKeepsTheTablesInForce) {
     EXPECT_EQ(std::get<std::string>(event.parameters.at("type")), "Exception");
     EXPECT_EQ(std::get<std::string>(event.parameters.at("error")),
               "CheckLocalBalanceThread:BiomeDef.Mars: biome missing");
+}
+
+// Signed copies whose values play cannot stand are refused whole, with the value's path, and the
+// tables in force stay: from the cache, and as records handed over in code.
+TEST_F(GameBalanceTest, SignedCopiesWithValuesOutOfRangeAreRefusedWithTheirPath) {
+    struct Case {
+        const char* name;
+        std::function<void(GameBalance&)> edit;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a block without health", [](GameBalance& g) { g.BiomeDef[Biomes::Plain][BlockIndex::Dirt].BlockBaseHealth = 0; },
+         "BiomeDef.Plain.Dirt: block health must be above 0"},
+        {"a negative health", [](GameBalance& g) { g.BiomeDef[Biomes::Snow][BlockIndex::Ice].BlockBaseHealth = -5; },
+         "BiomeDef.Snow.Ice: block health must be above 0"},
+        {"a health no hit can count down",
+         [](GameBalance& g) { g.BiomeDef[Biomes::Plain][BlockIndex::Wood].BlockBaseHealth = 1e308; },
+         "BiomeDef.Plain.Wood: block health must be above 0 and at most 1e15"},
+        {"a critical chance above 100", [](GameBalance& g) { g.PickaxeDef[Pickaxe::Clay].critChance = 150.0f; },
+         "PickaxeDef.Clay: critical chance outside 0 to 100"},
+        {"negative damage", [](GameBalance& g) { g.PickaxeDef[Pickaxe::Wood].baseDamage = -1.0; },
+         "PickaxeDef.Wood: base damage below 0"},
+        {"a free biome", [](GameBalance& g) { g.BiomeCost[Biomes::Desert].cost = 0; },
+         "BiomeCost.Desert: price must be above 0"},
+    };
+    const int32_t counterInForce = GameBalance::gameBalance->chestDiscoveryBlockCounter;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameBalance record;
+        record.chestDiscoveryBlockCounter = 555;
+        c.edit(record);
+        record.SetHashAndVersion();
+        const std::string text = GameBalance::SerializeGameBalanceToString(record);
+
+        engine::Debug::ClearCaptured();
+        WriteCache(text);
+        GameBalance::CheckLocalBalance();
+        Settle();
+        EXPECT_EQ(GameBalance::gameBalance->chestDiscoveryBlockCounter, counterInForce);
+        EXPECT_TRUE(engine::Debug::Contains(std::string("CheckLocalBalanceThread:") + c.reason));
+        EXPECT_EQ(ReadCache(), text);  // kept for a look, never deleted
+
+        engine::Debug::ClearCaptured();
+        EXPECT_FALSE(GameBalance::InitGameBalance(std::make_shared<GameBalance>(record)));
+        EXPECT_EQ(GameBalance::gameBalance->chestDiscoveryBlockCounter, counterInForce);
+        EXPECT_TRUE(engine::Debug::Contains(std::string("InitGameBalance:") + c.reason));
+    }
+    EXPECT_EQ(GameBalance().RangeProblem(), "");  // the built-in values pass
 }
 
 TEST_F(GameBalanceTest, AcceptedServerCopyIsAppliedAndCachedWithAFreshSeed) {
