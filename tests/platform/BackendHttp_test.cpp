@@ -1,0 +1,264 @@
+// The backend over HTTP: the same answers as the service, hostile requests refused without harm,
+// and answered writes that survive the server program being killed.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "StoreFixture.h"
+#include "platform/service/BackendHttp.h"
+#include "platform/service/ServiceJson.h"
+
+extern char** environ;
+
+namespace tw::test {
+namespace {
+
+using platform::service::HttpTransport;
+using platform::service::kDefaultTitleId;
+
+Answer Parse(const platform::service::Reply& r) {
+    Answer a{r.status, json::parse(r.body, nullptr, false)};
+    EXPECT_FALSE(a.body.is_discarded()) << "not JSON: " << r.body.substr(0, 200);
+    return a;
+}
+
+json Save(double blocks, const std::string& owner) {
+    return {{"pickaxeLevels", {1}}, {"chestsOpened", 0}, {"totalBlocks", blocks}, {"owner", owner}};
+}
+
+// ---- the server in this process ----
+
+class BackendHttpTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        if (IsSkipped()) return;
+        StartService();
+        server = std::make_unique<platform::service::BackendHttpServer>(*service, platform::service::BackendHttpServer::Options{"127.0.0.1", 0, 16});
+        port = server->Bind();
+        serving = std::thread([this] { server->Serve(); });
+        client = std::make_unique<HttpTransport>("http://127.0.0.1:" + std::to_string(port), 5);
+    }
+    void TearDown() override {
+        client.reset();  // its kept-alive connections close, so the server's threads end at once
+        if (server) server->Stop();
+        if (serving.joinable()) serving.join();
+        server.reset();
+        StoreTest::TearDown();
+    }
+    Answer Http(const std::string& op, const std::string& ticket, const std::string& body) {
+        return Parse(client->Send(op, ticket, body));
+    }
+    std::string HttpLogin(const std::string& device) {
+        auto a = Http("LoginWithDeviceId", "", json{{"titleId", kDefaultTitleId}, {"deviceId", device}, {"createAccount", true}}.dump());
+        return a.data().value("sessionTicket", "");
+    }
+    std::string StoredSave(const std::string& ticket) {
+        auto a = Http("GetUserData", ticket, R"({"keys":["saveData"]})");
+        return a.data()["data"].contains("saveData") ? a.data()["data"]["saveData"]["value"].get<std::string>() : "";
+    }
+
+    std::unique_ptr<platform::service::BackendHttpServer> server;
+    std::thread serving;
+    int port = 0;
+    std::unique_ptr<HttpTransport> client;
+};
+
+class BackendHttpSqliteTest : public BackendHttpTest {};
+INSTANTIATE_TEST_SUITE_P(Stores, BackendHttpSqliteTest, ::testing::Values("sqlite"), StoreName);
+
+TEST_P(BackendHttpSqliteTest, TheHttpFrontAnswersAsTheServiceDoes) {
+    const std::string t = HttpLogin("http-dev");
+    ASSERT_EQ(t.size(), 32u);
+    EXPECT_EQ(Http("UpdateUserData", t, R"({"data":{"k":"v"}})").status, 200);
+    EXPECT_EQ(Http("GetUserData", t, "{}").body, Call("GetUserData", t, json::object()).body);
+    EXPECT_EQ(Http("GetTime", t, "{}").data()["time"], clockMs / 1000);
+    EXPECT_EQ(Http("GetTime", "", "{}").errorCode(), 1074);
+
+    HttpTransport nowhere("http://127.0.0.1:1", 1);
+    auto failed = Parse(nowhere.Send("GetTime", t, "{}"));
+    EXPECT_EQ(failed.status, 0);
+    EXPECT_EQ(failed.errorCode(), platform::service::BackendError::ConnectionFailed.code);
+}
+
+TEST_P(BackendHttpSqliteTest, HostileRequestsGetClearErrorsAndStoreNothing) {
+    const std::string t = HttpLogin("fuzz-dev");
+    const std::string good = json{{"functionName", "CheckAndSave"}, {"functionParameter", {{"saveData", Save(10, "me").dump()}}}}.dump();
+    ASSERT_EQ(Http("ExecuteFunction", t, good).data()["functionResult"]["resultMessage"], "saved");
+    const std::string stored = StoredSave(t);
+
+    struct Case {
+        const char* name;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"empty text", ""},  // an empty body is an empty object: no function name
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"garbled bytes", std::string("\x00\xff\xfe{\"functionName\"", 17)},
+        {"invalid UTF-8 in a string", "{\"functionName\":\"CheckAndSave\",\"functionParameter\":{\"saveData\":\"\xc3\x28\"}}"},
+        {"huge", std::string(3 << 20, ' ') + good},
+        {"a huge save", json{{"functionName", "CheckAndSave"}, {"functionParameter", {{"saveData", std::string(900 << 10, '1')}}}}.dump()},
+        {"name a number", R"({"functionName":5})"},
+        {"parameter a list", R"({"functionName":"CheckAndSave","functionParameter":[1,2]})"},
+        {"save a number", R"({"functionName":"CheckAndSave","functionParameter":{"saveData":12}})"},
+        {"save a list", R"({"functionName":"CheckAndSave","functionParameter":{"saveData":"[{}]"}})"},
+        {"deep nesting", std::string(100000, '[')},
+        {"a lone string", "\"CheckAndSave\""},
+        {"null", "null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto a = Http("ExecuteFunction", t, c.body);
+        const bool scriptError = a.status == 200 && a.data().contains("error");
+        EXPECT_TRUE(a.errorCode() != 0 || scriptError) << a.body.dump().substr(0, 300);
+        EXPECT_EQ(StoredSave(t), stored);
+    }
+
+    // Random damage to a good request: every answer is JSON, and a refused one changes nothing.
+    std::mt19937 rng(1234);
+    std::string current = stored;
+    for (int i = 0; i < 300; ++i) {
+        std::string body = good;
+        const int edits = 1 + static_cast<int>(rng() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = rng() % body.size();
+            const auto kind = rng() % 3;
+            if (kind == 0) body[at] = static_cast<char>(rng() % 256);
+            else if (kind == 1) body.erase(at, 1 + rng() % 8);
+            else body.insert(at, 1, "{}[]\",:\\0a"[rng() % 10]);
+        }
+        auto a = Http("ExecuteFunction", t, body);
+        ASSERT_FALSE(a.body.is_discarded());
+        const bool saved = a.status == 200 && a.data()["functionResult"].is_object() &&
+                           a.data()["functionResult"].value("resultMessage", "") == "saved";
+        const std::string now = StoredSave(t);
+        if (!saved) {
+            EXPECT_EQ(now, current) << body;
+        }
+        current = now;
+    }
+
+    // A request cut off in the middle of its body.
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    const std::string partial = "POST /api/UpdateUserData HTTP/1.1\r\nHost: x\r\nX-Session-Ticket: " + t +
+                                "\r\nContent-Length: 500\r\n\r\n{\"data\":{\"k\":\"v\"";
+    ASSERT_EQ(send(fd, partial.data(), partial.size(), 0), static_cast<ssize_t>(partial.size()));
+    close(fd);
+    EXPECT_EQ(Http("GetUserData", t, R"({"keys":["k"]})").data()["data"], json::object());
+}
+
+// ---- the server program ----
+
+struct ServerProcess {
+    pid_t pid = -1;
+    int port = 0;
+
+    bool Start(const std::string& storeSpec) {
+        int out[2];
+        if (pipe(out) != 0) return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<std::string> args = {TW_BACKEND_PROGRAM, "--store", storeSpec, "--listen", "127.0.0.1:0", "--threads", "32"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const int rc = posix_spawn(&pid, TW_BACKEND_PROGRAM, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        if (rc != 0) return false;
+        std::string line;
+        char ch;
+        while (line.find('\n') == std::string::npos && read(out[0], &ch, 1) == 1) line.push_back(ch);
+        close(out[0]);
+        const auto at = line.find("127.0.0.1:");
+        if (at == std::string::npos) return false;
+        port = std::atoi(line.c_str() + at + 10);
+        return port > 0;
+    }
+    void Kill() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+    ~ServerProcess() { Kill(); }
+};
+
+class BackendProcessTest : public StoreTest {};
+TW_STORE_SUITE(BackendProcessTest);
+
+TEST_P(BackendProcessTest, AnsweredSavesSurviveTheServerBeingKilled) {
+    store.reset();  // the program opens the database itself
+    ServerProcess first;
+    ASSERT_TRUE(first.Start(storeSpec));
+    HttpTransport client("http://127.0.0.1:" + std::to_string(first.port), 5);
+
+    constexpr int kWriters = 4;
+    std::vector<std::string> tickets;
+    for (int w = 0; w < kWriters; ++w) {
+        auto a = Parse(client.Send("LoginWithDeviceId", "",
+                                   json{{"titleId", kDefaultTitleId}, {"deviceId", "kill-" + std::to_string(w)}, {"createAccount", true}}.dump()));
+        tickets.push_back(a.data()["sessionTicket"]);
+    }
+    // Each writer keeps the last copy the server answered "saved" to; the server dies mid-stream.
+    std::vector<std::atomic<int>> acknowledged(kWriters);
+    std::atomic<bool> dead{false};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([&, w] {
+            for (int n = 1; n < 100000 && !dead; ++n) {
+                const std::string body = json{{"functionName", "CheckAndSave"},
+                                              {"functionParameter", {{"saveData", Save(n, "w" + std::to_string(w)).dump()}}}}
+                                             .dump();
+                auto r = client.Send("ExecuteFunction", tickets[w], body);
+                if (r.status != 200) break;
+                if (json::parse(r.body)["data"]["functionResult"]["resultMessage"] == "saved") acknowledged[w] = n;
+            }
+        });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until) {
+        bool enough = true;
+        for (auto& a : acknowledged) enough = enough && a >= 20;
+        if (enough) break;
+        std::this_thread::yield();
+    }
+    first.Kill();
+    dead = true;
+    for (auto& th : writers) th.join();
+
+    ServerProcess second;
+    ASSERT_TRUE(second.Start(storeSpec));
+    HttpTransport again("http://127.0.0.1:" + std::to_string(second.port), 5);
+    for (int w = 0; w < kWriters; ++w) {
+        SCOPED_TRACE("writer " + std::to_string(w));
+        ASSERT_GE(acknowledged[w], 20);
+        auto a = Parse(again.Send("GetUserData", tickets[w], R"({"keys":["saveData"]})"));
+        auto text = platform::service::Base64Decode(a.data()["data"]["saveData"]["value"].get<std::string>());
+        ASSERT_TRUE(text);
+        const json saved = json::parse(*text);
+        EXPECT_EQ(saved["owner"], "w" + std::to_string(w));
+        // A copy written but not yet answered may be there too: never an older one.
+        EXPECT_GE(saved["totalBlocks"].get<double>(), acknowledged[w]);
+    }
+}
+
+} // namespace
+} // namespace tw::test
