@@ -7,9 +7,12 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "core/GameModule.h"
 #include "core/GameScenes.h"
-#include "core/SceneController.h"
+#include "debug/DebugCommands.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
@@ -20,8 +23,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "frontend/SdlAudio.h"
-#include "state/GameData.h"
 #include "frontend/SdlFrontend.h"
+#include "platform/LocalServices.h"
 
 namespace {
 
@@ -32,9 +35,8 @@ struct Options {
     std::optional<long> frames;
     std::string dataDir;
     std::string screenshot;
-    // Until saves exist a new player owns no idle-income gear, so the idle hit never runs; this
-    // gives the first gear item a level once the main scene is up.
-    std::optional<int> gearLevel;
+    // Debug commands to run once the main scene is up, such as "gear LEVEL".
+    std::vector<std::pair<std::string, DebugCommands::Args>> debugCommands;
 };
 
 void Usage(std::FILE* out) {
@@ -87,11 +89,10 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) 
             if (!v || v->empty()) return "--data-dir needs a folder";
             o.dataDir = std::string(*v);
         } else if (a == "--gear") {
-            auto v = value("--gear");
-            double n = 0;
-            if (!v || !ParseNumber(*v, n) || n != static_cast<int>(n) || n < 1 || n > 1000)
-                return "--gear needs a level from 1 to 1000";
-            o.gearLevel = static_cast<int>(n);
+            DebugCommands::Args args;
+            if (auto v = value("--gear")) args.emplace_back(*v);
+            if (auto error = DebugCommands::Validate("gear", args)) return "--" + *error;
+            o.debugCommands.emplace_back("gear", std::move(args));
         } else if (a == "--screenshot") {
             auto v = value("--screenshot");
             if (!v || v->empty()) return "--screenshot needs a file name";
@@ -113,6 +114,7 @@ bool Done(const Options& o, long frames, double startSeconds) {
 } // namespace
 
 int main(int argc, char** argv) {
+    GameModules::RegisterDebugCommands();
     Options o;
     bool help = false;
     if (auto err = Parse(argc, argv, o, help)) {
@@ -146,8 +148,10 @@ int main(int argc, char** argv) {
     if (!o.headless && !audio.Open())
         std::fprintf(stderr, "tunnelwight: no sound: %s\n", audio.LastError().c_str());  // the game runs on silently
 
+    platform::InstallLocalServices(engine::Application::PersistentDataPath());
     engine::Engine::Init();
     GameScenes::Boot();
+    for (const auto& [name, args] : o.debugCommands) DebugCommands::RunInMainScene(name, args);
 
     const double frameSeconds = 1.0 / 60.0;
     long frames = 0;
@@ -169,12 +173,6 @@ int main(int argc, char** argv) {
             if (spent < target) std::this_thread::sleep_for(target - spent);
         }
         ++frames;
-        if (o.gearLevel && SceneController::IsMainScene() && !GameData::ppsEquipmentLevels.empty()) {
-            GameData::ppsEquipmentLevels[0] = *o.gearLevel;
-            GameData::updatePPS();
-            engine::Debug::Log("Idle-income gear 0 set to level " + std::to_string(*o.gearLevel));
-            o.gearLevel.reset();
-        }
     }
 
     int rc = 0;

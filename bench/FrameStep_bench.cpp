@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/GameStateReset.h"
 #include "core/TimerController.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -23,8 +24,7 @@ struct TimerSink {
 
 void BM_FrameStep(benchmark::State& state) {
     engine::Debug::SetQuiet(true);
-    engine::Engine::ResetForTests();
-    TimerController::ResetForTests();
+    ResetAllGameState();
     engine::GameObject::Create("Timers")->AddComponent<TimerController>();
     for (int i = 0; i < 1000; ++i) engine::GameObject::Create("Obj" + std::to_string(i))->AddComponent<Ticker>();
     TimerSink sink;
@@ -34,8 +34,7 @@ void BM_FrameStep(benchmark::State& state) {
     engine::Engine::StepFrame(1.0 / 60.0);
     for (auto _ : state) engine::Engine::StepFrame(1.0 / 60.0);
     benchmark::DoNotOptimize(sink.ticks);
-    engine::Engine::ResetForTests();
-    TimerController::ResetForTests();
+    ResetAllGameState();
 }
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);
 

@@ -2,8 +2,8 @@
 
 #include "core/StandInCalls.h"
 
-void AbilityController::Init() { StandInCalls::Record("AbilityController.Init"); }
-void AbilityController::SetupResumeCooldowns() { StandInCalls::Record("AbilityController.SetupResumeCooldowns"); }
+void AbilityController::Init() { TW_STAND_IN("AbilityController.Init"); }
+void AbilityController::SetupResumeCooldowns() { TW_STAND_IN("AbilityController.SetupResumeCooldowns"); }
 void AbilityController::UpdateCooldownsFromResume(engine::DateTime /*lastResume*/) {
-    StandInCalls::Record("AbilityController.UpdateCooldownsFromResume");
+    TW_STAND_IN("AbilityController.UpdateCooldownsFromResume");
 }

@@ -3,5 +3,5 @@
 #include "core/StandInCalls.h"
 
 void BoostController::UpdateTimerFromResume(engine::DateTime /*lastResume*/) {
-    StandInCalls::Record("BoostController.UpdateTimerFromResume");
+    TW_STAND_IN("BoostController.UpdateTimerFromResume");
 }

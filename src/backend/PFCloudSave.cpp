@@ -3,5 +3,5 @@
 #include "core/StandInCalls.h"
 
 void PFCloudSave::AttemptSave(bool isClosing) {
-    StandInCalls::Record(isClosing ? "PFCloudSave.AttemptSave(closing)" : "PFCloudSave.AttemptSave");
+    TW_STAND_IN("PFCloudSave.AttemptSave", isClosing ? "closing" : "");
 }

@@ -5,10 +5,10 @@
 #include "core/StandInCalls.h"
 
 namespace {
-void Note(const char* call, bool retryCall) { StandInCalls::Record(std::string(call) + (retryCall ? "(retry)" : "")); }
+const char* Retry(bool retryCall) { return retryCall ? "retry" : ""; }
 } // namespace
 
-void PFUserData::GetCatalogs() { StandInCalls::Record("PFUserData.GetCatalogs"); }
-void PFUserData::CheckVirtualCurrencies(bool retryCall) { Note("PFUserData.CheckVirtualCurrencies", retryCall); }
-void PFUserData::UpdateUserStats(bool retryCall) { Note("PFUserData.UpdateUserStats", retryCall); }
-void PFUserData::CheckPFSegements(bool retryCall) { Note("PFUserData.CheckPFSegements", retryCall); }
+void PFUserData::GetCatalogs() { TW_STAND_IN("PFUserData.GetCatalogs"); }
+void PFUserData::CheckVirtualCurrencies(bool retryCall) { TW_STAND_IN("PFUserData.CheckVirtualCurrencies", Retry(retryCall)); }
+void PFUserData::UpdateUserStats(bool retryCall) { TW_STAND_IN("PFUserData.UpdateUserStats", Retry(retryCall)); }
+void PFUserData::CheckPFSegements(bool retryCall) { TW_STAND_IN("PFUserData.CheckPFSegements", Retry(retryCall)); }

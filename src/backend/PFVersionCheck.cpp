@@ -4,6 +4,6 @@
 #include "core/StandInCalls.h"
 
 void PFVersionCheck::ExecuteCheck(bool retryCall) {
-    StandInCalls::Record(retryCall ? "PFVersionCheck.ExecuteCheck(retry)" : "PFVersionCheck.ExecuteCheck");
+    TW_STAND_IN("PFVersionCheck.ExecuteCheck", retryCall ? "retry" : "");
     if (SceneController::Instance) SceneController::Instance->LoadMainScene();
 }

@@ -3,5 +3,5 @@
 #include "core/StandInCalls.h"
 
 void BossControllerNew::UpdateTimerFromResume(engine::DateTime /*lastResume*/) {
-    StandInCalls::Record("BossControllerNew.UpdateTimerFromResume");
+    TW_STAND_IN("BossControllerNew.UpdateTimerFromResume");
 }

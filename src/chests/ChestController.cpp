@@ -3,5 +3,5 @@
 #include "core/StandInCalls.h"
 
 void ChestController::UpdateTimersFromResume(engine::DateTime /*lastResume*/) {
-    StandInCalls::Record("ChestController.UpdateTimersFromResume");
+    TW_STAND_IN("ChestController.UpdateTimersFromResume");
 }

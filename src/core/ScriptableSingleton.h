@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/ResetList.h"
 #include "engine/Resources.h"
 #include "engine/TypeName.h"
 
@@ -34,6 +35,7 @@ public:
             std::string path = AssetPath();
             s_instance = engine::Resources::Load<T>(path);
             if (s_instance) {
+                AddResetHook();
                 s_instance->OnInit();
             } else {
                 engine::Debug::Log("Missing asset at path: " + path);
@@ -55,6 +57,7 @@ public:
             if (s_instance) return;
             if (auto typed = std::dynamic_pointer_cast<T>(request->asset)) {
                 s_instance = typed;
+                AddResetHook();
                 s_instance->OnInit();
             }
         });
@@ -62,6 +65,8 @@ public:
     }
 
     static void ResetForTests() { s_instance.reset(); }
+    // The loaded asset is class-level: the reset list forgets it once it was loaded.
+    static void AddResetHook() { engine::ResetList::Add("ScriptableSingleton<" + engine::TypeName<T>() + ">", &ResetForTests); }
 
     virtual void OnInit() {}
 

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/ResetList.h"
 #include "engine/Routine.h"
 #include "engine/SingleInstance.h"
 #include "engine/TypeName.h"
@@ -42,6 +43,7 @@ public:
         }
         mInstanceState = InstanceState::Initialized;
         mInstance.ClaimLast(static_cast<T*>(this));
+        AddResetHook();
         OnInstanceInit();
         if (IsAlive()) DontDestroyOnLoad(gameObject());
     }
@@ -73,6 +75,7 @@ private:
             return;
         }
         mInstance.ClaimLast(found.front());
+        AddResetHook();
         if (found.size() > 1) {
             engine::Debug::LogWarning("There is more than one instance of Singleton of type \"" + engine::TypeName<T>() +
                                       "\". Keeping the first. Destroying the others.");
@@ -83,6 +86,9 @@ private:
             static_cast<SingletonBehaviour*>(mInstance.get())->OnInstanceInit();
         }
     }
+
+    // The slot and its state are class-level: the reset list puts them back once they were used.
+    static void AddResetHook() { engine::ResetList::Add("SingletonBehaviour<" + engine::TypeName<T>() + ">", &ResetForTests); }
 
     static inline engine::SingleInstance<T> mInstance;
     static inline InstanceState mInstanceState = InstanceState::Uninitialized;

@@ -1,18 +1,28 @@
 #pragma once
-// A journal of the calls that reach the stand-ins of services whose own subsystem is not built
-// yet, so that their callers can be checked for what they ask and in which order. Safe from any
-// thread (the save system's load worker records too).
+// Stand-ins: the real class and function of a feature whose own subsystem is not built yet, doing
+// the least its callers need. Every stand-in records each call through TW_STAND_IN, so that
+// `grep -rn 'TW_STAND_IN("' src` lists what is left to build and tests can check what callers ask
+// of features that do not exist yet, and in which order:
+//   TW_STAND_IN("ChestController.UpdateTimersFromResume");
+//   TW_STAND_IN("PFVersionCheck.ExecuteCheck", retryCall ? "retry" : "");   // "...ExecuteCheck(retry)"
+// The call name is a string literal; the detail, when not empty, is recorded in brackets.
+//
+// The journal is safe from any thread (the save system's load worker records too). Repeats of the
+// last entry are folded into it, so a stand-in asked in a loop costs one entry.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#define TW_STAND_IN(...) ::StandInCalls::Record(__VA_ARGS__)
+
 class StandInCalls {
 public:
-    static void Record(std::string call);
-    // Every call recorded since the last Clear, in order.
+    static void Record(const char* call);
+    static void Record(const char* call, std::string_view detail);
+    // Every recorded call since the last Clear, in order, a folded repeat as often as it came.
     static std::vector<std::string> All();
-    // How many recorded calls equal `call`.
+    // How many recorded calls equal `call` (with its detail in brackets, when it has one).
     static int32_t Count(std::string_view call);
     static void Clear();
 };

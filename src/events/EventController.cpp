@@ -2,4 +2,4 @@
 
 #include "core/StandInCalls.h"
 
-void EventController::EventExpireCheck() { StandInCalls::Record("EventController.EventExpireCheck"); }
+void EventController::EventExpireCheck() { TW_STAND_IN("EventController.EventExpireCheck"); }

@@ -2,4 +2,4 @@
 
 #include "core/StandInCalls.h"
 
-void SeasonalBadgeController::Init() { StandInCalls::Record("SeasonalBadgeController.Init"); }
+void SeasonalBadgeController::Init() { TW_STAND_IN("SeasonalBadgeController.Init"); }

@@ -12,6 +12,5 @@ void FurnaceController::OnDestroy() {
 
 void FurnaceController::SetupBoostFromResume(engine::DateTime /*lastSession*/, std::optional<int32_t> saveDataBoostSeconds,
                                              std::optional<int32_t> /*saveDataBoostLevel*/) {
-    StandInCalls::Record(saveDataBoostSeconds ? "FurnaceController.SetupBoostFromResume(saved)"
-                                              : "FurnaceController.SetupBoostFromResume");
+    TW_STAND_IN("FurnaceController.SetupBoostFromResume", saveDataBoostSeconds ? "saved" : "");
 }

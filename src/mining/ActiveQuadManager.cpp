@@ -4,7 +4,7 @@
 #include "mining/BiomeController.h"
 
 void ActiveQuadManager::ChangeBlockWallMaterial() {
-    StandInCalls::Record("ActiveQuadManager.ChangeBlockWallMaterial");
+    TW_STAND_IN("ActiveQuadManager.ChangeBlockWallMaterial");
     // The wall tells whoever follows its material (the rare-block sparkle) once it has changed.
     BiomeController::SignalBlockMaterialUpdate();
 }

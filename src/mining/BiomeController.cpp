@@ -88,13 +88,13 @@ void BiomeController::SetBiome(Biomes biomeRequested, bool shouldUseEffect, bool
         StatController::ClearBlackLists();
         StatController::AddToBlackList(data->GetBlackList(), Stat::BlockAdder);
     }
-    if (biomeRequested == Biomes::RudaviduvOrav) StandInCalls::Record("Achievements.GetAchievement(RudaviduvOrav, offline)");
+    if (biomeRequested == Biomes::RudaviduvOrav) TW_STAND_IN("Achievements.GetAchievement(RudaviduvOrav, offline)");
 }
 
 void BiomeController::SetBiomeEffect(Biomes biomeRequested, bool force, bool isUnlock) {
     if (UIScreenManager::Instance) UIScreenManager::Instance->BackToRoot();
     if (UIShowScreen::returnToDefaultGUI) UIShowScreen::returnToDefaultGUI();
-    StandInCalls::Record("MobControllerNew.ClearAllMobs");
+    TW_STAND_IN("MobControllerNew.ClearAllMobs");
     BiomeEffectController::TransitionEffect(
         biomeRequested, [biomeRequested, force] { SetBiome(biomeRequested, false, force, false); }, isUnlock);
     if (GameLogic* root = GameLogic::Instance()) root->StartCoroutine(root->BiomeSwitchPopupChecks());

@@ -6,7 +6,7 @@
 #include "engine/MainThreadQueue.h"
 
 void BiomeEffectController::TransitionEffect(Biomes biomeToChange, std::function<void()> callBack, bool isUnlock) {
-    StandInCalls::Record("BiomeEffectController.TransitionEffect(" + std::string(engine::EnumName(biomeToChange)) +
-                         (isUnlock ? ", unlock" : "") + ")");
+    TW_STAND_IN("BiomeEffectController.TransitionEffect",
+                std::string(engine::EnumName(biomeToChange)) + (isUnlock ? ", unlock" : ""));
     if (callBack) engine::MainThreadQueue::Enqueue(std::move(callBack));
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "core/AudioManager.h"
 #include "core/StandInCalls.h"
@@ -29,13 +28,10 @@ int32_t WrappingMul(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
 
+// The resources cache every answer, so a clip is made once per path (and again after a reset).
 std::shared_ptr<engine::AudioClip> BlockClip(const std::string& name) {
     if (name.empty()) return nullptr;
-    static std::unordered_map<std::string, std::shared_ptr<engine::AudioClip>> cache;
-    auto it = cache.find(name);
-    if (it == cache.end())
-        it = cache.emplace(name, engine::Resources::Load<engine::AudioClip>(Block::kAudioPathPrefix + name)).first;
-    return it->second;
+    return engine::Resources::Load<engine::AudioClip>(Block::kAudioPathPrefix + name);
 }
 
 GameBalance::BlockTable* TableOf(Biomes biome) {
@@ -92,7 +88,7 @@ void BlockLevelManager::CheckForQualityChange() {
 }
 
 void BlockLevelManager::BlockExplosionEffect(const Block& block) {
-    StandInCalls::Record("BlockLevelManager.BlockExplosionEffect(" + std::string(engine::EnumName(block.BlockType)) + ")");
+    TW_STAND_IN("BlockLevelManager.BlockExplosionEffect", engine::EnumName(block.BlockType));
 }
 
 // ---- Hits and breaks ----

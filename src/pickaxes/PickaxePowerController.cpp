@@ -4,10 +4,10 @@
 #include "core/TimerController.h"
 
 void PickaxePowerController::StopTimer() {
-    StandInCalls::Record("PickaxePowerController.StopTimer");
+    TW_STAND_IN("PickaxePowerController.StopTimer");
     TimerController::Stop("PickaxePowerController");
 }
 
 void PickaxePowerController::UpdateCooldownFromResume(engine::DateTime /*lastResume*/) {
-    StandInCalls::Record("PickaxePowerController.UpdateCooldownFromResume");
+    TW_STAND_IN("PickaxePowerController.UpdateCooldownFromResume");
 }

@@ -3,6 +3,6 @@
 #include "core/StandInCalls.h"
 
 void UIReturnRewardScreen::ForceClose() {
-    StandInCalls::Record("UIReturnRewardScreen.ForceClose");
+    TW_STAND_IN("UIReturnRewardScreen.ForceClose");
     RewardGUIActive = false;
 }

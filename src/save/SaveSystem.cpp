@@ -7,17 +7,17 @@
 
 void SaveSystem::Init() {
     bound_ = true;
-    StandInCalls::Record("SaveSystem.Init");
+    TW_STAND_IN("SaveSystem.Init");
 }
 
 void SaveSystem::Save(const std::string& path, bool isClosing) {
     if (!bound_) return;
-    StandInCalls::Record(std::string("SaveSystem.Save(") + path + (isClosing ? ", closing)" : ")"));
+    TW_STAND_IN("SaveSystem.Save", isClosing ? path + ", closing" : path);
 }
 
 void SaveSystem::Load() {
     if (!bound_) return;
-    StandInCalls::Record("SaveSystem.Load");
+    TW_STAND_IN("SaveSystem.Load");
     ThreadController::QueueThread([] {
         // No save file can exist yet: a new player's load applies nothing and only marks success.
         engine::MainThreadQueue::Enqueue([] {

@@ -10,7 +10,7 @@ constexpr size_t kKeptEvents = 256;
 void Analytics::Init() {
     if (initialised_) return;
     initialised_ = true;
-    StandInCalls::Record("Analytics.Init");
+    TW_STAND_IN("Analytics.Init");
 }
 
 void Analytics::LogEvent(const std::string& eventName, const AnalyticsParams& parameters) {

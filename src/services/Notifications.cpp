@@ -3,8 +3,8 @@
 #include "core/StandInCalls.h"
 
 engine::Routine Notifications::ClearLocalNotifications() {
-    StandInCalls::Record("Notifications.ClearLocalNotifications");
+    TW_STAND_IN("Notifications.ClearLocalNotifications");
     co_return;
 }
 
-void Notifications::PublishLocalNotifications() { StandInCalls::Record("Notifications.PublishLocalNotifications"); }
+void Notifications::PublishLocalNotifications() { TW_STAND_IN("Notifications.PublishLocalNotifications"); }

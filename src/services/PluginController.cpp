@@ -3,10 +3,10 @@
 #include "core/StandInCalls.h"
 
 void PluginController::FacebookInit() {
-    StandInCalls::Record("PluginController.FacebookInit");
+    TW_STAND_IN("PluginController.FacebookInit");
     facebookInitialised_ = true;
 }
 
-void PluginController::OnFBInitComplete() { StandInCalls::Record("PluginController.OnFBInitComplete"); }
+void PluginController::OnFBInitComplete() { TW_STAND_IN("PluginController.OnFBInitComplete"); }
 
-void PluginController::PushRemoteTokenCheck() { StandInCalls::Record("PluginController.PushRemoteTokenCheck"); }
+void PluginController::PushRemoteTokenCheck() { TW_STAND_IN("PluginController.PushRemoteTokenCheck"); }

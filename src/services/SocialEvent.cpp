@@ -2,10 +2,10 @@
 
 #include "core/StandInCalls.h"
 
-void SocialEvent::FBLogin(const std::function<void()>& /*callback*/) { StandInCalls::Record("SocialEvent.FBLogin"); }
+void SocialEvent::FBLogin(const std::function<void()>& /*callback*/) { TW_STAND_IN("SocialEvent.FBLogin"); }
 
 bool SocialEvent::RatePopUpCheck() {
     ++ratePopUpChecks_;
-    StandInCalls::Record("SocialEvent.RatePopUpCheck");
+    TW_STAND_IN("SocialEvent.RatePopUpCheck");
     return false;
 }

@@ -13,7 +13,8 @@
 #include "engine/MainThreadQueue.h"
 #include "mining/BiomeController.h"
 #include "pickaxes/PickaxeController.h"
-#include "platform/BackendFunctions.h"
+#include "platform/Backend.h"
+#include "platform/Service.h"
 #include "services/Analytics.h"
 #include "state/Damage.h"
 #include "state/GameBalance.h"
@@ -63,10 +64,10 @@ void GameBalance::CheckCloudBalance(bool retryCall) {
         // for that one next time.
         const nlohmann::ordered_json args = {{"gb_version_string", gameBalance->GameBalanceVersionString},
                                      {"gb_minor_version_int", gameBalance->GameBalanceMinorVersionNumber}};
-        platform::BackendFunctions::Execute(
+        platform::Service<platform::Backend>::Get().ExecuteFunction(
             "RetrieveGameBalance", args.dump(),
-            [](const platform::BackendFunctions::Result& r) { OnCloudBalanceCheckResult(r.error, r.functionResult); },
-            [](const std::string& message) { engine::Debug::LogError("RetrieveGameBalance: " + message); });
+            [](const platform::Backend::FunctionResult& r) { OnCloudBalanceCheckResult(r.error, r.functionResult); },
+            [](const platform::BackendError& e) { engine::Debug::LogError("RetrieveGameBalance: " + e.message); });
         return;
     }
     // Not logged in: one forced login and one retry, then nothing.
@@ -131,5 +132,6 @@ void GameBalance::SaveGameBalanceData(std::shared_ptr<GameBalance> record) {
 
 void GameBalance::ResetForTests() {
     gameBalance = std::make_shared<GameBalance>();
+    CurrentGameBalanceMinorVersionNumber = 0;
     OnGameBalanceRefreshed.Clear();
 }

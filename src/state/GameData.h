@@ -226,11 +226,13 @@ public:
     static inline engine::Stopwatch touchLimitStopwatch{};  // time since the last accepted tap
 
     // ---- Start of play ----
-    static void InitPath();         // chooses StoragePath, right before the first load
+    // Not built yet (stand-ins): InitPath only takes the app's data folder as StoragePath (the
+    // choice among the app's folders by the save files they hold is missing), StartGame and
+    // HandleIdleTime only note the call: nothing is started and no time away is paid yet.
+    static void InitPath();         // right before the first load
     static void StartGame();        // each start of the main scene, once the save has been applied
-    static void UpdateFrameRate();  // 30 frames per second with the battery saver, else 60
-    // Pays the time since lastSave (UTC), spent in rewardBiome.
     static void HandleIdleTime(engine::DateTime lastSave, Biomes rewardBiome);
+    static void UpdateFrameRate();  // 30 frames per second with the battery saver, else 60
 
     // ---- Gravity ----
     static inline float CurrentGravity{};

@@ -14,19 +14,31 @@ const std::string GUIUtil::kPrecacheFontGlyphsString =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!@#$%^&*()-_+=~`[]{}|\\:;\"'<>,.?/ ";
 const std::array<std::string, 6> GUIUtil::earlySuffixes = {"", "K", "M", "B", "T", "Q"};
 std::vector<int32_t> GUIUtil::fontSizes;
-float GUIUtil::mainGUIAreaWidth = 640.0f;
-int32_t GUIUtil::baseTextFontSize = 34;
+float GUIUtil::mainGUIAreaWidth = 640.0f;  // kMainGUIAreaWidth
+int32_t GUIUtil::baseTextFontSize = 34;     // kBaseTextFontSize
 const std::string GUIUtil::minecraftFont = "Fonts/minecraft";
 const std::string GUIUtil::minecraftFontStyle = "Normal";
-engine::GUIStyle GUIUtil::baseTextStyle = [] {
+namespace {
+constexpr float kMainGUIAreaWidth = 640.0f;
+constexpr int32_t kBaseTextFontSize = 34;
+engine::GUIStyle DefaultBaseTextStyle() {
     engine::GUIStyle style;
-    style.fontSize = static_cast<float>(GUIUtil::baseTextFontSize);
+    style.fontSize = static_cast<float>(kBaseTextFontSize);
     style.textColor = engine::Color::White();
     style.alignment = engine::TextAlign::MiddleLeft;
     style.font = GUIUtil::minecraftFont;
     style.clipping = true;
     return style;
-}();
+}
+} // namespace
+engine::GUIStyle GUIUtil::baseTextStyle = DefaultBaseTextStyle();
+
+void GUIUtil::ResetForTests() {
+    fontSizes.clear();
+    mainGUIAreaWidth = kMainGUIAreaWidth;
+    baseTextFontSize = kBaseTextFontSize;
+    baseTextStyle = DefaultBaseTextStyle();
+}
 
 namespace text_forms {
 namespace {

@@ -58,6 +58,9 @@ public:
     static float mainGUIAreaWidth;
     // Re-derives the base text size after a resize or an orientation change.
     static void UpdateBaseTextStyleSize();
+
+    // The font sizes, the layout width and the base style as a fresh process has them.
+    static void ResetForTests();
 };
 
 namespace text_forms {

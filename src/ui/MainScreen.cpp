@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/GameModule.h"
 #include "core/TimerController.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "ui/GUI_imagePulse.h"
 #include "ui/GUI_pointsHUD.h"
 #include "ui/GUIextensions.h"
+#include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIPickCount.h"
@@ -31,7 +33,7 @@ RectTransform* Anchor(GameObject* go, Vector2 min, Vector2 max, Vector2 pivot) {
 }
 
 GameObject* BuildMain(Transform* parent) {
-    GameObject* root = ScreenTemplates::ScreenRoot(parent, MainScreen::kScreenName, false);
+    GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::Main, false);
     root->AddComponent<MainScreen>()->isRootScreen = true;
     return root;
 }
@@ -45,7 +47,7 @@ struct MenuButtonRow {
 };
 
 GameObject* BuildHUD(Transform* parent) {
-    GameObject* root = ScreenTemplates::ScreenRoot(parent, UIHUDController::kScreenName, false);
+    GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::UIHUDController, false);
     auto* hud = root->AddComponent<UIHUDController>();
     hud->isHud = true;
 
@@ -128,14 +130,14 @@ GameObject* BuildHUD(Transform* parent) {
 } // namespace
 
 void MainScreen::RegisterTemplates() {
-    Resources::RegisterTemplate("UI/Screens/" + kScreenName, BuildMain);
-    Resources::RegisterTemplate("UI/Screens/" + UIHUDController::kScreenName, BuildHUD);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::Main), BuildMain);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::UIHUDController), BuildHUD);
 }
 
 UIHUDController* MainScreen::CreateHUD(UIScreenManager* manager) {
     if (!manager) return nullptr;
-    manager->Show(UIHUDController::kScreenName);
-    UIScreen* screen = manager->LoadedScreen(UIHUDController::kScreenName);
+    manager->Show(ScreenNames::UIHUDController);
+    UIScreen* screen = manager->LoadedScreen(ScreenNames::UIHUDController);
     auto* hud = screen ? screen->GetComponent<UIHUDController>() : nullptr;
     if (!hud) return nullptr;
     // Over the screens of the UI root, below the modal layers, the click blocker and the over-layer.
@@ -159,9 +161,9 @@ void MainScreen::BuildSceneUI() {
         TimerController::AddStartTimer("ResizeCheck", GUIextensions::SCREEN_CHECK_FREQ, GUIextensions::SCREEN_CHECK_FREQ,
                                        true, Action(extensions, &GUIextensions::ResizeCheck));
     }
-    ScreenTemplates::RegisterDefaults();
-    RegisterTemplates();
-    UIScreenManager* manager = ScreenTemplates::CreateMainCanvas(kScreenName);
+    // Every subsystem's screens, in registration order, before the canvas shows the first one.
+    GameModules::RegisterScreens();
+    UIScreenManager* manager = ScreenTemplates::CreateMainCanvas(ScreenNames::Main);
     CreateHUD(manager);
     GameObject* gui = GameObject::Create("GUI");
     gui->AddComponent<GUI_pointsHUD>();

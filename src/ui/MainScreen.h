@@ -14,9 +14,7 @@ class UIHUDController;
 
 class MainScreen : public UIScreenManager::UIScreen {
 public:
-    static inline const std::string kScreenName = "Main";
-
-    // Registers "UI/Screens/Main" and "UI/Screens/UIHUDController" (again after a reset of the
+    // Registers the templates of "Main" and "UIHUDController" (again after a reset of the
     // resources).
     static void RegisterTemplates();
     // The whole screen layer of the main scene: the screen watcher (once), templates, the main

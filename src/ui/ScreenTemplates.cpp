@@ -9,6 +9,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/ScreenNames.h"
 #include "ui/UIMainCanvas.h"
 #include "ui/UIScreenManager.h"
 #include "ui/UISimplePopup.h"
@@ -30,7 +31,7 @@ RectTransform* Stretch(GameObject* go) {
 }
 
 GameObject* BuildSimplePopup(Transform* parent) {
-    GameObject* root = ScreenTemplates::ScreenRoot(parent, UISimplePopup::kScreenName);
+    GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::SimplePopup);
     // The shade behind the box takes background taps.
     GameObject* shade = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);
     Stretch(shade);
@@ -86,7 +87,7 @@ GameObject* BuildSimplePopup(Transform* parent) {
 }
 
 GameObject* BuildTextInfoModal(Transform* parent) {
-    GameObject* root = ScreenTemplates::ScreenRoot(parent, UITextInfoModal::kScreenName, false);
+    GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::UITextInfoModal, false);
     GameObject* note = ScreenTemplates::Panel(root->transform(), "Note", 0, 0, 460, 90);
     RectTransform* nr = RectOf(note);
     nr->anchorMin = nr->anchorMax = {0.5f, 0};
@@ -146,8 +147,8 @@ GameObject* ScreenTemplates::ScreenRoot(Transform* parent, const std::string& na
 }
 
 void ScreenTemplates::RegisterDefaults() {
-    Resources::RegisterTemplate("UI/Screens/SimplePopup", BuildSimplePopup);
-    Resources::RegisterTemplate("UI/Screens/UITextInfoModal", BuildTextInfoModal);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::SimplePopup), BuildSimplePopup);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::UITextInfoModal), BuildTextInfoModal);
 }
 
 UIScreenManager* ScreenTemplates::CreateMainCanvas(const std::string& firstScreen) {

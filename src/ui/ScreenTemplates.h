@@ -21,7 +21,7 @@ public:
     // The main canvas with the screen manager on it and, in drawing order, the UI root, the
     // landscape modal blocker and root, the full-screen click blocker and the over-layer. The
     // manager wakes once everything is in place and shows firstScreen when it starts.
-    static UIScreenManager* CreateMainCanvas(const std::string& firstScreen = "Main");
+    static UIScreenManager* CreateMainCanvas(const std::string& firstScreen);
 
     // Pieces for building screens.
     static engine::GameObject* Panel(engine::Transform* parent, const std::string& name, float x, float y, float w, float h,

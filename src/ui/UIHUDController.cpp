@@ -13,6 +13,7 @@
 #include "state/GameData.h"
 #include "ui/GUIextensions.h"
 #include "ui/HUDLinks.h"
+#include "ui/ScreenNames.h"
 #include "ui/UIScreenManager.h"
 
 using engine::Action;
@@ -26,8 +27,8 @@ int32_t Bits(State s) { return static_cast<int32_t>(s); }
 
 // The screens whose showing moves the highlight; modals and other screens leave it alone.
 bool IsPrimaryScreen(const std::string& name) {
-    for (const char* s : {"InventoryMenu", "StoreScreen", "BiomeScreen", "SocialScreen", "PlayerEquipMenu", "Main",
-                          "ChestScreen", ""})
+    using namespace ScreenNames;
+    for (const char* s : {InventoryMenu, StoreScreen, BiomeScreen, SocialScreen, PlayerEquipMenu, Main, ChestScreen, ""})
         if (name == s) return true;
     return false;
 }
@@ -114,8 +115,9 @@ void UIHUDController::OnDestroy() {
 void UIHUDController::OnScreenChange(const std::string& p_screen, bool p_isModal) {
     if (p_isModal || !IsPrimaryScreen(p_screen)) return;
     const std::pair<engine::Handle<HUDButtonHighlight>*, const char*> rows[] = {
-        {&inventoryHighlight, "InventoryMenu"}, {&storeHighlight, "StoreScreen"},   {&mapHighlight, "BiomeScreen"},
-        {&settingsHighlight, "SocialScreen"},   {&playerHighlight, "PlayerEquipMenu"}, {&chestHightlight, "ChestScreen"},
+        {&inventoryHighlight, ScreenNames::InventoryMenu}, {&storeHighlight, ScreenNames::StoreScreen},
+        {&mapHighlight, ScreenNames::BiomeScreen},         {&settingsHighlight, ScreenNames::SocialScreen},
+        {&playerHighlight, ScreenNames::PlayerEquipMenu},  {&chestHightlight, ScreenNames::ChestScreen},
     };
     for (auto& [highlight, screen] : rows)
         if (*highlight) (*highlight)->SetHighlight(p_screen == screen);
@@ -129,14 +131,14 @@ void UIHUDController::Toggle(State bit, const std::string& screen) {
     ToggleScreen(screen);
 }
 
-void UIHUDController::ToggleInventory() { Toggle(State::Inventory, "InventoryMenu"); }
-void UIHUDController::ToggleStore() { Toggle(State::Store, "StoreScreen"); }
-void UIHUDController::ToggleEquip() { Toggle(State::Player, "PlayerEquipMenu"); }
-void UIHUDController::ToggleChest() { Toggle(State::Chest, "ChestScreen"); }
-void UIHUDController::ToggleBiome() { Toggle(State::Biome, "BiomeScreen"); }
+void UIHUDController::ToggleInventory() { Toggle(State::Inventory, ScreenNames::InventoryMenu); }
+void UIHUDController::ToggleStore() { Toggle(State::Store, ScreenNames::StoreScreen); }
+void UIHUDController::ToggleEquip() { Toggle(State::Player, ScreenNames::PlayerEquipMenu); }
+void UIHUDController::ToggleChest() { Toggle(State::Chest, ScreenNames::ChestScreen); }
+void UIHUDController::ToggleBiome() { Toggle(State::Biome, ScreenNames::BiomeScreen); }
 void UIHUDController::ToggleSettings() {
     if (IsMenuDisabled(State::Settings)) return;
-    ToggleScreen("SocialScreen");
+    ToggleScreen(ScreenNames::SocialScreen);
     RecordsController::IncrementRecord(Record::MenuOpenedSettings);
 }
 
@@ -145,7 +147,7 @@ void UIHUDController::ToggleScreen(std::string p_screen) {
     if (!manager) return;
     if (p_screen == manager->GetActiveScreenName()) {
         if (GUIextensions::IsLandscape) return;
-        p_screen = "Main";
+        p_screen = ScreenNames::Main;
     }
     manager->Show(p_screen);
     AudioManager::Play(ResourceManager::AudioLabel::TabClick);
@@ -225,9 +227,9 @@ void UIHUDController::CheckForLandscapeStartingScreen() {
     UIScreenManager* manager = UIScreenManager::Instance.get();
     if (!GUIextensions::IsLandscape || !manager) return;
     const std::string active = manager->GetActiveScreenName();
-    if (active != "Main" && !active.empty()) return;
+    if (active != ScreenNames::Main && !active.empty()) return;
     StartCoroutine(CoroutineUtility::SimpleWaitFrame([h = engine::Handle<UIHUDController>(this)] {
-        if (h) h->ToggleScreen("InventoryMenu");
+        if (h) h->ToggleScreen(ScreenNames::InventoryMenu);
     }));
 }
 

@@ -53,7 +53,6 @@ public:
     };
 
     static engine::SingleInstance<UIHUDController> Instance;
-    static inline const std::string kScreenName = "UIHUDController";
     // Where the beta feedback form lives; a setting (stored setting "BetaFeedbackURL").
     static std::string BetaFeedbackURL();
 

@@ -190,7 +190,7 @@ void UIScreenManager::ShowHidden(const std::string& screenName) {
 }
 
 void UIScreenManager::FirstScreenShow() {
-    const std::string name = "InventoryMenu";
+    const std::string name = ScreenNames::InventoryMenu;
     UIScreen* screen = LoadedScreen(name);
     if (!screen) screen = LoadScreen(name);
     if (!screen) return;

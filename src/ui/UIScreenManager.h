@@ -20,6 +20,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/SingleInstance.h"
+#include "ui/ScreenNames.h"
 
 namespace engine {
 class RectTransform;
@@ -48,7 +49,7 @@ public:
     std::vector<engine::Handle<engine::RectTransform>> orientationRescaleTransforms;
     engine::Vector2 landscapeAnchor{0.4f, 1};
     engine::Vector2 portraitAnchor{1, 1};
-    std::string screenPrefabLocation = "UI/Screens";
+    std::string screenPrefabLocation{ScreenNames::kTemplateFolder};
     std::string firstScreen;
     std::vector<UIScreen*> initScreens;  // screens already placed in the scene
     std::shared_ptr<engine::Template> FTEfingerPrefab;
@@ -137,8 +138,8 @@ private:
     std::vector<std::string> screenStacks;
     std::set<std::string> clickBlockSources;
     std::deque<UIPopupQueueData> m_popupQueue;
-    const std::vector<std::string> m_unskippablePopups{"UIReturnRewardScreen", "DailyReward"};
-    const std::vector<std::string> m_nonDupePopups{"UIReturnRewardScreen", "DailyReward"};
+    const std::vector<std::string> m_unskippablePopups{ScreenNames::UIReturnRewardScreen, ScreenNames::DailyReward};
+    const std::vector<std::string> m_nonDupePopups{ScreenNames::UIReturnRewardScreen, ScreenNames::DailyReward};
 };
 
 // The screen base; it also defines the member templates above.

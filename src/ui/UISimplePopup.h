@@ -20,7 +20,7 @@ class LocalizationParamsManager;
 class UISimplePopup : public UIScreenManager::UIScreen {
 public:
     using Callback = std::function<void()>;
-    static constexpr const char* kScreenName = "SimplePopup";
+    static constexpr const char* kScreenName = ScreenNames::SimplePopup;
 
     // ---- fields of the template ----
     engine::Handle<engine::Text> titleText, messageText, okButtonText, cancelButtonText;

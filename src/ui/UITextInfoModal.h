@@ -17,7 +17,7 @@ class Text;
 
 class UITextInfoModal : public UIScreenManager::UIScreen {
 public:
-    static constexpr const char* kScreenName = "UITextInfoModal";
+    static constexpr const char* kScreenName = ScreenNames::UITextInfoModal;
     static constexpr float kShowSeconds = 2.0f;
     static constexpr float kFadeSeconds = 0.5f;
     static constexpr float kRemoveAfterFadeSeconds = 0.8f;

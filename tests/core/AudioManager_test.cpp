@@ -26,20 +26,7 @@ class AudioManagerTest : public tw::test::CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        engine::AudioMixer::ResetForTests();
-        ResourceManager::ResetForTests();
-        AudioManager::ResetForTests();
-        wasEnabled = GameData::audioEnabled;
-        wasPickaxe = PickaxeController::ActivePickaxe;
         GameData::audioEnabled = true;
-    }
-    void TearDown() override {
-        GameData::audioEnabled = wasEnabled;
-        PickaxeController::ActivePickaxe = wasPickaxe;
-        AudioManager::ResetForTests();
-        ResourceManager::ResetForTests();
-        engine::AudioMixer::ResetForTests();
-        CoreTest::TearDown();
     }
     // The manager with its pools made (they are made when it starts, in the next frame).
     AudioManager* StartManager() {
@@ -53,8 +40,6 @@ protected:
         for (auto* s : engine::Object::FindObjectsOfType<AudioSource>()) n += s->isPlaying() ? 1 : 0;
         return n;
     }
-    bool wasEnabled = true;
-    Pickaxe wasPickaxe = Pickaxe::Wood;
 };
 
 TEST_F(AudioManagerTest, PoolsAreMadeAtStartAndNothingPlaysBefore) {

@@ -6,21 +6,9 @@
 
 namespace tw::test {
 
-// The engine fixture plus the class-level state of the start-up services.
+// The fixture of the start-up services' tests.
 class CoreTest : public EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        TimerController::ResetForTests();
-        DeferredDispatcher::ResetForTests();
-        SceneController::ResetForTests();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        TimerController::ResetForTests();
-        DeferredDispatcher::ResetForTests();
-        SceneController::ResetForTests();
-    }
     // A runner object, as every scene has one.
     TimerController* MakeRunner() {
         return engine::GameObject::Create("Timers")->AddComponent<TimerController>();

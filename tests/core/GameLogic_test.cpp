@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "CoreTest.h"
+#include "support/FakeBackend.h"
 #include "backend/PFAuthController.h"
 #include "chests/ChestController.h"
 #include "core/GameLogic.h"
+#include "core/GameStateReset.h"
 #include "core/GameScenes.h"
 #include "core/PlatformController.h"
 #include "core/StandInCalls.h"
@@ -38,37 +40,12 @@ using namespace engine;
 
 namespace {
 
-void ResetGameState() {
-    GameLogic::ResetForTests();
-    GameData::ResetForTests();
-    SaveSystem::ResetForTests();
-    PFAuthController::ResetForTests();
-    PluginController::ResetForTests();
-    SocialEvent::ResetForTests();
-    Analytics::ResetForTests();
-    Achievements::ResetForTests();
-    RecordsController::ResetFreshData();
-    MissionController::ResetForTests();
-    IdleDamageController::ResetForTests();
-    ChestController::ResetForTests();
-    GoalDataSO::ResetForTests();
-    PlatformController::ResetForTests();
-    BiomeController::Init();
-    UIReturnRewardScreen::RewardGUIActive = false;
-    FurnaceController::Instance.Reset();
-    BlockLevelManager::Instance.Reset();
-    StandInCalls::Clear();
-}
 
 class GameLogicTest : public tw::test::CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        ResetGameState();
-    }
-    void TearDown() override {
-        CoreTest::TearDown();
-        ResetGameState();
+        BiomeController::Init();
     }
 
     // Start-up as the program does it: the loading scene, then frames until the main scene runs.
@@ -101,7 +78,7 @@ protected:
 
     static void ConfigureBackend(bool loginSucceeds) {
         PlayerPrefs::SetString("BackendTitleId", "tunnelwight-test");
-        PFAuthController::loginSucceeds = loginSucceeds;
+        tw::test::FakeBackend::Install().loginSucceeds = loginSucceeds;
     }
 
     static bool InOrder(const std::vector<std::string>& expected) {
@@ -140,8 +117,9 @@ TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) 
         EXPECT_FLOAT_EQ(TimerController::timers[name].startDelay, TimerController::timers[name].interval) << name;
         EXPECT_TRUE(TimerController::timers[name].shouldUseRealSeconds) << name;
     }
-    EXPECT_TRUE(InOrder({"GameData.UpdateFrameRate", "SaveSystem.Init", "GameData.InitPath", "SaveSystem.Load",
-                         "PluginController.FacebookInit", "Notifications.ClearLocalNotifications", "Analytics.Init"}));
+    EXPECT_EQ(Application::targetFrameRate, 60);
+    EXPECT_TRUE(InOrder({"SaveSystem.Init", "GameData.InitPath", "SaveSystem.Load", "PluginController.FacebookInit",
+                         "Notifications.ClearLocalNotifications", "Analytics.Init"}));
     EXPECT_TRUE(GameData::isLoading);
     EXPECT_EQ(TimerController::timers.count("Idle_blockhit"), 0u);
     EXPECT_FALSE(root->hasAppStarted);
@@ -181,10 +159,8 @@ TEST_F(GameLogicTest, LoginWithoutAUsableIdCountsAsFailedAndStillReachesTheMainS
     // No secure id; the address file either has an empty line or is missing (all zeros).
     for (const std::string& addressFile : {emptyLine, dataDir + "/missing"}) {
         SCOPED_TRACE(addressFile);
-        Engine::ResetForTests();
-        TimerController::ResetForTests();
-        SceneController::ResetForTests();
-        ResetGameState();
+        ResetAllGameState();
+        BiomeController::Init();
         ConfigureBackend(true);
         PlatformController::secureDeviceId = [] { return std::string(); };
         PlatformController::networkAddressFile = addressFile;

@@ -19,17 +19,7 @@ using engine::LocalizationManager;
 
 namespace {
 
-class LocalizerTest : public tw::test::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        LocalizationManager::ResetForTests();
-    }
-    void TearDown() override {
-        LocalizationManager::ResetForTests();
-        EngineTest::TearDown();
-    }
-};
+class LocalizerTest : public tw::test::EngineTest {};
 
 TEST_F(LocalizerTest, TermsArePrefixAndCapitalisedName) {
     EXPECT_EQ(Localizer::GetTermKey(Rarity::Legendary), "RARITY/LEGENDARY");

@@ -17,14 +17,10 @@ class PlatformControllerTest : public tw::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Device::ResetForTests();
-        PlatformController::ResetForTests();
         savedCode = engine::Application::versionCode;
         savedGpu = engine::Device::graphicsDeviceName;
     }
     void TearDown() override {
-        PlatformController::ResetForTests();
-        engine::Device::ResetForTests();
         engine::Application::versionCode = savedCode;
         engine::Device::graphicsDeviceName = savedGpu;
         EngineTest::TearDown();

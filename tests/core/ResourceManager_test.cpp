@@ -26,7 +26,6 @@ class ResourceManagerTest : public tw::test::CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        ResourceManager::ResetForTests();
         engine::SceneManager::Register("__Scenes/LoadingScene", [] { GameObject::Create("Loading"); });
         engine::SceneManager::Register("__Scenes/DefaultScene", [this] {
             GameObject::Create("GUI")->AddComponent<mainGUI>();
@@ -36,10 +35,6 @@ protected:
             GameObject::Create("MainLight")->AddComponent<engine::Light>();
             ++mainSceneLoads;
         });
-    }
-    void TearDown() override {
-        ResourceManager::ResetForTests();
-        CoreTest::TearDown();
     }
     static void RegisterExplosionAndSparkle() {
         engine::Resources::RegisterTemplate("Prefabs/ExplodeCubes", [](engine::Transform* parent) {

@@ -29,8 +29,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Counted::ResetForTests();
-        GoalDataSO::ResetForTests();
-        SingletonGameobjectHelper::s_singletons.clear();
     }
 };
 

@@ -21,7 +21,6 @@ class MiningWindowTest : public tw::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        tw::test::ResetBootedGame();
         ASSERT_TRUE(window.Open(540, 960, true)) << window.LastError();
         engine::Graphics::SetRenderer(&window);
     }
@@ -29,7 +28,6 @@ protected:
         engine::Graphics::SetRenderer(nullptr);
         window.Close();
         EngineTest::TearDown();
-        tw::test::ResetBootedGame();
     }
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) {

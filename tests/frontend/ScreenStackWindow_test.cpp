@@ -59,8 +59,6 @@ class ScreenStackWindowTest : public tw::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        LocalizationManager::ResetForTests();
-        GUIextensions::ResetForTests();
         ASSERT_TRUE(window.Open(540, 960, true)) << window.LastError();
         Graphics::SetRenderer(&window);
         ScreenTemplates::RegisterDefaults();
@@ -72,7 +70,6 @@ protected:
     void TearDown() override {
         Graphics::SetRenderer(nullptr);
         window.Close();
-        LocalizationManager::ResetForTests();
         EngineTest::TearDown();
     }
 

@@ -8,16 +8,14 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "mining/BlockLevelManager.h"
+#include "support/EngineTest.h"
 
 namespace {
 
-class BlockCatalogTest : public ::testing::Test {
+class BlockCatalogTest : public tw::test::EngineTest {
 protected:
-    void SetUp() override { Reset(); engine::Debug::SetQuiet(true); engine::Debug::ClearCaptured(); }
-    void TearDown() override { Reset(); engine::Debug::SetQuiet(false); }
-    static void Reset() {
-        engine::Resources::ResetForTests();
-        BlockCatalog::ResetForTests();
+    void SetUp() override {
+        EngineTest::SetUp();
         BlockCatalog::activeBlockInventorySource = nullptr;
         BlockCatalog::furnaceTimerScalarSource = nullptr;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The game booted as the program boots it, for the tests of the mining field in the running game:
-// the state a boot touches back to a new player, and the start through the loading scene.
+// the start through the loading scene (the fixture has reset the whole game before).
 #include <functional>
 
 #include "core/GameLogic.h"
@@ -21,23 +21,6 @@
 #include "state/StatController.h"
 
 namespace tw::test {
-
-inline void ResetBootedGame() {
-    engine::Input::ResetForTests();
-    TimerController::ResetForTests();
-    SceneController::ResetForTests();
-    GameLogic::ResetForTests();
-    GameData::ResetForTests();
-    GameBalance::ResetForTests();
-    StatController::ResetForTests();
-    SaveSystem::ResetForTests();
-    RecordsController::ResetFreshData();
-    IdleDamageController::ResetForTests();
-    BlockCatalog::ResetForTests();
-    BiomeController::ResetForTests();
-    BlockLevelManager::Instance.Reset();
-    StandInCalls::Clear();
-}
 
 // Boots through the loading scene; step(n) runs n frames. True once the main scene runs.
 inline bool BootToMainScene(const std::function<void(int)>& step) {

@@ -16,17 +16,7 @@
 
 namespace {
 
-class MiningInGameTest : public tw::test::CoreTest {
-protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        tw::test::ResetBootedGame();
-    }
-    void TearDown() override {
-        CoreTest::TearDown();
-        tw::test::ResetBootedGame();
-    }
-};
+class MiningInGameTest : public tw::test::CoreTest {};
 
 } // namespace
 

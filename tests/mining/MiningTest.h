@@ -20,13 +20,7 @@ class MiningTest : public EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        engine::Debug::ClearCaptured();
-        StandInCalls::Clear();
-        engine::Handheld::ResetForTests();
-        BlockCatalog::ResetForTests();
-        BlockCatalog::RegisterResources();
-        BiomeController::ResetForTests();
-        BlockLevelManager::Instance.Reset();
+        BiomeController::ResetForTests();  // fresh biomes: the field brings Plain in itself
         GameData::audioBlockBreakDisabled = true;
         ResourceManager::rand.Seed(7);
         fieldObject = engine::GameObject::Create("BlockLevelManager");
@@ -35,8 +29,6 @@ protected:
     }
     void TearDown() override {
         engine::Object::DestroyImmediate(fieldObject);
-        BiomeController::ResetForTests();
-        BlockCatalog::ResetForTests();
         EconomyTest::TearDown();
     }
 

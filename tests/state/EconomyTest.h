@@ -1,7 +1,9 @@
 #pragma once
-// Fixture of the economy tests: a new player on the default balance, Wood equipped, no stats.
+// Fixture of the economy tests: a new player on the default balance, Wood equipped, no stats,
+// the block catalogue and Plain in play with its blocks.
 #include "events/EventController.h"
 #include "mining/BiomeController.h"
+#include "mining/BlockCatalog.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
@@ -19,23 +21,8 @@ class EconomyTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Reset();
-    }
-    void TearDown() override {
-        Reset();
-        EngineTest::TearDown();
-    }
-    static void Reset() {
-        GameData::ResetForTests();
-        GameBalance::ResetForTests();
-        StatController::ResetForTests();
-        PickaxeController::ResetForTests();
-        Damage::ResetForTests();
-        IdleDamageController::ResetForTests();
-        EconomyLinks::ResetForTests();
-        PrestigeController::Level = 0;
-        RecordsController::ResetFreshData();
-        EventController::ACTIVE_SEASON = SpecialEvent::None;
+        // As at boot: the block records exist before the biomes dress their blocks.
+        BlockCatalog::RegisterResources();
         BiomeController::Init();
         BiomeController::CurrentBiome().InitBlockData();
     }

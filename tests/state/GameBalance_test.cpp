@@ -17,11 +17,11 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/PlayerPrefs.h"
 #include "mining/BiomeController.h"
-#include "platform/BackendFunctions.h"
 #include "services/Analytics.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "support/EngineTest.h"
+#include "support/FakeBackend.h"
 
 namespace {
 
@@ -31,22 +31,12 @@ class GameBalanceTest : public tw::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameData::ResetForTests();
-        GameBalance::ResetForTests();
-        Analytics::ResetForTests();
         BiomeController::Init();
         GameData::StoragePath = dataDir;
-        PFAuthController::ResetForTests();
-        platform::BackendFunctions::ResetForTests();
+        backend = &tw::test::FakeBackend::Install();
         PlatformController::secureDeviceId = [] { return std::string("device-1"); };
     }
     void TearDown() override {
-        engine::WorkerThreads::JoinAll();
-        GameBalance::ResetForTests();
-        GameData::ResetForTests();
-        PFAuthController::ResetForTests();
-        platform::BackendFunctions::ResetForTests();
-        PlatformController::ResetForTests();
         EngineTest::TearDown();
     }
 
@@ -66,13 +56,14 @@ protected:
         }
     }
     // The server answers "RetrieveGameBalance" with the answer given; counts the calls.
-    void ServeBalance(platform::BackendFunctions::Result answer) {
-        platform::BackendFunctions::Register("RetrieveGameBalance", [this, answer](const std::string& args) {
+    void ServeBalance(platform::Backend::FunctionResult answer) {
+        backend->functions["RetrieveGameBalance"] = [this, answer](const std::string& args) {
             requests.push_back(Json::parse(args));
             return answer;
-        });
+        };
     }
     std::vector<Json> requests;
+    tw::test::FakeBackend* backend = nullptr;
 
     // A signed default record, optionally edited as JSON first.
     static std::string SignedDocument(int32_t chestCounter = 777) {
@@ -398,7 +389,7 @@ TEST_F(GameBalanceTest, ServerCopyIsAskedForWithTheVersionInForce) {
     record.GameBalanceMinorVersionNumber = 3;
     record.SetHashAndVersion();
     ServeBalance({std::nullopt, GameBalance::SerializeGameBalanceToString(record)});
-    PFAuthController::loginSucceeds = true;
+    backend->loginSucceeds = true;
     PFAuthController::PlayFabAuth(false, nullptr, nullptr);
 
     GameBalance::CheckCloudBalance(false);
@@ -423,7 +414,7 @@ TEST_F(GameBalanceTest, WithoutASessionOneForcedLoginAndOneRetry) {
     EXPECT_TRUE(requests.empty());
     EXPECT_FALSE(PFAuthController::IsClientLoggedIn());
 
-    PFAuthController::loginSucceeds = true;
+    backend->loginSucceeds = true;
     GameBalance::CheckCloudBalance(true);  // already a retry: no login
     Settle();
     EXPECT_FALSE(PFAuthController::IsClientLoggedIn());
@@ -436,7 +427,7 @@ TEST_F(GameBalanceTest, WithoutASessionOneForcedLoginAndOneRetry) {
 }
 
 TEST_F(GameBalanceTest, ServerErrorsAreReportedAndChangeNothing) {
-    PFAuthController::loginSucceeds = true;
+    backend->loginSucceeds = true;
     PFAuthController::PlayFabAuth(false, nullptr, nullptr);
     auto before = GameBalance::gameBalance;
 
@@ -452,7 +443,7 @@ TEST_F(GameBalanceTest, ServerErrorsAreReportedAndChangeNothing) {
     Settle();
     EXPECT_TRUE(engine::Debug::Contains("GameBalance Error: OnCloudBalanceCheckResult:BiomeDef.Plain: biome missing"));
 
-    platform::BackendFunctions::ResetForTests();  // the call itself fails
+    backend->functions.clear();  // the call itself fails
     GameBalance::CheckCloudBalance(false);
     Settle();
     EXPECT_TRUE(engine::Debug::Contains("RetrieveGameBalance: "));

@@ -22,21 +22,7 @@
 
 namespace {
 
-class GameDataTest : public tw::test::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        EventController::ACTIVE_SEASON = SpecialEvent::None;
-        PrestigeController::Level = 0;
-        GameData::ResetForTests();
-    }
-    void TearDown() override {
-        GameData::ResetForTests();
-        EventController::ACTIVE_SEASON = SpecialEvent::None;
-        PrestigeController::Level = 0;
-        EngineTest::TearDown();
-    }
-};
+class GameDataTest : public tw::test::EngineTest {};
 
 template <class E>
 size_t N() {

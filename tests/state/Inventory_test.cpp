@@ -14,15 +14,10 @@ class InventoryTest : public tw::test::EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        RunicDust::Reset();
         GameData::BlockAddedEvent.Add(GameData::BlockAddedDel::Keyed(this, 1, [this](BlockIndex b, int32_t n) {
             added.emplace_back(b, n);
         }));
         GameData::OnBlockSpentEvent.Add(engine::Action::Keyed(this, 2, [this] { ++spent; }));
-    }
-    void TearDown() override {
-        RunicDust::Reset();
-        EconomyTest::TearDown();
     }
     static int32_t Active(BlockIndex b) { return GameData::activeBlockInventory[static_cast<size_t>(b)]; }
     static int32_t Total(BlockIndex b) { return GameData::totalBlockInventory[static_cast<size_t>(b)]; }

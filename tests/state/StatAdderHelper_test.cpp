@@ -15,17 +15,6 @@ namespace {
 
 class StatAdderHelperTest : public tw::test::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        StatController::ResetForTests();
-        GameBalance::gameBalance = std::make_shared<GameBalance>();
-        UIPickCount::ResetForTests();
-    }
-    void TearDown() override {
-        StatController::ResetForTests();
-        UIPickCount::ResetForTests();
-        EngineTest::TearDown();
-    }
     static StatAdderHelper* Helper(Stat stat, float value) {
         auto* h = engine::GameObject::Create("StatAdder")->AddComponent<StatAdderHelper>();
         h->StatToUse = stat;

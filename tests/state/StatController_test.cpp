@@ -23,18 +23,7 @@ class StatControllerTest : public tw::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Reset();
-    }
-    void TearDown() override {
-        Reset();
-        EngineTest::TearDown();
-    }
-    static void Reset() {
-        StatController::ResetForTests();
-        GameBalance::gameBalance = std::make_shared<GameBalance>();
-        BiomeController::ResetForTests();
         BiomeController::Init();
-        ChestDiscoverController::ResetForTests();
     }
     static float Value(Stat stat) { return StatController::CalculatedStats[stat]; }
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "core/GameStateReset.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -28,11 +29,11 @@ void EngineTest::SetUp() {
     engine::Debug::ClearCaptured();
     dataDir = MakeTempDir();
     engine::Application::SetPersistentDataPath(dataDir);
-    engine::Engine::ResetForTests();
+    ResetAllGameState();
 }
 
 void EngineTest::TearDown() {
-    engine::Engine::ResetForTests();
+    ResetAllGameState();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
 }

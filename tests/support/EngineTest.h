@@ -1,6 +1,7 @@
 #pragma once
-// Base fixture for tests that use the engine: a fresh engine on the manual clock, a private data
-// folder, and quiet logging (entries are still captured for assertions).
+// Base fixture of every test: the whole game as a fresh process has it (ResetAllGameState: a fresh
+// engine on the manual clock, every subsystem's class-level state reset), a private data folder,
+// and quiet logging (entries are still captured for assertions). Torn down the same way.
 #include <gtest/gtest.h>
 
 #include <string>

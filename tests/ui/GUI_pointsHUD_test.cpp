@@ -26,15 +26,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Screen::SetSize(540, 960);
-        GUIextensions::ResetForTests();
-        PickaxeController::ActivePickaxe = Pickaxe::Wood;
-        PickaxePowerController::IsActive = false;
         gui = GameObject::Create("GUI");
         hud = gui->AddComponent<GUI_pointsHUD>();
-    }
-    void TearDown() override {
-        PickaxeController::ActivePickaxe = Pickaxe::Wood;
-        EngineTest::TearDown();
     }
     std::vector<DrawCommand> Texts() {
         std::vector<DrawCommand> out;

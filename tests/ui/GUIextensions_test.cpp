@@ -15,19 +15,12 @@ protected:
     int rescaled = 0, swapped = 0;
     void SetUp() override {
         EngineTest::SetUp();
-        TimerController::ResetForTests();
-        GUIextensions::ResetForTests();
         Screen::SetSize(540, 960);
         GameObject::Create("Timers")->AddComponent<TimerController>();
         ext = GameObject::Create("GUIextensions")->AddComponent<GUIextensions>();
         GUIextensions::ScreenRescaled += Action::Anonymous([this] { ++rescaled; });
         GUIextensions::ScreenLandscapeSwap += Action::Anonymous([this] { ++swapped; });
         Frames(1);
-    }
-    void TearDown() override {
-        GUIextensions::ResetForTests();
-        TimerController::ResetForTests();
-        EngineTest::TearDown();
     }
 };
 } // namespace

@@ -29,21 +29,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Screen::SetSize(540, 960);
-        LocalizationManager::ResetForTests();
-        GUIextensions::ResetForTests();
-        GameData::ResetForTests();
-        HUDLinks::ResetForTests();
-        UIPickCount::ResetForTests();
-        TimerController::ResetForTests();
         GameScenes::Register();
         SceneManager::LoadScene(SceneController::ScenePrefixPath + SceneController::DefaultMainSceneName);
         Frames(3);
-    }
-    void TearDown() override {
-        GameData::ResetForTests();
-        TimerController::ResetForTests();
-        LocalizationManager::ResetForTests();
-        EngineTest::TearDown();
     }
     static bool Drawn(const std::string& text) {
         for (const auto& c : static_cast<NullRenderer&>(Graphics::Renderer()).Last().Commands())

@@ -30,8 +30,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Screen::SetSize(540, 960);
-        engine::LocalizationManager::ResetForTests();
-        GUIextensions::ResetForTests();
         ScreenTemplates::RegisterDefaults();
         Register("Main", {.root = true});
         Register("Main2", {.root = true});
@@ -48,11 +46,6 @@ protected:
         manager->OnScreenChange.Add(engine::Delegate<void(const std::string&, bool)>::Anonymous(
             [this](const std::string& name, bool modal) { changes.push_back(name + (modal ? "*" : "")); }));
     }
-    void TearDown() override {
-        engine::LocalizationManager::ResetForTests();
-        EngineTest::TearDown();
-    }
-
     static void Register(const std::string& name, ScreenFlags f) {
         engine::Resources::RegisterTemplate("UI/Screens/" + name, [name, f](engine::Transform* parent) {
             engine::GameObject* root = ScreenTemplates::ScreenRoot(parent, name + "Template", f.animated);

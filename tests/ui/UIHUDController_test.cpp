@@ -27,10 +27,6 @@ class HUDTest : public tw::test::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        GameData::ResetForTests();
-        HUDLinks::ResetForTests();
-        UIPickCount::ResetForTests();
-        GameBalance::gameBalance = std::make_shared<GameBalance>();
         for (const char* name : {"InventoryMenu", "StoreScreen", "BiomeScreen", "SocialScreen", "PlayerEquipMenu",
                                  "ChestScreen"})
             Register(name, {});
@@ -38,12 +34,6 @@ protected:
         hud = MainScreen::CreateHUD(manager);
         ASSERT_NE(hud, nullptr);
         Frames(2);  // the bar starts; the dots refresh at the end of its first frame
-    }
-    void TearDown() override {
-        HUDLinks::ResetForTests();
-        UIPickCount::ResetForTests();
-        GameData::ResetForTests();
-        ScreenTest::TearDown();
     }
 
     std::vector<bool> Highlights() const {

@@ -27,14 +27,9 @@ protected:
                                                   {"UI_POPUP/TEST_BODY", "You need {[NUM]} more picks."},
                                                   {"UI_POPUP/TEST_OTHER", "Something else"},
                                                   {"UI_POPUP/YES", "Sure"}});
-        AudioManager::ResetForTests();
         GameData::audioEnabled = true;
         GameObject::Create("Audio")->AddComponent<AudioManager>();
         Frames(1);  // the sound pools are made
-    }
-    void TearDown() override {
-        AudioManager::ResetForTests();
-        ScreenTest::TearDown();
     }
     // The labels of the clips playing now.
     std::vector<std::string> Sounds() const {

@@ -1,0 +1,47 @@
+// The registration unit of the start-up and shared services: the two scenes, the main scene's
+// timer runner and sound manager, and the class-level state of the shared services.
+#include "core/AudioManager.h"
+#include "core/DeferredDispatcher.h"
+#include "core/GameLogic.h"
+#include "core/GameModule.h"
+#include "core/GameScenes.h"
+#include "core/PlatformController.h"
+#include "core/ReflectionHelpers.h"
+#include "core/ResourceManager.h"
+#include "core/SceneController.h"
+#include "core/StandInCalls.h"
+#include "core/TimerController.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
+#include "engine/ui/Localization.h"
+
+namespace {
+
+void BuildMainScene() {
+    engine::GameObject::Create("TimerController")->AddComponent<TimerController>();
+    engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+}
+
+void ResetState() {
+    TimerController::ResetForTests();
+    DeferredDispatcher::ResetForTests();
+    SceneController::ResetForTests();
+    GameLogic::ResetForTests();
+    AudioManager::ResetForTests();
+    ResourceManager::ResetForTests();
+    PlatformController::ResetForTests();
+    ReflectionHelpers::ResetForTests();
+    StandInCalls::Clear();
+    // Engine services the game configures, which the engine's own reset leaves alone.
+    engine::Handheld::ResetForTests();
+    engine::LocalizationManager::ResetForTests();
+}
+
+} // namespace
+
+extern const GameModule kCoreModule{
+    .name = "core",
+    .registerResources = GameScenes::RegisterScenes,
+    .buildMainScene = BuildMainScene,
+    .resetState = ResetState,
+};

@@ -1,0 +1,6 @@
+#pragma once
+// Puts the whole game back as a fresh process has it: every object destroyed, the engine reset
+// (manual clock, no resources, no scenes) and then every hook of the reset list, the subsystems'
+// in registration order. Every test fixture and benchmark starts from here; the program never
+// calls it.
+void ResetAllGameState();

@@ -1,0 +1,49 @@
+// The registration unit of the debug commands: the commands of the debug folder itself and the
+// commands' class-level state.
+#include <charconv>
+#include <string>
+
+#include "core/GameModule.h"
+#include "debug/DebugCommands.h"
+#include "engine/Log.h"
+#include "state/GameData.h"
+
+namespace {
+
+constexpr int kMaxGearLevel = 1000;
+
+std::optional<int> GearLevel(const DebugCommands::Args& args) {
+    if (args.size() != 1) return std::nullopt;
+    int level = 0;
+    const std::string& text = args[0];
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+    if (error != std::errc() || end != text.data() + text.size() || level < 1 || level > kMaxGearLevel)
+        return std::nullopt;
+    return level;
+}
+
+// Until saves exist a new player owns no idle-income gear, so the idle hit never runs; "gear
+// LEVEL" gives the first gear item that level, which turns it on.
+void RegisterDebugCommands() {
+    DebugCommands::Register(
+        "gear",
+        [](const DebugCommands::Args& args) -> std::optional<std::string> {
+            if (GearLevel(args)) return std::nullopt;
+            return "gear needs a level from 1 to " + std::to_string(kMaxGearLevel);
+        },
+        [](const DebugCommands::Args& args) {
+            if (GameData::ppsEquipmentLevels.empty()) return;
+            const int level = *GearLevel(args);
+            GameData::ppsEquipmentLevels[0] = level;
+            GameData::updatePPS();
+            engine::Debug::Log("Idle-income gear 0 set to level " + std::to_string(level));
+        });
+}
+
+} // namespace
+
+extern const GameModule kDebugModule{
+    .name = "debug",
+    .resetState = DebugCommands::ResetForTests,
+    .registerDebugCommands = RegisterDebugCommands,
+};

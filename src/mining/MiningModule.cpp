@@ -1,0 +1,44 @@
+// The registration unit of the mining field and the biomes: the block records, the sparkle and
+// break-piece templates, the main scene's biome registry and mining field, and their class-level state.
+#include "core/GameModule.h"
+#include "engine/Object.h"
+#include "mining/BiomeController.h"
+#include "mining/BlockBreakEffect.h"
+#include "mining/BlockCatalog.h"
+#include "mining/BlockFieldView.h"
+#include "mining/BlockLevelManager.h"
+#include "mining/TapClickArea.h"
+#include "mining/psSparkle.h"
+
+namespace {
+
+void RegisterResources() {
+    // The block records are served before any scene: a balance applied at start-up dresses blocks.
+    BlockCatalog::RegisterResources();
+    psSparkle::RegisterTemplate();
+    BlockBreakEffect::RegisterPlaceholderTemplate();
+}
+
+void BuildMainScene() {
+    engine::GameObject::Create("BiomeController")->AddComponent<BiomeController>();
+    // The block in front, its tap area and its placeholder art.
+    auto* field = engine::GameObject::Create("BlockLevelManager");
+    field->AddComponent<BlockLevelManager>();
+    field->AddComponent<TapClickArea>();
+    field->AddComponent<BlockFieldView>();
+}
+
+void ResetState() {
+    BiomeController::ResetForTests();
+    BlockCatalog::ResetForTests();
+    TapClickArea::CurrentlyTapped = false;
+}
+
+} // namespace
+
+extern const GameModule kMiningModule{
+    .name = "mining",
+    .registerResources = RegisterResources,
+    .buildMainScene = BuildMainScene,
+    .resetState = ResetState,
+};

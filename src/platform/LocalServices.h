@@ -1,0 +1,12 @@
+#pragma once
+// The one place where the program installs the local implementation of every outside service,
+// each working offline on this machine; files go to the data folder given. Tests never call
+// this: they install fakes where they need a particular answer, and every other slot answers as
+// an unreachable service would.
+#include <string>
+
+namespace platform {
+
+void InstallLocalServices(const std::string& dataFolder);
+
+} // namespace platform

@@ -1,0 +1,36 @@
+// The registration unit of progression and rewards: the goal definitions asset and the
+// class-level state of achievements, missions, records, prestige and the return reward.
+#include <memory>
+
+#include "core/GameModule.h"
+#include "engine/Resources.h"
+#include "progression/Achievements.h"
+#include "progression/GoalDataSO.h"
+#include "progression/MissionController.h"
+#include "progression/PrestigeController.h"
+#include "progression/RecordsController.h"
+#include "progression/UIReturnRewardScreen.h"
+
+namespace {
+
+void RegisterResources() {
+    // The goal definitions are scene data of the missions; until they bring their goals, the
+    // asset is an empty one.
+    engine::Resources::Register(GoalDataSO::AssetPath(), std::make_shared<GoalDataSO>());
+}
+
+void ResetState() {
+    Achievements::ResetForTests();
+    MissionController::ResetForTests();
+    RecordsController::ResetFreshData();
+    PrestigeController::Level = 0;
+    UIReturnRewardScreen::RewardGUIActive = false;
+}
+
+} // namespace
+
+extern const GameModule kProgressionModule{
+    .name = "progression",
+    .registerResources = RegisterResources,
+    .resetState = ResetState,
+};

@@ -1,0 +1,23 @@
+// The registration unit of the platform services, analytics, messages and codes: their
+// class-level state.
+#include "core/GameModule.h"
+#include "services/Analytics.h"
+#include "services/PluginController.h"
+#include "services/ResolutionController.h"
+#include "services/SocialEvent.h"
+
+namespace {
+
+void ResetState() {
+    Analytics::ResetForTests();
+    PluginController::ResetForTests();
+    SocialEvent::ResetForTests();
+    ResolutionController::CurrentResolution = ResolutionController::ResolutionSize::High;
+}
+
+} // namespace
+
+extern const GameModule kServicesModule{
+    .name = "services",
+    .resetState = ResetState,
+};

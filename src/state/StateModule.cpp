@@ -1,0 +1,27 @@
+// The registration unit of the player state, the economy and the game balance: their
+// class-level state. The balance goes back first, so that the hit values read its defaults.
+#include "core/GameModule.h"
+#include "state/Damage.h"
+#include "state/EconomyLinks.h"
+#include "state/GameBalance.h"
+#include "state/GameData.h"
+#include "state/IdleDamageController.h"
+#include "state/StatController.h"
+
+namespace {
+
+void ResetState() {
+    GameBalance::ResetForTests();
+    GameData::ResetForTests();
+    StatController::ResetForTests();
+    Damage::ResetForTests();
+    IdleDamageController::ResetForTests();
+    EconomyLinks::ResetForTests();
+}
+
+} // namespace
+
+extern const GameModule kStateModule{
+    .name = "state",
+    .resetState = ResetState,
+};

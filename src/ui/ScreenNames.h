@@ -1,0 +1,29 @@
+#pragma once
+// The name of every screen of the game, the one place each is written. A screen's template is
+// registered under ScreenNames::TemplatePath(name), where the screen manager loads it from.
+#include <string>
+#include <string_view>
+
+namespace ScreenNames {
+
+// The main screen under every menu, and the HUD over it.
+inline constexpr const char* Main = "Main";
+inline constexpr const char* UIHUDController = "UIHUDController";
+// The screen layer's own popups.
+inline constexpr const char* SimplePopup = "SimplePopup";
+inline constexpr const char* UITextInfoModal = "UITextInfoModal";
+// The menus of the HUD's six buttons.
+inline constexpr const char* InventoryMenu = "InventoryMenu";
+inline constexpr const char* StoreScreen = "StoreScreen";
+inline constexpr const char* PlayerEquipMenu = "PlayerEquipMenu";
+inline constexpr const char* ChestScreen = "ChestScreen";
+inline constexpr const char* BiomeScreen = "BiomeScreen";
+inline constexpr const char* SocialScreen = "SocialScreen";
+// Popups the modal queue never skips and never queues twice.
+inline constexpr const char* UIReturnRewardScreen = "UIReturnRewardScreen";
+inline constexpr const char* DailyReward = "DailyReward";
+
+inline constexpr std::string_view kTemplateFolder = "UI/Screens";
+inline std::string TemplatePath(std::string_view name) { return std::string(kTemplateFolder) + "/" + std::string(name); }
+
+} // namespace ScreenNames

@@ -1,0 +1,36 @@
+// The registration unit of the screen layer: the layer's own screens and the main screen with
+// the HUD, and the class-level state of the screens, the HUD and the legacy text pieces. The
+// screen layer itself is built by MainScreen::BuildSceneUI, over every other main-scene object.
+#include "core/GameModule.h"
+#include "ui/GUIUtil.h"
+#include "ui/GUIextensions.h"
+#include "ui/HUDLinks.h"
+#include "ui/MainScreen.h"
+#include "ui/ScreenTemplates.h"
+#include "ui/UIPickCount.h"
+#include "ui/UIScreenManager.h"
+#include "ui/UIShowScreen.h"
+
+namespace {
+
+void RegisterScreens() {
+    ScreenTemplates::RegisterDefaults();
+    MainScreen::RegisterTemplates();
+}
+
+void ResetState() {
+    GUIextensions::ResetForTests();
+    GUIUtil::ResetForTests();
+    UIPickCount::ResetForTests();
+    HUDLinks::ResetForTests();
+    UIScreenManager::destroyTutorials = nullptr;
+    UIShowScreen::returnToDefaultGUI = nullptr;
+}
+
+} // namespace
+
+extern const GameModule kUiModule{
+    .name = "ui",
+    .registerScreens = RegisterScreens,
+    .resetState = ResetState,
+};
