@@ -4,10 +4,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,9 +14,8 @@
 
 #include "StoreFixture.h"
 #include "platform/service/BackendHttp.h"
+#include "platform/service/BackendProcess.h"
 #include "platform/service/ServiceJson.h"
-
-extern char** environ;
 
 namespace tw::test {
 namespace {
@@ -165,51 +161,14 @@ TEST_P(BackendHttpSqliteTest, HostileRequestsGetClearErrorsAndStoreNothing) {
 
 // ---- the server program ----
 
-struct ServerProcess {
-    pid_t pid = -1;
-    int port = 0;
-
-    bool Start(const std::string& storeSpec) {
-        int out[2];
-        if (pipe(out) != 0) return false;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<std::string> args = {TW_BACKEND_PROGRAM, "--store", storeSpec, "--listen", "127.0.0.1:0", "--threads", "32"};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const int rc = posix_spawn(&pid, TW_BACKEND_PROGRAM, &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        if (rc != 0) return false;
-        std::string line;
-        char ch;
-        while (line.find('\n') == std::string::npos && read(out[0], &ch, 1) == 1) line.push_back(ch);
-        close(out[0]);
-        const auto at = line.find("127.0.0.1:");
-        if (at == std::string::npos) return false;
-        port = std::atoi(line.c_str() + at + 10);
-        return port > 0;
-    }
-    void Kill() {
-        if (pid <= 0) return;
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        pid = -1;
-    }
-    ~ServerProcess() { Kill(); }
-};
-
 class BackendProcessTest : public StoreTest {};
 TW_STORE_SUITE(BackendProcessTest);
 
 TEST_P(BackendProcessTest, AnsweredSavesSurviveTheServerBeingKilled) {
     store.reset();  // the program opens the database itself
-    ServerProcess first;
-    ASSERT_TRUE(first.Start(storeSpec));
-    HttpTransport client("http://127.0.0.1:" + std::to_string(first.port), 5);
+    platform::service::BackendProcess first;
+    ASSERT_TRUE(first.Start(TW_BACKEND_PROGRAM, storeSpec, {"--threads", "32"}));
+    HttpTransport client(first.url(), 5);
 
     constexpr int kWriters = 4;
     std::vector<std::string> tickets;
@@ -244,9 +203,9 @@ TEST_P(BackendProcessTest, AnsweredSavesSurviveTheServerBeingKilled) {
     dead = true;
     for (auto& th : writers) th.join();
 
-    ServerProcess second;
-    ASSERT_TRUE(second.Start(storeSpec));
-    HttpTransport again("http://127.0.0.1:" + std::to_string(second.port), 5);
+    platform::service::BackendProcess second;
+    ASSERT_TRUE(second.Start(TW_BACKEND_PROGRAM, storeSpec, {"--threads", "32"}));
+    HttpTransport again(second.url(), 5);
     for (int w = 0; w < kWriters; ++w) {
         SCOPED_TRACE("writer " + std::to_string(w));
         ASSERT_GE(acknowledged[w], 20);

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -21,6 +23,7 @@ struct BackendHttpServer::Impl {
     BackendService& service;
     Options options;
     httplib::Server server;
+    int listenSocket = -1;
 
     Impl(BackendService& s, Options o) : service(s), options(std::move(o)) {}
 };
@@ -31,6 +34,10 @@ BackendHttpServer::BackendHttpServer(BackendService& service, Options options)
     const int threads = impl_->options.threads < 1 ? 1 : impl_->options.threads;
     svr.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     svr.set_payload_max_length(ServiceLimits::kMaxBodyBytes);
+    svr.set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        impl_->listenSocket = sock;
+    });
     svr.set_read_timeout(10, 0);
     svr.set_write_timeout(10, 0);
     svr.set_keep_alive_max_count(10000);
@@ -64,6 +71,9 @@ int BackendHttpServer::Bind() {
     if (port == 0) port = impl_->server.bind_to_any_port(o.host);
     else if (!impl_->server.bind_to_port(o.host, port)) port = -1;
     if (port <= 0) throw std::runtime_error("cannot listen on " + o.host + ":" + std::to_string(o.port));
+    // The HTTP library listens with a queue of 5 pending connections; many clients connecting at
+    // once would wait for the kernel's retries. Listening again only lengthens the queue.
+    if (impl_->listenSocket >= 0) ::listen(impl_->listenSocket, 1024);
     return port;
 }
 

@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -124,6 +125,11 @@ struct SqliteStore::Impl {
     bool stopping = false;
     std::unique_ptr<SqliteConnection> writer;
     std::thread writerThread;
+    // Copies the log back into the database file on its own connection, so the writer's commits
+    // never wait for that (a commit that had to checkpoint would stall every queued request).
+    std::unique_ptr<SqliteConnection> checkpointer;
+    std::thread checkpointThread;
+    std::condition_variable checkpointWake;
 
     // Enough to gather a burst into one commit, few enough that one commit stays short.
     static constexpr size_t kMaxBatch = 256;
@@ -157,6 +163,20 @@ struct SqliteStore::Impl {
                 }
             }
             CommitBatch(batch);
+        }
+    }
+
+    void CheckpointLoop() {
+        std::unique_lock lock(queueMutex);
+        while (!stopping) {
+            checkpointWake.wait_for(lock, std::chrono::milliseconds(250));
+            lock.unlock();
+            try {
+                checkpointer->Exec("PRAGMA wal_checkpoint(PASSIVE)");
+            } catch (const StoreError&) {
+                // Busy now; the next round copies what is left.
+            }
+            lock.lock();
         }
     }
 
@@ -204,7 +224,10 @@ SqliteStore::SqliteStore(const std::string& path) : impl_(std::make_unique<Impl>
     impl_->path = path;
     impl_->writer = std::make_unique<SqliteConnection>(path);
     impl_->writer->Exec(std::string("BEGIN IMMEDIATE;") + StoreSchema() + "COMMIT;");
+    impl_->writer->Exec("PRAGMA wal_autocheckpoint=0");
+    impl_->checkpointer = std::make_unique<SqliteConnection>(path);
     impl_->writerThread = std::thread([impl = impl_.get()] { impl->WriterLoop(); });
+    impl_->checkpointThread = std::thread([impl = impl_.get()] { impl->CheckpointLoop(); });
 }
 
 SqliteStore::~SqliteStore() {
@@ -213,7 +236,9 @@ SqliteStore::~SqliteStore() {
         impl_->stopping = true;
     }
     impl_->queued.notify_all();
+    impl_->checkpointWake.notify_all();
     if (impl_->writerThread.joinable()) impl_->writerThread.join();
+    if (impl_->checkpointThread.joinable()) impl_->checkpointThread.join();
 }
 
 void SqliteStore::Read(const std::function<void(StoreTx&)>& work) {
