@@ -12,6 +12,7 @@
 
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
+#include "engine/JsonParseError.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -80,6 +81,21 @@ void SetAside(const std::string& file, bool keepOriginal, const std::string& why
     Debug::LogError("Stored settings: " + file + " is damaged (" + why + "); " + where);
 }
 
+// Writes the values to the file. Caller holds the lock.
+void Write(Store& s) {
+    json root = json::object();
+    for (const auto& [key, value] : s.values) {
+        if (const int32_t* i = std::get_if<int32_t>(&value)) root[key] = {{"type", "int"}, {"value", *i}};
+        else if (const float* f = std::get_if<float>(&value)) root[key] = {{"type", "float"}, {"value", FloatToJson(*f)}};
+        else root[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
+    }
+    // Texts that are not valid UTF-8 are written with replacement characters rather than lost.
+    std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    std::string error;
+    if (AtomicFile::Write(s.path, text, &error)) s.dirty = false;
+    else Debug::LogError("Stored settings: " + error + "; the settings stay in memory and are written at the next save");
+}
+
 // Reads the file into the store. Caller holds the lock.
 void Load(Store& s) {
     s.loaded = true;
@@ -93,10 +109,19 @@ void Load(Store& s) {
         Debug::LogError("Stored settings: " + s.path + " could not be read; starting with empty settings");
         return;
     }
-    json root = json::parse(*contents, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    json root;
+    try {
+        root = json::parse(*contents);
+    } catch (const json::parse_error& e) {
         // Nothing usable: start empty and move the file out of the way of the next save.
-        SetAside(s.path, false, root.is_discarded() ? "not valid JSON" : "not a JSON object");
+        const JsonParseProblem p = LocateJsonParseError(*contents, e.byte, e.what());
+        SetAside(s.path, false,
+                 "not valid JSON at line " + std::to_string(p.line) + ", column " + std::to_string(p.column) + ": " +
+                     p.reason);
+        return;
+    }
+    if (!root.is_object()) {
+        SetAside(s.path, false, "not a JSON object");
         return;
     }
     std::string badKeys;
@@ -104,8 +129,11 @@ void Load(Store& s) {
         if (auto value = EntryFromJson(it.value())) s.values[it.key()] = std::move(*value);
         else badKeys += (badKeys.empty() ? "\"" : ", \"") + it.key() + "\"";
     }
-    // Keep a copy of the whole file before the next save drops the entries that could not be read.
-    if (!badKeys.empty()) SetAside(s.path, true, "unreadable entries " + badKeys + " were skipped");
+    if (badKeys.empty()) return;
+    // A copy of the whole file is kept once; the file itself is rewritten without the bad entries
+    // at once, so the next start reads it cleanly instead of setting aside another copy.
+    SetAside(s.path, true, "unreadable entries " + badKeys + " were skipped");
+    Write(s);
 }
 
 Store& Loaded(std::unique_lock<std::mutex>& lock) {
@@ -165,18 +193,7 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
     std::unique_lock<std::mutex> lock;
     Store& s = Loaded(lock);
-    if (!s.dirty) return;
-    json root = json::object();
-    for (const auto& [key, value] : s.values) {
-        if (const int32_t* i = std::get_if<int32_t>(&value)) root[key] = {{"type", "int"}, {"value", *i}};
-        else if (const float* f = std::get_if<float>(&value)) root[key] = {{"type", "float"}, {"value", FloatToJson(*f)}};
-        else root[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
-    }
-    // Texts that are not valid UTF-8 are written with replacement characters rather than lost.
-    std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-    std::string error;
-    if (AtomicFile::Write(s.path, text, &error)) s.dirty = false;
-    else Debug::LogError("Stored settings: " + error + "; the settings stay in memory and are written at the next save");
+    if (s.dirty) Write(s);
 }
 
 std::string PlayerPrefs::FilePath() {

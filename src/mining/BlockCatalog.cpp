@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "engine/JsonParseError.h"
 #include "engine/Log.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
@@ -212,14 +213,23 @@ engine::Resources::Loader LoaderFor(std::map<BlockIndex, std::shared_ptr<T>> Rec
 
 } // namespace
 
-bool BlockCatalog::RegisterResourcesFromText(const std::string& text) {
+bool BlockCatalog::RegisterResourcesFromText(const std::string& text, const std::string& source) {
     Records parsed;
     bool clean = true;
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("blocks") || !doc["blocks"].is_array()) {
-        engine::Debug::LogError("Block data: the document is not an object with a \"blocks\" list; no block records");
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        engine::Debug::LogError("Block data: " + engine::JsonParseErrorText(source, text, e.byte, e.what()) +
+                                "; no block records");
         clean = false;
-    } else {
+    }
+    if (clean && (!doc.is_object() || !doc.contains("blocks") || !doc["blocks"].is_array())) {
+        engine::Debug::LogError("Block data: " + source +
+                                " is not an object with a \"blocks\" list; no block records");
+        clean = false;
+    }
+    if (clean) {
         for (const auto& entry : doc["blocks"]) {
             std::string error;
             if (!ReadEntry(entry, parsed, error)) {
@@ -249,7 +259,7 @@ bool BlockCatalog::RegisterResources() {
         RegisterResourcesFromText("{\"blocks\": []}");
         return false;
     }
-    return RegisterResourcesFromText(text.str());
+    return RegisterResourcesFromText(text.str(), path);
 }
 
 void BlockCatalog::LoadBlockDataTable() {

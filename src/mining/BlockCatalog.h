@@ -26,8 +26,9 @@ public:
     // prefixes. A missing or malformed file is logged as an error; the loaders then serve
     // nothing, so every block kind is absent. Returns whether the whole file was read cleanly.
     static bool RegisterResources();
-    // The same from a document's text (bad entries are logged and skipped, the rest served).
-    static bool RegisterResourcesFromText(const std::string& json);
+    // The same from a document's text (bad entries are logged and skipped, the rest served); the
+    // source names the text in messages (a parse error gives its line and column).
+    static bool RegisterResourcesFromText(const std::string& json, const std::string& source = "blocks.json");
 
     // Fills the design table: for every block kind in enumeration order the record at
     // kDataPathPrefix + name is loaded and added when it exists and the kind has no entry yet.

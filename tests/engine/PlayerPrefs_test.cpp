@@ -124,7 +124,7 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsSetAsideAndSettingsStartEmpty) {
     const std::string damaged = "{\"music\": {\"type\": \"int\", \"val";
     Write(damaged);
     EXPECT_EQ(PlayerPrefs::GetInt("music", 5), 5);
-    EXPECT_TRUE(engine::Debug::Contains("damaged"));
+    EXPECT_TRUE(engine::Debug::Contains("damaged (not valid JSON at line 1, column 31: syntax error"));
     EXPECT_FALSE(fs::exists(File()));
     EXPECT_EQ(Read("settings.json.bad"), damaged);
 
@@ -141,7 +141,7 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsSetAsideAndSettingsStartEmpty) {
     EXPECT_EQ(Read("settings.json.1.bad"), "[1, 2, 3]");
 }
 
-TEST_F(PlayerPrefsTest, UnreadableEntriesAreSkippedAndTheFileIsCopiedAside) {
+TEST_F(PlayerPrefsTest, UnreadableEntriesAreSkippedAndTheFileIsCopiedAsideOnce) {
     const std::string contents = R"({
         "good": {"type": "int", "value": 5},
         "text": {"type": "int", "value": "five"},
@@ -156,7 +156,16 @@ TEST_F(PlayerPrefsTest, UnreadableEntriesAreSkippedAndTheFileIsCopiedAside) {
     for (const char* key : {"text", "huge", "kind", "flat"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
     EXPECT_TRUE(engine::Debug::Contains("\"text\""));
     EXPECT_EQ(Read("settings.json.bad"), contents);
-    EXPECT_EQ(Read(), contents);  // the original stays until the next save
+    // The file is rewritten without the bad entries at once.
+    EXPECT_EQ(Read().find("five"), std::string::npos);
+
+    // So the next start reads it cleanly: the same values, no second copy, nothing reported.
+    engine::Debug::ClearCaptured();
+    Relaunch();
+    EXPECT_EQ(PlayerPrefs::GetInt("good"), 5);
+    EXPECT_EQ(PlayerPrefs::GetFloat("vol"), 0.5f);
+    EXPECT_FALSE(fs::exists(File("settings.json.1.bad")));
+    EXPECT_FALSE(engine::Debug::Contains("damaged"));
 }
 
 TEST_F(PlayerPrefsTest, AnEmptyFileCountsAsDamaged) {

@@ -191,8 +191,8 @@ TEST_F(BlockCatalogTest, ValidationNeedsIconAndMaterialAndRejectsSpecialMythical
 }
 
 TEST_F(BlockCatalogTest, BadDocumentsAreReportedAndLoseOnlyTheBadEntries) {
-    EXPECT_FALSE(BlockCatalog::RegisterResourcesFromText("{\"blocks\": [ {\"name\": "));
-    EXPECT_TRUE(engine::Debug::Contains("Block data"));
+    EXPECT_FALSE(BlockCatalog::RegisterResourcesFromText("{\"blocks\": [\n {\"name\": ]}", "data/blocks.json"));
+    EXPECT_TRUE(engine::Debug::Contains("Block data: data/blocks.json:2:11: parse error: syntax error"));
     EXPECT_EQ(engine::Resources::Load<BlockData>("ScriptableObjects/BlockData/Dirt"), nullptr);
 
     engine::Resources::ResetForTests();

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Application.h"
+#include "engine/JsonParseError.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/ui/Text.h"
@@ -28,15 +30,39 @@ const std::map<std::string, std::string>* Table(const std::string& language) {
     if (auto it = s.tables.find(language); it != s.tables.end()) return &it->second;
     std::map<std::string, std::string> table;
     bool found = false;
+    const std::string file = Application::DataPath() + "/terms/" + language + ".json";
     if (auto text = Resources::LoadText("terms/" + language)) {
-        auto doc = nlohmann::json::parse(text->text, nullptr, false);
+        nlohmann::json doc;
+        bool parsed = true;
+        try {
+            doc = nlohmann::json::parse(text->text);
+        } catch (const nlohmann::json::parse_error& e) {
+            parsed = false;
+            Debug::LogError("Localisation: " + JsonParseErrorText(file, text->text, e.byte, e.what()) +
+                            "; its texts show their terms");
+        }
         if (doc.is_object()) {
             found = true;
-            for (auto& [term, value] : doc.items())
-                if (value.is_string()) table[term] = value.get<std::string>();
-        } else {
-            Debug::LogError("Localisation: the term table of " + language + " is not a JSON object");
+            std::string notTexts;
+            int skipped = 0;
+            for (auto& [term, value] : doc.items()) {
+                if (value.is_string()) {
+                    table[term] = value.get<std::string>();
+                } else if (++skipped <= 5) {
+                    notTexts += (notTexts.empty() ? "\"" : ", \"") + term + "\"";
+                }
+            }
+            if (skipped > 0)
+                Debug::LogError("Localisation: " + file + ": " + std::to_string(skipped) +
+                                " terms are not texts and show their terms: " + notTexts + (skipped > 5 ? ", ..." : ""));
+        } else if (parsed) {
+            Debug::LogError("Localisation: " + file + " is not a JSON object of terms; its texts show their terms");
         }
+    } else if (language == LocalizationManager::kDefaultLanguage) {
+        // The fallback of every language: without it every text on screen is its raw term.
+        Debug::LogError("Localisation: no term table at " + file + "; texts show their terms");
+    } else {
+        Debug::LogWarning("Localisation: no term table for " + language + " at " + file);
     }
     s.known[language] = found;
     return &(s.tables[language] = std::move(table));
