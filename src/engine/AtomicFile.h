@@ -1,6 +1,9 @@
 #pragma once
 // Whole-file reads and writes for small files that must never be left half-written: a write goes
-// to a temporary file beside the target, is flushed to disk and then renamed over the target.
+// to a temporary file of its own beside the target, is flushed to disk, renamed over the target,
+// and the folder is flushed so the new name survives a power cut. Writes of one path from any
+// number of threads go through one writer for that path, one after the other in the order they
+// arrived, so each leaves the whole of its contents and none undoes another's half-way.
 #include <optional>
 #include <string>
 
@@ -9,7 +12,7 @@ namespace engine {
 class AtomicFile {
 public:
     // Writes `contents` to `path` (creating missing folders). On failure the old file is untouched,
-    // no temporary file is left and `error` (when given) says what went wrong.
+    // no temporary file is left and `error` (when given) says what went wrong. Safe from any thread.
     static bool Write(const std::string& path, const std::string& contents, std::string* error = nullptr);
     // The whole file, or nothing when it does not exist or cannot be read.
     static std::optional<std::string> Read(const std::string& path);
