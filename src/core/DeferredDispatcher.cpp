@@ -59,6 +59,7 @@ void DeferredDispatcher::ResetForTests() {
     g_initialised = false;
 }
 
-void ThreadController::QueueThread(std::function<void()> actionToPerform) {
-    engine::WorkerThreads::Run(std::move(actionToPerform));
+void ThreadController::QueueThread(std::function<void()> actionToPerform,
+                                   std::function<void(const std::string& error)> onFailure) {
+    engine::WorkerThreads::Run(std::move(actionToPerform), std::move(onFailure));
 }

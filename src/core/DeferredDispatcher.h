@@ -26,8 +26,10 @@ private:
 };
 
 // Runs an action on a new worker thread; the engine joins it at shutdown. Results go back to the
-// main thread through engine::MainThreadQueue.
+// main thread through engine::MainThreadQueue; when the action throws, `onFailure` runs there with
+// the error instead.
 class ThreadController {
 public:
-    static void QueueThread(std::function<void()> actionToPerform);
+    static void QueueThread(std::function<void()> actionToPerform,
+                            std::function<void(const std::string& error)> onFailure = {});
 };

@@ -64,7 +64,11 @@ void Engine::Step() {
     Time::unscaledTimeAsDouble = now;
     Time::unscaledTime = static_cast<float>(now);
 
-    WorkerThreads::ReapFinished();
+    // On the simulated clock a frame takes no time, so a worker would finish after a number of
+    // frames that changes from run to run: there, every worker started in the last frame is
+    // waited for, and its result lands in this one.
+    if (Clock::IsManual()) WorkerThreads::JoinAll();
+    else WorkerThreads::ReapFinished();
     MainThreadQueue::Drain();
     SceneManager::Step();
     World::RunStarts();

@@ -5,6 +5,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/Log.h"
@@ -76,18 +77,23 @@ void MainThreadQueue::ResetForTests() {
     Q().accepting = true;
 }
 
-void WorkerThreads::Run(std::function<void()> action) {
+void WorkerThreads::Run(std::function<void()> action, std::function<void(const std::string& error)> onFailure) {
     auto& w = WS();
     std::lock_guard lock(w.mutex);
     Worker& worker = w.workers.emplace_back();
     auto done = worker.done;
-    worker.thread = std::thread([action = std::move(action), done]() {
+    worker.thread = std::thread([action = std::move(action), onFailure = std::move(onFailure), done]() {
+        std::optional<std::string> failure;
         try {
             action();
         } catch (const std::exception& ex) {
-            Debug::LogError(std::string("Worker thread failed: ") + ex.what());
+            failure = ex.what();
         } catch (...) {
-            Debug::LogError("Worker thread failed with an unknown error");
+            failure = "unknown error";
+        }
+        if (failure) {
+            Debug::LogError("Worker thread failed: " + *failure);
+            if (onFailure) MainThreadQueue::Enqueue([onFailure, error = *failure] { onFailure(error); });
         }
         done->store(true);
     });

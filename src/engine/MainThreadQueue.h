@@ -2,6 +2,7 @@
 // Actions enqueued from any thread run on the main thread, in order, when the frame loop drains
 // the queue at the start of a frame. An action enqueued while the queue drains runs next frame.
 #include <functional>
+#include <string>
 
 namespace engine {
 
@@ -17,10 +18,12 @@ public:
 };
 
 // Worker threads that the engine tracks: each action runs on a new thread; finished threads are
-// joined at the next frame and all of them at shutdown.
+// joined at the next frame and all of them at shutdown. An action hands its result back itself
+// (MainThreadQueue::Enqueue); when it throws instead, `onFailure` gets the error on the main
+// thread, so whoever waits for the result hears of the failure rather than waiting for ever.
 class WorkerThreads {
 public:
-    static void Run(std::function<void()> action);
+    static void Run(std::function<void()> action, std::function<void(const std::string& error)> onFailure = {});
     static void ReapFinished();
     static void JoinAll();
     static size_t Count();

@@ -55,6 +55,9 @@ void WebRequest::Perform() {
         }
     } catch (const std::exception& ex) {
         error_ = ex.what();
+    } catch (...) {
+        // Whatever went wrong, a waiting routine must see the request end.
+        error_ = "unknown error";
     }
     done_ = true;
 }

@@ -44,18 +44,21 @@ void GameBalance::CheckLocalBalance() {
         return;
     }
     if (!exists) return;
-    engine::WorkerThreads::Run([path] {
-        std::string error;
-        std::shared_ptr<GameBalance> candidate;
-        if (auto text = engine::AtomicFile::Read(path))
-            candidate = DeserializeGameBalance(*text, error);
-        else
-            error = "could not read " + path;
-        engine::MainThreadQueue::Enqueue([candidate, error] {
-            if (candidate) InitGameBalance(candidate);
-            else GameBalanceReport::Error("Exception", "CheckLocalBalanceThread:" + error);
-        });
-    });
+    auto report = [](const std::string& error) { GameBalanceReport::Error("Exception", "CheckLocalBalanceThread:" + error); };
+    engine::WorkerThreads::Run(
+        [path, report] {
+            std::string error;
+            std::shared_ptr<GameBalance> candidate;
+            if (auto text = engine::AtomicFile::Read(path))
+                candidate = DeserializeGameBalance(*text, error);
+            else
+                error = "could not read " + path;
+            engine::MainThreadQueue::Enqueue([candidate, error, report] {
+                if (candidate) InitGameBalance(candidate);
+                else report(error);
+            });
+        },
+        report);
 }
 
 void GameBalance::CheckCloudBalance(bool retryCall) {
@@ -81,14 +84,17 @@ void GameBalance::OnCloudBalanceCheckResult(const std::optional<std::string>& sc
         return;
     }
     if (!functionResult) return;
-    engine::WorkerThreads::Run([text = *functionResult] {
-        std::string error;
-        std::shared_ptr<GameBalance> candidate = DeserializeGameBalance(text, error);
-        engine::MainThreadQueue::Enqueue([candidate, error] {
-            if (candidate) InitCloudGameBalance(candidate);
-            else GameBalanceReport::Error("Error", "OnCloudBalanceCheckResult:" + error);
-        });
-    });
+    auto report = [](const std::string& error) { GameBalanceReport::Error("Error", "OnCloudBalanceCheckResult:" + error); };
+    engine::WorkerThreads::Run(
+        [text = *functionResult, report] {
+            std::string error;
+            std::shared_ptr<GameBalance> candidate = DeserializeGameBalance(text, error);
+            engine::MainThreadQueue::Enqueue([candidate, error, report] {
+                if (candidate) InitCloudGameBalance(candidate);
+                else report(error);
+            });
+        },
+        report);
 }
 
 bool GameBalance::InitGameBalance(std::shared_ptr<GameBalance> candidate) {
@@ -123,11 +129,14 @@ void GameBalance::SaveGameBalanceData(std::shared_ptr<GameBalance> record) {
     record->SetHashAndVersion();
     // The text is made here, so the worker never reads a record the main thread may change.
     std::string text = SerializeGameBalanceToString(*record);
-    engine::WorkerThreads::Run([path, text = std::move(text)] {
-        std::string error;
-        if (engine::AtomicFile::Write(path, text, &error)) return;
-        engine::MainThreadQueue::Enqueue([error] { GameBalanceReport::Error("Error", "SaveGameBalanceData:" + error); });
-    });
+    auto report = [](const std::string& error) { GameBalanceReport::Error("Error", "SaveGameBalanceData:" + error); };
+    engine::WorkerThreads::Run(
+        [path, text = std::move(text), report] {
+            std::string error;
+            if (engine::AtomicFile::Write(path, text, &error)) return;
+            engine::MainThreadQueue::Enqueue([report, error] { report(error); });
+        },
+        report);
 }
 
 void GameBalance::ResetForTests() {

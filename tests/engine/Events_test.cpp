@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/Delegate.h"
+#include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "support/EngineTest.h"
 
@@ -94,4 +98,31 @@ TEST_F(QueueTest, WorkerResultsComeBackOnTheMainThreadInOrder) {
     EXPECT_TRUE(onMain);
     MainThreadQueue::SetAccepting(false);
     EXPECT_FALSE(MainThreadQueue::Enqueue([] {}));
+}
+
+TEST_F(QueueTest, AWorkerThatThrowsStillReportsOnTheMainThread) {
+    struct Case {
+        const char* name;
+        std::function<void()> action;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"a standard exception", [] { throw std::runtime_error("disk gone"); }, "disk gone"},
+        {"anything else", [] { throw 42; }, "unknown error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> failures;
+        std::thread::id mainId = std::this_thread::get_id(), reportedOn;
+        WorkerThreads::Run(c.action, [&](const std::string& error) {
+            failures.push_back(error);
+            reportedOn = std::this_thread::get_id();
+        });
+        WorkerThreads::JoinAll();
+        EXPECT_TRUE(failures.empty()) << "not on the worker";
+        Frames(1);
+        EXPECT_EQ(failures, std::vector<std::string>{c.error});
+        EXPECT_EQ(reportedOn, mainId);
+        EXPECT_TRUE(Debug::Contains("Worker thread failed: " + c.error));
+    }
 }
