@@ -12,6 +12,7 @@
 
 #include "core/GameModule.h"
 #include "core/GameScenes.h"
+#include "core/RandomSources.h"
 #include "debug/DebugCommands.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
@@ -35,6 +36,7 @@ struct Options {
     std::optional<long> frames;
     std::string dataDir;
     std::string screenshot;
+    std::optional<uint64_t> seed;
     // Debug commands to run once the main scene is up, such as "gear LEVEL".
     std::vector<std::pair<std::string, DebugCommands::Args>> debugCommands;
 };
@@ -48,6 +50,7 @@ void Usage(std::FILE* out) {
                  "  --realtime          headless: follow the wall clock instead of simulating\n"
                  "  --data-dir DIR      where saves, settings and logs go (default: $XDG_DATA_HOME/tunnelwight)\n"
                  "  --screenshot FILE   write the last frame as PNG\n"
+                 "  --seed N            seed every random generator with N (a simulated run is then the same each time)\n"
                  "  --gear LEVEL        start with the first idle-income gear item at LEVEL (turns the idle hit on)\n"
                  "  --help              show this text\n");
 }
@@ -93,6 +96,13 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) 
             if (auto v = value("--gear")) args.emplace_back(*v);
             if (auto error = DebugCommands::Validate("gear", args)) return "--" + *error;
             o.debugCommands.emplace_back("gear", std::move(args));
+        } else if (a == "--seed") {
+            auto v = value("--seed");
+            uint64_t n = 0;
+            auto [end, ec] = v ? std::from_chars(v->data(), v->data() + v->size(), n) : std::from_chars_result{};
+            if (!v || v->empty() || ec != std::errc() || end != v->data() + v->size())
+                return "--seed needs a whole number from 0 to 18446744073709551615";
+            o.seed = n;
         } else if (a == "--screenshot") {
             auto v = value("--screenshot");
             if (!v || v->empty()) return "--screenshot needs a file name";
@@ -149,6 +159,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tunnelwight: no sound: %s\n", audio.LastError().c_str());  // the game runs on silently
 
     platform::InstallLocalServices(engine::Application::PersistentDataPath());
+
+    if (o.seed) RandomSources::Seed(*o.seed);
+    else RandomSources::Reset();
+    engine::Debug::Log("Random seed " + std::to_string(RandomSources::RunSeed()));
+
     engine::Engine::Init();
     GameScenes::Boot();
     for (const auto& [name, args] : o.debugCommands) DebugCommands::RunInMainScene(name, args);

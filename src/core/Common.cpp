@@ -1,6 +1,7 @@
 #include "core/Common.h"
 
 #include <cmath>
+#include <mutex>
 #include <random>
 
 #include "engine/Application.h"
@@ -14,6 +15,7 @@ int64_t TicksSinceEpoch(engine::DateTime date) {
 }
 
 struct Generator {
+    std::mutex mutex;
     std::mt19937_64 engine{std::random_device{}()};
     std::function<double()> scripted;
 };
@@ -69,15 +71,22 @@ int32_t Common::CountArray(const std::vector<int32_t>& intArray) {
 
 double Common::NextDouble() {
     Generator& g = TheGenerator();
+    std::lock_guard lock(g.mutex);
     if (g.scripted) return g.scripted();
     // 53 random bits: uniform in [0, 1).
     return static_cast<double>(g.engine() >> 11) * 0x1.0p-53;
 }
 
+void Common::SeedGenerator(uint64_t seed) {
+    Generator& g = TheGenerator();
+    std::lock_guard lock(g.mutex);
+    g.engine.seed(seed);
+}
+
 void Common::SetGeneratorForTests(std::function<double()> next) {
     Generator& g = TheGenerator();
+    std::lock_guard lock(g.mutex);
     g.scripted = std::move(next);
-    if (!g.scripted) g.engine.seed(std::random_device{}());
 }
 
 } // namespace Brelvox

@@ -76,9 +76,11 @@ public:
         return max;
     }
 
-    // The next uniform double in [0, 1) of the class's generator (seeded randomly on first use).
+    // The next uniform double in [0, 1) of the class's generator; safe from any thread. It starts
+    // from fresh entropy until the game seeds it with its other generators (RandomSources).
     static double NextDouble();
-    // Replaces the generator with a scripted one (nullptr restores a randomly seeded one).
+    static void SeedGenerator(uint64_t seed);
+    // Replaces the generator with a scripted one (nullptr goes back to the seeded one).
     static void SetGeneratorForTests(std::function<double()> next);
 };
 

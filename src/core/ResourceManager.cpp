@@ -171,6 +171,7 @@ ResourceManager::LockedRandom ResourceManager::rand;
 // ---- the shared generator --------------------------------------------------------------------
 
 ResourceManager::LockedRandom::LockedRandom() : gen_(std::random_device{}()) {}
+ResourceManager::LockedRandom::LockedRandom(uint32_t seed) : gen_(seed) {}
 
 void ResourceManager::LockedRandom::Seed(uint32_t seed) {
     std::lock_guard lock(mutex_);
@@ -230,8 +231,6 @@ void ResourceManager::Init() {
 
     // Made in the main scene only: objects made in the loading scene would go with it.
     if (SceneController::IsMainScene()) BuildSceneObjects();
-
-    rand.Seed(std::random_device{}());
 
     black60Pixel = GUIUtil::colorPixel({0, 0, 0, 0.6f});
     black95Pixel = GUIUtil::colorPixel({0, 0, 0, 0.95f});

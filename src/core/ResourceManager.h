@@ -100,10 +100,13 @@ public:
     TW_NESTED_ENUM(AudioLabel, int32_t, TW_AUDIO_LABEL_MEMBERS)
 
     // The shared random generator: uniform doubles in [0, 1) and integers in a half-open range.
-    // The offline-block worker draws from it while the main thread may, so every draw is locked.
+    // Every draw is locked, so any thread may draw; still, a worker makes its own generator from
+    // the seed its snapshot carries (RandomSources::WorkerSeed), so that what the main thread
+    // draws never depends on when a worker ran.
     class LockedRandom {
     public:
-        LockedRandom();
+        LockedRandom();  // fresh entropy, until RandomSources seeds it
+        explicit LockedRandom(uint32_t seed);
         void Seed(uint32_t seed);
         double NextDouble();
         // minValue when maxValue <= minValue.

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 #include <mutex>
-#include <random>
 
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 
 namespace engine {
 namespace {
@@ -34,10 +34,9 @@ bool IsValidId(const std::string& text) {
 
 std::string NewId() {
     static const char* kHex = "0123456789abcdef";
-    std::random_device rd;
     std::string id;
     while (id.size() < kIdLength) {
-        unsigned value = rd();
+        uint32_t value = Random::EntropyWord();
         for (int i = 0; i < 8 && id.size() < kIdLength; ++i, value >>= 4) id.push_back(kHex[value & 0xF]);
     }
     return id;

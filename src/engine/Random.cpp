@@ -34,6 +34,13 @@ float Random::value() {
     return static_cast<float>(r.gen() >> 8) / 16777215.0f;
 }
 
+uint32_t Random::EntropyWord() {
+    static std::mutex mutex;
+    static std::random_device device;
+    std::lock_guard lock(mutex);
+    return device();
+}
+
 void Random::InitState(uint32_t seed) {
     auto& r = R();
     std::lock_guard lock(r.mutex);

@@ -1,6 +1,10 @@
 #pragma once
 // The engine's own random numbers (separate from the game's shared generator): uniform integers in
-// a half-open range and floats in [0, 1], seeded afresh at every start. Safe from any thread.
+// a half-open range and floats in [0, 1]. Safe from any thread. The game seeds it with the rest of
+// its generators (core/RandomSources); until then it starts from fresh entropy.
+//
+// Ids (device ids, GUIDs) never come from a seeded generator: EntropyWord draws from the system,
+// so two installs, or two runs with the same seed, never share an id.
 #include <cstdint>
 
 namespace engine {
@@ -11,6 +15,9 @@ public:
     static int32_t Range(int32_t minInclusive, int32_t maxExclusive);
     static float value();
     static void InitState(uint32_t seed);
+
+    // 32 bits from the system's entropy source, for ids.
+    static uint32_t EntropyWord();
 };
 
 } // namespace engine

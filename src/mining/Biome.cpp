@@ -1,5 +1,6 @@
 #include "mining/Biome.h"
 
+#include "core/RandomSources.h"
 #include "core/ResourceManager.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
@@ -139,6 +140,7 @@ float Biome::GetBlockBaseRarityForBiome(BlockIndex index) {
 BiomeDrawTable Biome::CopyDrawTable() const {
     BiomeDrawTable copy;
     copy.total = CurrentTotalBlockWeight;
+    copy.seed = RandomSources::WorkerSeed();
     copy.rows.reserve(currentBlocks.size());
     for (const BlockRef& b : currentBlocks) copy.rows.emplace_back(b->BlockType, b->BlockCurrentWeight);
     return copy;

@@ -20,6 +20,9 @@ class AudioClip;
 struct BiomeDrawTable {
     std::vector<std::pair<BlockIndex, int32_t>> rows;
     int32_t total = 0;
+    // The worker's own generator starts from this (ResourceManager::LockedRandom(seed)), never
+    // from the shared one: the main thread's draws stay the same whenever the worker runs.
+    uint32_t seed = 0;
     // The row whose range holds r, or -1 when the walk ends without one.
     int32_t IndexFor(int32_t r) const;
 };

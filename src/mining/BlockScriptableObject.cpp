@@ -1,14 +1,12 @@
 #include "mining/BlockScriptableObject.h"
 
-#include <random>
+#include "engine/Random.h"
 
 namespace {
 
-// Cosmetic choice of a clip: the engine's unseeded uniform range (upper bound excluded).
+// Cosmetic choice of a clip: the engine's uniform range (upper bound excluded).
 const std::string& PickUniform(const std::vector<std::string>& clips) {
-    thread_local std::minstd_rand generator{std::random_device{}()};
-    std::uniform_int_distribution<size_t> pick(0, clips.size() - 1);
-    return clips[pick(generator)];
+    return clips[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(clips.size())))];
 }
 
 } // namespace

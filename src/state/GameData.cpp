@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdio>
-#include <random>
 
 #include "engine/Enum.h"
+#include "engine/Random.h"
 #include "events/EventController.h"
 #include "items/GearStoreItem.h"
 #include "items/PPSBiomeItems.h"
@@ -30,10 +30,9 @@ size_t At(E value) {
 
 // A new random GUID (version 4) in its 32-digit form: lower-case hex, no hyphens or braces.
 std::string NewGuidDigits() {
-    static std::random_device device;
     std::array<uint8_t, 16> bytes{};
     for (size_t i = 0; i < bytes.size(); i += 4) {
-        const uint32_t word = device();
+        const uint32_t word = engine::Random::EntropyWord();
         for (size_t k = 0; k < 4; ++k) bytes[i + k] = static_cast<uint8_t>(word >> (8 * k));
     }
     bytes[7] = static_cast<uint8_t>((bytes[7] & 0x0F) | 0x40);

@@ -1,0 +1,20 @@
+# Two simulated runs of the program with the same seed, each in a fresh data folder, must print the
+# same log: the frame at which the main scene opens, every draw and every block broken.
+# Run by CTest: cmake -DPROGRAM=<tunnelwight> -DWORK=<folder> -P SameSeedSameLog.cmake
+foreach(run 1 2)
+  file(REMOVE_RECURSE "${WORK}/run${run}")
+  execute_process(
+    COMMAND "${PROGRAM}" --headless --seconds 300 --gear 5 --seed 20240601 --data-dir "${WORK}/run${run}"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "run ${run} failed (${rc}):\n${out}${err}")
+  endif()
+  set(log${run} "${out}${err}")
+endforeach()
+if(NOT log1 STREQUAL log2)
+  message(FATAL_ERROR "the same seed printed two logs:\n--- first\n${log1}--- second\n${log2}")
+endif()
+if(NOT log1 MATCHES " [1-9][0-9]* blocks broken")
+  message(FATAL_ERROR "the run broke no block, so its log shows no draw:\n${log1}")
+endif()
+file(REMOVE_RECURSE "${WORK}")
