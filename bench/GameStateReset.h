@@ -3,7 +3,7 @@
 // on the manual clock, quiet logging, the block catalogue, Plain in play with its blocks, and a
 // fixed random seed.
 #include "core/GameStateReset.h"
-#include "core/ResourceManager.h"
+#include "core/RandomSources.h"
 #include "engine/Log.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockCatalog.h"
@@ -16,7 +16,7 @@ inline void ResetGameState() {
     BlockCatalog::RegisterResources();
     BiomeController::Init();
     BiomeController::CurrentBiome().InitBlockData();
-    ResourceManager::rand.Seed(1);
+    RandomSources::Seed(1);
 }
 
 } // namespace bench

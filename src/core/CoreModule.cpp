@@ -6,6 +6,7 @@
 #include "core/GameModule.h"
 #include "core/GameScenes.h"
 #include "core/PlatformController.h"
+#include "core/RandomSources.h"
 #include "core/ReflectionHelpers.h"
 #include "core/ResourceManager.h"
 #include "core/SceneController.h"
@@ -31,6 +32,7 @@ void ResetState() {
     ResourceManager::ResetForTests();
     PlatformController::ResetForTests();
     ReflectionHelpers::ResetForTests();
+    RandomSources::Reset();
     StandInCalls::Clear();
     // Engine services the game configures, which the engine's own reset leaves alone.
     engine::Handheld::ResetForTests();
