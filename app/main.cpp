@@ -35,6 +35,7 @@ struct Options {
     std::optional<double> seconds;
     std::optional<long> frames;
     std::string dataDir;
+    std::string backendUrl;  // empty: the stored setting, else the embedded backend
     std::string screenshot;
     std::optional<uint64_t> seed;
     // Debug commands to run once the main scene is up, such as "gear LEVEL".
@@ -49,6 +50,8 @@ void Usage(std::FILE* out) {
                  "  --frames N          stop after N frames\n"
                  "  --realtime          headless: follow the wall clock instead of simulating\n"
                  "  --data-dir DIR      where saves, settings and logs go (default: $XDG_DATA_HOME/tunnelwight)\n"
+                 "  --backend URL       play against the backend server at URL (default: the setting BackendUrl,\n"
+                 "                      else the backend embedded in the game)\n"
                  "  --screenshot FILE   write the last frame as PNG\n"
                  "  --seed N            seed every random generator with N (a simulated run is then the same each time)\n"
                  "  --gear LEVEL        start with the first idle-income gear item at LEVEL (turns the idle hit on)\n"
@@ -91,6 +94,11 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) 
             auto v = value("--data-dir");
             if (!v || v->empty()) return "--data-dir needs a folder";
             o.dataDir = std::string(*v);
+        } else if (a == "--backend") {
+            auto v = value("--backend");
+            if (!v || (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0))
+                return "--backend needs a server address such as http://127.0.0.1:8765";
+            o.backendUrl = std::string(*v);
         } else if (a == "--gear") {
             DebugCommands::Args args;
             if (auto v = value("--gear")) args.emplace_back(*v);
@@ -158,12 +166,11 @@ int main(int argc, char** argv) {
     if (!o.headless && !audio.Open())
         std::fprintf(stderr, "tunnelwight: no sound: %s\n", audio.LastError().c_str());  // the game runs on silently
 
-    platform::InstallLocalServices(engine::Application::PersistentDataPath());
+    platform::InstallLocalServices(engine::Application::PersistentDataPath(), o.backendUrl);
 
     if (o.seed) RandomSources::Seed(*o.seed);
     else RandomSources::Reset();
     engine::Debug::Log("Random seed " + std::to_string(RandomSources::RunSeed()));
-
     engine::Engine::Init();
     GameScenes::Boot();
     for (const auto& [name, args] : o.debugCommands) DebugCommands::RunInMainScene(name, args);

@@ -7,13 +7,16 @@
 #include "engine/PlayerPrefs.h"
 #include "platform/Backend.h"
 #include "platform/Service.h"
+#include "platform/service/BackendProtocol.h"
 #include "state/GameData.h"
 
 namespace {
 platform::Backend& TheBackend() { return platform::Service<platform::Backend>::Get(); }
 } // namespace
 
-std::string PFAuthController::TitleId() { return engine::PlayerPrefs::GetString("BackendTitleId", ""); }
+std::string PFAuthController::TitleId() {
+    return engine::PlayerPrefs::GetString("BackendTitleId", platform::service::kDefaultTitleId);
+}
 
 bool PFAuthController::IsClientLoggedIn() { return TheBackend().IsClientLoggedIn(); }
 

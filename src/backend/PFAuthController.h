@@ -10,8 +10,8 @@ class PFAuthController {
 public:
     using Callback = std::function<void()>;
 
-    // The backend title this build talks to, from the stored setting "BackendTitleId"; empty (the
-    // default) means no backend is configured, and start-up goes on without a session.
+    // The backend title this build talks to, from the stored setting "BackendTitleId" (default: the
+    // built-in title); an empty setting means no backend, and start-up goes on without a session.
     static std::string TitleId();
 
     // Already logged in and not forced: onSuccess at once. Otherwise logs in with the device id

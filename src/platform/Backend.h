@@ -1,32 +1,36 @@
 #pragma once
-// The game backend as the game sees it: a session made by logging in with the device's id or a
-// custom id, and server functions called by name with a JSON argument object. Every answer
-// arrives on the main thread. The offline backend (no service installed) refuses every login and
-// fails every call, the way an unreachable service does.
-//
-// This is the first part of the interface; the backend's own implementations (embedded, HTTP
-// client) extend it with per-player data, title data, statistics, news and the catalogue.
+// The game backend as the game sees it: a session made by logging in with the device's id, a
+// custom id or a social-network token; server functions called by name with a JSON argument
+// object; linked ids, per-player data, title data, the catalogue, the inventory and a virtual
+// currency, statistics and leaderboards, segments, news and the server's clock. Call on the main
+// thread; every answer arrives there too. The offline backend (no service installed) refuses
+// every login and fails every call, the way an unreachable service does; an implementation that
+// lacks a call answers it the same way.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
 struct BackendError {
-    int32_t code = 0;  // the service's error code; 0 when the service could not be reached
+    int32_t code = 0;  // the service's error code (service/BackendProtocol.h); 0 when it could not be reached
     std::string message;
 };
 
 class Backend {
 public:
     struct LoginRequest {
-        std::string titleId;
-        // Exactly one of the two ids is used: the custom id when it is not empty.
-        std::string deviceId;
-        std::string customId;
-        std::string operatingSystem;
-        std::string deviceModel;
+        std::string titleId = {};
+        // Exactly one id is used: the social token when it is not empty, else the custom id when
+        // it is not empty, else the device id.
+        std::string deviceId = {};
+        std::string customId = {};
+        std::string socialAccessToken = {};
+        std::string operatingSystem = {};
+        std::string deviceModel = {};
         bool createAccount = false;
     };
     struct LoginResult {
@@ -38,6 +42,8 @@ public:
     struct FunctionResult {
         std::optional<std::string> error;
         std::optional<std::string> functionResult;
+        std::vector<std::string> logs = {};  // the lines the function logged
+        std::string errorName = {};          // with a script error: its name
     };
     using LoginCallback = std::function<void(const LoginResult&)>;
     using FunctionCallback = std::function<void(const FunctionResult&)>;
@@ -52,7 +58,97 @@ public:
     virtual void ExecuteFunction(const std::string& name, const std::string& argumentsJson, FunctionCallback onResult,
                                  ErrorCallback onError) = 0;
 
+    // ---- the rest of the service (answered as unreachable unless an implementation has it) ----
+    using DoneCallback = std::function<void()>;
+    struct AccountInfo {
+        std::string playerId;
+        std::string customId;  // empty when none is linked
+        bool deviceLinked = false;
+        bool socialLinked = false;
+        int64_t created = 0;  // Unix seconds
+    };
+    struct DataValue {
+        std::string value;
+        std::string permission;
+        int64_t lastUpdated = 0;
+    };
+    struct CatalogItem {
+        std::string itemId, itemClass, displayName, customData;  // customData: the item's text
+    };
+    struct ItemInstance {
+        std::string itemInstanceId, itemId, itemClass;
+        int32_t remainingUses = 0;
+        std::map<std::string, std::string> customData;
+    };
+    struct Inventory {
+        std::vector<ItemInstance> items;
+        std::map<std::string, int32_t> virtualCurrency;
+    };
+    struct CurrencyChange {
+        std::string code;
+        int32_t balance = 0;
+        int32_t balanceChange = 0;
+    };
+    struct Statistic {
+        std::string name;
+        int32_t value = 0;
+    };
+    struct LeaderboardEntry {
+        std::string playerId;
+        int32_t position = 0;  // from 0
+        int32_t statValue = 0;
+    };
+    struct Segment {
+        std::string id, name;
+    };
+    struct NewsItem {
+        std::string newsId, title, body;
+        int64_t timestamp = 0;  // Unix seconds
+    };
+
+    virtual void LinkCustomId(const std::string& customId, bool forceLink, DoneCallback onDone, ErrorCallback onError);
+    virtual void UnlinkCustomId(DoneCallback onDone, ErrorCallback onError);
+    virtual void LinkDeviceId(const std::string& deviceId, const std::string& operatingSystem,
+                              const std::string& deviceModel, bool forceLink, DoneCallback onDone, ErrorCallback onError);
+    virtual void UnlinkDeviceId(const std::string& deviceId, DoneCallback onDone, ErrorCallback onError);
+    virtual void LinkSocial(const std::string& accessToken, bool forceLink, DoneCallback onDone, ErrorCallback onError);
+    virtual void UnlinkSocial(DoneCallback onDone, ErrorCallback onError);
+    virtual void GetAccountInfo(std::function<void(const AccountInfo&)> onResult, ErrorCallback onError);
+
+    // Sets keys (private to the player unless isPublic) and removes others, in one step.
+    virtual void UpdateUserData(const std::map<std::string, std::string>& data, const std::vector<std::string>& keysToRemove,
+                                bool isPublic, DoneCallback onDone, ErrorCallback onError);
+    // The given keys that exist (all keys when none are given).
+    virtual void GetUserData(const std::vector<std::string>& keys,
+                             std::function<void(const std::map<std::string, DataValue>&)> onResult, ErrorCallback onError);
+    virtual void GetTitleData(const std::vector<std::string>& keys,
+                              std::function<void(const std::map<std::string, std::string>&)> onResult, ErrorCallback onError);
+    virtual void GetCatalogItems(const std::string& catalogVersion, std::function<void(const std::vector<CatalogItem>&)> onResult,
+                                 ErrorCallback onError);
+    virtual void GetUserInventory(std::function<void(const Inventory&)> onResult, ErrorCallback onError);
+    // onResult with the item's id and its remaining uses.
+    virtual void ConsumeItem(const std::string& itemInstanceId, int32_t count,
+                             std::function<void(const std::string&, int32_t)> onResult, ErrorCallback onError);
+    virtual void SubtractUserVirtualCurrency(const std::string& code, int32_t amount,
+                                             std::function<void(const CurrencyChange&)> onResult, ErrorCallback onError);
+    virtual void GetPlayerStatistics(const std::vector<std::string>& names,
+                                     std::function<void(const std::vector<Statistic>&)> onResult, ErrorCallback onError);
+    virtual void GetLeaderboard(const std::string& statisticName, int32_t startPosition, int32_t maxResults,
+                                std::function<void(const std::vector<LeaderboardEntry>&)> onResult, ErrorCallback onError);
+    virtual void GetLeaderboardAroundPlayer(const std::string& statisticName, int32_t maxResults,
+                                            std::function<void(const std::vector<LeaderboardEntry>&)> onResult,
+                                            ErrorCallback onError);
+    virtual void GetPlayerSegments(std::function<void(const std::vector<Segment>&)> onResult, ErrorCallback onError);
+    // count 0: the backend's own number of items.
+    virtual void GetTitleNews(int32_t count, std::function<void(const std::vector<NewsItem>&)> onResult, ErrorCallback onError);
+    // The server's clock in Unix seconds.
+    virtual void GetServerTime(std::function<void(int64_t)> onResult, ErrorCallback onError);
+
     static Backend& Offline();
+
+protected:
+    // How a call the implementation lacks is answered: an error on the main thread.
+    static void Unavailable(const char* call, const ErrorCallback& onError);
 };
 
 } // namespace platform

@@ -7,6 +7,8 @@
 
 namespace platform {
 
-void InstallLocalServices(const std::string& dataFolder);
+// The backend is the embedded one over a SQLite file in the data folder, unless `backendUrl`
+// (the program's --backend) or else the stored setting "BackendUrl" names a server.
+void InstallLocalServices(const std::string& dataFolder, const std::string& backendUrl = "");
 
 } // namespace platform

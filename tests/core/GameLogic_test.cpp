@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "CoreTest.h"
+#include "platform/LocalServices.h"
 #include "support/FakeBackend.h"
 #include "backend/PFAuthController.h"
 #include "chests/ChestController.h"
@@ -124,14 +126,15 @@ TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) 
     EXPECT_EQ(TimerController::timers.count("Idle_blockhit"), 0u);
     EXPECT_FALSE(root->hasAppStarted);
 
-    RunToMainScene();  // no backend configured: start-up goes on as after a failed login
+    RunToMainScene();  // no backend installed: the login fails and start-up goes on
     EXPECT_EQ(GameLogic::Instance(), root) << "kept across the switch";
     EXPECT_FALSE(GameData::isLoading);
     EXPECT_TRUE(GameData::loadSucceeded);
     EXPECT_TRUE(root->hasAppStarted);
     EXPECT_TRUE(TimerController::IsRunning("Idle_blockhit"));
     EXPECT_EQ(StandInCalls::Count("GameData.StartGame"), 1);
-    EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth"), 0) << "no title id: no login attempt";
+    EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth"), 1) << "the built-in title logs in at start";
+    EXPECT_FALSE(PFAuthController::IsClientLoggedIn());
     EXPECT_TRUE(GameData::pushNotifPermRequested && GameData::chestNotifEnabled && GameData::pushNotifcationsEnabled);
 
     RunFor(3.5);
@@ -170,6 +173,30 @@ TEST_F(GameLogicTest, LoginWithoutAUsableIdCountsAsFailedAndStillReachesTheMainS
         EXPECT_EQ(StandInCalls::Count("PFVersionCheck.ExecuteCheck"), 0);
         EXPECT_EQ(StandInCalls::Count("GameData.StartGame"), 1);
     }
+}
+
+TEST_F(GameLogicTest, AFreshGameLogsInToTheEmbeddedBackendAtStartAndKeepsItsPlayer) {
+    std::string firstPlayer;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "a new player" : "the next start");
+        if (run > 0) {
+            ResetAllGameState();
+            BiomeController::Init();
+        }
+        platform::InstallLocalServices(dataDir);
+        GameScenes::Boot();
+        Frames(1);
+        for (int i = 0; i < 120 && !PFAuthController::IsClientLoggedIn(); ++i) {
+            WorkerThreads::JoinAll();
+            Frames(1);
+        }
+        ASSERT_TRUE(PFAuthController::IsClientLoggedIn());
+        ASSERT_EQ(GameData::playfabID.size(), 16u);
+        if (run == 0) firstPlayer = GameData::playfabID;
+        EXPECT_EQ(GameData::playfabID, firstPlayer) << "the device's account, kept in the data folder";
+        RunToMainScene();
+    }
+    EXPECT_TRUE(std::filesystem::exists(dataDir + "/backend.db"));
 }
 
 TEST_F(GameLogicTest, FrameIncomeStopsAtTwoSecondGaps) {

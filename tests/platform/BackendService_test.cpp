@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "StoreFixture.h"
-#include "platform/service/BackendErrors.h"
+#include "platform/service/BackendProtocol.h"
 #include "platform/service/ServiceJson.h"
 #include "platform/service/Store.h"
 

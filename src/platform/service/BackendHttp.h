@@ -11,8 +11,6 @@
 
 namespace platform::service {
 
-inline constexpr const char* kTicketHeader = "X-Session-Ticket";
-
 class BackendHttpServer {
 public:
     struct Options {

@@ -11,14 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/service/BackendProtocol.h"
 #include "platform/service/ServerFunctions.h"
 
 namespace platform::service {
 
 class Store;
-
-// The title this build of the game talks to, unless a setting or an option says otherwise.
-inline constexpr const char* kDefaultTitleId = "TW1E";
 
 struct ServiceConfig {
     std::string titleId = kDefaultTitleId;

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/service/BackendErrors.h"
+#include "platform/service/BackendProtocol.h"
 
 namespace platform::service {
 

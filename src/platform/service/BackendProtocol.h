@@ -1,10 +1,15 @@
 #pragma once
-// The backend's error codes, one table for the service, its HTTP front and the game's client.
-// The game reacts to 1074, 1100 and 1153 (log in again), 1001 (no such account) and 1184 (the
-// custom id is taken); the others only tell what was wrong.
+// What the backend's service, its HTTP front and the game's client agree on: the built-in title,
+// the ticket's header and the error codes. The game reacts to 1074, 1100 and 1153 (log in
+// again), 1001 (no such account) and 1184 (the custom id is taken); the others only tell what
+// was wrong.
 #include <cstdint>
 
 namespace platform::service {
+
+// The title this build of the game talks to, unless a setting or an option says otherwise.
+inline constexpr const char* kDefaultTitleId = "TW1E";
+inline constexpr const char* kTicketHeader = "X-Session-Ticket";
 
 struct BackendErrorInfo {
     int32_t code;

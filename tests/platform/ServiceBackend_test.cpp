@@ -1,0 +1,137 @@
+// The game's client of the backend: answers on the main thread, the session kept and dropped as
+// the service says, the same client over HTTP.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/MainThreadQueue.h"
+#include "platform/ServiceBackend.h"
+#include "platform/service/BackendHttp.h"
+#include "platform/service/BackendService.h"
+#include "platform/service/SqliteStore.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using nlohmann::json;
+using platform::Backend;
+using platform::BackendError;
+
+class ServiceBackendTest : public tw::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        store = std::make_unique<platform::service::SqliteStore>(dataDir + "/backend.db");
+        platform::service::ServiceConfig config;
+        config.nowMs = [this] { return serverClockMs.load(); };
+        service = std::make_unique<platform::service::BackendService>(*store, config);
+        auto* s = service.get();
+        client = std::make_unique<platform::ServiceBackend>(
+            [s](std::string_view op, std::string_view t, std::string_view b) { return s->Call(op, t, b); }, nullptr);
+    }
+    void TearDown() override {
+        engine::WorkerThreads::JoinAll();
+        client.reset();
+        service.reset();
+        store.reset();
+        EngineTest::TearDown();
+    }
+    // The call's worker finishes, then its answer reaches the main thread.
+    void Answer() {
+        engine::WorkerThreads::JoinAll();
+        Frames(1);
+    }
+    void LogIn(Backend& backend, const std::string& device) {
+        Backend::LoginRequest request;
+        request.titleId = platform::service::kDefaultTitleId;
+        request.deviceId = device;
+        request.createAccount = true;
+        backend.Login(request, [this](const Backend::LoginResult& r) { playerId = r.playerId; }, nullptr);
+        Answer();
+    }
+
+    std::atomic<int64_t> serverClockMs{1'700'000'000'000};
+    std::unique_ptr<platform::service::Store> store;
+    std::unique_ptr<platform::service::BackendService> service;
+    std::unique_ptr<platform::ServiceBackend> client;
+    std::string playerId;
+};
+
+TEST_F(ServiceBackendTest, AnswersReachTheMainThreadAndAGoneSessionIsDropped) {
+    ASSERT_FALSE(client->IsClientLoggedIn());
+    Backend::LoginRequest request;
+    request.titleId = platform::service::kDefaultTitleId;
+    request.deviceId = "client-dev";
+    request.createAccount = true;
+    bool called = false;
+    client->Login(request, [&](const Backend::LoginResult& r) {
+        called = true;
+        playerId = r.playerId;
+        EXPECT_TRUE(r.newlyCreated);
+    }, nullptr);
+    engine::WorkerThreads::JoinAll();
+    EXPECT_FALSE(called) << "answers wait for the main thread's next frame";
+    Frames(1);
+    ASSERT_TRUE(called);
+    EXPECT_TRUE(client->IsClientLoggedIn());
+
+    Backend::FunctionResult saved;
+    client->ExecuteFunction("CheckAndSave", json{{"saveData", json{{"totalBlocks", 5}}.dump()}}.dump(),
+                            [&](const Backend::FunctionResult& r) { saved = r; }, nullptr);
+    client->UpdateUserData({{"note", "kept"}}, {}, false, nullptr, nullptr);
+    Answer();
+    ASSERT_TRUE(saved.functionResult);
+    EXPECT_EQ(json::parse(*saved.functionResult)["resultMessage"], "saved");
+    EXPECT_EQ(saved.logs, std::vector<std::string>{"saved"});
+    std::map<std::string, Backend::DataValue> data;
+    client->GetUserData({"note", "saveData"}, [&](const auto& d) { data = d; }, nullptr);
+    Answer();
+    EXPECT_EQ(data["note"].value, "kept");
+    EXPECT_EQ(data["note"].permission, "Private");
+    EXPECT_EQ(data.count("saveData"), 1u);
+
+    BackendError error;
+    client->ExecuteFunction("UnixCheck", "{not json", nullptr, [&](const BackendError& e) { error = e; });
+    Answer();
+    EXPECT_EQ(error.code, 0);
+    EXPECT_TRUE(client->IsClientLoggedIn()) << "a call that never left keeps the session";
+
+    serverClockMs += 25LL * 3600 * 1000;
+    client->GetServerTime(nullptr, [&](const BackendError& e) { error = e; });
+    Answer();
+    EXPECT_EQ(error.code, 1153);
+    EXPECT_FALSE(client->IsClientLoggedIn()) << "the login gate logs in again";
+}
+
+TEST_F(ServiceBackendTest, TheSameClientSpeaksToAServerOverHttp) {
+    platform::service::BackendHttpServer server(*service, {"127.0.0.1", 0, 8});
+    const int port = server.Bind();
+    std::thread serving([&] { server.Serve(); });
+    {
+        auto http = platform::ServiceBackend::OverHttp("http://127.0.0.1:" + std::to_string(port));
+        LogIn(*http, "http-client-dev");
+        EXPECT_EQ(playerId.size(), 16u);
+        EXPECT_TRUE(http->IsClientLoggedIn());
+        int64_t serverTime = 0;
+        http->GetServerTime([&](int64_t t) { serverTime = t; }, nullptr);
+        Answer();
+        EXPECT_EQ(serverTime, serverClockMs / 1000);
+        engine::WorkerThreads::JoinAll();
+    }
+    server.Stop();
+    serving.join();
+
+    auto unreachable = platform::ServiceBackend::OverHttp("http://127.0.0.1:1");
+    BackendError error{-1, ""};
+    Backend::LoginRequest request;
+    request.titleId = platform::service::kDefaultTitleId;
+    request.deviceId = "x";
+    unreachable->Login(request, nullptr, [&](const BackendError& e) { error = e; });
+    Answer();
+    EXPECT_EQ(error.code, 0) << "not reached";
+    EXPECT_NE(error.message.find("did not answer"), std::string::npos) << error.message;
+}
+
+} // namespace
