@@ -1,11 +1,30 @@
 #pragma once
-// The chest slots. Until they exist, catching the timers up after a resume is only noted.
+// The chest slots. Not built yet: catching the timers up after a resume is only noted, and the
+// saved slot state is kept class-wide (so it outlives the scene) and given back to the save.
+#include <cstdint>
+#include <vector>
+
 #include "core/SingletonBehaviour.h"
 #include "engine/DateTime.h"
 
 class ChestController : public M8::SingletonBehaviour<ChestController> {
 public:
     void UpdateTimersFromResume(engine::DateTime lastResume);
+
+    static inline int32_t chestShuffleSeed = 0;
+    static inline int32_t chestDiscoverIndex = 0;
+    // Four slot timers (-2: empty slot), the chest kind of each slot, the free chest's timer.
+    static std::vector<int32_t> GetSerializedTimerData() { return slotTimers_; }
+    static std::vector<int32_t> GetSerializedChestSize() { return slotSizes_; }
+    static std::vector<int32_t> GetSerializedFreeTimerData() { return freeTimers_; }
+    static void LoadFromSave(const std::vector<int32_t>& timers, const std::vector<int32_t>& sizes,
+                             const std::vector<int32_t>& freeTimers, int32_t shuffleSeed, int32_t discoverIndex);
+    static void ResetSavedStateForTests() { LoadFromSave({-2, -2, -2, -2}, {0, 0, 0, 0}, {0}, 0, 0); }
+
+private:
+    static inline std::vector<int32_t> slotTimers_{-2, -2, -2, -2};
+    static inline std::vector<int32_t> slotSizes_{0, 0, 0, 0};
+    static inline std::vector<int32_t> freeTimers_{0};
 
 protected:
     bool WantsUpdate() const override { return false; }

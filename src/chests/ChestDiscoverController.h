@@ -7,6 +7,10 @@
 class ChestDiscoverController : public M8::SingletonBehaviour<ChestDiscoverController> {
 public:
     int32_t wallBrokenRequired = 0; // blocks to break for the next chest
+    // Blocks broken toward the next chest (saved). Class-wide until the discovery is built, so
+    // that it outlives the scene.
+    static inline int32_t wallBrokenProgress = 0;
+    static void LoadFromSave(int32_t progress) { wallBrokenProgress = progress; }
     bool TempWallGoalSet = false;   // a temporary goal is in force
 
     // The balance's block counter less the whole part of a positive chest-find stat, never

@@ -59,6 +59,47 @@ template <class T>
 concept List = requires(T& t) { t.begin(); t.size(); t.push_back(typename T::value_type{}); } &&
                !std::is_same_v<T, std::string> && !Table<T>;
 
+// Calls f(field, memberOfA, sameMemberOfB) for every member of two records of one type.
+template <class R, class Fn>
+void VisitPairs(R& a, R& b, Fn&& f) {
+    std::vector<void*> others;
+    VisitMembers(b, [&](const Field&, auto& member) { others.push_back(&member); });
+    size_t i = 0;
+    VisitMembers(a, [&](const Field& field, auto& member) {
+        f(field, member, *static_cast<std::remove_reference_t<decltype(member)>*>(others[i++]));
+    });
+}
+
+// Puts every number that is not finite, in the record and the records it holds, back to the
+// value `fallback` has there (a default-made item for list items), noting each path. Stored
+// records never carry such numbers: a reader could not tell them from damage.
+template <class T>
+void ReplaceNonFinite(T& value, const T& fallback, const std::string& path, std::vector<std::string>& notes) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) {
+            notes.push_back(path + ": number is not finite, default written");
+            value = fallback;
+        }
+    } else if constexpr (IsOptional<T>::value) {
+        if (value) {
+            const typename T::value_type blank{};
+            ReplaceNonFinite(*value, fallback ? *fallback : blank, path, notes);
+        }
+    } else if constexpr (Record<T>) {
+        T copy = fallback;
+        VisitPairs(value, copy, [&](const Field& field, auto& member, auto& fallbackMember) {
+            ReplaceNonFinite(member, fallbackMember, path + "." + field.name, notes);
+        });
+    } else if constexpr (List<T>) {
+        using Item = typename T::value_type;
+        if constexpr (!std::is_same_v<Item, bool>) {
+            const Item blank{};
+            for (size_t i = 0; i < value.size(); ++i)
+                ReplaceNonFinite(value[i], blank, path + "[" + std::to_string(i) + "]", notes);
+        }
+    }
+}
+
 // ---- Shared text forms ----
 
 // The round-trip form of an instant: yyyy-MM-ddTHH:mm:ss, up to seven fraction digits without

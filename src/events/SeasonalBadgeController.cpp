@@ -3,3 +3,11 @@
 #include "core/StandInCalls.h"
 
 void SeasonalBadgeController::Init() { TW_STAND_IN("SeasonalBadgeController.Init"); }
+
+std::string SeasonalBadgeController::GenerateHashString(const std::vector<EventBadgeSaveData>& badges) {
+    std::string out;
+    for (const auto& b : badges)
+        out += std::to_string(b.uniqueId) + std::string(engine::EnumName(b.specialEvent)) + std::to_string(b.level) +
+               std::to_string(b.missionsCompleted);
+    return out;
+}

@@ -1,6 +1,13 @@
 #pragma once
-// The seasonal badges. Until they exist, starting them up is only noted.
+// The seasonal badges. Not built yet: starting them up is only noted; the badges' digest text is final.
+#include <string>
+#include <vector>
+
+#include "events/EventBadgeSaveData.h"
+
 class SeasonalBadgeController {
 public:
     static void Init();
+    // The save digest's share: each badge's id, event name, level and missions completed.
+    static std::string GenerateHashString(const std::vector<EventBadgeSaveData>& badges);
 };

@@ -14,3 +14,20 @@ void FurnaceController::SetupBoostFromResume(engine::DateTime /*lastSession*/, s
                                              std::optional<int32_t> /*saveDataBoostLevel*/) {
     TW_STAND_IN("FurnaceController.SetupBoostFromResume", saveDataBoostSeconds ? "saved" : "");
 }
+
+void FurnaceController::SetupFromLoad(BlockIndex block, int32_t remainingSeconds, int32_t queueCount, int32_t queueTotal) {
+    FurnaceActive = true;
+    CurrentOperation = {block, static_cast<float>(remainingSeconds)};
+    CraftQueueSize = queueCount;
+    CraftQueueTotalSize = queueTotal;
+}
+
+void FurnaceController::ResetSavedStateForTests() {
+    FurnaceActive = false;
+    CurrentOperation = {};
+    CraftQueueSize = 0;
+    CraftQueueTotalSize = 0;
+    SelectedBlock = BlockIndex::Dirt;
+    AdBoostDurationSec = 0;
+    BoostLevel = 0;
+}

@@ -199,6 +199,7 @@ void BiomeController::ResetForTests() {
     DuskStone.reset();
     HighestUnlockableBiome = Biomes::TheEnd;
     biomeFromSaveData = Biomes::Plain;
+    biomeTimers_.clear();
     SceneController::OnMainSceneStart.Remove(&BiomeController::ApplySavedBiome);
     _currentBiome = GetBiomeData(Biomes::Plain);
 }

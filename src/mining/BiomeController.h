@@ -14,6 +14,7 @@
 #include "engine/SingleInstance.h"
 #include "mining/Biome.h"
 #include "mining/BiomeData.h"
+#include "mining/BiomeTimer.h"
 #include "mining/Biomes.h"
 #include "mining/BlockIndex.h"
 #include "state/OrderedMap.h"
@@ -65,6 +66,10 @@ public:
     static void SignalBlockMaterialUpdate() { BlockMaterialUpdate.Invoke(); }
     // The time-limited biome check of the "BiomeController" timer.
     static void UpdateTimers();
+    // The running time-limited visits. Until those biomes are built the saved visits are kept as
+    // loaded and given back to the save.
+    static std::vector<BiomeTimer> SerializeBiomeTimers() { return biomeTimers_; }
+    static void DeserializeBiomeTimers(const std::vector<BiomeTimer>& timers) { biomeTimers_ = timers; }
 
     std::shared_ptr<BiomeData> GetBiomeScriptableObjectData(Biomes biomes) const;
     std::shared_ptr<BiomeData> GetCurrentBiomeData() const;
@@ -85,4 +90,5 @@ private:
     static void ApplySavedBiome();
     static std::shared_ptr<BiomeData> DataFor(Biomes biome);
     static inline Biome* _currentBiome = nullptr;
+    static inline std::vector<BiomeTimer> biomeTimers_{};
 };

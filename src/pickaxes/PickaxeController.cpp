@@ -21,7 +21,15 @@ int32_t PickaxeController::GetPickMult(Pickaxe p) { return Member(p, &PickaxeBlu
 
 void PickaxeController::UpdatePickaxeStats() {}
 
+void PickaxeController::DeserializeFavoritePickaxeList(const std::vector<Pickaxe>& favourites) {
+    PickaxesFavorited.clear();
+    for (Pickaxe p : favourites) PickaxesFavorited[p] = true;
+}
+
 void PickaxeController::ResetForTests() {
     ActivePickaxe = Pickaxe::Wood;
+    SonosTracksHeard.clear();
+    PickaxesFavorited.clear();
+    PickaxePowerController::CurrentCooldown = 0.0f;
     PickaxePowerController::IsActive = false;
 }

@@ -4,8 +4,11 @@
 // the pickaxes; until then a pickaxe's damage and critical chance are its blueprint's.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "pickaxes/Pickaxe.h"
+#include "powers/SonoPickaxeScript.h"
+#include "state/OrderedMap.h"
 #include "pickaxes/PickaxePowerController.h"  // the power state the hit values read
 
 class PickaxeController {
@@ -30,6 +33,11 @@ public:
     };
 
     static inline Pickaxe ActivePickaxe = Pickaxe::Wood;
+    // The music pickaxe's tracks the player has heard, each once, in the order first heard (saved).
+    static inline std::vector<SonoPickaxeScript::SonoAudioTracks> SonosTracksHeard{};
+    // The favourite pickaxes; the save keeps their keys in the collection's order.
+    static inline OrderedMap<Pickaxe, bool> PickaxesFavorited{};
+    static void DeserializeFavoritePickaxeList(const std::vector<Pickaxe>& favourites);
     // The Wood pickaxe's base damage.
     static double baseDamage();
 

@@ -30,6 +30,11 @@ public:
     static inline bool IsActive = false;
     // Seconds the power lasts at the equipped pickaxe's level.
     static inline float CurrentDuration = 0.0f;
+    // Seconds left of the power's cooldown (saved).
+    static inline float CurrentCooldown = 0.0f;
+
+    // Until the meter exists, only the saved cooldown is taken.
+    static void SetCoolDown(float seconds) { CurrentCooldown = seconds; }
 
     // Stops the named timer "PickaxePowerController".
     static void StopTimer();

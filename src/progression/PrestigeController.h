@@ -6,4 +6,5 @@
 class PrestigeController {
 public:
     static inline int32_t Level = 0;
+    static void SetPrestigeLevel(int32_t level) { Level = level; }
 };

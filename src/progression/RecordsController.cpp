@@ -1,6 +1,22 @@
 #include "progression/RecordsController.h"
 
+#include <algorithm>
+
 #include "engine/Enum.h"
+#include "engine/text/Format.h"
+
+namespace {
+
+// The order every walk over the records takes.
+std::vector<Record> WalkingOrder() {
+    std::vector<Record> order;
+    for (Record r : engine::EnumValues<Record>()) order.push_back(r);
+    auto at = [&](Record r) { return order.begin() + engine::EnumIndexOf(r); };
+    std::iter_swap(at(Record::AbilitiesActivated), at(Record::BossWins));
+    return order;
+}
+
+} // namespace
 
 bool RecordsController::IsDoubleRecord(Record r) {
     const auto v = engine::EnumToInt(r);
@@ -37,4 +53,35 @@ void RecordsController::IncrementRecord(Record r) {
 void RecordsController::ResetFreshData() {
     intRecords_.clear();
     doubleRecords_.clear();
+}
+
+void RecordsController::FillSerializedLists(std::vector<RecordIntData>& ints, std::vector<RecordDoubleData>& doubles,
+                                            std::vector<RecordStringData>& texts) {
+    static const std::vector<Record> kOrder = WalkingOrder();
+    ints.clear();
+    doubles.clear();
+    texts.clear();
+    for (Record r : kOrder) {
+        if (IsDoubleRecord(r)) doubles.push_back({r, GetDoubleRecord(r)});
+        else ints.push_back({r, GetIntRecord(r)});
+    }
+}
+
+std::string RecordsController::GenerateSerializedString(const std::vector<RecordIntData>& ints,
+                                                        const std::vector<RecordDoubleData>& doubles,
+                                                        const std::vector<RecordStringData>& texts) {
+    std::string out;
+    for (const auto& e : ints) out += std::to_string(e.rDat);
+    for (const auto& e : doubles) out += engine::text::FormatDouble(e.rDat);
+    for (const auto& e : texts) out += e.rDat;
+    return out;
+}
+
+void RecordsController::DeserializeData(const std::vector<RecordIntData>& ints,
+                                        const std::vector<RecordDoubleData>& doubles,
+                                        const std::vector<RecordStringData>& /*texts: no record holds a text*/) {
+    for (const auto& e : ints)
+        if (!IsDoubleRecord(e.rEnum)) intRecords_[e.rEnum] = e.rDat;
+    for (const auto& e : doubles)
+        if (IsDoubleRecord(e.rEnum)) doubleRecords_[e.rEnum] = e.rDat;
 }

@@ -4,8 +4,11 @@
 // statistics are updated and no record-change event is raised.
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "progression/Record.h"
+#include "progression/RecordSaveData.h"
 
 class RecordsController {
 public:
@@ -20,6 +23,19 @@ public:
     static void IncrementRecord(Record r);
 
     static void ResetFreshData();
+
+    // ---- Saving and restoring ----
+    // Fresh lists of every record, in the records' walking order (61 and 62 change places there,
+    // as saves have always listed them).
+    static void FillSerializedLists(std::vector<RecordIntData>& ints, std::vector<RecordDoubleData>& doubles,
+                                    std::vector<RecordStringData>& texts);
+    // The values of the three lists, in order, without separators: the save digest's share.
+    static std::string GenerateSerializedString(const std::vector<RecordIntData>& ints,
+                                                const std::vector<RecordDoubleData>& doubles,
+                                                const std::vector<RecordStringData>& texts);
+    // Takes each entry's value (a later entry for the same record wins); no events.
+    static void DeserializeData(const std::vector<RecordIntData>& ints, const std::vector<RecordDoubleData>& doubles,
+                                const std::vector<RecordStringData>& texts);
 
 private:
     static inline std::map<Record, int32_t> intRecords_{};

@@ -7,8 +7,14 @@ public:
     static void OnFBInitComplete();
     static bool IsFacebookInitialized() { return facebookInitialised_; }
     static void PushRemoteTokenCheck();
+    // The offerwall eligibility as last set from the server (saved with the player).
+    static inline bool isOfferwallEligible = false;
+    static void SetOfferwallEligibility(bool eligible) { isOfferwallEligible = eligible; }
 
-    static void ResetForTests() { facebookInitialised_ = false; }
+    static void ResetForTests() {
+        facebookInitialised_ = false;
+        isOfferwallEligible = false;
+    }
 
 private:
     static inline bool facebookInitialised_ = false;

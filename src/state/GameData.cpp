@@ -96,6 +96,7 @@ void GameData::ApplyStartupValues() {
     pickaxeFeaturePayload.clear();
     tutorialRunicClaimed = false;
     bvxCodesPromptShown = false;
+    subRenewalDismissed = false;
     vibrateEnabled = false;
     vibrateCreepEnabled = false;
     shadowsEnabled = false;

@@ -32,6 +32,7 @@
 #include "store/AdCostSaveData.h"
 #include "tutorials/TutorialType.h"
 
+class EncryptPrefs;
 class GearStoreItem;
 struct ItemCost;
 
@@ -175,6 +176,7 @@ public:
     static inline Struts::RatePopUp RateStatus{};
     static inline StringList NewsMessagesPopupsSeen{};
     static inline bool bvxCodesPromptShown{};
+    static inline bool subRenewalDismissed{};         // the subscription renewal notice was dismissed
 
     // ---- Player settings ----
     static inline bool audioEnabled{};
@@ -230,6 +232,10 @@ public:
     // choice among the app's folders by the save files they hold is missing), StartGame and
     // HandleIdleTime only note the call: nothing is started and no time away is paid yet.
     static void InitPath();         // right before the first load
+    // Applies a save record to the state and the features, then reports the load as completed.
+    // A record marked as a test build's applies nothing. fromRecovery: the record came from
+    // outside the local files. (The version conversions of older records are not built yet.)
+    static void LoadData(const EncryptPrefs& record, bool fromRecovery);
     static void StartGame();        // each start of the main scene, once the save has been applied
     static void HandleIdleTime(engine::DateTime lastSave, Biomes rewardBiome);
     static void UpdateFrameRate();  // 30 frames per second with the battery saver, else 60

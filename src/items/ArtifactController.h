@@ -1,0 +1,38 @@
+#pragma once
+// The artifacts. Not built yet: the saved artifact lists are kept and given back by the save.
+#include <cstdint>
+#include <vector>
+
+#include "abilities/AbilitySaveData.h"
+
+// The saved artifact lists, as the save hands them over.
+struct ArtifactSaveLists {
+    std::vector<int32_t> seeds, states, power, rollVersions;
+    std::vector<bool> isNew, locked;
+    std::vector<AbilitySlotStruct> slots;
+};
+
+class ArtifactController {
+public:
+    static inline int32_t artifactSlotsUnlocked = 0;
+
+    static std::vector<int32_t> SerializeArtifactSeeds() { return saved_.seeds; }
+    static std::vector<int32_t> SerializeArtifactStates() { return saved_.states; }
+    static std::vector<int32_t> SerializeArtifactPowerLevels() { return saved_.power; }
+    static std::vector<int32_t> SerializeArtifactRollVersions() { return saved_.rollVersions; }
+    static std::vector<bool> SerializeArtifactNew() { return saved_.isNew; }
+    static std::vector<bool> SerializeArtifactLocked() { return saved_.locked; }
+    static std::vector<AbilitySlotStruct> SerializeArtifactSlots() { return saved_.slots; }
+
+    static void Deserialize(const std::vector<int32_t>& power, const std::vector<int32_t>& states,
+                            const std::vector<int32_t>& seeds, int32_t slotsUnlocked,
+                            const std::vector<AbilitySlotStruct>& slots, const std::vector<bool>& isNew,
+                            const std::vector<int32_t>& rollVersions, const std::vector<bool>& locked) {
+        saved_ = {seeds, states, power, rollVersions, isNew, locked, slots};
+        artifactSlotsUnlocked = slotsUnlocked;
+    }
+    static void ResetForTests() { Deserialize({}, {}, {}, 0, {}, {}, {}, {}); }
+
+private:
+    static inline ArtifactSaveLists saved_{};
+};

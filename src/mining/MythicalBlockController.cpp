@@ -1,0 +1,11 @@
+#include "mining/MythicalBlockController.h"
+
+std::string MythicalBlockController::GenerateRealStringFromSerializing(const std::vector<MythicalStruct>& items) {
+    std::string out;
+    for (const auto& m : items) out += std::to_string(m.Level) + std::string(engine::EnumName(m.Type));
+    return out;
+}
+
+std::string MythicalBlockController::GenerateStringFromSerializing() {
+    return "xEEsAoCaA2QTqpOoast0vQj8VMtbYo9Mqb5jZMQObDDMOTsoYtxqAYfwFBHPl8KsLcsf1YaHxpFjttuDDekSEU2aC13Fa61ESYhD1NfFPb9jTo6z5xcIcQPz";
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The block inventory screen's tab. Not built yet: which biome groups the player left open (saved).
+#include <vector>
+
+class UIBlockInventoryTab {
+public:
+    static inline std::vector<bool> biomeTabExpanded{};
+};

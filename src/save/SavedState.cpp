@@ -1,0 +1,615 @@
+// The save record against the live game, both ways, group by group in the loader's order. Each
+// group's capture and restore sit next to each other; a test round-trips every member through
+// both, so a member captured here but not restored (or the reverse) fails it.
+//
+// Rules of the restore: a value outside what the game can use never reaches it. Arrays indexed by
+// an enumeration are copied element by element into the live array, which keeps the
+// enumeration's length (a short record leaves the rest as it was, a long one is cut, with a log
+// line); numbers that must name a member of an enumeration and do not are dropped with a log line.
+//
+// Sections: helpers, capture, restore.
+#include "save/SavedState.h"
+
+#include <algorithm>
+
+#include "abilities/AbilityController.h"
+#include "abilities/StatusEffectController.h"
+#include "backend/SegmentController.h"
+#include "bosses/BossControllerNew.h"
+#include "chests/ChestController.h"
+#include "chests/ChestDiscoverController.h"
+#include "chests/ChestMemory.h"
+#include "chests/ChestSize.h"
+#include "engine/Audio.h"
+#include "engine/Log.h"
+#include "engine/text/Format.h"
+#include "events/SnomonData.h"
+#include "events/TeamManager.h"
+#include "items/ArtifactController.h"
+#include "items/ArtifactDust.h"
+#include "items/EnderPearls.h"
+#include "items/FurnaceController.h"
+#include "items/RunicDust.h"
+#include "items/UIFurnaceBlockSelectScreen.h"
+#include "mining/BiomeController.h"
+#include "mining/MythicalBlockController.h"
+#include "mining/UIBlockInventoryTab.h"
+#include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
+#include "powers/PickaxePowerScripts.h"
+#include "progression/DiscoveryController.h"
+#include "progression/MissionController.h"
+#include "progression/PrestigeController.h"
+#include "progression/RecordsController.h"
+#include "save/EncryptPrefs.h"
+#include "services/PFNewsController.h"
+#include "services/PluginController.h"
+#include "services/UICTAController.h"
+#include "state/GameData.h"
+#include "store/EliteSubController.h"
+#include "store/PickSyncController.h"
+
+// ---- Helpers ----
+
+namespace {
+
+using Text = EncryptPrefs::Text;
+template <class T>
+using List = EncryptPrefs::List<T>;
+
+template <class T>
+List<T> Copy(const std::vector<T>& live) {
+    return live;
+}
+
+std::string TextOr(const Text& t) { return t.value_or(std::string()); }
+
+template <class T>
+std::vector<T> ListOr(const List<T>& l) {
+    return l ? *l : std::vector<T>{};
+}
+
+// The record's array into a live array of `length` elements (the enumeration's count).
+template <class T>
+void CopyArray(const List<T>& saved, std::vector<T>& live, size_t length, const char* name) {
+    if (live.size() != length) live.resize(length, T{});
+    if (!saved) return;
+    if (saved->size() > length)
+        engine::Debug::LogWarning(std::string("Save record: ") + name + " holds " + std::to_string(saved->size()) +
+                                  " entries, the game keeps " + std::to_string(length));
+    std::copy_n(saved->begin(), std::min(length, saved->size()), live.begin());
+}
+
+template <engine::NamedEnum E, class T>
+void CopyArray(const List<T>& saved, std::vector<T>& live, const char* name) {
+    CopyArray(saved, live, engine::EnumCount<E>(), name);
+}
+
+// Numbers that must name a member of E; any other becomes `fallback`, with a log line.
+template <engine::NamedEnum E>
+std::vector<int32_t> OnlyMembers(std::vector<int32_t> numbers, int32_t fallback, const char* name) {
+    for (int32_t& n : numbers) {
+        if (engine::EnumFromInt<E>(n)) continue;
+        engine::Debug::LogWarning(std::string("Save record: ") + name + " names no " +
+                                  std::string(engine::EnumTypeName<E>()) + " " + std::to_string(n) + "; dropped");
+        n = fallback;
+    }
+    return numbers;
+}
+
+Text FileTimeText(const engine::DateTime& instant) {
+    try {
+        return std::to_string(instant.ToFileTime());
+    } catch (const std::out_of_range&) {
+        return Text();  // before 1601: no file time
+    }
+}
+
+// The biome in play, or the saved one while it waits for the main scene.
+Biomes BiomeInPlay() {
+    return BiomeController::hasBiomeInit ? BiomeController::CurrentBiome().biomeLocation
+                                         : BiomeController::biomeFromSaveData;
+}
+
+} // namespace
+
+// ---- Capture ----
+
+void SavedState::Capture(EncryptPrefs& r) {
+    // Identity and versions.
+    r.platformID = engine::CurrentPlatform();
+    r.user_guid = GameData::userID();
+    r.customID = GameData::CustomID;
+    r.accountSyncedFB = GameData::accountSyncedFB;
+    r.SaveVersion = std::string(EncryptPrefs::kSaveVersion);
+    r.AppVersion = std::string(EncryptPrefs::kAppVersion);
+
+    // Settings and flags.
+    r.updateRequired = GameData::updateRequired;
+    r.currentPicks = GameData::currentPicks;
+    r.picksPS = GameData::rawPPS;
+    r.audioEnabled = GameData::audioEnabled;
+    r.audioBlockBreakDisabled = GameData::audioBlockBreakDisabled;
+    r.audioVolume = GameData::audioVolume;
+    r.vibrate = GameData::vibrateEnabled;
+    r.shadowsEnabled = GameData::shadowsEnabled;
+    r.batterySaverEnabled = GameData::batterySaverEnabled;
+    r.vibrateCreepEnabled = GameData::vibrateCreepEnabled;
+    r.pushNotifcationsEnabled = GameData::pushNotifcationsEnabled;
+    r.chestNotifEnabled = GameData::chestNotifEnabled;
+    r.hopperNotifEnabled = GameData::hopperNotifEnabled;
+    r.bossNotifEnabled = GameData::bossNotifEnabled;
+    r.abilityNotifEnabled = GameData::abilityNotifEnabled;
+    r.furnaceNotifEnabled = GameData::furnaceNotifEnabled;
+    r.gfxQualitySetting = GameData::gfxQualitySetting;
+    r.rateDisabled = GameData::rateDisabled;
+    r.lastSyncImportantPopupDay = GameData::lastSyncImportantPopupDay;
+    r.achievementAuth = GameData::UserAchievementAuth;
+    r.achievementPopup = GameData::AchievementPopUpReply;
+    r.CloudPopupReply = GameData::CloudPopupReply;
+    r.onFireCoolDown = PickaxePowerController::CurrentCooldown;
+    r.lastRatePopUpDayOfTheYear = GameData::ratePopUpDayOfYear;
+    r.ratePopupStatus = GameData::RateStatus;
+    r.subRenewalDismissed = GameData::subRenewalDismissed;
+    r.chestMemory = ChestMemory::Serialize();
+
+    // Counters, ids, instants and lists of the player.
+    r.chestFcycle = GameData::FreeChestRunicCycleIndex;
+    r.daysRewardedStreak = GameData::daysRewardedStreak;
+    r.lastDailyDayRewarded = GameData::lastDailyDayRewarded;
+    r.maxRewardStreak = GameData::maxRewardStreak;
+    r.lastPurchaseDateUnix = GameData::lastPurchaseDateUnix;
+    r.newsMessagesPopupsSeen = Copy(GameData::NewsMessagesPopupsSeen);
+    r.pushNotifPermRequested = GameData::pushNotifPermRequested;
+    r.pushIOSDialogPrompted = GameData::pushIOSDialogPrompted;
+    r.pushTokenRegistered = GameData::pushTokenRegistered;
+    r.lastPushDayOfTheYear = GameData::lastPushDayOfTheYear;
+    r.pushDismissCount = GameData::pushDismissCount;
+    r.bvxCodesPromptShown = GameData::bvxCodesPromptShown;
+    r.segmentsChecked = GameData::segmentsChecked;
+    r.statsPushed = GameData::statsPushed;
+    r.specialEventList = GameData::specialEventPayload;
+    r.bossQueueList = GameData::bossQueueList;
+    r.skillPointsEarned = GameData::skillPointsEarned;
+    r.skillPointsPending = GameData::skillPointsPending;
+    r.blockBreakEnabled = GameData::isBlockBreakDisabled;  // the element holds the "off" flag
+    r.isPickSwingDisabled = GameData::isPickSwingDisabled;
+    r.tutorialRunicClaimed = GameData::tutorialRunicClaimed;
+    r.boostSecondsRemaining = GameData::boostSecondsRemaining;
+    r.specialOfferNextPrompt = GameData::specialOfferNextPrompt;
+    r.runicMachineLastDay = GameData::runicMachineLastDay;
+    r.runicMachineWatchCount = GameData::runicMachineWatchCount;
+    r.lastBossSeasonEndTime = GameData::lastBossSeasonEndTime;
+    r.lastSeasonalBossName = GameData::lastSeasonalBossName;
+    r.lastSeasonalBossActive = GameData::lastSeasonalBossActive;
+    r.lastSpookyCandyInChest = GameData::lastSpookyCandyInChest;
+    r.tempQuestTrackingList = Copy(GameData::tempQuestTrackingList);
+    r.BossSeasonKills = GameData::BossSeasonKills;
+    r.friendPickaxeInviteProgress = GameData::friendPickaxeInviteProgress;
+    r.pickFeatureHighlightNextPrompt = GameData::pickFeatureHighlightNextPrompt;
+    r.pickaxeFeaturesPurchased = Copy(GameData::pickaxeFeaturesPurchased);
+    r.offersPurchased = Copy(GameData::offersPurchased);
+    r.eventPopupsSeen = Copy(GameData::eventPopupsSeen);
+    r.lastSaveTime = FileTimeText(GameData::lastSaveTime);
+    r.firstLaunch = FileTimeText(GameData::firstLaunchDate);
+
+    // Segments and news.
+    r.segments = SegmentController::GetAllSegmentIDs();
+    r.newsRead = PFNewsController::lastReadTime;
+
+    // Artifacts.
+    r.artifactPower = ArtifactController::SerializeArtifactPowerLevels();
+    r.artifactState = ArtifactController::SerializeArtifactStates();
+    r.artifactSeeds = ArtifactController::SerializeArtifactSeeds();
+    r.artifactSlots = ArtifactController::artifactSlotsUnlocked;
+    r.ArtifactAdditionalSlots = ArtifactController::SerializeArtifactSlots();
+    r.artifactNew = ArtifactController::SerializeArtifactNew();
+    r.artifactCreateId = ArtifactController::SerializeArtifactRollVersions();
+    r.artifactLocked = ArtifactController::SerializeArtifactLocked();
+
+    // Prestige, missions, currencies, subscription.
+    r.prestigeLevel = PrestigeController::Level;
+    r.missionGoals = MissionController::Instance()->Serialize();
+    r.runicDust = RunicDust::GetCount();
+    r.enderPearls = EnderPearls::GetCount();
+    r.artDust = ArtifactDust::GetCount();
+    r.subLastDrawDate = EliteSubController::lastDrawDate;
+    r.previousSubscriber = EliteSubController::previousSubscriber;
+    r.lastSessionSubscribed = EliteSubController::isSubscriber;
+    r.subStartDate = EliteSubController::subStartDate;
+    r.subEndDate = EliteSubController::subEndDate;
+
+    // Abilities: each slot's ability and cooldown (None and 0 when empty); the last ability used
+    // only when there is one.
+    r.AbilityContainers = AbilityController::SerializeAbilityContainers();
+    r.AbilitiesEquipped = AbilityController::EquippedAbilityTypes();
+    r.AbilityCooldowns = AbilityController::EquippedCooldowns();
+    if (auto last = AbilityController::LastAbilityUsedType()) r.LastAbilityUsed = *last;
+    r.AbilityAdditionalSlots = AbilityController::SerializeAbilitySlots();
+    r.BucketState = AbilityController::CurrentBucketState();
+    r.AnvilStackCount = AbilityController::AnvilStackLevel();
+
+    // Machines, buffs, prompts, pickaxe powers.
+    r.mythicalItems = MythicalBlockController::SerializeMythicItems();
+    r.GOCPending = MythicalBlockController::GiftOfConquerorPending;
+    r.StatusEffects = StatusEffectController::Serialize();
+    r.CTAList = UICTAController::Serialize();
+    r.SonosTracksListenedTo = Copy(PickaxeController::SonosTracksHeard);
+    r.RunicBuildUpForPickaxeExplosion = RunicPickaxeScript::RunicBuildUpForPickaxeExplosion;
+    r.SolarPickaxeCharges = SolarPickaxeScript::CurrentCharges;
+    r.LunarPickaxeCharges = LunarPickaxeScript::CurrentCharges;
+    r.PencilGesturesUnlocked = PencilPickaxeScript::SerializeListOfGesturesUnlocked(Pickaxe::MagicPencil);
+    r.DarkPencilGesturesUnlocked = PencilPickaxeScript::SerializeListOfGesturesUnlocked(Pickaxe::DarkMagicPencil);
+    r.HasCollectedEnderFromDark = PencilPickaxeScript::HasReceivedEnderPearls;
+    r.HasCollectedRunicFromDark = PencilPickaxeScript::HasReceivedRunic;
+    r.HasEnteredPencilSecretCode = PencilPickaxeScript::HasEnteredPencilCode;
+    r.enderChestsFromEnderChestPickaxe = EnderChestPickaxeScript::EnderChestsOpened;
+    r.enderPearlsFromEnderChestPickaxe = EnderChestPickaxeScript::EnderPearlsUnlocked;
+    std::vector<Pickaxe> favourites;
+    for (const auto& [pickaxe, favourite] : PickaxeController::PickaxesFavorited) favourites.push_back(pickaxe);
+    r.FavoritePickaxes = std::move(favourites);
+
+    // Discovery wheel and pick sink.
+    r.discoveryBlockProgress = DiscoveryController::discoveryBlockProgress;
+    r.discoveryLastProcTime = DiscoveryController::discoveryLastProcTime;
+    r.pickSinkBlocksLeft = PickSyncController::m_blocksLeft;
+    r.pickSinkLastBlockEmpty = PickSyncController::m_LastBlockEmpty;
+    r.pickSinkFreeRefills = PickSyncController::m_freeRefills;
+
+    // The arrays of the player state.
+    r.biomesUnlocked = Copy(GameData::biomesUnlocked);
+    r.activeBlockInventory = Copy(GameData::activeBlockInventory);
+    r.totalBlockInventory = Copy(GameData::totalBlockInventory);
+    r.totalBlocksBrokenArray = Copy(GameData::totalBlocksBroken);
+    r.biomesTimeUnlocked = Copy(GameData::biomesTimeUnlocked);
+    r.eventChestsOpened = Copy(GameData::eventChestsOpened);
+    r.specificChestsOpened = Copy(GameData::chestsOpened);
+    r.pickAxesUnlocked = Copy(GameData::pickaxesUnlocked);
+    r.pickaxeLevels = Copy(GameData::pickaxeLevels);
+    r.ppsEquipmentLevels = Copy(GameData::ppsEquipmentLevels);
+    r.rareKeyLevels = Copy(GameData::rareKeyLevels);
+    r.ppsCompanionLevels = Copy(GameData::ppsCompanionLevels);
+    r.seasonalItemLevels = Copy(GameData::seasonalItemLevels);
+    r.chestTreasures = Copy(GameData::chestTreasures);
+    r.seasonalTreasures = Copy(GameData::seasonalTreasures);
+    r.biomeItems = Copy(GameData::biomeItems);
+    r.achievementsEarned = Copy(GameData::achievementsEarned);
+    r.GachievementsEarned = Copy(GameData::GachievementsEarned);
+    r.tutorialsCompleted = Copy(GameData::tutorialsCompleted);
+    r.easterUIEggsCollected = Copy(GameData::easterUIEggsCollected);
+    r.skillLevels = Copy(GameData::skillLevels);
+    r.skillTreePrestigeLevels = Copy(GameData::skillTreePrestigeLevels);
+    r.legacyRelicLevels = Copy(GameData::legacyRelicLevels);
+    r.lastGemRewardArray = Copy(GameData::lastGemRewardArray);
+    r.bossPPSItemLevels = Copy(GameData::bossItemLevels);
+    r.eventBadges = Copy(GameData::eventBadges);
+    r.eventExpiringModalDayShown = GameData::eventExpiringModalDayShown;
+
+    // Snow creatures, boss rush, time-limited biomes, the lucky portal.
+    r.snowmonVisitTimer = GameData::snowmonVisitTimer;
+    r.snomonUnlocked = Copy(SnomonData::snomonUnlocked);
+    r.bossRushTimer = GameData::bossRushTimer;
+    r.bossRushLosses = GameData::bossRushLosses;
+    r.biomeTimers = BiomeController::SerializeBiomeTimers();
+    r.luckyPortalCurrentHealthRemaining = GameData::CurrentLuckyPortalHealthRemain;
+    r.isLuckyPortalPending = GameData::IsLuckyPortalPending;
+
+    // Furnace: the work in progress only while it works, else the selected block.
+    if (FurnaceController::FurnaceActive) {
+        r.furnaceWasActive = true;
+        r.furnaceBlock = FurnaceController::CurrentOperation.CraftedBlock;
+        r.furnaceQueueCount = FurnaceController::CraftQueueSize;
+        r.furnaceQueueTotal = FurnaceController::CraftQueueTotalSize;
+        // Whole seconds, rounded down (never negative).
+        r.furnaceRemainingSecondsOnOp =
+            static_cast<int32_t>(std::clamp(FurnaceController::CurrentOperation.RemainingCraftTime, 0.0f, 2.0e9f));
+    } else {
+        r.furnaceBlock = FurnaceController::SelectedBlock;
+    }
+    r.furnaceBoostTime = FurnaceController::AdBoostDurationSec;
+    r.furnaceBoostLevel = FurnaceController::BoostLevel;
+    r.BlockInvBiomeTabsExpanded = Copy(UIBlockInventoryTab::biomeTabExpanded);
+    r.BlockFurnaceBiomeTabsExpanded = Copy(UIFurnaceBlockSelectScreen::biomeTabExpanded);
+
+    // Chests and bosses.
+    r.chestTimers = ChestController::GetSerializedTimerData();
+    r.chestSizes = ChestController::GetSerializedChestSize();
+    r.freeChestTimers = ChestController::GetSerializedFreeTimerData();
+    r.chestShuffleSeed = ChestController::chestShuffleSeed;
+    r.chestDiscoverIndex = ChestController::chestDiscoverIndex;
+    r.chestDiscoverProgress = ChestDiscoverController::wallBrokenProgress;
+    r.pickSyncPicks = PickSyncController::pickSyncBlocks;
+    r.bossBlocks = BossControllerNew::blocksForSummon;
+    r.bossTimerRemaining = BossControllerNew::bossSummonTimerRemaining;
+    r.bossSummons = BossControllerNew::BossSummonIndex;
+    r.BossSecretCodes = Copy(GameData::BossSecretCodes);
+
+    // Lifetime records, with the three older single fields filled from them.
+    std::vector<RecordIntData> ints;
+    std::vector<RecordDoubleData> doubles;
+    std::vector<RecordStringData> texts;
+    RecordsController::FillSerializedLists(ints, doubles, texts);
+    r.RecordIntList = std::move(ints);
+    r.RecordDoubleList = std::move(doubles);
+    r.RecordStringList = std::move(texts);
+    r.chestsOpened = RecordsController::GetIntRecord(Record::ChestsOpened);
+    r.totalBlocks = RecordsController::GetDoubleRecord(Record::LifetimeBlocks);
+    r.validIAPsPurchased = RecordsController::GetIntRecord(Record::IAPsPurchasedValid);
+    r.teamSelectionPopupRunicPromotionClaimed = Copy(GameData::teamSelectionPopupRunicPromotionClaimed);
+    r.adCostItemsWatched = Copy(GameData::adCostsSaveData);
+    r.teamSaveData = TeamManager::TeamSelectedSaveData;
+
+    // Payloads, the equipped pickaxe and the biome.
+    r.offerWallEligible = PluginController::isOfferwallEligible;
+    r.activePickaxe = PickaxeController::ActivePickaxe;
+    r.activeBiome = BiomeInPlay();
+}
+
+// ---- Restore ----
+
+void SavedState::RestoreState(const EncryptPrefs& r) {
+    // Settings and flags.
+    GameData::updateRequired = r.updateRequired;
+    GameData::currentPicks = std::max(0.0, r.currentPicks);
+    GameData::audioEnabled = r.audioEnabled;
+    GameData::audioBlockBreakDisabled = r.audioBlockBreakDisabled;
+    GameData::audioVolume = std::clamp(r.audioVolume, 0.0f, 1.0f);
+    engine::AudioListener::volume = GameData::audioVolume;
+    GameData::vibrateEnabled = r.vibrate;
+    GameData::shadowsEnabled = r.shadowsEnabled;
+    GameData::batterySaverEnabled = r.batterySaverEnabled;
+    GameData::vibrateCreepEnabled = r.vibrateCreepEnabled;
+    // Notifications as a whole follow the chest notifications' switch, as they always have.
+    GameData::pushNotifcationsEnabled = r.chestNotifEnabled;
+    GameData::chestNotifEnabled = r.chestNotifEnabled;
+    GameData::hopperNotifEnabled = r.hopperNotifEnabled;
+    GameData::bossNotifEnabled = r.bossNotifEnabled;
+    GameData::abilityNotifEnabled = r.abilityNotifEnabled;
+    GameData::furnaceNotifEnabled = r.furnaceNotifEnabled;
+    GameData::gfxQualitySetting = std::clamp(r.gfxQualitySetting, 0, 2);
+    GameData::rateDisabled = r.rateDisabled;
+    GameData::accountSyncedFB = r.accountSyncedFB;
+    GameData::lastSyncImportantPopupDay = r.lastSyncImportantPopupDay;
+    GameData::UserAchievementAuth = r.achievementAuth;
+    GameData::AchievementPopUpReply = r.achievementPopup;
+    GameData::CloudPopupReply = r.CloudPopupReply;
+    PickaxePowerController::SetCoolDown(std::max(0.0f, r.onFireCoolDown));
+    GameData::ratePopUpDayOfYear = r.lastRatePopUpDayOfTheYear;
+    GameData::RateStatus = r.ratePopupStatus;
+    GameData::subRenewalDismissed = r.subRenewalDismissed;
+    ChestMemory::Deserialize(ListOr(r.chestMemory));
+
+    // Counters, ids, instants and lists of the player.
+    GameData::FreeChestRunicCycleIndex = r.chestFcycle;
+    GameData::daysRewardedStreak = r.daysRewardedStreak;
+    GameData::lastDailyDayRewarded = r.lastDailyDayRewarded;
+    GameData::lastPurchaseDateUnix = r.lastPurchaseDateUnix;
+    GameData::NewsMessagesPopupsSeen = ListOr(r.newsMessagesPopupsSeen);
+    GameData::maxRewardStreak = r.maxRewardStreak;
+    GameData::pushNotifPermRequested = r.pushNotifPermRequested;
+    GameData::pushIOSDialogPrompted = r.pushIOSDialogPrompted;
+    GameData::pushTokenRegistered = r.pushTokenRegistered;
+    GameData::lastPushDayOfTheYear = r.lastPushDayOfTheYear;
+    GameData::pushDismissCount = r.pushDismissCount;
+    GameData::bvxCodesPromptShown = r.bvxCodesPromptShown;
+    GameData::segmentsChecked = r.segmentsChecked;
+    GameData::statsPushed = r.statsPushed;
+    GameData::specialEventPayload = TextOr(r.specialEventList);
+    GameData::bossQueueList = TextOr(r.bossQueueList);
+    GameData::setUserID(TextOr(r.user_guid));
+    GameData::CustomID = TextOr(r.customID);
+    GameData::skillPointsEarned = r.skillPointsEarned;
+    GameData::skillPointsPending = r.skillPointsPending;
+    GameData::isBlockBreakDisabled = r.blockBreakEnabled;
+    GameData::isPickSwingDisabled = r.isPickSwingDisabled;
+    GameData::tutorialRunicClaimed = r.tutorialRunicClaimed;
+    GameData::boostSecondsRemaining = r.boostSecondsRemaining;
+    GameData::specialOfferNextPrompt = r.specialOfferNextPrompt;
+    GameData::runicMachineLastDay = r.runicMachineLastDay;
+    GameData::runicMachineWatchCount = r.runicMachineWatchCount;
+    GameData::lastBossSeasonEndTime = r.lastBossSeasonEndTime;
+    GameData::lastSeasonalBossName = TextOr(r.lastSeasonalBossName);
+    GameData::lastSeasonalBossActive = r.lastSeasonalBossActive;
+    GameData::lastSpookyCandyInChest = r.lastSpookyCandyInChest;
+    GameData::tempQuestTrackingList = ListOr(r.tempQuestTrackingList);
+    GameData::BossSeasonKills = r.BossSeasonKills;
+    GameData::friendPickaxeInviteProgress = r.friendPickaxeInviteProgress;
+    GameData::pickFeatureHighlightNextPrompt = r.pickFeatureHighlightNextPrompt;
+    GameData::pickaxeFeaturesPurchased = ListOr(r.pickaxeFeaturesPurchased);
+    GameData::offersPurchased = ListOr(r.offersPurchased);
+    GameData::eventPopupsSeen = ListOr(r.eventPopupsSeen);
+
+    // Segments and news.
+    SegmentController::InitSegments(ListOr(r.segments));
+    PFNewsController::lastReadTime = r.newsRead;
+
+    // Artifacts.
+    ArtifactController::Deserialize(ListOr(r.artifactPower), ListOr(r.artifactState), ListOr(r.artifactSeeds),
+                                    r.artifactSlots, ListOr(r.ArtifactAdditionalSlots), ListOr(r.artifactNew),
+                                    ListOr(r.artifactCreateId), ListOr(r.artifactLocked));
+
+    // Prestige, missions, currencies, subscription.
+    PrestigeController::SetPrestigeLevel(std::max(0, r.prestigeLevel));
+    MissionController::Instance()->Deserialize(ListOr(r.missionGoals));
+    RunicDust::Setup(std::max(0, r.runicDust));
+    EnderPearls::Setup(std::max(0, r.enderPearls));
+    ArtifactDust::Setup(std::max(0, r.artDust));
+    EliteSubController::SetupFromSave(r.subLastDrawDate);
+    EliteSubController::previousSubscriber = r.previousSubscriber;
+    EliteSubController::isSubscriber = r.lastSessionSubscribed;
+    EliteSubController::subStartDate = r.subStartDate;
+    EliteSubController::subEndDate = r.subEndDate;
+
+    // Abilities.
+    AbilityController::PrepDeserialize(ListOr(r.AbilityContainers), ListOr(r.AbilitiesEquipped),
+                                       ListOr(r.AbilityCooldowns), r.LastAbilityUsed, ListOr(r.AbilityAdditionalSlots),
+                                       r.BucketState, r.AnvilStackCount);
+
+    // Machines, buffs, prompts, pickaxe powers.
+    MythicalBlockController::DeserializeMythicItems(ListOr(r.mythicalItems));
+    MythicalBlockController::GiftOfConquerorPending = r.GOCPending;
+    StatusEffectController::Deserialize(ListOr(r.StatusEffects));
+    UICTAController::Deserialize(ListOr(r.CTAList));
+    PickaxeController::SonosTracksHeard = ListOr(r.SonosTracksListenedTo);
+    RunicPickaxeScript::RunicBuildUpForPickaxeExplosion = r.RunicBuildUpForPickaxeExplosion;
+    SolarPickaxeScript::CurrentCharges = r.SolarPickaxeCharges;
+    LunarPickaxeScript::CurrentCharges = r.LunarPickaxeCharges;
+    PencilPickaxeScript::DeserializeListOfGesturesUnlocked(ListOr(r.PencilGesturesUnlocked), Pickaxe::MagicPencil);
+    PencilPickaxeScript::DeserializeListOfGesturesUnlocked(ListOr(r.DarkPencilGesturesUnlocked), Pickaxe::DarkMagicPencil);
+    PencilPickaxeScript::HasReceivedEnderPearls = r.HasCollectedEnderFromDark;
+    PencilPickaxeScript::HasReceivedRunic = r.HasCollectedRunicFromDark;
+    PencilPickaxeScript::HasEnteredPencilCode = r.HasEnteredPencilSecretCode;
+    EnderChestPickaxeScript::EnderChestsOpened = r.enderChestsFromEnderChestPickaxe;
+    EnderChestPickaxeScript::EnderPearlsUnlocked = r.enderPearlsFromEnderChestPickaxe;
+    PickaxeController::DeserializeFavoritePickaxeList(ListOr(r.FavoritePickaxes));
+
+    // Discovery wheel and pick sink.
+    DiscoveryController::discoveryBlockProgress = r.discoveryBlockProgress;
+    DiscoveryController::discoveryLastProcTime = r.discoveryLastProcTime;
+    PickSyncController::m_blocksLeft = r.pickSinkBlocksLeft;
+    PickSyncController::m_LastBlockEmpty = r.pickSinkLastBlockEmpty;
+    PickSyncController::m_freeRefills = r.pickSinkFreeRefills;
+
+    // The arrays of the player state, each kept at its enumeration's length.
+    CopyArray<Biomes>(r.biomesUnlocked, GameData::biomesUnlocked, "biomesUnlocked");
+    CopyArray<BlockIndex>(r.activeBlockInventory, GameData::activeBlockInventory, "activeBlockInventory");
+    CopyArray<BlockIndex>(r.totalBlockInventory, GameData::totalBlockInventory, "totalBlockInventory");
+    CopyArray<BlockIndex>(r.totalBlocksBrokenArray, GameData::totalBlocksBroken, "totalBlocksBrokenArray");
+    CopyArray<Biomes>(r.biomesTimeUnlocked, GameData::biomesTimeUnlocked, "biomesTimeUnlocked");
+    CopyArray<SpecialEvent>(r.eventChestsOpened, GameData::eventChestsOpened, "eventChestsOpened");
+    CopyArray<ChestSize>(r.specificChestsOpened, GameData::chestsOpened, "specificChestsOpened");
+    CopyArray<Pickaxe>(r.pickAxesUnlocked, GameData::pickaxesUnlocked, "pickAxesUnlocked");
+    CopyArray<Pickaxe>(r.pickaxeLevels, GameData::pickaxeLevels, "pickaxeLevels");
+    CopyArray<PPSEquipment>(r.ppsEquipmentLevels, GameData::ppsEquipmentLevels, "ppsEquipmentLevels");
+    CopyArray<RareKey>(r.rareKeyLevels, GameData::rareKeyLevels, "rareKeyLevels");
+    CopyArray<Struts::PPSCompanion>(r.ppsCompanionLevels, GameData::ppsCompanionLevels, "ppsCompanionLevels");
+    CopyArray<SeasonalItem>(r.seasonalItemLevels, GameData::seasonalItemLevels, "seasonalItemLevels");
+    CopyArray<Struts::ChestTreasure>(r.chestTreasures, GameData::chestTreasures, "chestTreasures");
+    CopyArray<SeasonalTreasure>(r.seasonalTreasures, GameData::seasonalTreasures, "seasonalTreasures");
+    CopyArray<BiomeItem>(r.biomeItems, GameData::biomeItems, "biomeItems");
+    CopyArray<Achievements::AcIds>(r.achievementsEarned, GameData::achievementsEarned, "achievementsEarned");
+    CopyArray<Achievements::AcIds>(r.GachievementsEarned, GameData::GachievementsEarned, "GachievementsEarned");
+    CopyArray<TutorialType>(r.tutorialsCompleted, GameData::tutorialsCompleted, "tutorialsCompleted");
+    CopyArray<Struts::EasterEggUILocations>(r.easterUIEggsCollected, GameData::easterUIEggsCollected,
+                                            "easterUIEggsCollected");
+    CopyArray<SkillType>(r.skillLevels, GameData::skillLevels, "skillLevels");
+    CopyArray<SkillTree>(r.skillTreePrestigeLevels, GameData::skillTreePrestigeLevels, "skillTreePrestigeLevels");
+    CopyArray(r.legacyRelicLevels, GameData::legacyRelicLevels, 4, "legacyRelicLevels");
+    if (r.lastGemRewardArray) {
+        // The mystery boxes' last prizes are block kinds.
+        const List<int32_t> prizes = OnlyMembers<BlockIndex>(*r.lastGemRewardArray, 0, "lastGemRewardArray");
+        CopyArray(prizes, GameData::lastGemRewardArray, 3, "lastGemRewardArray");
+    }
+    CopyArray<Struts::BossPPSItem>(r.bossPPSItemLevels, GameData::bossItemLevels, "bossPPSItemLevels");
+    GameData::eventBadges = ListOr(r.eventBadges);
+    GameData::eventExpiringModalDayShown = r.eventExpiringModalDayShown;
+    // Counts of blocks held and collected are never negative.
+    for (int32_t& n : GameData::activeBlockInventory) n = std::max(0, n);
+    for (int32_t& n : GameData::totalBlockInventory) n = std::max(0, n);
+
+    // Snow creatures, boss rush, time-limited biomes, the lucky portal.
+    GameData::snowmonVisitTimer = r.snowmonVisitTimer;
+    CopyArray<SnomonData::SnoMonRarity>(r.snomonUnlocked, SnomonData::snomonUnlocked, "snomonUnlocked");
+    GameData::bossRushTimer = r.bossRushTimer;
+    GameData::bossRushLosses = r.bossRushLosses;
+    BiomeController::DeserializeBiomeTimers(ListOr(r.biomeTimers));
+    GameData::CurrentLuckyPortalHealthRemain = r.luckyPortalCurrentHealthRemaining;
+    GameData::IsLuckyPortalPending = r.isLuckyPortalPending;
+
+    // Furnace.
+    if (r.furnaceWasActive)
+        FurnaceController::SetupFromLoad(r.furnaceBlock, std::max(0, r.furnaceRemainingSecondsOnOp),
+                                         std::max(0, r.furnaceQueueCount), std::max(0, r.furnaceQueueTotal));
+    else if (r.furnaceBlock != BlockIndex::Wood)
+        FurnaceController::SelectedBlock = r.furnaceBlock;
+    // The boost runs again from these when play starts; until the furnace exists they are also
+    // what the next save writes.
+    FurnaceController::AdBoostDurationSec = r.furnaceBoostTime;
+    FurnaceController::BoostLevel = r.furnaceBoostLevel;
+    if (r.BlockInvBiomeTabsExpanded && !r.BlockInvBiomeTabsExpanded->empty())
+        UIBlockInventoryTab::biomeTabExpanded = *r.BlockInvBiomeTabsExpanded;
+    if (r.BlockFurnaceBiomeTabsExpanded && !r.BlockFurnaceBiomeTabsExpanded->empty())
+        CopyArray(r.BlockFurnaceBiomeTabsExpanded, UIFurnaceBlockSelectScreen::biomeTabExpanded,
+                  engine::EnumCount<Biomes>() + 3, "BlockFurnaceBiomeTabsExpanded");
+
+    // Chests and bosses.
+    ChestController::LoadFromSave(ListOr(r.chestTimers),
+                                  OnlyMembers<ChestSize>(ListOr(r.chestSizes), 0, "chestSizes"),
+                                  ListOr(r.freeChestTimers), r.chestShuffleSeed, r.chestDiscoverIndex);
+    ChestDiscoverController::LoadFromSave(r.chestDiscoverProgress);
+    PickSyncController::pickSyncBlocks = r.pickSyncPicks;
+    BossControllerNew::LoadFromSave(r.bossBlocks, r.bossTimerRemaining, r.bossSummons);
+    GameData::BossSecretCodes = ListOr(r.BossSecretCodes);
+
+    // Lifetime records; the three older single fields are floors.
+    RecordsController::DeserializeData(ListOr(r.RecordIntList), ListOr(r.RecordDoubleList), ListOr(r.RecordStringList));
+    if (RecordsController::GetIntRecord(Record::ChestsOpened) < r.chestsOpened)
+        RecordsController::SetRecord(Record::ChestsOpened, r.chestsOpened);
+    if (RecordsController::GetDoubleRecord(Record::LifetimeBlocks) < r.totalBlocks)
+        RecordsController::SetRecord(Record::LifetimeBlocks, r.totalBlocks);
+    if (RecordsController::GetIntRecord(Record::IAPsPurchasedValid) < r.validIAPsPurchased)
+        RecordsController::SetRecord(Record::IAPsPurchasedValid, r.validIAPsPurchased);
+    GameData::teamSelectionPopupRunicPromotionClaimed = ListOr(r.teamSelectionPopupRunicPromotionClaimed);
+    GameData::adCostsSaveData = ListOr(r.adCostItemsWatched);
+    TeamManager::TeamSelectedSaveData = r.teamSaveData;
+}
+
+void SavedState::RestorePayloads(const EncryptPrefs& r, bool fromRecovery) {
+    PluginController::SetOfferwallEligibility(r.offerWallEligible);
+    GameData::_activePickaxe = r.activePickaxe;
+    PickaxeController::ActivePickaxe = r.activePickaxe;
+    BiomeController::SetBiomeDataFromSave(r.activeBiome);
+    GameData::updatePPS();
+    if (!fromRecovery) {
+        GameData::_fromBiome = r.activeBiome;
+        GameData::_furnaceBoostTime = r.furnaceBoostTime;
+        GameData::_furnaceBoostLevel = r.furnaceBoostLevel;
+        GameData::_lastSaveTimeFromSave = TextOr(r.lastSaveTime);
+        GameData::_isRecoverySave = false;
+    }
+    if (auto first = engine::text::ParseInt64(TextOr(r.firstLaunch))) {
+        try {
+            GameData::firstLaunchDate = engine::DateTime::FromFileTimeUtc(*first);
+        } catch (const std::out_of_range&) {
+            engine::Debug::LogWarning("Save record: firstLaunch is no file time; the first launch stays now");
+        }
+    }
+    if (TextOr(r.AppVersion) != EncryptPrefs::kAppVersion && r.ratePopupStatus != Struts::RatePopUp::Never)
+        GameData::rateDisabled = false;
+}
+
+void SavedState::ResetHoldersForTests() {
+    AbilityController::ResetForTests();
+    ArtifactController::ResetForTests();
+    StatusEffectController::ResetForTests();
+    UICTAController::ResetForTests();
+    MythicalBlockController::ResetForTests();
+    ResetPickaxePowerScriptsForTests();
+    ChestController::ResetSavedStateForTests();
+    ChestDiscoverController::LoadFromSave(0);
+    ChestMemory::Deserialize({});
+    FurnaceController::ResetSavedStateForTests();
+    BossControllerNew::LoadFromSave(0, 0, 0);
+    SegmentController::InitSegments({});
+    PFNewsController::lastReadTime = {};
+    EnderPearls::Setup(0);
+    ArtifactDust::Setup(0);
+    RunicDust::Reset();
+    DiscoveryController::discoveryBlockProgress = 0;
+    DiscoveryController::discoveryLastProcTime = {};
+    PickSyncController::m_blocksLeft = PickSyncController::kBuiltInBlocksLeft;
+    PickSyncController::m_LastBlockEmpty = {};
+    PickSyncController::m_freeRefills = 0;
+    PickSyncController::pickSyncBlocks = 0.0;
+    EliteSubController::previousSubscriber = false;
+    EliteSubController::isSubscriber = false;
+    EliteSubController::subStartDate = {};
+    EliteSubController::subEndDate = {};
+    EliteSubController::lastDrawDate = {};
+    TeamManager::TeamSelectedSaveData = {};
+    SnomonData::snomonUnlocked.assign(engine::EnumCount<SnomonData::SnoMonRarity>(), false);
+    UIBlockInventoryTab::biomeTabExpanded.clear();
+    UIFurnaceBlockSelectScreen::biomeTabExpanded.assign(engine::EnumCount<Biomes>() + 3, false);
+    PrestigeController::Level = 0;
+    RecordsController::ResetFreshData();
+}

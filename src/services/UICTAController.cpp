@@ -1,0 +1,7 @@
+#include "services/UICTAController.h"
+
+std::string UICTAController::GetHashString(const std::vector<ConditionalCTAData>& prompts) {
+    std::string out;
+    for (const auto& p : prompts) out += std::string(engine::EnumName(p.ctaType)) + (p.completed ? "True" : "False");
+    return out;
+}

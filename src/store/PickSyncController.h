@@ -1,0 +1,17 @@
+#pragma once
+// The pick sink. Not built yet: its saved allowance, refills and held picks are kept and given
+// back to the save.
+#include <cstdint>
+
+#include "engine/DateTime.h"
+
+class PickSyncController {
+public:
+    // The built-in balance's allowance. (Records are also made on worker threads, which do not
+    // read the live balance.)
+    static constexpr double kBuiltInBlocksLeft = 50.0;
+    static inline double m_blocksLeft = kBuiltInBlocksLeft;
+    static inline engine::DateTime m_LastBlockEmpty{};
+    static inline int32_t m_freeRefills = 0;
+    static inline double pickSyncBlocks = 0.0;  // picks held by the sink
+};
