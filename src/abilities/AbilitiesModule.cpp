@@ -1,6 +1,17 @@
-// The registration unit of the abilities, skills and status effects; nothing to register yet.
+// The registration unit of the abilities, skills and status effects: the saved state their
+// stand-ins keep.
+#include "abilities/AbilityController.h"
+#include "abilities/StatusEffectController.h"
 #include "core/GameModule.h"
+
+namespace {
+void ResetState() {
+    AbilityController::ResetForTests();
+    StatusEffectController::ResetForTests();
+}
+} // namespace
 
 extern const GameModule kAbilitiesModule{
     .name = "abilities",
+    .resetState = ResetState,
 };

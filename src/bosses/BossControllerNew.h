@@ -12,6 +12,7 @@ public:
     static inline int32_t blocksForSummon = 0;
     static inline int32_t bossSummonTimerRemaining = 0;  // seconds
     static inline int32_t BossSummonIndex = 0;
+    static void ResetForTests() { LoadFromSave(0, 0, 0); }
     static void LoadFromSave(int32_t blocks, int32_t timerRemaining, int32_t summons) {
         blocksForSummon = blocks;
         bossSummonTimerRemaining = timerRemaining;

@@ -11,6 +11,7 @@ public:
     // that it outlives the scene.
     static inline int32_t wallBrokenProgress = 0;
     static void LoadFromSave(int32_t progress) { wallBrokenProgress = progress; }
+    static void ResetSavedStateForTests() { wallBrokenProgress = 0; }
     bool TempWallGoalSet = false;   // a temporary goal is in force
 
     // The balance's block counter less the whole part of a positive chest-find stat, never

@@ -16,6 +16,7 @@ extern const GameModule kAbilitiesModule;
 extern const GameModule kChestsModule;
 extern const GameModule kItemsModule;
 extern const GameModule kBossesModule;
+extern const GameModule kPowersModule;
 extern const GameModule kProgressionModule;
 extern const GameModule kEventsModule;
 extern const GameModule kStoreModule;
@@ -25,9 +26,9 @@ extern const GameModule kDebugModule;
 
 namespace {
 const std::array kModules = {
-    &kCoreModule,     &kStateModule, &kUiModule,          &kMiningModule, &kPickaxesModule, &kSaveModule,
-    &kBackendModule,  &kAbilitiesModule, &kChestsModule,  &kItemsModule,  &kBossesModule,   &kProgressionModule,
-    &kEventsModule,   &kStoreModule, &kServicesModule,    &kFxModule,     &kDebugModule,
+    &kCoreModule,      &kStateModule,    &kUiModule,     &kMiningModule,  &kPickaxesModule, &kSaveModule,
+    &kBackendModule,   &kAbilitiesModule, &kChestsModule, &kItemsModule,   &kBossesModule,   &kPowersModule,
+    &kProgressionModule, &kEventsModule,  &kStoreModule,  &kServicesModule, &kFxModule,      &kDebugModule,
 };
 
 template <class Hook>

@@ -16,6 +16,7 @@ public:
 
     // One flag per rarity.
     static std::vector<bool> snomonUnlocked;
+    static void ResetForTests() { snomonUnlocked.assign(engine::EnumCount<SnoMonRarity>(), false); }
 };
 
 inline std::vector<bool> SnomonData::snomonUnlocked =

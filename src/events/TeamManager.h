@@ -5,4 +5,5 @@
 class TeamManager {
 public:
     static inline TeamSaveData TeamSelectedSaveData{};
+    static void ResetForTests() { TeamSelectedSaveData = {}; }
 };

@@ -9,4 +9,5 @@
 class UIFurnaceBlockSelectScreen {
 public:
     static inline std::vector<bool> biomeTabExpanded = std::vector<bool>(engine::EnumCount<Biomes>() + 3, false);
+    static void ResetForTests() { biomeTabExpanded.assign(engine::EnumCount<Biomes>() + 3, false); }
 };

@@ -7,7 +7,9 @@
 #include "mining/BlockCatalog.h"
 #include "mining/BlockFieldView.h"
 #include "mining/BlockLevelManager.h"
+#include "mining/MythicalBlockController.h"
 #include "mining/TapClickArea.h"
+#include "mining/UIBlockInventoryTab.h"
 #include "mining/psSparkle.h"
 
 namespace {
@@ -32,6 +34,8 @@ void ResetState() {
     BiomeController::ResetForTests();
     BlockCatalog::ResetForTests();
     TapClickArea::CurrentlyTapped = false;
+    MythicalBlockController::ResetForTests();
+    UIBlockInventoryTab::ResetForTests();
 }
 
 } // namespace

@@ -5,4 +5,5 @@
 class UIBlockInventoryTab {
 public:
     static inline std::vector<bool> biomeTabExpanded{};
+    static void ResetForTests() { biomeTabExpanded.clear(); }
 };

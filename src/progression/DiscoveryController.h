@@ -8,4 +8,8 @@ class DiscoveryController {
 public:
     static inline int32_t discoveryBlockProgress = 0;
     static inline engine::DateTime discoveryLastProcTime{};
+    static void ResetForTests() {
+        discoveryBlockProgress = 0;
+        discoveryLastProcTime = {};
+    }
 };

@@ -5,6 +5,7 @@
 #include "core/GameModule.h"
 #include "engine/Resources.h"
 #include "progression/Achievements.h"
+#include "progression/DiscoveryController.h"
 #include "progression/GoalDataSO.h"
 #include "progression/MissionController.h"
 #include "progression/PrestigeController.h"
@@ -23,6 +24,7 @@ void ResetState() {
     Achievements::ResetForTests();
     MissionController::ResetForTests();
     RecordsController::ResetFreshData();
+    DiscoveryController::ResetForTests();
     PrestigeController::Level = 0;
     UIReturnRewardScreen::RewardGUIActive = false;
 }

@@ -577,39 +577,3 @@ void SavedState::RestorePayloads(const EncryptPrefs& r, bool fromRecovery) {
     if (TextOr(r.AppVersion) != EncryptPrefs::kAppVersion && r.ratePopupStatus != Struts::RatePopUp::Never)
         GameData::rateDisabled = false;
 }
-
-void SavedState::ResetHoldersForTests() {
-    AbilityController::ResetForTests();
-    ArtifactController::ResetForTests();
-    StatusEffectController::ResetForTests();
-    UICTAController::ResetForTests();
-    MythicalBlockController::ResetForTests();
-    ResetPickaxePowerScriptsForTests();
-    ChestController::ResetSavedStateForTests();
-    ChestDiscoverController::LoadFromSave(0);
-    ChestMemory::Deserialize({});
-    FurnaceController::ResetSavedStateForTests();
-    BossControllerNew::LoadFromSave(0, 0, 0);
-    SegmentController::InitSegments({});
-    PFNewsController::lastReadTime = {};
-    EnderPearls::Setup(0);
-    ArtifactDust::Setup(0);
-    RunicDust::Reset();
-    DiscoveryController::discoveryBlockProgress = 0;
-    DiscoveryController::discoveryLastProcTime = {};
-    PickSyncController::m_blocksLeft = PickSyncController::kBuiltInBlocksLeft;
-    PickSyncController::m_LastBlockEmpty = {};
-    PickSyncController::m_freeRefills = 0;
-    PickSyncController::pickSyncBlocks = 0.0;
-    EliteSubController::previousSubscriber = false;
-    EliteSubController::isSubscriber = false;
-    EliteSubController::subStartDate = {};
-    EliteSubController::subEndDate = {};
-    EliteSubController::lastDrawDate = {};
-    TeamManager::TeamSelectedSaveData = {};
-    SnomonData::snomonUnlocked.assign(engine::EnumCount<SnomonData::SnoMonRarity>(), false);
-    UIBlockInventoryTab::biomeTabExpanded.clear();
-    UIFurnaceBlockSelectScreen::biomeTabExpanded.assign(engine::EnumCount<Biomes>() + 3, false);
-    PrestigeController::Level = 0;
-    RecordsController::ResetFreshData();
-}

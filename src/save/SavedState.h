@@ -18,7 +18,4 @@ public:
     // biome. fromRecovery: the record came from outside the local files, so the start-of-play
     // values of the last local load are kept.
     static void RestorePayloads(const EncryptPrefs& record, bool fromRecovery);
-
-    // The holders of the features not built yet, back to a new game's values.
-    static void ResetHoldersForTests();
 };

@@ -5,4 +5,5 @@
 class PFNewsController {
 public:
     static inline engine::DateTime lastReadTime{};
+    static void ResetForTests() { lastReadTime = {}; }
 };

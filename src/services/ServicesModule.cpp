@@ -2,9 +2,11 @@
 // class-level state.
 #include "core/GameModule.h"
 #include "services/Analytics.h"
+#include "services/PFNewsController.h"
 #include "services/PluginController.h"
 #include "services/ResolutionController.h"
 #include "services/SocialEvent.h"
+#include "services/UICTAController.h"
 
 namespace {
 
@@ -12,6 +14,8 @@ void ResetState() {
     Analytics::ResetForTests();
     PluginController::ResetForTests();
     SocialEvent::ResetForTests();
+    PFNewsController::ResetForTests();
+    UICTAController::ResetForTests();
     ResolutionController::CurrentResolution = ResolutionController::ResolutionSize::High;
 }
 

@@ -10,4 +10,8 @@ public:
     static inline engine::DateTime subEndDate{};
     static inline engine::DateTime lastDrawDate{};  // last subscriber reward draw
     static void SetupFromSave(engine::DateTime lastDraw) { lastDrawDate = lastDraw; }
+    static void ResetForTests() {
+        previousSubscriber = isSubscriber = false;
+        subStartDate = subEndDate = lastDrawDate = {};
+    }
 };

@@ -14,4 +14,10 @@ public:
     static inline engine::DateTime m_LastBlockEmpty{};
     static inline int32_t m_freeRefills = 0;
     static inline double pickSyncBlocks = 0.0;  // picks held by the sink
+    static void ResetForTests() {
+        m_blocksLeft = kBuiltInBlocksLeft;
+        m_LastBlockEmpty = {};
+        m_freeRefills = 0;
+        pickSyncBlocks = 0.0;
+    }
 };

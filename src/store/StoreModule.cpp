@@ -1,6 +1,16 @@
-// The registration unit of the store, rewarded ads and offers; nothing to register yet.
+// The registration unit of the store, rewarded ads and offers: the saved state their stand-ins keep.
 #include "core/GameModule.h"
+#include "store/EliteSubController.h"
+#include "store/PickSyncController.h"
+
+namespace {
+void ResetState() {
+    PickSyncController::ResetForTests();
+    EliteSubController::ResetForTests();
+}
+} // namespace
 
 extern const GameModule kStoreModule{
     .name = "store",
+    .resetState = ResetState,
 };

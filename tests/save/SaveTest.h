@@ -1,11 +1,7 @@
 #pragma once
-// Fixture of the save tests: a new player on the default balance (the economy fixture), the save
-// holders of the features not built yet emptied, and the save hub unbound.
+// Fixture of the save tests: a new player on the default balance (the economy fixture, over the
+// one game-state reset, which also empties what the stand-ins keep for the save).
 #include "core/StandInCalls.h"
-#include "mining/BiomeController.h"
-#include "progression/MissionController.h"
-#include "save/SaveSystem.h"
-#include "save/SavedState.h"
 #include "services/Analytics.h"
 #include "state/EconomyTest.h"
 
@@ -15,17 +11,6 @@ class SaveTest : public EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        ResetSave();
-    }
-    void TearDown() override {
-        ResetSave();
-        EconomyTest::TearDown();
-    }
-    static void ResetSave() {
-        SavedState::ResetHoldersForTests();
-        MissionController::ResetForTests();
-        SaveSystem::ResetForTests();
-        Analytics::ResetForTests();
         StandInCalls::Clear();
     }
     // How many analytics events of that name have reached the fan-out.

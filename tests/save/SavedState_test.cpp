@@ -13,6 +13,8 @@
 #include "progression/RecordsController.h"
 #include "save/SaveTest.h"
 #include "save/SaveTestRecords.h"
+#include "save/SaveSystem.h"
+#include "save/SavedState.h"
 #include "state/GameData.h"
 
 namespace {
