@@ -48,18 +48,12 @@ Rect ToScreen(Rect r) {
 
 Color Tinted(Color c) { return {c.r * Gui::color.r, c.g * Gui::color.g, c.b * Gui::color.b, c.a * Gui::color.a}; }
 
-Rect Intersect(Rect a, Rect b) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 // A command that clips already (a clipped label) is clipped by its group as well.
 void Emit(DrawCommand cmd) {
     auto& s = S();
     if (!s.repaint || !s.list) return;
     if (!s.groups.empty()) {
-        cmd.clipRect = cmd.clip ? Intersect(cmd.clipRect, s.groups.back().clip) : s.groups.back().clip;
+        cmd.clipRect = cmd.clip ? cmd.clipRect.Intersection(s.groups.back().clip) : s.groups.back().clip;
         cmd.clip = true;
     }
     s.list->Add(std::move(cmd));
@@ -162,7 +156,7 @@ void Gui::BeginGroup(Rect r) {
     auto& s = S();
     Rect screen = ToScreen(r);
     Rect clip = screen;
-    if (!s.groups.empty()) clip = Intersect(clip, s.groups.back().clip);
+    if (!s.groups.empty()) clip = clip.Intersection(s.groups.back().clip);
     s.groups.push_back({{screen.x, screen.y}, clip});
 }
 

@@ -30,6 +30,11 @@ constexpr int kMaxFontPx = 512;
 // Text textures not drawn for this many frames are freed.
 constexpr int64_t kTextCacheFrames = 120;
 constexpr size_t kTextCacheMaxEntries = 4096;
+// Shaping a text costs time far beyond its length (a 3 MB label took SDL_ttf minutes): a text is
+// shaped at most this long, and a frame shapes new texts up to a budget; the rest wait for the
+// next frames, which find the first ones cached.
+constexpr size_t kMaxShapedBytes = 4096;
+constexpr size_t kShapeBudgetBytes = 32 * 1024;
 
 // The simulated shake: while the key is held the device's x axis swings between +g and -g this
 // strong, flipping every few frames, which is well past what the pickaxe counts as a strike.
@@ -140,6 +145,9 @@ struct SdlFrontend::Impl {
     std::string error;
     int shakeFrame = 0;
     uint64_t lastPumpTicks = 0;
+    // What this frame has shaped so far.
+    size_t shapedBytes = 0;
+    int shapedTexts = 0;
 
     ~Impl() { Shutdown(); }
 
@@ -273,7 +281,9 @@ struct SdlFrontend::Impl {
 
     static SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
-    const TextEntry* TextTexture(const std::string& text, float fontSize, int wrap, TextAlign align) {
+    const TextEntry* TextTexture(const std::string& fullText, float fontSize, int wrap, TextAlign align) {
+        const std::string cut = fullText.size() > kMaxShapedBytes ? ShapedPart(fullText) : std::string();
+        const std::string& text = cut.empty() ? fullText : cut;
         std::string key = std::to_string(static_cast<int>(std::lround(fontSize))) + '|' + std::to_string(wrap) + '|' +
                           std::to_string(static_cast<int>(align)) + '|' + text;
         auto it = texts.find(key);
@@ -281,6 +291,10 @@ struct SdlFrontend::Impl {
             it->second.lastUsed = frame;
             return &it->second;
         }
+        // The first new text of a frame is always shaped, so every text shows in the end.
+        if (shapedBytes > 0 && shapedBytes + text.size() > kShapeBudgetBytes) return nullptr;
+        shapedBytes += text.size();
+        ++shapedTexts;
         TTF_Font* font = Font(fontSize);
         if (!font) return nullptr;
         TTF_SetFontWrappedAlign(font, WrappedAlign(align));
@@ -337,6 +351,8 @@ struct SdlFrontend::Impl {
     }
 
     void Draw(const engine::DrawList& list) {
+        shapedBytes = 0;
+        shapedTexts = 0;
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
@@ -380,6 +396,16 @@ struct SdlFrontend::Impl {
 
 SdlFrontend::SdlFrontend() : impl_(std::make_unique<Impl>()) {}
 SdlFrontend::~SdlFrontend() = default;
+
+std::string SdlFrontend::ShapedPart(const std::string& text) {
+    if (text.size() <= kMaxShapedBytes) return text;
+    // Never inside a character: step back over UTF-8 continuation bytes.
+    size_t end = kMaxShapedBytes - 3;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end) + "\xE2\x80\xA6";  // an ellipsis
+}
+
+int SdlFrontend::TextsShapedLastFrame() const { return impl_->shapedTexts; }
 
 const std::string& SdlFrontend::FontPath() {
     static const std::string path = FindFont();
@@ -483,6 +509,7 @@ bool SdlFrontend::WriteScreenshot(const std::string& path) {
 engine::Vector2 SdlFrontend::MeasureText(const std::string& text, float fontSize) {
     TTF_Font* font = fontSize > 0 ? impl_->Font(fontSize) : nullptr;
     if (!font) return engine::NullRenderer().MeasureText(text, fontSize);
+    if (text.size() > kMaxShapedBytes) return MeasureText(ShapedPart(text), fontSize);
     int width = 0, lines = 0;
     size_t start = 0;
     for (;;) {

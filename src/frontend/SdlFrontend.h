@@ -57,6 +57,13 @@ public:
     // The font file in use ("" when none was found and text is not drawn).
     static const std::string& FontPath();
 
+    // What of a text is shaped and drawn: all of it up to 4 KB, else its first 4 KB (whole
+    // characters) and an ellipsis. A frame also shapes new texts only up to a budget, so one
+    // huge or many new labels cannot stall it; the rest are drawn in the next frames.
+    static std::string ShapedPart(const std::string& text);
+    // How many texts the last drawn frame had to shape (the others came from the cache).
+    int TextsShapedLastFrame() const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

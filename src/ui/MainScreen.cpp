@@ -97,7 +97,7 @@ GameObject* BuildHUD(Transform* parent) {
         auto* image = button->GetComponent<Image>();
         image->sprite = "HUD/" + name;
         button->AddComponent<Button>()->onClick.Add(Action(hud, rows[i].toggle));
-        GameObject* label = ScreenTemplates::Label(button->transform(), "Label", rows[i].term, 17);
+        GameObject* label = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(button->transform(), "Label", rows[i].term, 17));
         RectTransform* lr = Anchor(label, {0, 0}, {1, 0}, {0.5f, 0});
         lr->sizeDelta = {0, 26};
         lr->anchoredPosition = {0, 4};

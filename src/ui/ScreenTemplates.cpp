@@ -1,5 +1,7 @@
 #include "ui/ScreenTemplates.h"
 
+#include <algorithm>
+
 #include "engine/Animator.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -131,11 +133,20 @@ GameObject* ScreenTemplates::Label(Transform* parent, const std::string& name, c
     return go;
 }
 
+GameObject* ScreenTemplates::FitToOneLine(GameObject* label, int minSize) {
+    if (auto* text = label->GetComponent<Text>()) {
+        text->resizeTextForBestFit = true;
+        text->resizeTextMaxSize = text->fontSize;
+        text->resizeTextMinSize = std::min(minSize, text->fontSize);
+    }
+    return label;
+}
+
 GameObject* ScreenTemplates::ButtonWithLabel(Transform* parent, const std::string& name, const std::string& term, float x,
                                              float y, float w, float h) {
     GameObject* go = Panel(parent, name, x, y, w, h);
     go->AddComponent<Button>();
-    Label(go->transform(), "Label", term, 24);
+    FitToOneLine(Label(go->transform(), "Label", term, 24));
     return go;
 }
 

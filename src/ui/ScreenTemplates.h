@@ -27,8 +27,12 @@ public:
     static engine::GameObject* Panel(engine::Transform* parent, const std::string& name, float x, float y, float w, float h,
                                      bool withImage = true);
     static engine::GameObject* Label(engine::Transform* parent, const std::string& name, const std::string& term, int fontSize);
+    // Its label (fitted to one line) fills the button.
     static engine::GameObject* ButtonWithLabel(engine::Transform* parent, const std::string& name, const std::string& term,
                                                float x, float y, float w, float h);
+    // A label that shrinks from its font size down to minSize to fit on one line (a long text or
+    // a missing term's key then still reads), and is cut off below that.
+    static engine::GameObject* FitToOneLine(engine::GameObject* label, int minSize = 9);
     // A screen's root object: stretched over its parent, with the default fade-and-slide.
     static engine::GameObject* ScreenRoot(engine::Transform* parent, const std::string& name, bool animated = true);
 };

@@ -145,6 +145,48 @@ TEST_F(CanvasTest, FilledImagesShowTheirShare) {
     EXPECT_EQ(Drawn()[0].kind, DrawCommand::Kind::Sprite);
 }
 
+// Text never draws outside its rectangle (nor outside a mask above it); with best fit it takes
+// the largest size in its range that fits on one line, measured again only when something changes.
+TEST_F(CanvasTest, TextsStayInsideTheirRectangleAndBestFitShrinksThem) {
+    GameObject* panel = Box("Panel", root->transform(), {100, 100, 100, 30});
+    GameObject* label = CreateUIObject("Label", panel->transform());
+    RectOf(label)->StretchToParent();
+    Text* text = label->AddComponent<Text>();
+    text->fontSize = 24;
+    struct Case {
+        const char* name;
+        const char* text;
+        bool bestFit;
+        int drawnSize;  // the null renderer measures 0.6 em a character and 1.2 em a line
+    };
+    const Case cases[] = {
+        {"a short text keeps its size", "Go", false, 24},
+        {"a long text is cut off at the rectangle", "UI_MENUS/HUD_INVENTORY", false, 24},
+        {"best fit shrinks it to one line", "WWWWWWWWWW", true, 16},
+        {"best fit of a short text is bounded by the range", "Go", true, 20},
+        {"below the range it stays at the minimum", "UI_MENUS/HUD_INVENTORY", true, 10},
+    };
+    text->resizeTextMinSize = 10;
+    text->resizeTextMaxSize = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        text->text = c.text;
+        text->resizeTextForBestFit = c.bestFit;
+        const auto cmds = Drawn();
+        const DrawCommand& drawn = cmds.back();
+        EXPECT_EQ(drawn.fontSize, static_cast<float>(c.drawnSize));
+        EXPECT_TRUE(drawn.clip);
+        EXPECT_EQ(drawn.clipRect, Rect(100, 830, 100, 30));
+    }
+    // Under a mask the text keeps to both.
+    panel->transform()->localPosition = {-40, 0, 0};
+    GameObject* mask = Box("Mask", root->transform(), {0, 0, 100, 960});
+    mask->AddComponent<RectMask2D>();
+    panel->transform()->SetParent(mask->transform(), true);
+    const auto cmds = Drawn();
+    EXPECT_EQ(cmds.back().clipRect, RectOf(label)->ScreenRectTopLeft().Intersection(Rect(0, 0, 100, 960)));
+}
+
 TEST_F(CanvasTest, RichTextColourTags) {
     Color base = Color::White();
     auto runs = Text::ParseRichText("a<color=red>b<color=#0000FF80>c</color>d</color><b>e</b>", base);

@@ -147,6 +147,35 @@ TEST_F(SdlFrontendTest, MeasuredTextIsRealAndWiderForLongerText) {
     EXPECT_GT(twoLines.y, 1.8f * three.y);
 }
 
+// A huge label is shaped only in part, and a frame with many new texts shapes them over several
+// frames, so neither stalls the window.
+TEST_F(SdlFrontendTest, HugeAndManyNewTextsAreShapedWithinAFrameBudget) {
+    std::string huge;
+    for (int i = 0; i < 1500000; ++i) huge += "\xC3\xA9";  // 3 MB of a two-byte character
+    const std::string part = SdlFrontend::ShapedPart(huge);
+    EXPECT_LE(part.size(), 4096u);
+    EXPECT_EQ(part.substr(part.size() - 3), "\xE2\x80\xA6");
+    EXPECT_EQ((part.size() - 3) % 2, 0u) << "cut inside a character";
+    EXPECT_EQ(SdlFrontend::ShapedPart("short"), "short");
+    EXPECT_EQ(window.MeasureText(huge, 20), window.MeasureText(part, 20));
+
+    DrawList list;
+    list.Text({0, 0, 540, 960}, huge, 20, Color::White());
+    for (int i = 0; i < 30; ++i)
+        list.Text({0, static_cast<float>(i) * 30, 540, 30}, std::to_string(i) + std::string(3000, 'x'), 12, Color::White());
+    int shaped = 0, frames = 0;
+    for (int f = 0; f < 10; ++f) {
+        window.Render(list);
+        if (window.TextsShapedLastFrame() == 0) break;
+        EXPECT_LT(window.TextsShapedLastFrame(), 31) << "frame " << f;
+        shaped += window.TextsShapedLastFrame();
+        ++frames;
+    }
+    EXPECT_EQ(shaped, 31);  // each text once, then from the cache
+    EXPECT_GT(frames, 1);
+    EXPECT_LE(frames, 5);
+}
+
 TEST_F(SdlFrontendTest, WindowEventsReachTheApplication) {
     PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     window.PumpEvents();

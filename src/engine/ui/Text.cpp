@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/Render.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -90,11 +91,39 @@ Vector2 Text::PreferredSize() const {
     return Graphics::Renderer().MeasureText(PlainText(), static_cast<float>(fontSize));
 }
 
+int Text::DrawnFontSize() const {
+    RectTransform* rt = rectTransform();
+    if (!resizeTextForBestFit || !rt) return fontSize;
+    const Rect own = rt->rect();
+    const Vector2 box{own.width, own.height};
+    const int lo = std::max(1, resizeTextMinSize), hi = std::max(lo, resizeTextMaxSize);
+    if (fit_.size > 0 && fit_.text == text && fit_.box == box && fit_.minSize == lo && fit_.maxSize == hi)
+        return fit_.size;
+    // Sizes are measured in the rectangle's own units, so the canvas's scale does not matter.
+    const std::string plain = PlainText();
+    auto fits = [&](int size) {
+        const Vector2 m = Graphics::Renderer().MeasureText(plain, static_cast<float>(size));
+        return m.x <= box.x && m.y <= box.y;
+    };
+    int best = lo;
+    for (int a = lo, b = hi; a <= b;) {
+        const int mid = a + (b - a) / 2;
+        if (fits(mid)) {
+            best = mid;
+            a = mid + 1;
+        } else {
+            b = mid - 1;
+        }
+    }
+    fit_ = {text, box, lo, hi, best};
+    return best;
+}
+
 void Text::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
     RectTransform* rt = rectTransform();
     if (!rt || text.empty() || ctx.alpha <= 0) return;
     Rect r = rt->ScreenRectTopLeft();
-    float size = static_cast<float>(fontSize) * rt->WorldScale().y;
+    float size = static_cast<float>(DrawnFontSize()) * rt->WorldScale().y;
     std::vector<Run> runs = supportRichText ? ParseRichText(text, color) : std::vector<Run>{{text, color}};
     auto emit = [&](Rect box, const Run& run, TextAlign align) {
         DrawCommand cmd;
@@ -105,6 +134,9 @@ void Text::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
         cmd.fontSize = size;
         cmd.align = align;
         ApplyClip(cmd, ctx);
+        // Long labels and raw terms are cut off at the text's own rectangle, not spilled.
+        cmd.clipRect = cmd.clip ? cmd.clipRect.Intersection(r) : r;
+        cmd.clip = true;
         list.Add(std::move(cmd));
     };
     if (runs.size() == 1) {

@@ -2,6 +2,8 @@
 // A UI text: a string drawn in its rectangle at a font size, colour and alignment. With rich text
 // on, colour tags ("<color=#ff8800>hot</color>", "<color=red>") colour parts of the string; other
 // tags (<b>, <i>, <size=..>) are dropped, as the placeholder font has one face and size per text.
+// Text never draws outside its rectangle: what does not fit is cut off at its edges. With best
+// fit a text takes the largest size in its range at which it fits on one line.
 #include <string>
 #include <vector>
 
@@ -15,6 +17,11 @@ public:
     int fontSize = 24;
     TextAlign alignment = TextAlign::UpperLeft;
     bool supportRichText = true;
+    // Best fit: the largest size from resizeTextMinSize to resizeTextMaxSize at which the text
+    // fits its rectangle on one line (fontSize is then not used); at the minimum it is clipped.
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
 
     struct Run {
         std::string text;
@@ -28,7 +35,21 @@ public:
     // Size in pixels of the string at this font size, one line.
     Vector2 PreferredSize() const;
 
+    // The size it is drawn at, before the canvas's scale.
+    int DrawnFontSize() const;
+
     void Draw(DrawList& list, const GraphicDrawContext& ctx) const override;
+
+private:
+    // The last best fit, kept until the text, its rectangle or the range changes: texts are drawn
+    // every frame and measuring is not free.
+    struct Fit {
+        std::string text;
+        Vector2 box;
+        int minSize = 0, maxSize = 0;
+        int size = 0;
+    };
+    mutable Fit fit_;
 };
 
 } // namespace engine
