@@ -7,11 +7,12 @@
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "mining/BiomeController.h"
+#include "mining/BlockLevelManager.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/RecordsController.h"
 #include "state/Damage.h"
-#include "state/EconomyLinks.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "state/StatController.h"
@@ -33,6 +34,9 @@ void OwnEverySource() {
 
 void BM_TouchPick(benchmark::State& state) {
     bench::ResetGameState();
+    // The taps land on the scene's mining field, as in the game.
+    engine::GameObject::Create("BlockLevelManager")->AddComponent<BlockLevelManager>();
+    engine::Engine::StepFrame(1.0 / 60.0);
     GameData::critUnlocked = true;
     GameData::rawPPS = 1234.5;
     Damage::UpdateCurrentStats();
@@ -41,7 +45,8 @@ void BM_TouchPick(benchmark::State& state) {
         GameData::touchPick();
     }
     benchmark::DoNotOptimize(GameData::currentPicks);
-    if (EconomyLinks::block.hits != static_cast<int32_t>(state.iterations())) state.SkipWithError("a tap was dropped");
+    if (RecordsController::GetDoubleRecord(Record::LifetimeTouches) != static_cast<double>(state.iterations()))
+        state.SkipWithError("a tap was dropped");
     bench::ResetGameState();
 }
 BENCHMARK(BM_TouchPick)->Unit(benchmark::kNanosecond);

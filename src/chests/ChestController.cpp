@@ -2,6 +2,11 @@
 
 #include "core/StandInCalls.h"
 
+int32_t ChestController::GetNumReadyChests() {
+    TW_STAND_IN("ChestController.GetNumReadyChests");
+    return readyChests;
+}
+
 void ChestController::UpdateTimersFromResume(engine::DateTime /*lastResume*/) {
     TW_STAND_IN("ChestController.UpdateTimersFromResume");
 }

@@ -1,14 +1,23 @@
 #pragma once
-// The chest slots. Not built yet: catching the timers up after a resume is only noted, and the
-// saved slot state is kept class-wide (so it outlives the scene) and given back to the save.
+// The chest slots. Not built yet (a stand-in): no chest waits in a slot, so none is ever ready
+// unless something says so; catching the timers up after a resume is only noted, and the saved
+// slot state is kept class-wide (so it outlives the scene) and given back to the save.
 #include <cstdint>
 #include <vector>
 
 #include "core/SingletonBehaviour.h"
 #include "engine/DateTime.h"
+#include "engine/Delegate.h"
 
 class ChestController : public M8::SingletonBehaviour<ChestController> {
 public:
+    // The chest slots and free chests in the Ready state, as the slots will count them.
+    static inline int32_t readyChests = 0;
+    // Raised when a chest becomes ready / when a chest opening has started.
+    static inline engine::Event<> OnChestReadyEvent{};
+    static inline engine::Event<> OnChestOpenEvent{};
+
+    static int32_t GetNumReadyChests();
     void UpdateTimersFromResume(engine::DateTime lastResume);
 
     static inline int32_t chestShuffleSeed = 0;

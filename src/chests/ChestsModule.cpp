@@ -1,5 +1,5 @@
-// The registration unit of the chests: the saved slot state their stand-ins keep (the chest
-// controllers are single instances that reset themselves).
+// The registration unit of the chests: the state their stand-ins keep, saved and run-time (the
+// chest controllers are single instances that reset themselves).
 #include "chests/ChestController.h"
 #include "chests/ChestDiscoverController.h"
 #include "chests/ChestMemory.h"
@@ -10,6 +10,9 @@ void ResetState() {
     ChestController::ResetSavedStateForTests();
     ChestDiscoverController::ResetSavedStateForTests();
     ChestMemory::ResetForTests();
+    ChestController::readyChests = 0;
+    ChestController::OnChestReadyEvent.Clear();
+    ChestController::OnChestOpenEvent.Clear();
 }
 } // namespace
 

@@ -11,7 +11,6 @@
 #include "mining/OceanEffectScript.h"
 #include "pickaxes/PickaxeController.h"
 #include "state/GameData.h"
-#include "ui/HUDLinks.h"
 
 namespace {
 
@@ -126,7 +125,7 @@ void AudioPoolChildScript::OnEnable() {
         subscribed_ = true;
         AudioManager::PitchChange.Add({this, &AudioPoolChildScript::UpdatePitch});
         OceanEffectScript::OceanEffectStatus.Add({this, &AudioPoolChildScript::ShouldEnableOceanAudioFilters});
-        HUDLinks::PickaxeSwitched.Add({this, &AudioPoolChildScript::CheckSpecialPickaxe});
+        PickaxeController::PickaxeSwitched.Add({this, &AudioPoolChildScript::CheckSpecialPickaxe});
     }
 }
 
@@ -134,7 +133,7 @@ void AudioPoolChildScript::OnDestroy() {
     if (subscribed_) {
         AudioManager::PitchChange.Remove({this, &AudioPoolChildScript::UpdatePitch});
         OceanEffectScript::OceanEffectStatus.Remove({this, &AudioPoolChildScript::ShouldEnableOceanAudioFilters});
-        HUDLinks::PickaxeSwitched.Remove({this, &AudioPoolChildScript::CheckSpecialPickaxe});
+        PickaxeController::PickaxeSwitched.Remove({this, &AudioPoolChildScript::CheckSpecialPickaxe});
     }
     subscribed_ = false;
 }

@@ -33,7 +33,7 @@ void ResetState() {
     PlatformController::ResetForTests();
     ReflectionHelpers::ResetForTests();
     RandomSources::Reset();
-    StandInCalls::Clear();
+    StandInCalls::ResetForTests();
     // Engine services the game configures, which the engine's own reset leaves alone.
     engine::Handheld::ResetForTests();
     engine::LocalizationManager::ResetForTests();

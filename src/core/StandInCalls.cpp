@@ -68,3 +68,8 @@ void StandInCalls::Clear() {
     std::lock_guard lock(j.mutex);
     j.entries.clear();
 }
+
+void StandInCalls::ResetForTests() {
+    SetJournaling(false);
+    Clear();
+}

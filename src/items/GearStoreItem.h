@@ -13,4 +13,8 @@ public:
     int32_t itemIndex;             // the item within the enumeration of its kind
     bool firstLoad = true;         // until the first complete refresh of the row
     int32_t originalListIndex = 0; // position in GameData::GearStoreItemList when the list was built
+
+    // Refreshes the row's level, texts and price from the player state. Not built yet (a
+    // stand-in): the rows have no display data until the gear store screens exist.
+    void UpdateItem();
 };

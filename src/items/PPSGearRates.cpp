@@ -3,6 +3,7 @@
 // the way the real tables do.
 #include <array>
 
+#include "core/StandInCalls.h"
 #include "engine/Enum.h"
 #include "items/PPSBiomeItems.h"
 #include "items/PPSGear.h"
@@ -14,12 +15,14 @@ constexpr int32_t kBiomeItemStrength = 5;
 } // namespace
 
 float PPSGear::GetPPSrateForItem(PPSEquipment item, int32_t level) {
+    TW_STAND_IN("PPSGear.GetPPSrateForItem");
     const auto i = engine::EnumIndexOf(item);
     if (level < 1 || i < 0) return 0.0f;
     return static_cast<float>(level) * kGearRatePerLevel[static_cast<size_t>(i)];
 }
 
 const std::vector<int32_t>& PPSGear::biomeMaps() {
+    TW_STAND_IN("PPSGear.biomeMaps");
     // Two more reference levels per regular biome.
     static const std::vector<int32_t> levels = [] {
         std::vector<int32_t> v;
@@ -30,6 +33,7 @@ const std::vector<int32_t>& PPSGear::biomeMaps() {
 }
 
 int32_t PPSBiomeItems::GetPPSrateForItem(BiomeItem /*item*/, int32_t level) {
+    TW_STAND_IN("PPSBiomeItems.GetPPSrateForItem");
     // Widened so that a damaged level cannot overflow.
     const int64_t rate = static_cast<int64_t>(level) * kBiomeItemStrength;
     return rate > INT32_MAX ? INT32_MAX : rate < INT32_MIN ? INT32_MIN : static_cast<int32_t>(rate);

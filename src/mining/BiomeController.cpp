@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bosses/MobControllerNew.h"
 #include "core/GameLogic.h"
 #include "core/SceneController.h"
 #include "core/StandInCalls.h"
@@ -11,10 +12,11 @@
 #include "mining/BiomeEffectController.h"
 #include "mining/BlockCatalog.h"
 #include "mining/BlockLevelManager.h"
+#include "progression/Achievements.h"
 #include "state/GameData.h"
 #include "state/StatController.h"
 #include "ui/UIScreenManager.h"
-#include "ui/UIShowScreen.h"
+#include "ui/mainGUI.h"
 
 namespace {
 
@@ -88,13 +90,13 @@ void BiomeController::SetBiome(Biomes biomeRequested, bool shouldUseEffect, bool
         StatController::ClearBlackLists();
         StatController::AddToBlackList(data->GetBlackList(), Stat::BlockAdder);
     }
-    if (biomeRequested == Biomes::RudaviduvOrav) TW_STAND_IN("Achievements.GetAchievement(RudaviduvOrav, offline)");
+    if (biomeRequested == Biomes::RudaviduvOrav) Achievements::GetAchievement(Achievements::AcIds::RudaviduvOrav, false);
 }
 
 void BiomeController::SetBiomeEffect(Biomes biomeRequested, bool force, bool isUnlock) {
     if (UIScreenManager::Instance) UIScreenManager::Instance->BackToRoot();
-    if (UIShowScreen::returnToDefaultGUI) UIShowScreen::returnToDefaultGUI();
-    TW_STAND_IN("MobControllerNew.ClearAllMobs");
+    mainGUI::returnToDefaultGUI();
+    MobControllerNew::ClearAllMobs();
     BiomeEffectController::TransitionEffect(
         biomeRequested, [biomeRequested, force] { SetBiome(biomeRequested, false, force, false); }, isUnlock);
     if (GameLogic* root = GameLogic::Instance()) root->StartCoroutine(root->BiomeSwitchPopupChecks());
@@ -130,6 +132,7 @@ Biomes BiomeController::TopBiomeUnlocked() {
 
 void BiomeController::UpdateTimers() {
     // Time-limited biomes come with the day-and-night cycle; until then no biome has a timer.
+    TW_STAND_IN("BiomeController.UpdateTimers");
 }
 
 std::shared_ptr<BiomeData> BiomeController::DataFor(Biomes biome) {

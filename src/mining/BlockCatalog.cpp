@@ -13,12 +13,6 @@
 #include "state/GameBalance.h"
 #include "state/GameData.h"
 
-std::function<std::vector<int32_t>*()> BlockCatalog::activeBlockInventorySource = [] {
-    return &GameData::activeBlockInventory;
-};
-std::function<float()> BlockCatalog::furnaceTimerScalarSource = [] {
-    return GameBalance::gameBalance->FurnaceTimerScalar;
-};
 
 namespace {
 
@@ -303,8 +297,7 @@ void BlockCatalog::ResetBlockQuantitiesInSpecialEvent(SpecialEvent specialEvent,
 }
 
 void BlockCatalog::ResetBlockQuantitiesInSpecialEvent(SpecialEvent specialEvent) {
-    std::vector<int32_t>* inventory = activeBlockInventorySource ? activeBlockInventorySource() : nullptr;
-    if (inventory) ResetBlockQuantitiesInSpecialEvent(specialEvent, *inventory);
+    ResetBlockQuantitiesInSpecialEvent(specialEvent, GameData::activeBlockInventory);
 }
 
 std::vector<BlockIndex> BlockCatalog::DataValidation() {

@@ -6,7 +6,6 @@
 //
 // The cache does not depend on the mining field's scene object: a game balance accepted before
 // the main scene is up already rebuilds a biome's list, which dresses blocks.
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,11 +50,6 @@ public:
 
     // Runs ValidationCheck over every design record; returns the kinds that fail it.
     static std::vector<BlockIndex> DataValidation();
-
-    // The active block inventory (GameData::activeBlockInventory) and GameBalance's
-    // FurnaceTimerScalar; tests may point them elsewhere. Empty: no inventory and a scalar of 1.
-    static std::function<std::vector<int32_t>*()> activeBlockInventorySource;
-    static std::function<float()> furnaceTimerScalarSource;
 
     // Forgets the design table and the resource cache (not the engine's registrations).
     static void ResetForTests();

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mining/BlockCatalog.h"
+#include "state/GameBalance.h"
 
 int32_t BlockData::FurnaceConvertDuration() const {
-    return FurnaceConvertDuration(BlockCatalog::furnaceTimerScalarSource ? BlockCatalog::furnaceTimerScalarSource() : 1.0f);
+    return FurnaceConvertDuration(GameBalance::gameBalance->FurnaceTimerScalar);
 }
 
 int32_t BlockData::FurnaceConvertDuration(float furnaceTimerScalar) const {

@@ -85,6 +85,7 @@ void BlockLevelManager::OnDestroy() {
 
 void BlockLevelManager::CheckForQualityChange() {
     // The break effect follows the quality setting; until it exists there is nothing to switch.
+    TW_STAND_IN("BlockLevelManager.CheckForQualityChange");
 }
 
 void BlockLevelManager::BlockExplosionEffect(const Block& block) {

@@ -1,6 +1,7 @@
 #pragma once
-// The mythical machines. Not built yet: their saved levels and the conqueror's gift are kept and
-// given back to the save; the two digest texts are final.
+// The mythical machines. Not built yet (a stand-in): no machine can be placed, so they add nothing
+// to the income; their saved levels and the conqueror's gift are kept and given back to the save;
+// the two digest texts are final.
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 class MythicalBlockController {
 public:
     static inline bool GiftOfConquerorPending = false;
+
+    // The sum over the machines of each one's share per prestige times its level.
+    static double GetTotalMythicalPPSItemValues();
 
     static std::vector<MythicalStruct> SerializeMythicItems() { return saved_; }
     static void DeserializeMythicItems(const std::vector<MythicalStruct>& items) { saved_ = items; }

@@ -1,6 +1,10 @@
 #include "pickaxes/PickaxeController.h"
 
+#include "core/StandInCalls.h"
+#include "engine/Enum.h"
+#include "progression/PrestigeController.h"
 #include "state/GameBalance.h"
+#include "state/GameData.h"
 
 namespace {
 // A blueprint member of the pickaxe, or the blueprint default for a pickaxe the balance lacks.
@@ -19,7 +23,27 @@ double PickaxeController::GetCritDamageBonus(Pickaxe p) { return Member(p, &Pick
 double PickaxeController::GetCritPicksBonus(Pickaxe p) { return Member(p, &PickaxeBlueprint::critPicksMultiplier); }
 int32_t PickaxeController::GetPickMult(Pickaxe p) { return Member(p, &PickaxeBlueprint::pickMultiplier); }
 
-void PickaxeController::UpdatePickaxeStats() {}
+void PickaxeController::UpdatePickaxeStats() { TW_STAND_IN("PickaxeController.UpdatePickaxeStats"); }
+
+bool PickaxeController::IsUpgradableNow(Pickaxe p) {
+    TW_STAND_IN("PickaxeController.IsUpgradableNow");
+    const auto i = static_cast<size_t>(engine::EnumToInt(p));
+    if (i >= GameData::pickaxesUnlocked.size() || i >= GameData::pickaxeLevels.size()) return false;
+    // Widened so that a damaged prestige level cannot overflow.
+    const int64_t cap = static_cast<int64_t>(PrestigeController::Level) + 1;
+    return GameData::pickaxesUnlocked[i] && GameData::pickaxeLevels[i] < cap;
+}
+
+BlockIndex PickaxeController::GetPurchaseBlock(Pickaxe p) {
+    TW_STAND_IN("PickaxeController.GetPurchaseBlock");
+    auto it = purchaseBlocks.find(p);
+    return it == purchaseBlocks.end() ? BlockIndex::Dirt : it->second;
+}
+
+int32_t PickaxeController::GetBlockCost(Pickaxe p) {
+    TW_STAND_IN("PickaxeController.GetBlockCost");
+    return Member(p, &PickaxeBlueprint::blockCost);
+}
 
 void PickaxeController::DeserializeFavoritePickaxeList(const std::vector<Pickaxe>& favourites) {
     PickaxesFavorited.clear();
@@ -32,4 +56,7 @@ void PickaxeController::ResetForTests() {
     PickaxesFavorited.clear();
     PickaxePowerController::CurrentCooldown = 0.0f;
     PickaxePowerController::IsActive = false;
+    purchaseBlocks.clear();
+    PickaxeUpgraded.Clear();
+    PickaxeSwitched.Clear();
 }

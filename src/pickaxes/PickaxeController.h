@@ -1,11 +1,15 @@
 #pragma once
-// The pickaxe catalogue as far as hit values need it: the equipped pickaxe and the blueprint of
-// each pickaxe. Levels, upgrades, unlocks and the live definitions with their powers come with
-// the pickaxes; until then a pickaxe's damage and critical chance are its blueprint's.
+// The pickaxe catalogue as far as hit values and the HUD need it: the equipped pickaxe and the
+// blueprint of each pickaxe. Not built yet (stand-ins): levels, upgrades, unlocks and the live
+// definitions with their powers and currencies come with the pickaxes; until then a pickaxe's
+// damage and critical chance are its blueprint's, and upgrades are only answered about.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/Delegate.h"
+#include "mining/BlockIndex.h"
 #include "pickaxes/Pickaxe.h"
 #include "powers/SonoPickaxeScript.h"
 #include "state/OrderedMap.h"
@@ -48,6 +52,21 @@ public:
     static int32_t GetPickMult(Pickaxe p);
     // Rebuilds the live definitions from the balance in force.
     static void UpdatePickaxeStats();
+
+    // ---- upgrades ----
+    // Whether the pickaxe can take its next level now: owned, and its level below its cap (the
+    // prestige level + 1). The catalogue's rules for vanity pickaxes are not built yet.
+    static bool IsUpgradableNow(Pickaxe p);
+    // The block paid for the pickaxe's next level: its live definition's currency.
+    static BlockIndex GetPurchaseBlock(Pickaxe p);
+    // Blocks per purchase or upgrade step: the blueprint's price.
+    static int32_t GetBlockCost(Pickaxe p);
+    // The currency of each pickaxe, as the catalogue will give it; Dirt for a pickaxe not listed.
+    static inline std::map<Pickaxe, BlockIndex> purchaseBlocks{};
+
+    // Raised after an upgrade has finished / after a pickaxe was equipped.
+    static inline engine::Event<> PickaxeUpgraded{};
+    static inline engine::Event<> PickaxeSwitched{};
 
     static void ResetForTests();
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/StandInCalls.h"
+#include "engine/Enum.h"
 #include "state/GameData.h"
 
 namespace {
@@ -33,6 +34,12 @@ void Achievements::AchievementEventBlock(double lifetimeBlocks) {
     TW_STAND_IN("Achievements.AchievementEventBlock", Whole(lifetimeBlocks));
 }
 void Achievements::BookItemsCheck() { TW_STAND_IN("Achievements.BookItemsCheck"); }
+
+void Achievements::PPSUnlock(double) { TW_STAND_IN("Achievements.PPSUnlock"); }
+
+void Achievements::GetAchievement(AcIds id, bool Online) {
+    TW_STAND_IN("Achievements.GetAchievement", std::string(engine::EnumName(id)) + (Online ? ", online" : ", offline"));
+}
 
 void Achievements::ResetForTests() {
     AState = AchievementState::NotLoaded;

@@ -127,6 +127,10 @@ public:
     static void EventTruePick(double lifetimeSwings);
     static void AchievementEventBlock(double lifetimeBlocks);
     static void BookItemsCheck();
+    // Grants the picks-per-second and gear-set achievements that the value and the gear reach.
+    static void PPSUnlock(double ppsValue);
+    // Grants one achievement once; not Online, a later grant of an earned one is ignored.
+    static void GetAchievement(AcIds id, bool Online);
 
     static void ResetForTests();
 };

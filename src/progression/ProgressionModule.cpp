@@ -26,6 +26,8 @@ void ResetState() {
     RecordsController::ResetFreshData();
     DiscoveryController::ResetForTests();
     PrestigeController::Level = 0;
+    PrestigeController::requirementsMet = false;
+    PrestigeController::PrestigeEvent.Clear();
     UIReturnRewardScreen::RewardGUIActive = false;
 }
 

@@ -50,6 +50,10 @@ void RecordsController::IncrementRecord(Record r) {
     }
 }
 
+void RecordsController::AddToRecord(Record r, double value) {
+    if (IsDoubleRecord(r)) doubleRecords_[r] += value;
+}
+
 void RecordsController::ResetFreshData() {
     intRecords_.clear();
     doubleRecords_.clear();

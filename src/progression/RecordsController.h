@@ -21,6 +21,8 @@ public:
     static void SetRecord(Record r, double value);
     // Adds 1, as an integer or a double by the record's type.
     static void IncrementRecord(Record r);
+    // Adds value to a double-valued record; ignored for an integer record.
+    static void AddToRecord(Record r, double value);
 
     static void ResetFreshData();
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/ResourceManager.h"
 #include "engine/text/Format.h"
 #include "pickaxes/PickaxeController.h"
-#include "state/EconomyLinks.h"
 #include "state/GameData.h"
 #include "state/GameBalance.h"
 #include "state/StatController.h"
@@ -23,7 +23,7 @@ std::string PicksText(double picks) { return engine::text::FormatNumber(picks, D
 bool RollCritical() {
     const bool crit = Damage::IsCritHit();
     if (crit) {
-        EconomyLinks::PlayCriticalHit();
+        ResourceManager::PlayCriticalHit();
         Damage::CriticalHitEvent.Invoke();
     }
     return crit;
@@ -79,7 +79,7 @@ void Damage::UpdateCurrentStats() {
 
 bool Damage::IsCritHit() {
     if (!GameData::critUnlocked) return false;
-    return EconomyLinks::NextRandom() <= currentCritChance;
+    return ResourceManager::rand.NextDouble() <= currentCritChance;
 }
 
 bool Damage::GetTapHitStats(double& blockDam, double& picks, std::string& pickString) {

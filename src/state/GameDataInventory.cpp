@@ -4,7 +4,7 @@
 
 #include "chests/ItemCost.h"
 #include "items/RunicDust.h"
-#include "state/EconomyLinks.h"
+#include "progression/RecordsController.h"
 #include "state/GameData.h"
 
 namespace {
@@ -33,8 +33,8 @@ void GameData::AddBlockToInventory(BlockIndex block, int32_t numOfBlocks, bool b
     Add(totalBlockInventory, block, n);
     BlockAddedEvent.Invoke(block, n);  // also for 0, so the screens refresh
     if (broken) Add(totalBlocksBroken, block, rawAmountOfBlocksBroken);
-    EconomyLinks::AddToRecord(Record::LifetimeBlocks, n);
-    if (broken) EconomyLinks::IncrementRecord(Record::LifetimeBlocksBroken);
+    RecordsController::AddToRecord(Record::LifetimeBlocks, n);
+    if (broken) RecordsController::IncrementRecord(Record::LifetimeBlocksBroken);
 }
 
 void GameData::RemoveBlockFromInventory(BlockIndex block, int32_t numOfBlocks) {

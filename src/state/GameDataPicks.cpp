@@ -4,14 +4,20 @@
 
 #include "engine/Enum.h"
 #include "events/EventController.h"
+#include "items/BossPPSItemData.h"
 #include "items/PPSBiomeItems.h"
 #include "items/PPSGear.h"
+#include "items/SeasonalGear.h"
+#include "mining/BlockLevelManager.h"
+#include "mining/MythicalBlockController.h"
+#include "progression/Achievements.h"
+#include "progression/RecordsController.h"
 #include "state/Damage.h"
-#include "state/EconomyLinks.h"
 #include "state/GameData.h"
 #include "state/IdleDamageController.h"
 #include "state/StatController.h"
 #include "ui/GUIUtil.h"
+#include "ui/GUI_pointsHUD.h"
 
 namespace {
 
@@ -27,15 +33,21 @@ double RoundPPS(double v) { return std::nearbyint(v * 100.0) / 100.0; }
 
 int32_t LevelAt(const GameData::IntArray& levels, std::size_t i) { return i < levels.size() ? levels[i] : 0; }
 
-// Shared by taps and swings once the values of the hit are known.
+// The floating "+picks" number, on the scene's floating-number layer when there is one.
+void DisplayPickPlus(const std::string& text, bool trueSwing, bool crit) {
+    if (GUI_pointsHUD* hud = GUI_pointsHUD::Instance.get()) hud->displayPickPlus(text, trueSwing, crit);
+}
+
+// Shared by taps and swings once the values of the hit are known. The block in play is the
+// scene's mining field's; without a field in the scene there is no block to hit.
 void LandHit(bool crit, double blockDam, double picks, const std::string& text, bool trueSwing) {
-    EconomyLinks::BlockLevelHit(blockDam, false);
+    if (BlockLevelManager* field = BlockLevelManager::Instance.get()) field->BlockLevelHit(blockDam, false, "");
     GameData::EarnPicks(picks);
-    EconomyLinks::DisplayPickPlus(text, trueSwing, crit);
+    DisplayPickPlus(text, trueSwing, crit);
     auto& event = trueSwing ? GameData::SwingPickEvent : GameData::TouchPickEvent;
     event.Invoke(picks, text, crit, blockDam);
-    EconomyLinks::IncrementRecord(trueSwing ? Record::LifetimeTrueSwings : Record::LifetimeTouches);
-    if (crit) EconomyLinks::IncrementRecord(Record::LifetimeCriticals);
+    RecordsController::IncrementRecord(trueSwing ? Record::LifetimeTrueSwings : Record::LifetimeTouches);
+    if (crit) RecordsController::IncrementRecord(Record::LifetimeCriticals);
 }
 
 // The passive income without the temporary boost: base sources and treasure factor.
@@ -59,7 +71,7 @@ Income SumIncome() {
         biomeItems += PPSBiomeItems::GetPPSrateForItem(static_cast<BiomeItem>(i), GameData::biomeItems[i]);
     biomeItems *= StatFactor(Stat::BiomeItemPPSPercent);
 
-    const double mythical = EconomyLinks::GetTotalMythicalPPSItemValues();
+    const double mythical = MythicalBlockController::GetTotalMythicalPPSItemValues();
 
     double companions = 0.0;
     for (std::size_t k = 0; k < GameData::ppsCompanionLevels.size(); ++k) {
@@ -76,10 +88,10 @@ Income SumIncome() {
         const int32_t level = GameData::seasonalItemLevels[k];
         if (level <= 0) continue;
         income.base += static_cast<double>(
-            static_cast<int64_t>(EconomyLinks::GetSeasonalItemStrength(static_cast<SeasonalItem>(k))) * level);
+            static_cast<int64_t>(SeasonalGear::GetSeasonalItemStrength(static_cast<SeasonalItem>(k))) * level);
     }
     for (std::size_t k = 0; k < GameData::bossItemLevels.size(); ++k)
-        income.base += EconomyLinks::BossItemPPS(static_cast<Struts::BossPPSItem>(k), GameData::bossItemLevels[k]);
+        income.base += BossPPSItemData(static_cast<Struts::BossPPSItem>(k)).GetPPS();
 
     for (std::size_t t = 0; t < GameData::chestTreasures.size(); ++t)
         if (GameData::chestTreasures[t])
@@ -87,7 +99,7 @@ Income SumIncome() {
     income.treasure *= StatFactor(Stat::TreasurePPSPercent);
     for (std::size_t t = 0; t < GameData::seasonalTreasures.size(); ++t)
         if (GameData::seasonalTreasures[t])
-            income.treasure += EconomyLinks::GetSeasonalTreasureStrength(static_cast<SeasonalTreasure>(t));
+            income.treasure += SeasonalGear::GetSeasonalTreasureStrength(static_cast<SeasonalTreasure>(t));
     const float overall = StatController::CalculatedStats[Stat::OverallPPSPercent];
     if (overall > 0) income.treasure += static_cast<double>(overall * 0.01f);
     return income;
@@ -126,13 +138,13 @@ void GameData::truePick() {
 
 void GameData::laserPick() {
     EarnPicks(Damage::currentPickHitSpecial);
-    EconomyLinks::DisplayPickPlus(Damage::pickHitSpecialStr, false, false);
+    DisplayPickPlus(Damage::pickHitSpecialStr, false, false);
 }
 
 void GameData::EarnPicks(double newPicks) {
     if (!(newPicks > 0)) return;  // zero, negative and NaN change nothing
     currentPicks += newPicks;
-    EconomyLinks::AddToRecord(Record::LifetimePicks, newPicks);
+    RecordsController::AddToRecord(Record::LifetimePicks, newPicks);
 }
 
 void GameData::SpendPicks(double cost) { currentPicks -= cost; }
@@ -157,7 +169,7 @@ void GameData::updatePPS() {
         recalculateDropChance(Struts::ItemType::SeasonalItem, static_cast<int32_t>(SeasonalItem::Snowflake),
                               SNOWFLAKE_CHANCE_SNOWFLAKEPPS, BASE_SNOWFLAKE_CHANCE_SNOWFLAKEPPS);
     IdleDamageController::RecalcIdleDamage();
-    EconomyLinks::PPSUnlock(rawPPS);
+    Achievements::PPSUnlock(rawPPS);
 }
 
 void GameData::recalculateDropChance(Struts::ItemType type, int32_t index, double& GLOBAL_CHANCE, double BASE_CHANCE) {

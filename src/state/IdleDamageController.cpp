@@ -8,7 +8,6 @@
 #include "mining/BiomeController.h"
 #include "progression/PrestigeController.h"
 #include "state/GameData.h"
-#include "ui/HUDLinks.h"
 
 namespace {
 int32_t LevelAt(const GameData::IntArray& levels, std::size_t i) { return i < levels.size() ? levels[i] : 0; }
@@ -34,7 +33,7 @@ void IdleDamageController::EnsureStarted() {
     BiomePPSCalculatedCaps();
     // A special biome deals no passive damage, and every biome has its own reference, so the
     // damage must follow each switch (an unlock switches too) and each prestige.
-    HUDLinks::PrestigeEvent.AddUnique(&IdleDamageController::RecalcIdleDamage);
+    PrestigeController::PrestigeEvent.AddUnique(&IdleDamageController::RecalcIdleDamage);
     BiomeController::BiomeChange.AddUnique(&IdleDamageController::RecalcIdleDamage);
     RecalcIdleDamage();
 }
@@ -89,7 +88,7 @@ void IdleDamageController::RecalcIdleDamage() {
 }
 
 void IdleDamageController::ResetForTests() {
-    HUDLinks::PrestigeEvent.Remove(&IdleDamageController::RecalcIdleDamage);
+    PrestigeController::PrestigeEvent.Remove(&IdleDamageController::RecalcIdleDamage);
     BiomeController::BiomeChange.Remove(&IdleDamageController::RecalcIdleDamage);
     started_ = false;
     currentIdleHitDamage_.store(0.0);

@@ -2,7 +2,6 @@
 // class-level state. The balance goes back first, so that the hit values read its defaults.
 #include "core/GameModule.h"
 #include "state/Damage.h"
-#include "state/EconomyLinks.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "state/IdleDamageController.h"
@@ -16,7 +15,6 @@ void ResetState() {
     StatController::ResetForTests();
     Damage::ResetForTests();
     IdleDamageController::ResetForTests();
-    EconomyLinks::ResetForTests();
 }
 
 } // namespace

@@ -1,12 +1,15 @@
-// The registration unit of the store, rewarded ads and offers: the saved state their stand-ins keep.
+// The registration unit of the store, rewarded ads and offers: the state their stand-ins keep.
 #include "core/GameModule.h"
 #include "store/EliteSubController.h"
+#include "store/IAPController.h"
 #include "store/PickSyncController.h"
 
 namespace {
 void ResetState() {
     PickSyncController::ResetForTests();
     EliteSubController::ResetForTests();
+    IAPController::subscribedNow = false;
+    IAPController::SubscriberStatusChanged.Clear();
 }
 } // namespace
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/HUDLinks.h"
+#include "ui/mainGUI.h"
 
 using namespace engine;
 
@@ -18,13 +18,13 @@ float ScreenH() { return static_cast<float>(Screen::height); }
 } // namespace
 
 void GUI_imagePulse::Start() {
-    const Rect tap = HUDLinks::TouchClickLocation();
+    const Rect tap = mainGUI::TouchClickLocation();
     tweenRect->rect = {tap.x + tap.width * 0.5f, ScreenH() * 0.5f, 1, 1};
     tweenRect->alpha = 0;
 }
 
 Rect GUI_imagePulse::StandardSize() const {
-    const Rect tap = HUDLinks::TouchClickLocation();
+    const Rect tap = mainGUI::TouchClickLocation();
     const float side = 0.8f * tap.width;
     // A square centred vertically on the screen.
     return {tap.x + 0.1f * tap.width, (ScreenH() - side) / 2, side, side};
@@ -33,7 +33,7 @@ Rect GUI_imagePulse::StandardSize() const {
 void GUI_imagePulse::showIndicator(const std::string& image) { showIndicatorWithSize(image, StandardSize()); }
 
 void GUI_imagePulse::showIndicatorWithSize(const std::string& image, Rect size) {
-    const Rect tap = HUDLinks::TouchClickLocation();
+    const Rect tap = mainGUI::TouchClickLocation();
     // A new pulse starts from the middle again, but the tweens of one still running keep acting
     // on the same rectangle.
     tweenRect->alpha = 0;

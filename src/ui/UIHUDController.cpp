@@ -1,18 +1,23 @@
 #include "ui/UIHUDController.h"
 
+#include "chests/ChestController.h"
 #include "core/AudioManager.h"
 #include "core/CoroutineUtility.h"
 #include "core/SceneController.h"
 #include "engine/Enum.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Image.h"
+#include "items/GearStoreItem.h"
 #include "mining/BiomeController.h"
+#include "pickaxes/PickaxeController.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
 #include "save/SaveSystem.h"
+#include "services/URLController.h"
+#include "state/BiomeCosts.h"
 #include "state/GameData.h"
+#include "store/IAPController.h"
 #include "ui/GUIextensions.h"
-#include "ui/HUDLinks.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIScreenManager.h"
 
@@ -38,11 +43,11 @@ bool IsPrimaryScreen(const std::string& name) {
 // ---- HUDButtonHighlight ------------------------------------------------------------------------
 
 void HUDButtonHighlight::Start() {
-    if (hasEliteSprites) HUDLinks::SubscriberLookChanged.Add(Action(this, &HUDButtonHighlight::UpdateEliteSpriteStatus));
+    if (hasEliteSprites) IAPController::SubscriberStatusChanged.Add(Action(this, &HUDButtonHighlight::UpdateEliteSpriteStatus));
 }
 
 void HUDButtonHighlight::OnDestroy() {
-    HUDLinks::SubscriberLookChanged.Remove(Action(this, &HUDButtonHighlight::UpdateEliteSpriteStatus));
+    IAPController::SubscriberStatusChanged.Remove(Action(this, &HUDButtonHighlight::UpdateEliteSpriteStatus));
 }
 
 void HUDButtonHighlight::SetHighlight(bool turnOn) {
@@ -55,7 +60,7 @@ void HUDButtonHighlight::SetHighlight(bool turnOn) {
 }
 
 void HUDButtonHighlight::UpdateEliteSpriteStatus() {
-    UseEliteSprites = hasEliteSprites && HUDLinks::CallSubscriberLookOn();
+    UseEliteSprites = hasEliteSprites && IAPController::subscribedNow;
     // Flip the state so that SetHighlight redraws the current look with the new pair.
     const bool on = HighlightOn;
     HighlightOn = !on;
@@ -81,15 +86,15 @@ void UIHUDController::Subscribe(bool add) {
     };
     if (UIScreenManager* m = UIScreenManager::Instance.get())
         both(m->OnScreenChange, engine::Delegate<void(const std::string&, bool)>(this, &UIHUDController::OnScreenChange));
-    both(HUDLinks::OnChestReadyEvent, Action(this, &UIHUDController::UpdateChestCallToAction));
-    both(HUDLinks::OnChestOpenEvent, Action(this, &UIHUDController::UpdateChestCallToAction));
+    both(ChestController::OnChestReadyEvent, Action(this, &UIHUDController::UpdateChestCallToAction));
+    both(ChestController::OnChestOpenEvent, Action(this, &UIHUDController::UpdateChestCallToAction));
     both(GameData::BlockAddedEvent, engine::Delegate<void(BlockIndex, int32_t)>(this, &UIHUDController::OnBlockAdded));
     both(GameData::OnBlockSpentEvent, Action(this, &UIHUDController::UpdateBlockCallsToAction));
     both(SaveSystem::LoadCompletedEvent, Action(this, &UIHUDController::OnGameStateLoaded));
     both(GUIextensions::ScreenRescaled, Action(this, &UIHUDController::CheckForLandscapeStartingScreen));
-    both(HUDLinks::PickaxeUpgraded, Action(this, &UIHUDController::UpdateBlockCallsToAction));
-    both(HUDLinks::PickaxeSwitched, Action(this, &UIHUDController::UpdateBlockCallsToAction));
-    both(HUDLinks::PrestigeEvent, Action(this, &UIHUDController::UpdateBlockCallsToAction));
+    both(PickaxeController::PickaxeUpgraded, Action(this, &UIHUDController::UpdateBlockCallsToAction));
+    both(PickaxeController::PickaxeSwitched, Action(this, &UIHUDController::UpdateBlockCallsToAction));
+    both(PrestigeController::PrestigeEvent, Action(this, &UIHUDController::UpdateBlockCallsToAction));
     subscribed_ = add;
 }
 
@@ -185,7 +190,7 @@ void UIHUDController::UpdateButtonColors() {
 // ---- notice dots ----
 
 void UIHUDController::UpdateChestCallToAction() {
-    if (chestPipRoot) chestPipRoot->SetActive(HUDLinks::CallGetNumReadyChests() > 0);
+    if (chestPipRoot) chestPipRoot->SetActive(ChestController::GetNumReadyChests() > 0);
 }
 
 void UIHUDController::OnBlockAdded(BlockIndex, int32_t) { UpdateBlockCallsToAction(); }
@@ -195,30 +200,30 @@ void UIHUDController::UpdateBlockCallsToAction() {
     // Stops at the first pickaxe that can be upgraded with blocks now.
     for (const auto& entry : engine::EnumEntries<Pickaxe>()) {
         const Pickaxe p = entry.value;
-        if (!HUDLinks::CallIsUpgradableNow(p)) continue;
-        const BlockIndex block = HUDLinks::CallGetPurchaseBlock(p);
+        if (!PickaxeController::IsUpgradableNow(p)) continue;
+        const BlockIndex block = PickaxeController::GetPurchaseBlock(p);
         if (block == BlockIndex::Runic) continue;
-        if (GameData::GetBlockCount(block) >= HUDLinks::CallGetBlockCost(p)) {
+        if (GameData::GetBlockCount(block) >= PickaxeController::GetBlockCost(p)) {
             affordable = true;
             break;
         }
     }
     if (inventoryPipRoot) inventoryPipRoot->SetActive(affordable);
-    if (biomePipRoot) biomePipRoot->SetActive(CanUnlockNewBiome() || HUDLinks::CallCanPrestige());
+    if (biomePipRoot) biomePipRoot->SetActive(CanUnlockNewBiome() || PrestigeController::CanPrestige());
 }
 
 bool UIHUDController::CanUnlockNewBiome() {
     const Biomes top = BiomeController::TopBiomeUnlocked();
     if (top == BiomeController::HighestUnlockableBiome) return false;
     const auto next = static_cast<Biomes>(static_cast<int32_t>(top) + 1);
-    if (!HUDLinks::HasBiomeCost(next)) return false;
-    const ItemCost cost = HUDLinks::ScaledBiomeCost(next, PrestigeController::Level);
+    if (!BiomeCosts::HasBiomeCost(next)) return false;
+    const ItemCost cost = BiomeCosts::ScaledBiomeCost(next, PrestigeController::Level);
     return GameData::GetBlockCount(cost.currencyBlock) >= cost.cost;
 }
 
 void UIHUDController::ShowBetaMenu() {
     const std::string url = BetaFeedbackURL();
-    if (!url.empty()) HUDLinks::OpenURL(url);
+    if (!url.empty()) URLController::OpenURL(url);
 }
 
 // ---- start-up and orientation ----
@@ -240,7 +245,7 @@ void UIHUDController::OnGameStateLoaded() {
         return;
     }
     for (auto& item : GameData::GearStoreItemList)
-        if (item) HUDLinks::UpdateGearStoreItem(*item);
+        if (item) item->UpdateItem();
     if (GUIextensions::IsLandscape)
         StartCoroutine(CoroutineUtility::SimpleWaitFrame([] {
             if (UIScreenManager::Instance) UIScreenManager::Instance->FirstScreenShow();

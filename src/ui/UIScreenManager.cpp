@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/ui/RectTransform.h"
+#include "tutorials/UITutorialManager.h"
 #include "ui/GUIextensions.h"
 #include "ui/UISubcanvas.h"
 
@@ -14,7 +15,6 @@ using namespace engine;
 using UIScreen = UIScreenManager::UIScreen;
 
 engine::SingleInstance<UIScreenManager> UIScreenManager::Instance;
-std::function<void()> UIScreenManager::destroyTutorials;
 
 // ---- lifecycle -----------------------------------------------------------------------------
 
@@ -272,7 +272,7 @@ void UIScreenManager::DestroyAllScreens() {
     for (auto& [name, h] : loadedScreens)
         if (h) all.push_back(h.get());
     for (UIScreen* s : all) Remove(s);
-    if (destroyTutorials) destroyTutorials();
+    UITutorialManager::DestroyTutorials();
     loadedPrefabs.clear();
     loadedScreens.clear();
     loadedScreenNames.clear();

@@ -58,8 +58,6 @@ public:
     static engine::SingleInstance<UIScreenManager> Instance;
     engine::Event<const std::string&, bool> OnScreenChange;
 
-    // The tutorial layer's clean-up, run by DestroyAllScreens (the tutorials install it).
-    static std::function<void()> destroyTutorials;
 
     // ---- screens ----
     void Show(const std::string& screenName);

@@ -1,12 +1,13 @@
 #include "ui/UIShowScreen.h"
 
+#include "ui/mainGUI.h"
+
 #include <algorithm>
 
 #include "ui/UIScreenManager.h"
 
 using namespace engine;
 
-std::function<void()> UIShowScreen::returnToDefaultGUI;
 
 void UIShowScreen::ShowScreen() {
     if (auto* m = UIScreenManager::Instance.get()) m->Show(targetScreen);
@@ -45,7 +46,7 @@ void UIShowScreen::ConditionalBackScreen() {
 }
 
 void UIShowScreen::TunnelwightGUIReturnToMain() {
-    if (returnToDefaultGUI) returnToDefaultGUI();
+    mainGUI::returnToDefaultGUI();
 }
 
 void UIShowScreen::CheckLandscapeModalClickBlocker() {

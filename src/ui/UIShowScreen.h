@@ -1,6 +1,5 @@
 #pragma once
 // Screen actions that buttons and animation events of the scene are bound to.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,9 +11,6 @@ public:
     float delay = 0;  // game seconds
     std::string targetScreen;
     std::vector<std::string> autoBackScreens;
-
-    // Puts the legacy immediate-mode layer back on its default view; the legacy layer installs it.
-    static std::function<void()> returnToDefaultGUI;
 
     void ShowScreen();
     void DelayShowScreen();

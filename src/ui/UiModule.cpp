@@ -4,12 +4,9 @@
 #include "core/GameModule.h"
 #include "ui/GUIUtil.h"
 #include "ui/GUIextensions.h"
-#include "ui/HUDLinks.h"
 #include "ui/MainScreen.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIPickCount.h"
-#include "ui/UIScreenManager.h"
-#include "ui/UIShowScreen.h"
 
 namespace {
 
@@ -22,9 +19,6 @@ void ResetState() {
     GUIextensions::ResetForTests();
     GUIUtil::ResetForTests();
     UIPickCount::ResetForTests();
-    HUDLinks::ResetForTests();
-    UIScreenManager::destroyTutorials = nullptr;
-    UIShowScreen::returnToDefaultGUI = nullptr;
 }
 
 } // namespace

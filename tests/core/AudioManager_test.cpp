@@ -9,7 +9,7 @@
 #include "mining/OceanEffectScript.h"
 #include "pickaxes/PickaxeController.h"
 #include "state/GameData.h"
-#include "ui/HUDLinks.h"
+#include "pickaxes/PickaxeController.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -269,7 +269,7 @@ TEST_F(AudioManagerTest, RetroPickaxeCrushesThePooledSourcesOnTheAudioPath) {
     RunFor(0.2);
     ASSERT_FALSE(source->gameObject()->activeSelf());
     PickaxeController::ActivePickaxe = Pickaxe::Wood;
-    HUDLinks::PickaxeSwitched.Invoke();
+    PickaxeController::PickaxeSwitched.Invoke();
     EXPECT_FALSE(crusher->enabled());
     EXPECT_FALSE(source->HasFilter());
 }
@@ -288,7 +288,7 @@ TEST_F(AudioManagerTest, UsedFreeSourcesFollowPickaxeSwitchesAndTheOcean) {
     auto* unusedCrusher = unused->GetComponent<Bitcrusher>();
 
     PickaxeController::ActivePickaxe = Pickaxe::Retro;
-    HUDLinks::PickaxeSwitched.Invoke();
+    PickaxeController::PickaxeSwitched.Invoke();
     OceanEffectScript::IsEnabled = true;
     OceanEffectScript::OceanEffectStatus.Invoke(true);
     EXPECT_TRUE(usedCrusher->enabled());
@@ -307,7 +307,7 @@ TEST_F(AudioManagerTest, UsedFreeSourcesFollowPickaxeSwitchesAndTheOcean) {
     OceanEffectScript::IsEnabled = false;
     OceanEffectScript::OceanEffectStatus.Invoke(false);
     PickaxeController::ActivePickaxe = Pickaxe::Wood;
-    HUDLinks::PickaxeSwitched.Invoke();
+    PickaxeController::PickaxeSwitched.Invoke();
     EXPECT_FALSE(usedCrusher->enabled());
     EXPECT_EQ(used->volume(), 1.0f);
     EXPECT_FALSE(usedScript->ChildAudioLowPassFilterEnabled || usedScript->ChildAudioDistortFilterEnabled);

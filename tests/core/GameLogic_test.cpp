@@ -12,7 +12,6 @@
 #include "backend/PFAuthController.h"
 #include "chests/ChestController.h"
 #include "core/GameLogic.h"
-#include "core/GameStateReset.h"
 #include "core/GameScenes.h"
 #include "core/PlatformController.h"
 #include "core/StandInCalls.h"
@@ -162,7 +161,7 @@ TEST_F(GameLogicTest, LoginWithoutAUsableIdCountsAsFailedAndStillReachesTheMainS
     // No secure id; the address file either has an empty line or is missing (all zeros).
     for (const std::string& addressFile : {emptyLine, dataDir + "/missing"}) {
         SCOPED_TRACE(addressFile);
-        ResetAllGameState();
+        FreshGame();
         BiomeController::Init();
         ConfigureBackend(true);
         PlatformController::secureDeviceId = [] { return std::string(); };

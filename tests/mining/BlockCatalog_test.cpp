@@ -7,6 +7,8 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "state/GameBalance.h"
+#include "state/GameData.h"
 #include "mining/BlockLevelManager.h"
 #include "support/EngineTest.h"
 
@@ -14,11 +16,6 @@ namespace {
 
 class BlockCatalogTest : public tw::test::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        BlockCatalog::activeBlockInventorySource = nullptr;
-        BlockCatalog::furnaceTimerScalarSource = nullptr;
-    }
     static std::string ResourcePath(BlockIndex b) { return BlockCatalog::kResourcePathPrefix + std::string(engine::EnumName(b)); }
 };
 
@@ -97,12 +94,11 @@ TEST_F(BlockCatalogTest, FurnaceDurationFollowsTheBalanceScalarInSinglePrecision
     for (const Case c : {Case{1.0f, 90}, Case{0.5f, 45}, Case{0.33f, 29}, Case{2.0f, 180}, Case{0.0f, 0}})
         EXPECT_EQ(d.FurnaceConvertDuration(c.scalar), c.expected) << c.scalar;
 
-    // Without a balance the scalar is 1; with one, its value is read each time.
+    // The balance's scalar (1 by default) is read each time.
     EXPECT_EQ(d.FurnaceConvertDuration(), 90);
-    float scalar = 0.33f;
-    BlockCatalog::furnaceTimerScalarSource = [&] { return scalar; };
+    GameBalance::gameBalance->FurnaceTimerScalar = 0.33f;
     EXPECT_EQ(d.FurnaceConvertDuration(), 29);
-    scalar = 0.5f;
+    GameBalance::gameBalance->FurnaceTimerScalar = 0.5f;
     EXPECT_EQ(d.FurnaceConvertDuration(), 45);
 }
 
@@ -155,8 +151,8 @@ TEST_F(BlockCatalogTest, EventResetZeroesOnlyThatEventsSeasonalBlocks) {
     EXPECT_EQ(count(BlockIndex::Sapphire), 7); // no record
 
     // Through the player state's inventory; an inventory too short for a kind is left alone.
-    std::vector<int32_t> state(static_cast<size_t>(BlockIndex::WinterCandy) + 1, 3);
-    BlockCatalog::activeBlockInventorySource = [&] { return &state; };
+    auto& state = GameData::activeBlockInventory;
+    state.assign(static_cast<size_t>(BlockIndex::WinterCandy) + 1, 3);
     BlockLevelManager::ResetBlockQuantitiesInSpecialEvent(SpecialEvent::NewYear);  // the mining field's name for it
     EXPECT_EQ(state[static_cast<size_t>(BlockIndex::WinterCandy)], 0);
     EXPECT_EQ(state[static_cast<size_t>(BlockIndex::Dirt)], 3);

@@ -8,7 +8,6 @@
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
 #include "state/Damage.h"
-#include "state/EconomyLinks.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "state/IdleDamageController.h"

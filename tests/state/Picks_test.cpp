@@ -11,13 +11,25 @@
 #include "engine/Clock.h"
 #include "items/PPSBiomeItems.h"
 #include "items/PPSGear.h"
-#include "ui/HUDLinks.h"
+#include "mining/MiningTest.h"
+#include "progression/PrestigeController.h"
 
 namespace {
 
-class PicksTest : public tw::test::EconomyTest {
+void Wait(double seconds) { engine::Clock::Advance(seconds); }
+
+class PicksTest : public tw::test::EconomyTest {};
+
+// Taps and swings on the mining field of the scene.
+class PicksOnTheFieldTest : public tw::test::MiningTest {
 protected:
-    static void Wait(double seconds) { engine::Clock::Advance(seconds); }
+    // Plain's first kind, Dirt (health 40), in front.
+    static void DirtInFront() {
+        BlockLevelManager::AddBlocksToStack(BlockIndex::Dirt, 1);
+        BlockLevelManager::ChangeCurrentBlock(Front());
+        ASSERT_EQ(Front()->BlockType, BlockIndex::Dirt);
+        ASSERT_EQ(Front()->BlockCurrentHealth, 40.0);
+    }
 };
 
 TEST_F(PicksTest, TapsInsideFiftyMillisecondsAreDroppedWithoutMovingTheWindow) {
@@ -39,10 +51,11 @@ TEST_F(PicksTest, TapsInsideFiftyMillisecondsAreDroppedWithoutMovingTheWindow) {
     GameData::touchPick();
     EXPECT_EQ(taps, 3);
     EXPECT_EQ(GameData::currentPicks, 3.0);
-    EXPECT_EQ(EconomyLinks::block.hits, 3);
+    EXPECT_EQ(DoubleRecord(Record::LifetimeTouches), 3.0);
 }
 
-TEST_F(PicksTest, TapAndSwingHitTheBlockAndPayPicks) {
+TEST_F(PicksOnTheFieldTest, TapAndSwingHitTheBlockAndPayPicks) {
+    DirtInFront();
     GameData::rawPPS = 1000.0;
     Damage::UpdateCurrentStats();
     double shownDamage = 0;
@@ -54,17 +67,19 @@ TEST_F(PicksTest, TapAndSwingHitTheBlockAndPayPicks) {
     GameData::truePick();
     EXPECT_EQ(GameData::currentPicks, 400.0 + 800.0);
     EXPECT_EQ(shownDamage, 15.0);
-    // Plain's first block, Dirt, has 40 health: two hits of 15 leave 10.
-    EXPECT_EQ(EconomyLinks::block.type, BlockIndex::Dirt);
-    EXPECT_EQ(EconomyLinks::block.health, 10.0);
+    // Two hits of 15 leave the Dirt 10 of its 40.
+    EXPECT_EQ(Front()->BlockType, BlockIndex::Dirt);
+    EXPECT_EQ(Front()->BlockCurrentHealth, 10.0);
     GameData::truePick();
-    EXPECT_EQ(EconomyLinks::block.broken, 1);
     EXPECT_EQ(GameData::GetBlockCount(BlockIndex::Dirt), 1);
     EXPECT_EQ(GameData::totalBlocksBroken[static_cast<size_t>(BlockIndex::Dirt)], 1);
 
+    const BlockRef next = Front();
+    const double health = next->BlockCurrentHealth;
     GameData::laserPick();
     EXPECT_EQ(GameData::currentPicks, 400.0 + 2 * 800.0 + 200.0);
-    EXPECT_EQ(EconomyLinks::block.hits, 3);  // the laser hits no block
+    EXPECT_EQ(Front(), next);  // the laser hits no block
+    EXPECT_EQ(next->BlockCurrentHealth, health);
     EXPECT_EQ(DoubleRecord(Record::LifetimeTouches), 1.0);
     EXPECT_EQ(DoubleRecord(Record::LifetimeTrueSwings), 2.0);
     EXPECT_EQ(DoubleRecord(Record::LifetimePicks), GameData::currentPicks);
@@ -224,7 +239,7 @@ TEST_F(PicksTest, PassiveDamageIsRecalculatedOnEveryBiomeSwitchAndPrestige) {
     EXPECT_DOUBLE_EQ(IdleDamageController::currentIdleHitDamage(), plain);
 
     PrestigeController::Level = 1;
-    HUDLinks::PrestigeEvent.Invoke();
+    PrestigeController::PrestigeEvent.Invoke();
     EXPECT_LT(IdleDamageController::currentIdleHitDamage(), plain);
 }
 

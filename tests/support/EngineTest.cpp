@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/GameStateReset.h"
+#include "core/StandInCalls.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -29,7 +30,13 @@ void EngineTest::SetUp() {
     engine::Debug::ClearCaptured();
     dataDir = MakeTempDir();
     engine::Application::SetPersistentDataPath(dataDir);
+    FreshGame();
+}
+
+void EngineTest::FreshGame() {
     ResetAllGameState();
+    // Tests read what the game asked of the features that are not built yet.
+    StandInCalls::SetJournaling(true);
 }
 
 void EngineTest::TearDown() {

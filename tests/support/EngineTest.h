@@ -13,6 +13,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The whole game as a fresh process has it, with the stand-ins' journal on (what SetUp does;
+    // for a test that starts the game more than once).
+    static void FreshGame();
+
     // Advances the manual clock and runs that many frames.
     void Frames(int count, double secondsPerFrame = 1.0 / 60.0);
     // Runs frames of the given length until the time has passed.

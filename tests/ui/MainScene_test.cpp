@@ -15,7 +15,7 @@
 #include "support/EngineTest.h"
 #include "ui/GUI_pointsHUD.h"
 #include "ui/GUIextensions.h"
-#include "ui/HUDLinks.h"
+#include "chests/ChestController.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIPickCount.h"
 #include "ui/UIScreenManager.h"
@@ -83,7 +83,7 @@ TEST_F(MainSceneUITest, OneScreenWatcherForTheProgram) {
 
 TEST_F(MainSceneUITest, ACompletedLoadRefreshesTheDots) {
     ASSERT_NE(UIHUDController::Instance, nullptr);
-    HUDLinks::GetNumReadyChests = [] { return 2; };
+    ChestController::readyChests = 2;
     EXPECT_FALSE(UIHUDController::Instance->chestPipRoot->activeSelf());
     SaveSystem::LoadCompletedEvent.Invoke();
     EXPECT_TRUE(UIHUDController::Instance->chestPipRoot->activeSelf());

@@ -6,14 +6,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "chests/ChestController.h"
+#include "core/StandInCalls.h"
 #include "mining/BlockIndex.h"
+#include "pickaxes/PickaxeController.h"
+#include "progression/PrestigeController.h"
+#include "store/IAPController.h"
 #include "core/SceneController.h"
 #include "progression/RecordsController.h"
 #include "save/SaveSystem.h"
 #include "ScreenFixture.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
-#include "ui/HUDLinks.h"
 #include "ui/MainScreen.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIPickCount.h"
@@ -135,9 +139,15 @@ TEST_F(HUDTest, LockBits) {
 }
 
 TEST_F(HUDTest, InventoryDotIgnoresPickaxesBoughtWithRunic) {
-    HUDLinks::IsUpgradableNow = [](Pickaxe p) { return p == Pickaxe::Stone || p == Pickaxe::Rainbow; };
-    HUDLinks::GetPurchaseBlock = [](Pickaxe p) { return p == Pickaxe::Stone ? BlockIndex::Runic : BlockIndex::Gold; };
-    HUDLinks::GetBlockCost = [](Pickaxe) { return 15; };
+    // Stone and Rainbow owned at level 1 can go up at prestige 1; Stone is bought with runic.
+    PrestigeController::Level = 1;
+    GameData::pickaxeLevels[0] = 2;  // Wood at its cap
+    for (Pickaxe p : {Pickaxe::Stone, Pickaxe::Rainbow}) {
+        GameData::pickaxesUnlocked[static_cast<size_t>(p)] = true;
+        GameData::pickaxeLevels[static_cast<size_t>(p)] = 1;
+        GameBalance::gameBalance->PickaxeDef[p].blockCost = 15;
+    }
+    PickaxeController::purchaseBlocks = {{Pickaxe::Stone, BlockIndex::Runic}, {Pickaxe::Rainbow, BlockIndex::Gold}};
     SetBlocks(BlockIndex::Runic, 100000);
     GameData::BlockAddedEvent.Invoke(BlockIndex::Runic, 1);
     EXPECT_FALSE(hud->inventoryPipRoot->activeSelf());
@@ -146,19 +156,18 @@ TEST_F(HUDTest, InventoryDotIgnoresPickaxesBoughtWithRunic) {
     GameData::OnBlockSpentEvent.Invoke();
     EXPECT_TRUE(hud->inventoryPipRoot->activeSelf());
     SetBlocks(BlockIndex::Gold, 14);
-    HUDLinks::PickaxeUpgraded.Invoke();
+    PickaxeController::PickaxeUpgraded.Invoke();
     EXPECT_FALSE(hud->inventoryPipRoot->activeSelf());
 }
 
 TEST_F(HUDTest, MapDotAtTheHighestBiomeFollowsPrestigeAlone) {
-    bool canPrestige = false;
-    HUDLinks::CanPrestige = [&] { return canPrestige; };
+    bool& canPrestige = PrestigeController::requirementsMet;
     GameData::biomesUnlocked.assign(17, true);
     EXPECT_FALSE(UIHUDController::CanUnlockNewBiome());
     hud->UpdateBlockCallsToAction();
     EXPECT_FALSE(hud->biomePipRoot->activeSelf());
     canPrestige = true;
-    HUDLinks::PrestigeEvent.Invoke();
+    PrestigeController::PrestigeEvent.Invoke();
     EXPECT_TRUE(hud->biomePipRoot->activeSelf());
 
     // Below the top: the next biome's price decides.
@@ -175,13 +184,11 @@ TEST_F(HUDTest, MapDotAtTheHighestBiomeFollowsPrestigeAlone) {
 }
 
 TEST_F(HUDTest, ChestDotFollowsTheReadyChests) {
-    int32_t ready = 0;
-    HUDLinks::GetNumReadyChests = [&] { return ready; };
-    ready = 1;
-    HUDLinks::OnChestReadyEvent.Invoke();
+    ChestController::readyChests = 1;
+    ChestController::OnChestReadyEvent.Invoke();
     EXPECT_TRUE(hud->chestPipRoot->activeSelf());
-    ready = 0;
-    HUDLinks::OnChestOpenEvent.Invoke();
+    ChestController::readyChests = 0;
+    ChestController::OnChestOpenEvent.Invoke();
     EXPECT_FALSE(hud->chestPipRoot->activeSelf());
 }
 
@@ -210,14 +217,13 @@ TEST_F(HUDTest, InLandscapeTheMainScreenGivesWayToTheInventoryAfterARescale) {
 }
 
 TEST_F(HUDTest, ALoadOutsideTheMainSceneSetsTheBarUpOnceTheMainSceneStarts) {
-    int readyChests = 1, setUps = 0;
-    HUDLinks::GetNumReadyChests = [&] {
-        ++setUps;  // the bar asks once per set-up, for its chest dot
-        return readyChests;
-    };
+    ChestController::readyChests = 1;
+    // The bar asks the chests once per set-up, for its chest dot.
+    const int32_t asked = StandInCalls::Count("ChestController.GetNumReadyChests");
+    auto setUps = [asked] { return StandInCalls::Count("ChestController.GetNumReadyChests") - asked; };
     SaveSystem::LoadCompletedEvent.Invoke();
     SaveSystem::LoadCompletedEvent.Invoke();
-    EXPECT_EQ(setUps, 0);
+    EXPECT_EQ(setUps(), 0);
     EXPECT_FALSE(hud->chestPipRoot->activeSelf()) << "set up before the main scene";
 
     // The main scene comes up, the bar kept across the load, and announces its start.
@@ -226,13 +232,13 @@ TEST_F(HUDTest, ALoadOutsideTheMainSceneSetsTheBarUpOnceTheMainSceneStarts) {
     ASSERT_TRUE(SceneManager::LoadScene(SceneController::DefaultMainSceneName));
     ASSERT_TRUE(SceneController::IsMainScene());
     SceneController::OnMainSceneStart.Invoke();
-    EXPECT_EQ(setUps, 1) << "two loads, one set-up";
+    EXPECT_EQ(setUps(), 1) << "two loads, one set-up";
     EXPECT_TRUE(hud->chestPipRoot->activeSelf());
 
     // Nothing of the bar's waits for a later start, so the dot keeps its look.
-    readyChests = 0;
+    ChestController::readyChests = 0;
     SceneController::OnMainSceneStart.Invoke();
-    EXPECT_EQ(setUps, 1);
+    EXPECT_EQ(setUps(), 1);
     EXPECT_TRUE(hud->chestPipRoot->activeSelf());
 }
 
@@ -241,8 +247,8 @@ TEST_F(HUDTest, EliteSpritesFollowTheSubscriberLook) {
     store->hasEliteSprites = true;
     store->eliteNormal = "HUD/StoreElite";
     store->eliteHighlight = "HUD/StoreEliteSelected";
-    bool elite = true;
-    HUDLinks::SubscriberLookOn = [&] { return elite; };
+    bool& elite = IAPController::subscribedNow;
+    elite = true;
     store->UpdateEliteSpriteStatus();
     EXPECT_EQ(store->buttonImage->sprite, "HUD/StoreElite");
     hud->ToggleStore();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/StandInCalls.h"
 #include "engine/Animator.h"
 #include "ui/ScreenFixture.h"
 #include "ui/UIShowScreen.h"
@@ -262,14 +263,11 @@ TEST_F(ScreenTest, DestroyAllScreensEmptiesEverything) {
     manager->QueueModal(UIPopupQueueData("Modal"), false);
     manager->Show("Modal");
     manager->QueueModal(UIPopupQueueData("DailyReward"), false);
-    int tutorials = 0;
-    UIScreenManager::destroyTutorials = [&] { ++tutorials; };
     manager->DestroyAllScreens();
-    UIScreenManager::destroyTutorials = nullptr;
     EXPECT_TRUE(Active().empty());
     EXPECT_TRUE(Stack().empty());
     EXPECT_EQ(manager->QueuedModalCount(), 0u);
-    EXPECT_EQ(tutorials, 1);
+    EXPECT_EQ(StandInCalls::Count("UITutorialManager.DestroyTutorials"), 1);
     Frames(1);
     EXPECT_EQ(manager->uiRoot->childCount(), 0);
     manager->Show("Main");
