@@ -179,7 +179,7 @@ TEST_F(GameLogicTest, AFreshGameLogsInToTheEmbeddedBackendAtStartAndKeepsItsPlay
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run == 0 ? "a new player" : "the next start");
         if (run > 0) {
-            ResetAllGameState();
+            FreshGame();
             BiomeController::Init();
         }
         platform::InstallLocalServices(dataDir);
