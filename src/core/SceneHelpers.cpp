@@ -1,6 +1,7 @@
 #include "core/SceneHelpers.h"
 
 #include "engine/Routine.h"
+#include "engine/physics/Physics.h"
 #include "fx/MasterLightScript.h"
 
 namespace {
@@ -61,11 +62,7 @@ void ColliderHelper::OnTriggerEnter(engine::GameObject* other) {
     if (other) OnTriggerWithTag.Invoke(other->tag);
 }
 
-std::string OnCollisionHelper::LayerToName(int layer) {
-    static const char* builtIn[] = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
-    if (layer >= 0 && layer < 6) return builtIn[layer];
-    return "";
-}
+std::string OnCollisionHelper::LayerToName(int layer) { return engine::LayerMask::LayerToName(layer); }
 void OnCollisionHelper::OnCollisionEnter(engine::GameObject* other) {
     if (other && !LayerNameToCollide.empty() && LayerToName(other->layer) == LayerNameToCollide)
         OnCollisionEnterEvent.Invoke();

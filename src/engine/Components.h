@@ -1,14 +1,10 @@
 #pragma once
 // Small engine components the scene helpers drive: cameras and lights.
+#include "engine/Camera.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace engine {
-
-class Camera : public Component {
-protected:
-    bool WantsUpdate() const override { return false; }
-};
 
 class Light : public Component {
 public:

@@ -131,9 +131,11 @@ public:
     virtual void OnApplicationQuit() {}
     // A named notification sent to every component of an object (GameObject::SendMessage).
     virtual void OnMessage(std::string_view /*message*/) {}
-    // Physics relays; nothing raises them until a physics layer exists.
+    // Physics relays: a contact that began in this fixed step (other is the other collider's
+    // object), and a click on this object's collider that no UI element took.
     virtual void OnCollisionEnter(GameObject* /*other*/) {}
     virtual void OnTriggerEnter(GameObject* /*other*/) {}
+    virtual void OnMouseDown() {}
 
 protected:
     // Components without per-frame work can say so to keep them out of the update lists.

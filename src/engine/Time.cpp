@@ -12,6 +12,8 @@ double Time::timeAsDouble = 0;
 float Time::unscaledTime = 0;
 double Time::unscaledTimeAsDouble = 0;
 int32_t Time::frameCount = 0;
+float Time::fixedDeltaTime = 0.02f;
+float Time::maximumDeltaTime = 1.0f / 3.0f;
 
 float Time::realtimeSinceStartup() { return static_cast<float>(Clock::RealSecondsSinceStart()); }
 double Time::realtimeSinceStartupAsDouble() { return Clock::RealSecondsSinceStart(); }
@@ -24,6 +26,8 @@ void Time::ResetForTests() {
     unscaledTime = 0;
     unscaledTimeAsDouble = 0;
     frameCount = 0;
+    fixedDeltaTime = 0.02f;
+    maximumDeltaTime = 1.0f / 3.0f;
 }
 
 } // namespace engine

@@ -15,6 +15,8 @@ public:
     static float unscaledTime;        // real seconds at the start of this frame
     static double unscaledTimeAsDouble;
     static int32_t frameCount;        // frames started so far; 0 before the first
+    static float fixedDeltaTime;      // the physics step, scaled seconds
+    static float maximumDeltaTime;    // a longer frame catches up at most this much physics time
 
     // Real seconds since the program started, read from the clock now.
     static float realtimeSinceStartup();

@@ -11,6 +11,8 @@
 #include "core/ImageUtil.h"
 #include "core/ReflectionHelpers.h"
 #include "core/SceneHelpers.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -91,6 +93,40 @@ TEST_F(SharedHelpersTest, GenericHelperDelayStopsWhenTheObjectIsInactive) {
     g->gameObject()->SetActive(true);
     RunFor(2, 0.1);
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(SharedHelpersTest, ColliderRelaysHearRealContactsWithTheOtherTag) {
+    // A flying piece falls through a trigger onto the floor.
+    GameObject* floor = GameObject::Create("Quad_Floor");
+    floor->AddComponent<PlaneCollider>();
+    auto* floorTags = floor->AddComponent<ColliderHelper>();
+    auto* floorLayer = floor->AddComponent<OnCollisionHelper>();
+    floorLayer->LayerNameToCollide = "Water";
+    GameObject* zone = GameObject::Create("Zone");
+    zone->transform()->localPosition = {0, 2, 0};
+    auto* zoneBox = zone->AddComponent<BoxCollider>();
+    zoneBox->isTrigger = true;
+    auto* zoneTags = zone->AddComponent<ColliderHelper>();
+    auto* zoneAny = zone->AddComponent<OnTriggerHelper>();
+    GameObject* piece = GameObject::Create("Piece");
+    piece->tag = "ExplodeBlocks";
+    piece->layer = 4;  // "Water"
+    piece->transform()->localPosition = {0, 4, 0};
+    piece->AddComponent<SphereCollider>()->radius = 0.2f;
+    piece->AddComponent<Rigidbody>();
+
+    std::vector<std::string> collided, triggered;
+    int layerHits = 0, zoneHits = 0;
+    using TagHandler = Delegate<void(const std::string&)>;
+    floorTags->OnCollisionWithTag += TagHandler::Anonymous([&](const std::string& t) { collided.push_back(t); });
+    zoneTags->OnTriggerWithTag += TagHandler::Anonymous([&](const std::string& t) { triggered.push_back(t); });
+    floorLayer->OnCollisionEnterEvent += Action::Anonymous([&] { ++layerHits; });
+    zoneAny->OnTriggerEvent += Action::Anonymous([&] { ++zoneHits; });
+    RunFor(3, 0.02);
+    EXPECT_EQ(triggered, std::vector<std::string>{"ExplodeBlocks"});
+    EXPECT_EQ(zoneHits, 1);
+    EXPECT_EQ(collided, std::vector<std::string>{"ExplodeBlocks"});
+    EXPECT_EQ(layerHits, 1);
 }
 
 TEST_F(SharedHelpersTest, ReflectionRegistryAnswersTheToolQueries) {

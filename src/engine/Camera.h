@@ -1,0 +1,72 @@
+#pragma once
+// Cameras: where the world is seen from, and the projection between world points and screen
+// pixels (bottom-left origin, as Input reports them). A camera looks along its local +z with its
+// local +y up. Scenes without a camera are seen through the default view, so world objects and
+// taps on them work before a scene sets its camera up.
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;  // unit length
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// A camera's pose and projection, as a value: what the projections are computed from.
+struct CameraView {
+    Vector3 position{0, 0, -10};
+    Quaternion rotation;
+    bool orthographic = false;
+    float orthographicSize = 5;  // half the view's height in world units
+    float fieldOfView = 60;      // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    float pixelWidth = 0, pixelHeight = 0;  // 0: the screen's size
+
+    // The main camera's view, or the default one (from (0, 0, -10) towards +z) over the screen.
+    static CameraView MainOrDefault();
+
+    // x, y in pixels; z is the distance in front of the camera along its view axis.
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    // screen.z is the distance in front of the camera.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Ray ScreenPointToRay(Vector2 screen) const;
+    // World units per pixel at that distance in front of the camera.
+    float WorldUnitsPerPixel(float distance) const;
+    Vector3 forward() const { return rotation.Rotate({0, 0, 1}); }
+
+private:
+    float Width() const;
+    float Height() const;
+    float HalfHeightAt(float distance) const;
+};
+
+class Camera : public Component {
+public:
+    bool orthographic = false;
+    float orthographicSize = 5;
+    float fieldOfView = 60;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+
+    // The first enabled camera tagged "MainCamera", or nullptr.
+    static Camera* main();
+    static const std::vector<Camera*>& allCameras();
+
+    CameraView View() const;
+    Vector3 WorldToScreenPoint(Vector3 world) const { return View().WorldToScreenPoint(world); }
+    Vector3 ScreenToWorldPoint(Vector3 screen) const { return View().ScreenToWorldPoint(screen); }
+    Ray ScreenPointToRay(Vector3 screen) const { return View().ScreenPointToRay({screen.x, screen.y}); }
+
+    void OnEnable() final;
+    void OnDisable() final;
+
+protected:
+    bool WantsUpdate() const override { return false; }
+};
+
+} // namespace engine
