@@ -52,6 +52,8 @@ std::string Trimmed(const std::string& text) {
 } // namespace
 
 std::string Device::graphicsDeviceName = "Null Device";
+bool Device::supportsGyroscope = false;
+bool Device::supportsAccelerometer = false;
 
 std::string Device::UniqueIdentifier() {
     IdCache& cache = Cache();
@@ -83,6 +85,7 @@ std::string Device::UniqueIdentifier() {
 }
 
 void Device::ResetForTests() {
+    supportsGyroscope = supportsAccelerometer = false;
     IdCache& cache = Cache();
     std::lock_guard lock(cache.mutex);
     cache.path.clear();

@@ -13,6 +13,9 @@ public:
 
     // Name of the graphics device; the front end sets it from its renderer.
     static std::string graphicsDeviceName;
+    // Motion sensors: none unless the front end (or a test) says so.
+    static bool supportsGyroscope;
+    static bool supportsAccelerometer;
 
     // Forgets the id read in this run; the next call reads the file again.
     static void ResetForTests();

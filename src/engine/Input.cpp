@@ -38,6 +38,7 @@ struct InputState {
     std::vector<Touch> touches;
     Vector3 acceleration;
     std::vector<AccelerationEvent> accelerationEvents;
+    Gyroscope gyro;
     std::vector<PointerEvent> pointerEvents;
     // Events that would have been a second change of one button in one frame wait here.
     std::deque<QueuedEvent> deferred;
@@ -219,6 +220,14 @@ void Input::PointerMove(float x, float y) { Feed({QueuedEvent::Kind::PointerMove
 void Input::PointerUp(float x, float y, int32_t button) { Feed({QueuedEvent::Kind::PointerUp, button, {x, y}}); }
 void Input::KeyDown(KeyCode key) { Feed({QueuedEvent::Kind::KeyDown, static_cast<int32_t>(key), {}}); }
 void Input::KeyUp(KeyCode key) { Feed({QueuedEvent::Kind::KeyUp, static_cast<int32_t>(key), {}}); }
+
+Gyroscope& Input::gyro() { return S().gyro; }
+
+void Input::SetGyroscope(Vector3 gravity, Vector3 rotationRate) {
+    auto& g = S().gyro;
+    g.gravity = gravity;
+    g.rotationRate = rotationRate;
+}
 
 void Input::SetAcceleration(Vector3 value, float deltaTime) {
     auto& s = S();

@@ -1,7 +1,7 @@
 #pragma once
-// The device's input as the game reads it: touches, the mouse, keys, the accelerometer and
-// vibration. Positions are screen pixels with the origin at the BOTTOM-left, as the device
-// reports them (a point at input y lies at Screen::height - y from the top).
+// The device's input as the game reads it: touches, the mouse, keys, the accelerometer, the
+// gyroscope and vibration. Positions are screen pixels with the origin at the BOTTOM-left, as the
+// device reports them (a point at input y lies at Screen::height - y from the top).
 //
 // Whoever owns the window (the SDL front end, or a test) feeds it: Input::BeginFrame() once at the
 // start of every frame, then the frame's events. The primary mouse button doubles as touch 0, so a
@@ -45,6 +45,14 @@ struct AccelerationEvent {
     float deltaTime = 0;   // seconds since the previous reading
 };
 
+// The gyroscope as the game reads it (where Device::supportsGyroscope says there is one); the
+// game switches it on. Readings come from whoever owns the window, or from tests.
+struct Gyroscope {
+    bool enabled = false;
+    Vector3 gravity;       // in g, device axes
+    Vector3 rotationRate;  // radians per second
+};
+
 // What the UI event system routes: each applied press, release and move of the pointer.
 struct PointerEvent {
     enum class Kind { Down, Up, Move };
@@ -70,6 +78,7 @@ public:
     static Vector3 acceleration();  // the latest reading
     static int32_t accelerationEventCount();  // readings that arrived in this frame
     static AccelerationEvent GetAccelerationEvent(int32_t index);
+    static Gyroscope& gyro();
     // The pointer events applied in this frame, in order.
     static const std::vector<PointerEvent>& PointerEvents();
     // How many frames have begun (BeginFrame calls) since the start.
@@ -87,6 +96,7 @@ public:
     static void KeyUp(KeyCode key);
     // One accelerometer reading; it becomes `acceleration` and one of the frame's events.
     static void SetAcceleration(Vector3 value, float deltaTime = 0);
+    static void SetGyroscope(Vector3 gravity, Vector3 rotationRate = {});
     // The window lost focus: every held key and button is released, the touch is cancelled.
     static void ReleaseAll();
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Device.h"
 #include "engine/Input.h"
 #include "frontend/PlaceholderArt.h"
 #include "frontend/PngWriter.h"
@@ -441,6 +442,8 @@ bool SdlFrontend::Open(int width, int height, bool hidden) {
     m.UpdateScreenSize();
     m.lastPumpTicks = SDL_GetTicks64();
     m.error.clear();
+    // The window plays a phone: its motion sensors are the shake key (see PumpEvents).
+    engine::Device::supportsAccelerometer = engine::Device::supportsGyroscope = true;
     return true;
 }
 
@@ -473,6 +476,8 @@ void SdlFrontend::PumpEvents() {
         m.shakeFrame = 0;
     }
     engine::Input::SetAcceleration(reading, dt);
+    // The simulated phone's gyroscope reports gravity the same way the accelerometer feels it.
+    engine::Input::SetGyroscope(reading.Normalized());
 }
 
 void SdlFrontend::Render(const engine::DrawList& list) {

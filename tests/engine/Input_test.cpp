@@ -1,3 +1,4 @@
+#include "engine/Device.h"
 #include "engine/Input.h"
 
 #include <gtest/gtest.h>
@@ -172,4 +173,17 @@ TEST_F(InputTest, AccelerationReadingsArePerFrameAndVibrationsAreCounted) {
     EXPECT_EQ(engine::Handheld::VibrationCount(), 2);
     Input::ResetForTests();
     EXPECT_EQ(engine::Handheld::VibrationCount(), 0);
+}
+
+TEST_F(InputTest, NoMotionSensorUntilOneIsFedAndGyroReadingsStay) {
+    EXPECT_FALSE(engine::Device::supportsGyroscope);
+    EXPECT_FALSE(engine::Device::supportsAccelerometer);
+    EXPECT_EQ(Input::gyro().gravity, engine::Vector3::Zero());
+    EXPECT_EQ(Input::acceleration(), engine::Vector3::Zero());
+    Input::SetGyroscope({0.5f, -0.5f, 0}, {0, 0, 1});
+    Input::BeginFrame();
+    EXPECT_EQ(Input::gyro().gravity, engine::Vector3(0.5f, -0.5f, 0));
+    EXPECT_EQ(Input::gyro().rotationRate, engine::Vector3(0, 0, 1));
+    Input::ResetForTests();
+    EXPECT_EQ(Input::gyro().gravity, engine::Vector3::Zero());
 }

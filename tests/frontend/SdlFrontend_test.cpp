@@ -17,6 +17,7 @@
 #pragma GCC diagnostic pop
 
 #include "engine/Application.h"
+#include "engine/Device.h"
 #include "engine/Input.h"
 #include "frontend/PlaceholderArt.h"
 #include "support/EngineTest.h"
@@ -226,20 +227,28 @@ TEST_F(SdlFrontendTest, EscapeIsBackAndHeldShakeKeySwingsTheAccelerometer) {
     Push(key);
     window.PumpEvents();
     EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
-    float lowest = 0, highest = 0;
+    float lowest = 0, highest = 0, gyroLowest = 0, gyroHighest = 0;
     for (int i = 0; i < 12; ++i) {
         ASSERT_EQ(engine::Input::accelerationEventCount(), 1);
         float x = engine::Input::GetAccelerationEvent(0).acceleration.x;
         lowest = std::min(lowest, x);
         highest = std::max(highest, x);
+        gyroLowest = std::min(gyroLowest, engine::Input::gyro().gravity.x);
+        gyroHighest = std::max(gyroHighest, engine::Input::gyro().gravity.x);
         window.PumpEvents();
     }
     EXPECT_GT(highest, 1.5f);
     EXPECT_LT(lowest, -1.5f);
+    // The gyroscope's gravity tilts with the shake, within one g.
+    EXPECT_TRUE(engine::Device::supportsGyroscope);
+    EXPECT_GT(gyroHighest, 0.5f);
+    EXPECT_LT(gyroLowest, -0.5f);
+    EXPECT_LE(gyroHighest, 1.0f);
 
     key.type = SDL_KEYUP;
     Push(key);
     window.PumpEvents();
     window.PumpEvents();
     EXPECT_EQ(engine::Input::acceleration(), engine::Vector3(0, -1, 0));
+    EXPECT_EQ(engine::Input::gyro().gravity, engine::Vector3(0, -1, 0));
 }
