@@ -25,6 +25,7 @@ namespace {
 constexpr float kSleepEnergy = 0.005f;  // mass-normalised kinetic energy below which a body rests
 constexpr int32_t kStepsBeforeSleep = 20;
 constexpr float kFriction = 0.6f;
+constexpr float kContactSpin = 0.85f;  // what a step of contact leaves of a body's spin
 constexpr uint32_t kSlotBits = 20;
 constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
 constexpr int kMaxGridSide = 256;
@@ -391,6 +392,9 @@ public:
         if (total <= 0) return;
         if (ia > 0) Nudge(ba, o.normal * (o.depth * ia / total));
         if (ib > 0) Nudge(bb, o.normal * (-o.depth * ib / total));
+        // Rubbing slows a spin down, so pieces come to rest instead of turning on the spot.
+        if (ia > 0) ba->angularVelocity_ = ba->angularVelocity_ * kContactSpin;
+        if (ib > 0) bb->angularVelocity_ = bb->angularVelocity_ * kContactSpin;
         Vector3 va = ba ? ba->velocity_ : Vector3{}, vb = bb ? bb->velocity_ : Vector3{};
         Vector3 rel = va - vb;
         float closing = Vector3::Dot(rel, o.normal);

@@ -1,0 +1,37 @@
+#pragma once
+// What makes a world object visible: a placeholder of its shape in its colour, drawn through the
+// frame's draw list as the main camera (or the default view) sees it. The shape is the object's
+// collider (a box turns with its object; a sphere or circle is a disc); an object without one is a
+// unit square scaled by its transform. Farther objects draw first; among equals, the one enabled
+// later lies on top, as the point query finds it. The floor plane draws nothing.
+#include <cstdint>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+class DrawList;
+
+class Renderer : public Component {
+public:
+    // Above the mining field's block, below the particles and the screens.
+    static constexpr int kLayerOrder = 120;
+
+    Color color = Color::White();
+
+    void OnEnable() final;
+    void OnDisable() final;
+    // Draws every enabled renderer (the frame's layer calls it).
+    static void DrawAll(DrawList& list);
+
+protected:
+    bool WantsUpdate() const override { return false; }
+
+private:
+    uint32_t order_ = 0;
+};
+
+class MeshRenderer : public Renderer {};
+
+} // namespace engine

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/CameraShaker.h"
+#include "engine/Render.h"
+#include "engine/Renderer.h"
+#include "engine/ScreenOverlay.h"
+#include "engine/physics/Collider.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class CameraHelpersTest : public tw::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetSize(540, 960);
+    }
+    // The frame's fills in one colour.
+    static std::vector<Rect> FillsOf(Color c) {
+        std::vector<Rect> out;
+        for (const DrawCommand& cmd : Graphics::LastFrame().Commands())
+            if (cmd.kind == DrawCommand::Kind::FillRect && cmd.color == c) out.push_back(cmd.rect);
+        return out;
+    }
+    static Rect Extent(const std::vector<Rect>& rs) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const Rect& r : rs) {
+            x0 = std::min(x0, r.x);
+            y0 = std::min(y0, r.y);
+            x1 = std::max(x1, r.xMax());
+            y1 = std::max(y1, r.yMax());
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+};
+
+TEST_F(CameraHelpersTest, ShakeMovesTheViewWhileItLastsAndRecordsItsValues) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform()->localPosition = {0, 1, -10};
+    cam->AddComponent<Camera>();
+    auto* shaker = cam->AddComponent<CameraShaker>();
+    ASSERT_EQ(CameraShaker::Instance(), shaker);
+
+    shaker->ShakeOnce(3, 16.29f, 0.5f, 0.5f, {0.4f, 0.15f, 0}, {0, 0, 0});
+    ASSERT_TRUE(shaker->LastShake());
+    EXPECT_FLOAT_EQ(shaker->LastShake()->magnitude, 3);
+    EXPECT_FLOAT_EQ(shaker->LastShake()->roughness, 16.29f);
+    EXPECT_FLOAT_EQ(shaker->LastShake()->fadeInDuration, 0.5f);
+    EXPECT_FLOAT_EQ(shaker->LastShake()->fadeOutDuration, 0.5f);
+    float widest = 0;
+    for (int i = 0; i < 30; ++i) {
+        Frames(1, 0.02);
+        Vector3 p = cam->transform()->localPosition;
+        widest = std::max(widest, std::fabs(p.x));
+        EXPECT_FLOAT_EQ(p.z, -10);  // no influence on z
+    }
+    EXPECT_GT(widest, 0.05f);
+    EXPECT_EQ(shaker->ShakeInstances().size(), 1u);
+    Frames(30, 0.02);  // past fade-in and fade-out
+    EXPECT_TRUE(shaker->ShakeInstances().empty());
+    EXPECT_NEAR(cam->transform()->localPosition.x, 0, 1e-5f);
+    EXPECT_NEAR(cam->transform()->localPosition.y, 1, 1e-5f);
+    EXPECT_EQ(shaker->ShakeCount(), 1);
+
+    // Another mover keeps its say; disabling the shaker takes its part back.
+    shaker->ShakeOnce(1, 5, 0, 2);
+    Frames(5, 0.02);
+    cam->transform()->localPosition.y += 2;
+    shaker->set_enabled(false);
+    EXPECT_NEAR(cam->transform()->localPosition.y, 3, 1e-5f);
+    EXPECT_NEAR(cam->transform()->localPosition.x, 0, 1e-5f);
+    // The newest shaker is the shared one.
+    auto* second = GameObject::Create("Rig")->AddComponent<CameraShaker>();
+    EXPECT_EQ(CameraShaker::Instance(), second);
+}
+
+TEST_F(CameraHelpersTest, OverlayCoversTheScreenByItsStrengthProperty) {
+    auto* frost = GameObject::Create("Frost")->AddComponent<ScreenOverlay>();
+    frost->look = "Frost";
+    frost->tint = {0.8f, 0.9f, 1, 0.8f};
+    frost->strengthProperty = "_BlendAmount";
+    Frames(1);
+    EXPECT_TRUE(Graphics::LastFrame().Commands().empty());  // no strength yet
+    struct Case {
+        float value;
+        float alpha;  // of the whole-screen layer
+    } cases[] = {{0.5f, 0.2f}, {1, 0.4f}, {3, 0.4f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        frost->SetFloat("_BlendAmount", c.value);
+        Frames(1);
+        auto fills = FillsOf({0.8f, 0.9f, 1, c.alpha});
+        ASSERT_FALSE(fills.empty());
+        EXPECT_EQ(fills.front(), (Rect{0, 0, 540, 960}));
+    }
+    EXPECT_FLOAT_EQ(frost->GetFloat("_EdgeSharpness"), 0);
+    frost->gameObject()->SetActive(false);
+    Frames(1);
+    EXPECT_TRUE(FillsOf({0.8f, 0.9f, 1, 0.4f}).empty());
+}
+
+TEST_F(CameraHelpersTest, RenderersDrawTheirColliderShapeAsTheViewSeesIt) {
+    // The default view: 60 degrees of height over 960 px, from z = -10.
+    const float pxPerUnit = 960 / (2 * std::tan(30 * Mathf::Deg2Rad) * 10);
+    GameObject* disc = GameObject::Create("Mob");
+    disc->AddComponent<CircleCollider2D>()->radius = 1;
+    disc->AddComponent<MeshRenderer>()->color = Color::Red();
+    GameObject* box = GameObject::Create("Crate");
+    box->transform()->localPosition = {2, 0, 0};
+    box->AddComponent<BoxCollider2D>()->size = {1, 2};
+    box->AddComponent<MeshRenderer>()->color = Color::Blue();
+    GameObject* far = GameObject::Create("Far");
+    far->transform()->localPosition = {0, 0, 10};
+    far->AddComponent<MeshRenderer>()->color = Color::Green();  // no collider: a unit square
+    Frames(1);
+
+    Rect d = Extent(FillsOf(Color::Red()));
+    EXPECT_NEAR(d.center().x, 270, 1);
+    EXPECT_NEAR(d.center().y, 480, 1);
+    EXPECT_NEAR(d.height, 2 * pxPerUnit, 2);
+    Rect b = Extent(FillsOf(Color::Blue()));
+    EXPECT_NEAR(b.center().x, 270 + 2 * pxPerUnit, 1);
+    EXPECT_NEAR(b.width, pxPerUnit, 1);
+    EXPECT_NEAR(b.height, 2 * pxPerUnit, 2);
+    Rect f = Extent(FillsOf(Color::Green()));
+    EXPECT_NEAR(f.width, pxPerUnit * 10 / 19.5f, 1);  // its near face, about twice as far
+    // Farther first: the green square is drawn under the red disc.
+    const auto& cmds = Graphics::LastFrame().Commands();
+    auto firstOf = [&](Color c) {
+        return std::find_if(cmds.begin(), cmds.end(), [&](const DrawCommand& x) { return x.color == c; }) - cmds.begin();
+    };
+    EXPECT_LT(firstOf(Color::Green()), firstOf(Color::Red()));
+    // A disabled renderer draws nothing.
+    disc->GetComponent<MeshRenderer>()->set_enabled(false);
+    Frames(1);
+    EXPECT_TRUE(FillsOf(Color::Red()).empty());
+}
+
+} // namespace
