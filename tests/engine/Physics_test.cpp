@@ -79,6 +79,43 @@ TEST_F(PhysicsTest, ForcesAndImpulsesChangeVelocityAtTheNextStep) {
     }
 }
 
+TEST_F(PhysicsTest, ExplosionPushesAwayFromItsPointFallingOffToTheRadius) {
+    struct Case {
+        const char* what;
+        Vector3 at;
+        float radius;
+        Vector3 expected;  // impulse 8, mass 1
+    } cases[] = {
+        {"a quarter of the radius away", {0.5f, 0, 0}, 2, {6, 0, 0}},
+        {"beyond the radius", {0, 3, 0}, 2, {0, 0, 0}},
+        {"no radius reaches everywhere", {0, -30, 0}, 0, {0, -8, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* body = Make<Rigidbody>("Piece", c.at);
+        body->set_useGravity(false);
+        body->AddExplosionForce(8, {0, 0, 0}, c.radius, 0, ForceMode::Impulse);
+        Steps(1);
+        EXPECT_NEAR((body->velocity() - c.expected).Magnitude(), 0, 1e-4f);
+        Object::DestroyImmediate(body->gameObject());
+    }
+}
+
+TEST_F(PhysicsTest, Body2DFallsByItsGravityScaleAndTurnsInDegrees) {
+    GameObject* go = nullptr;
+    auto* body = Make<Rigidbody2D>("Carrot", {0, 0, 5}, &go);
+    body->set_gravityScale(0.5f);
+    body->AddForce({1, 0}, ForceMode2D::Impulse);
+    Steps(10);
+    EXPECT_NEAR(body->velocity().y, -9.81f * 0.5f * 0.2f, 1e-4f);
+    EXPECT_NEAR(body->velocity().x, 1, 1e-5f);
+    EXPECT_FLOAT_EQ(go->transform()->position().z, 5);  // a 2D body keeps its depth
+    body->set_angularVelocity(90);
+    Steps(1);
+    EXPECT_NEAR(body->angularVelocity(), 90 / (1 + 0.05f * 0.02f), 1e-3f);
+    EXPECT_NEAR(go->transform()->rotation().EulerAngles().z, 1.8f, 0.01f);
+}
+
 TEST_F(PhysicsTest, KinematicBodyIgnoresForcesAndGravityButFollowsItsTransform) {
     GameObject* go = nullptr;
     auto* body = Make<Rigidbody>("Lift", {1, 2, 0}, &go);
