@@ -17,6 +17,7 @@
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -145,6 +146,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
+    // A second game on the same folder would race this one's saves: it stops here instead.
+    std::string lockError;
+    const auto folderLock = engine::DataFolderLock::Acquire(engine::Application::PersistentDataPath(), &lockError);
+    if (!folderLock) {
+        std::fprintf(stderr, "tunnelwight: %s\n", lockError.c_str());
+        return 1;
+    }
 
     bool simulated = o.headless && !o.realtime;
     if (simulated) engine::Clock::UseManual(engine::DateTime::UtcNow());

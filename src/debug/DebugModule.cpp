@@ -5,6 +5,7 @@
 
 #include "core/GameModule.h"
 #include "debug/DebugCommands.h"
+#include "debug/GUITest.h"
 #include "engine/Log.h"
 #include "state/GameData.h"
 
@@ -40,10 +41,15 @@ void RegisterDebugCommands() {
         });
 }
 
+void ResetState() {
+    DebugCommands::ResetForTests();
+    GUITest::resetGameEnabled = false;
+}
+
 } // namespace
 
 extern const GameModule kDebugModule{
     .name = "debug",
-    .resetState = DebugCommands::ResetForTests,
+    .resetState = ResetState,
     .registerDebugCommands = RegisterDebugCommands,
 };

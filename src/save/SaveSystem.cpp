@@ -1,40 +1,37 @@
 #include "save/SaveSystem.h"
 
-#include "core/DeferredDispatcher.h"
-#include "core/StandInCalls.h"
+#include <exception>
+
+#include "backend/PFVersionCheck.h"
+#include "core/GameLogic.h"
+#include "debug/GUITest.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/Resources.h"
+#include "fx/FadeGUI.h"
+#include "save/MobileSaveSystem.h"
+#include "services/Analytics.h"
 #include "state/GameData.h"
+#include "tutorials/TutorialController.h"
+#include "ui/ScreenNames.h"
+#include "ui/UIScreenManager.h"
 
 void SaveSystem::Init() {
-    bound_ = true;
-    TW_STAND_IN("SaveSystem.Init");
+    SaveEvent.Remove(&MobileSaveSystem::Save);
+    SaveEvent += &MobileSaveSystem::Save;
+    LoadEvent.Remove(&MobileSaveSystem::Load);
+    LoadEvent += &MobileSaveSystem::Load;
+    ResetGameEvent.Remove(&MobileSaveSystem::ResetGame);
+    ResetGameEvent += &MobileSaveSystem::ResetGame;
 }
 
 void SaveSystem::Save(const std::string& path, bool isClosing) {
-    if (!bound_) return;
-    TW_STAND_IN("SaveSystem.Save", isClosing ? path + ", closing" : path);
+    if (SaveEvent.HasSubscribers()) SaveEvent.Invoke(path, isClosing);
 }
 
 void SaveSystem::Load() {
-    if (!bound_) return;
-    TW_STAND_IN("SaveSystem.Load");
-    ThreadController::QueueThread(
-        [] {
-            // No save file can exist yet: a new player's load applies nothing and only marks success.
-            engine::MainThreadQueue::Enqueue([] {
-                GameData::isLoading = false;
-                GameData::loadSucceeded = true;
-                LoadCompleted();
-            });
-        },
-        [](const std::string& error) {
-            // The game goes on, but nothing is saved over the files that could not be read.
-            engine::Debug::LogError("SaveSystem: the load failed: " + error);
-            GameData::isLoading = false;
-            GameData::loadSucceeded = false;
-            LoadCompleted();
-        });
+    if (LoadEvent.HasSubscribers()) LoadEvent.Invoke();
 }
 
 void SaveSystem::LoadCompleted() {
@@ -42,7 +39,60 @@ void SaveSystem::LoadCompleted() {
     engine::MainThreadQueue::Enqueue([] { LoadCompletedEvent.Invoke(); });
 }
 
+void SaveSystem::ResetGame() {
+    if (ResetGameEvent.HasSubscribers()) ResetGameEvent.Invoke();
+}
+
+void SaveSystem::DestructiveGameReset(bool skipTutorial) {
+    try {
+        Analytics::LogEvent("ResetGame", {});
+        GameData::resetData();
+        ResetGame();
+        Save(engine::Application::PersistentDataPath(), false);
+        // No further save until the fresh record has been read back.
+        GameData::loadSucceeded = false;
+        if (UIScreenManager* screens = UIScreenManager::Instance.get()) {
+            screens->BackToRoot();
+            screens->DestroyAllScreens();
+            screens->DelayShow(std::string(ScreenNames::Main));
+        }
+        FadeGUI::LoadWithAnimation([skipTutorial] {
+            GameLogic* root = GameLogic::Instance();
+            auto later = [root](float seconds, std::function<void()> action) {
+                if (root) root->StartCoroutineWithDelay(std::move(action), seconds);
+                else action();
+            };
+            Load();
+            if (skipTutorial) {
+                later(0.25f, [] {
+                    UITutorialManager::DestroyTutorials();
+                    TutorialController::_DebugMarkFTEComplete();
+                    LoadCompleted();
+                });
+                GUITest::resetGameEnabled = true;
+            } else {
+                later(1.0f, [] {
+                    if (!GameData::tutorialsCompleted.empty()) GameData::tutorialsCompleted[0] = false;
+                    if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->BackToRoot();
+                    FTETutorial_1::CreateTutorial();
+                });
+            }
+            later(5.0f, [] {
+                PFVersionCheck::ExecuteCheck(false);
+                engine::Resources::UnloadUnusedAssets();
+            });
+        });
+    } catch (const std::exception& e) {
+        Analytics::LogEvent("Error", {{"content", "GameReset"}, {"type", "Exception"}, {"error", std::string(e.what())}});
+        engine::Debug::LogError(std::string("The game reset failed: ") + e.what());
+        engine::Application::Quit();
+    }
+}
+
 void SaveSystem::ResetForTests() {
-    bound_ = false;
+    SaveEvent.Clear();
+    LoadEvent.Clear();
     LoadCompletedEvent.Clear();
+    ResetGameEvent.Clear();
+    MobileSaveSystem::ResetForTests();
 }

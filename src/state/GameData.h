@@ -261,6 +261,8 @@ public:
     // ---- Operations ----
     // Gives the progress arrays new blank arrays and the blank fields their blank values.
     static void SetGameDataToBlank();
+    // Puts the player state back to a new game (the destructive reset, before the files go).
+    static void resetData();
     // Builds the gear store's rows.
     static void InitStructData();
     static void InitGearData();

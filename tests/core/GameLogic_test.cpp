@@ -30,6 +30,7 @@
 #include "progression/MissionController.h"
 #include "progression/RecordsController.h"
 #include "progression/UIReturnRewardScreen.h"
+#include "save/MobileSaveSystem.h"
 #include "save/SaveSystem.h"
 #include "services/Analytics.h"
 #include "services/PluginController.h"
@@ -119,8 +120,9 @@ TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) 
         EXPECT_TRUE(TimerController::timers[name].shouldUseRealSeconds) << name;
     }
     EXPECT_EQ(Application::targetFrameRate, 60);
-    EXPECT_TRUE(InOrder({"SaveSystem.Init", "GameData.InitPath", "SaveSystem.Load", "PluginController.FacebookInit",
-                         "Notifications.ClearLocalNotifications", "Analytics.Init"}));
+    EXPECT_TRUE(SaveSystem::IsBound());
+    EXPECT_TRUE(InOrder({"GameData.InitPath", "PluginController.FacebookInit", "Notifications.ClearLocalNotifications",
+                         "Analytics.Init"}));
     EXPECT_TRUE(GameData::isLoading);
     EXPECT_EQ(TimerController::timers.count("Idle_blockhit"), 0u);
     EXPECT_FALSE(root->hasAppStarted);
@@ -317,10 +319,16 @@ TEST_F(GameLogicTest, PauseAndQuitSaveOnlyOnceTheMainSceneRuns) {
 
     StandInCalls::Clear();
     UIReturnRewardScreen::RewardGUIActive = true;
-    const std::string save = "SaveSystem.Save(" + Application::PersistentDataPath() + ", closing)";
+    // Each save is a new file of the data folder.
+    auto saveFiles = [] {
+        WorkerThreads::JoinAll();
+        return MobileSaveSystem::ListNewestFirst(Application::PersistentDataPath(), &MobileSaveSystem::IsSaveFileName).size();
+    };
+    EXPECT_EQ(saveFiles(), 0u);
     Clock::Advance(10.0);
     Application::NotifyPause(true);
-    EXPECT_TRUE(InOrder({"UIReturnRewardScreen.ForceClose", save, "Notifications.PublishLocalNotifications",
+    EXPECT_EQ(saveFiles(), 1u);
+    EXPECT_TRUE(InOrder({"UIReturnRewardScreen.ForceClose", "Notifications.PublishLocalNotifications",
                          "AbilityController.SetupResumeCooldowns", "PFCloudSave.AttemptSave(closing)"}));
     EXPECT_FALSE(UIReturnRewardScreen::RewardGUIActive);
     EXPECT_EQ(GameLogic::Instance()->lastResumeTime, Clock::UtcNow());
@@ -329,8 +337,10 @@ TEST_F(GameLogicTest, PauseAndQuitSaveOnlyOnceTheMainSceneRuns) {
     EXPECT_TRUE(Screen::sleepTimeoutNever);
 
     StandInCalls::Clear();
+    Clock::Advance(1.0);
     GameLogic::Instance()->OnApplicationQuit();
-    EXPECT_TRUE(InOrder({save, "Notifications.PublishLocalNotifications", "PickaxePowerController.StopTimer"}));
+    EXPECT_EQ(saveFiles(), 2u);
+    EXPECT_TRUE(InOrder({"Notifications.PublishLocalNotifications", "PickaxePowerController.StopTimer"}));
 }
 
 TEST_F(GameLogicTest, TimerCallbacksReportWhatIsDue) {

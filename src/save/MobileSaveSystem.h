@@ -1,0 +1,46 @@
+#pragma once
+// The save files on the device. Every save writes a new file, "tw<file time>.xml", through the
+// engine's atomic writer on a worker thread; old files are pruned in the background once ten or
+// more exist; a load takes the newest file that reads and passes its digest, falling back to older
+// ones. When files exist but none loads, they are moved into the "recovery" folder of the data
+// folder before a new game starts, and the player is told.
+//
+// Reached through the save hub's events (SaveSystem::Init binds them). Main thread only; the
+// workers get copies of what they need and hand every result back through the main-thread queue.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/DateTime.h"
+
+class MobileSaveSystem {
+public:
+    static constexpr int kPruneFrom = 10;  // files before a save prunes
+    static constexpr int kKeep = 5;        // newest files a prune keeps
+    static constexpr const char* kRecoveryFolder = "recovery";
+
+    // Snapshot now, write on a worker; unless closing, prune on another. Nothing before a load
+    // has succeeded or while one runs.
+    static void Save(const std::string& path, bool isClosing);
+    // Loads the newest valid file of GameData::StoragePath on a worker.
+    static void Load();
+    // Deletes every save file of the persistent data folder, at once.
+    static void ResetGame();
+
+    // ---- File names (also what pruning and loading look for: nothing else is ever deleted) ----
+    static std::string SaveFileName(engine::DateTime utcNow);       // "tw" + file time + ".xml"
+    static std::string RecoveryCopyName(engine::DateTime utcNow);   // "recoveryt-" + file time + ".xml"
+    static bool IsSaveFileName(const std::string& name);            // tw<digits>.xml
+    static bool IsRecoveryCopyName(const std::string& name);        // recoveryt-<digits>.xml
+
+    // A file of a folder with its last write time (UTC), as the loader and the pruning order them.
+    struct FileEntry {
+        std::string path;
+        engine::DateTime lastWrite;
+    };
+    // The files of `folder` whose names pass `accept`, newest first.
+    static std::vector<FileEntry> ListNewestFirst(const std::string& folder, bool (*accept)(const std::string&));
+
+    // Forgets the popups waiting for the main scene.
+    static void ResetForTests();
+};

@@ -1,0 +1,15 @@
+// Back to a new game. Not built yet: the full reset of every feature's state comes with the
+// player state's reset; until then the progress arrays, the picks, the lifetime records and the
+// prestige level go back to a new player's.
+#include "core/StandInCalls.h"
+#include "progression/PrestigeController.h"
+#include "progression/RecordsController.h"
+#include "state/GameData.h"
+
+void GameData::resetData() {
+    TW_STAND_IN("GameData.resetData");
+    SetGameDataToBlank();
+    currentPicks = 0.0;
+    RecordsController::ResetFreshData();
+    PrestigeController::Level = 0;
+}
