@@ -82,7 +82,9 @@ TEST_F(SaveSystemTest, DestructiveResetWritesAFreshGameAndReadsItBack) {
         EXPECT_EQ(GUITest::resetGameEnabled, true);  // set by the first reset, not cleared by the second
         EXPECT_EQ(StandInCalls::Count("TutorialController._DebugMarkFTEComplete"), skipTutorial ? 1 : 0);
         EXPECT_EQ(StandInCalls::Count("FTETutorial_1.CreateTutorial"), skipTutorial ? 0 : 1);
-        if (!skipTutorial) EXPECT_FALSE(GameData::tutorialsCompleted[0]);  // the first tutorial runs again
+        if (!skipTutorial) {
+            EXPECT_FALSE(GameData::tutorialsCompleted[0]);  // the first tutorial runs again
+        }
         EXPECT_EQ(StandInCalls::Count("PFVersionCheck.ExecuteCheck"), 1);
     }
 }
