@@ -6,6 +6,8 @@
 #include <random>
 
 #include "save/SaveTestRecords.h"
+#include "services/Analytics.h"
+#include "state/GameData.h"
 
 namespace {
 
@@ -296,6 +298,30 @@ TEST_F(EncryptPrefsFormsTest, GarbledAndOversizedTextsNeverCrashTheReader) {
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->offersPurchased->size(), 1000000u);
     EXPECT_FALSE(EncryptPrefs::checkHash(*r));
+}
+
+TEST_F(EncryptPrefsFormsTest, TheCloudAndSavedGameFormsOfASnapshot) {
+    GameData::currentPicks = 321;
+    auto json = EncryptPrefs::PrepareSaveDataForPF();
+    ASSERT_TRUE(json.has_value());
+    auto fromJson = EncryptPrefs::CreateFromJson(*json);
+    ASSERT_TRUE(fromJson.has_value());
+    EXPECT_EQ(fromJson->currentPicks, 321);
+    EXPECT_TRUE(EncryptPrefs::checkHash(*fromJson));
+    auto bytes = EncryptPrefs::GetSaveFileInBytes();
+    ASSERT_TRUE(bytes.has_value());
+    auto fromBytes = EncryptPrefs::CreateFromBytes(*bytes);
+    ASSERT_TRUE(fromBytes.has_value());
+    EXPECT_TRUE(EncryptPrefs::checkHash(*fromBytes));
+    // A text that holds no record gives nothing and reports why.
+    EXPECT_FALSE(EncryptPrefs::CreateFromJson("{").has_value());
+    EXPECT_FALSE(EncryptPrefs::CreateFromBytes("<Other/>").has_value());
+    Frames(1);
+    ASSERT_EQ(Analytics::LoggedEvents().size(), 1u);
+    const auto& e = Analytics::LoggedEvents().front();
+    EXPECT_EQ(e.name, "Error");
+    EXPECT_EQ(std::get<std::string>(e.parameters.at("content")), "Json Deserialize-EncryptPrefs");
+    EXPECT_EQ(std::get<std::string>(e.parameters.at("type")), "Exception");
 }
 
 } // namespace
