@@ -37,6 +37,12 @@ GuiState& S() {
     return s;
 }
 
+// In creation order; the list outlives resets of the layer's state.
+std::vector<GuiBehaviour*>& Behaviours() {
+    static std::vector<GuiBehaviour*> list;
+    return list;
+}
+
 Vector2 ToGui(Vector2 input) { return {input.x, static_cast<float>(Screen::height) - input.y}; }
 
 Rect ToScreen(Rect r) {
@@ -99,6 +105,13 @@ bool InsideClip(Vector2 p) {
 } // namespace
 
 Vector2 GUIStyle::CalcSize(const std::string& text) const { return Graphics::Renderer().MeasureText(text, fontSize); }
+
+GuiBehaviour::GuiBehaviour() { Behaviours().push_back(this); }
+
+GuiBehaviour::~GuiBehaviour() {
+    auto& list = Behaviours();
+    list.erase(std::find(list.begin(), list.end(), this));
+}
 
 void GuiBehaviour::OnEnable() { Gui::EnsureRunning(); }
 
@@ -190,7 +203,7 @@ void Gui::RunFrame(DrawList& list) {
         }
     }
     std::vector<Handle<GuiBehaviour>> drawers;
-    for (GuiBehaviour* b : Object::FindObjectsOfType<GuiBehaviour>())
+    for (GuiBehaviour* b : Behaviours())
         if (b->isActiveAndEnabled()) drawers.emplace_back(b);
     auto pass = [&](bool repaint) {
         std::stable_sort(drawers.begin(), drawers.end(), [repaint](const Handle<GuiBehaviour>& a, const Handle<GuiBehaviour>& b) {

@@ -33,6 +33,11 @@ struct GUIStyle {
 
 class GuiBehaviour : public Component {
 public:
+    // Every behaviour is on the layer's list from construction to destruction, so the layer never
+    // looks through other components to find them.
+    GuiBehaviour();
+    ~GuiBehaviour() override;
+
     // Lower depths draw on top and take taps first; a behaviour may change it inside OnGUI.
     int guiDepth = 0;
     virtual void OnGUI() = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
@@ -17,14 +18,76 @@ struct PendingDestroy {
     double due;
 };
 
+// The components of one frame phase (Update or LateUpdate) that are active and enabled, in
+// creation order, so a pass touches only what has work. Ids are kept in the entries: one that is
+// disabled or destroyed reads null until the end of the frame, and is still found by its id.
+class FrameList {
+public:
+    void Insert(Component* c, uint64_t id) {
+        auto it = Find(id);
+        if (it != entries_.end() && it->id == id) {
+            it->c = c;  // enabled again before its gap was closed
+            return;
+        }
+        entries_.insert(it, {id, c});
+        ++insertions_;
+    }
+    void Erase(uint64_t id) {
+        auto it = Find(id);
+        if (it == entries_.end() || it->id != id || !it->c) return;
+        it->c = nullptr;
+        hasGaps_ = true;
+    }
+    void Compact() {
+        if (!hasGaps_) return;
+        std::erase_if(entries_, [](const Entry& e) { return e.c == nullptr; });
+        hasGaps_ = false;
+    }
+    void Clear() {
+        entries_.clear();
+        hasGaps_ = false;
+    }
+    // Calls step on each entry in order. One enabled during the pass takes its turn if it comes
+    // later in creation order; an insertion moves the entries, so the pass finds its place again.
+    template <class Step>
+    void Run(Step step) {
+        uint64_t seen = insertions_;
+        for (size_t i = 0; i < entries_.size();) {
+            Entry e = entries_[i];
+            if (e.c) step(e.c);
+            if (insertions_ != seen) {
+                seen = insertions_;
+                i = static_cast<size_t>(std::upper_bound(entries_.begin(), entries_.end(), e.id,
+                                                         [](uint64_t id, const Entry& x) { return id < x.id; }) -
+                                        entries_.begin());
+            } else {
+                ++i;
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        uint64_t id;
+        Component* c;
+    };
+    std::vector<Entry>::iterator Find(uint64_t id) {
+        return std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& x, uint64_t v) { return x.id < v; });
+    }
+    std::vector<Entry> entries_;
+    uint64_t insertions_ = 0;
+    bool hasGaps_ = false;
+};
+
 struct WorldState {
     std::vector<std::unique_ptr<GameObject>> objects;  // creation order
     // The component lists keep a destroyed component (its alive flag false) until the end of the
     // frame, when they are compacted before any memory is freed: looking each one up to take it
     // out at once made destroying a large subtree quadratic.
     std::vector<Component*> components;                 // creation order
-    std::vector<Component*> updaters;                   // components with per-frame work
-    std::vector<Component*> pendingStart;
+    FrameList updaters;                                 // started, active and enabled, with an Update
+    FrameList lateUpdaters;                             // started, active and enabled, with a LateUpdate
+    std::vector<Component*> pendingStart;               // enabled, not started yet
     std::vector<PendingDestroy> destroyQueue;
     std::vector<GameObject*> dirtyObjects;  // objects holding destroyed components
     bool haveDeadComponents = false;        // the lists above need compacting
@@ -243,7 +306,9 @@ GameObject* CreateGameObjectWithTransform(std::string name, Transform* parent, s
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    return CreateGameObjectWithTransform(std::move(name), parent, std::make_unique<Transform>());
+    auto t = std::make_unique<Transform>();
+    Component::Stamp(t.get());
+    return CreateGameObjectWithTransform(std::move(name), parent, std::move(t));
 }
 
 GameObject* GameObject::Find(std::string_view name) {
@@ -281,8 +346,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     raw->id_ = W().nextId++;
-    if (auto* t = dynamic_cast<Transform*>(raw); t && !transform_) transform_ = t;
-    components_.push_back(std::move(c));
+    if (!transform_) transform_ = ComponentCast<Transform>(raw);
+    components_.push_back({std::move(c), raw->classIndex_});
     World::ComponentAdded(raw);
 }
 
@@ -309,17 +374,42 @@ void World::AdoptRoot(GameObject* go) { go->scene_ = W().activeScene; }
 void World::ComponentAdded(Component* c) {
     auto& w = W();
     w.components.push_back(c);
-    if (c->WantsUpdate()) w.updaters.push_back(c);
-    w.pendingStart.push_back(c);
+    ComponentRegistry::Add(c);
+    if (!c->WantsUpdate()) c->frameWork_ = Component::kNoFrameWork;
     GameObject* go = c->gameObject();
     if (go->activeInHierarchy()) {
         c->awoken_ = true;
         c->Awake();
         if (c->IsAlive() && c->enabled_ && go->activeInHierarchy() && !c->enabledCalled_) {
-            c->enabledCalled_ = true;
+            MarkEnabled(c);
             Enable(c);
         }
     }
+}
+
+// A component joins the frame lists once it has started, so the passes need not ask.
+void World::MarkEnabled(Component* c) {
+    auto& w = W();
+    c->enabledCalled_ = true;
+    if (c->started_) {
+        JoinFrameLists(c);
+    } else if (!c->startQueued_) {
+        c->startQueued_ = true;
+        w.pendingStart.push_back(c);
+    }
+}
+
+void World::JoinFrameLists(Component* c) {
+    auto& w = W();
+    if (c->frameWork_ & Component::kUpdates) w.updaters.Insert(c, c->id_);
+    if (c->frameWork_ & Component::kLateUpdates) w.lateUpdaters.Insert(c, c->id_);
+}
+
+void World::MarkDisabled(Component* c) {
+    auto& w = W();
+    c->enabledCalled_ = false;
+    if (c->frameWork_ & Component::kUpdates) w.updaters.Erase(c->id_);
+    if (c->frameWork_ & Component::kLateUpdates) w.lateUpdaters.Erase(c->id_);
 }
 
 void World::ActivationChanged(GameObject* go, bool wasActive) {
@@ -336,12 +426,12 @@ void World::ActivationChanged(GameObject* go, bool wasActive) {
                     c->Awake();
                 }
                 if (c->IsAlive() && c->enabled_ && !c->enabledCalled_ && g->activeInHierarchy()) {
-                    c->enabledCalled_ = true;
+                    MarkEnabled(c);
                     Enable(c);
                 }
             } else {
                 if (c->enabledCalled_) {
-                    c->enabledCalled_ = false;
+                    MarkDisabled(c);
                     c->OnDisable();
                 }
                 RoutineScheduler::StopHost(c);
@@ -364,10 +454,10 @@ void World::ActivationChanged(GameObject* go, bool wasActive) {
 void World::ComponentEnabledChanged(Component* c) {
     if (!c->gameObject_->activeInHierarchy() || c->destroying_) return;
     if (c->enabled_ && !c->enabledCalled_) {
-        c->enabledCalled_ = true;
+        MarkEnabled(c);
         Enable(c);
     } else if (!c->enabled_ && c->enabledCalled_) {
-        c->enabledCalled_ = false;
+        MarkDisabled(c);
         c->OnDisable();
     }
 }
@@ -376,6 +466,14 @@ void World::MarkPersistent(GameObject* root) { root->scene_ = PersistentScene; }
 
 void World::DestroyLater(Object* obj, double delaySeconds) {
     W().destroyQueue.push_back({obj, obj->AliveToken(), Time::timeAsDouble + std::max(0.0, delaySeconds)});
+}
+
+// Takes a destroyed component off the world's lists; the gaps close at the end of the frame.
+void World::Unlist(Component* c) {
+    auto& w = W();
+    if (c->enabledCalled_) MarkDisabled(c);  // its OnDisable ran before; this is for the frame lists only
+    ComponentRegistry::Remove(c);
+    w.haveDeadComponents = true;
 }
 
 void World::DestroyNow(Object* obj) {
@@ -393,7 +491,7 @@ void World::DestroyNow(Object* obj) {
                 Component* c = cp.get();
                 if (c->destroying_) continue;
                 if (c->enabledCalled_) {
-                    c->enabledCalled_ = false;
+                    MarkDisabled(c);
                     c->OnDisable();
                 }
                 RoutineScheduler::StopHost(c);
@@ -406,7 +504,7 @@ void World::DestroyNow(Object* obj) {
                 if (c->awoken_) c->OnDestroy();
                 RoutineScheduler::StopHost(c);
                 c->alive_->store(false, std::memory_order_release);
-                w.haveDeadComponents = true;
+                Unlist(c);
             }
         if (Transform* p = go->transform_->parent_) {
             auto& sib = p->children_;
@@ -424,57 +522,46 @@ void World::DestroyNow(Object* obj) {
         return;
     }
     if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
+        MarkDisabled(c);
         c->OnDisable();
     }
     c->destroying_ = true;
     if (c->awoken_) c->OnDestroy();
     RoutineScheduler::StopHost(c);
     c->alive_->store(false, std::memory_order_release);
-    w.haveDeadComponents = true;
+    Unlist(c);
     w.dirtyObjects.push_back(c->gameObject_);
 }
 
+// Only components that became active and enabled wait here; one disabled again before its turn
+// leaves and comes back when it is next enabled. Starts run in creation order.
 void World::RunStarts() {
     auto& w = W();
     if (w.pendingStart.empty()) return;
     std::vector<Component*> pending;
     pending.swap(w.pendingStart);
-    std::vector<Component*> keep;
+    detail::SortByCreation(pending);
     for (size_t i = 0; i < pending.size(); ++i) {
         Component* c = pending[i];
         // Destroyed by an earlier Start in this pass, or before: the lists keep it to the frame's end.
-        if (!c->IsAlive() || c->started_) continue;
+        if (!c->IsAlive()) continue;
+        c->startQueued_ = false;
+        if (c->started_) continue;
         if (c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
-        } else {
-            keep.push_back(c);
+            if (c->enabledCalled_) JoinFrameLists(c);  // unless Start switched it off
         }
     }
-    // Components added during the pass are already in w.pendingStart; put the waiting ones first.
-    keep.insert(keep.end(), w.pendingStart.begin(), w.pendingStart.end());
-    w.pendingStart.swap(keep);
 }
 
-// Components added during the pass wait for the next frame (they have not started yet).
-template <class Step>
-void World::RunUpdatePass(Step step) {
-    auto& w = W();
-    size_t n = w.updaters.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = w.updaters[i];
-        // The component's own flag, not the liveness token: no second cache line per component.
-        if (!c->destroying_ && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) step(c);
-    }
-}
-
+// Components added during a pass wait for the next frame (they have not started yet).
 void World::RunUpdates() {
-    RunUpdatePass([](Component* c) { c->Update(); });
+    W().updaters.Run([](Component* c) { c->Update(); });
 }
 
 void World::RunLateUpdates() {
-    RunUpdatePass([](Component* c) { c->LateUpdate(); });
+    W().lateUpdaters.Run([](Component* c) { c->LateUpdate(); });
 }
 
 void World::ProcessDestroyQueue() {
@@ -498,8 +585,10 @@ void World::ProcessDestroyQueue() {
             list.erase(std::remove_if(list.begin(), list.end(), [](Component* c) { return !c->IsAlive(); }), list.end());
         };
         compact(w.components);
-        compact(w.updaters);
         compact(w.pendingStart);
+        w.updaters.Compact();
+        w.lateUpdaters.Compact();
+        ComponentRegistry::Compact();
     }
     for (GameObject* g : w.dirtyObjects) {
         if (!g->IsAlive()) continue;
@@ -558,8 +647,10 @@ void World::Reset() {
     ProcessDestroyQueue();
     w.objects.clear();
     w.components.clear();
-    w.updaters.clear();
+    w.updaters.Clear();
+    w.lateUpdaters.Clear();
     w.pendingStart.clear();
+    ComponentRegistry::Clear();
     w.dirtyObjects.clear();
     w.activeScene = 0;
 }

@@ -20,6 +20,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/ClassIndex.h"
 #include "engine/Liveness.h"
 #include "engine/Math.h"
 
@@ -53,7 +54,8 @@ public:
     // Keeps the root of the object's hierarchy across scene loads.
     static void DontDestroyOnLoad(Object* obj);
 
-    // Active objects only, in creation order.
+    // Active objects only, in creation order. They read the live components of the classes that
+    // are, or derive from, T (kept per class by the world), not every component.
     template <class T>
     static T* FindObjectOfType();
     template <class T>
@@ -94,6 +96,8 @@ private:
 class Component : public Object {
 public:
     GameObject* gameObject() const { return gameObject_; }
+    // The index of the component's own class (see ClassIndex.h), stamped when it was added.
+    detail::ClassIndex classIndex() const { return classIndex_; }
     Transform* transform() const;
     const std::string& name() const;
     const std::string& tag() const;
@@ -144,7 +148,22 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class ComponentRegistry;
+    // Which per-frame calls the class overrides; only those put it on the frame's update lists.
+    enum FrameWork : uint8_t { kNoFrameWork = 0, kUpdates = 1, kLateUpdates = 2 };
+    template <class T>
+    static constexpr uint8_t FrameWorkOf();
+    template <class T>
+    static void Stamp(T* c) {
+        c->classIndex_ = detail::ClassIndexOf<T>();
+        c->frameWork_ = FrameWorkOf<T>();
+    }
+
     GameObject* gameObject_ = nullptr;
+    detail::ClassIndex classIndex_ = detail::kNoClass;
+    uint32_t classSlot_ = 0;  // place in its class's list (ComponentRegistry)
+    uint8_t frameWork_ = kUpdates | kLateUpdates;
+    bool startQueued_ = false;  // waiting in the world's list for its Start
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -216,22 +235,15 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        Component::Stamp(raw);
         Attach(std::move(owned));
         return raw;
     }
+    // A short walk over the object's components comparing class indices.
     template <class T>
-    T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
-        return nullptr;
-    }
+    T* GetComponent() const;
     template <class T>
-    std::vector<T*> GetComponents() const {
-        std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
-        return out;
-    }
+    std::vector<T*> GetComponents() const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -254,8 +266,15 @@ private:
     friend GameObject* CreateGameObjectWithTransform(std::string, Transform*, std::unique_ptr<Transform>);
     void Attach(std::unique_ptr<Component> c);
 
+    // Each component beside its class index, so a lookup by type reads one array.
+    struct Slot {
+        std::unique_ptr<Component> owned;
+        detail::ClassIndex classIndex;
+        Component* get() const { return owned.get(); }
+        Component* operator->() const { return owned.get(); }
+    };
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Slot> components_;
     bool activeSelf_ = true;
     bool destroying_ = false;
     int scene_ = 0;
@@ -266,14 +285,73 @@ private:
 namespace detail {
 std::vector<Component*> AllComponents();
 void CollectChildren(const Transform* t, std::vector<const Transform*>& out);
+// See ComponentRegistry.
+const std::vector<ClassIndex>& ClassesOf(ClassIndex asked, KinTest test);
+const std::vector<Component*>& ComponentsOfClass(ClassIndex k);
+void SortByCreation(std::vector<Component*>& list);
 } // namespace detail
+
+// c as a T (a component class or an interface that component classes implement), or null.
+template <class T>
+T* ComponentCast(Component* c) {
+    using U = std::remove_cv_t<T>;
+    if (!c || !detail::IsOfClass(detail::ClassIndexOf<U>(), c->classIndex(), c, &detail::IsKin<U>)) return nullptr;
+    if constexpr (std::is_base_of_v<Component, U>) return static_cast<T*>(c);
+    else return dynamic_cast<T*>(c);
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<const T>(const_cast<Component*>(c));
+}
+
+template <class T>
+constexpr uint8_t Component::FrameWorkOf() {
+    // A class that does not declare Update (nor does any class between it and Component) names
+    // Component's own; one that cannot be asked (a protected override) counts as overriding.
+    uint8_t work = kNoFrameWork;
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) work |= kUpdates;
+    } else {
+        work |= kUpdates;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) work |= kLateUpdates;
+    } else {
+        work |= kLateUpdates;
+    }
+    return work;
+}
 
 GameObject* CreateGameObjectWithTransform(std::string name, Transform* parent, std::unique_ptr<Transform> t);
 
 template <class TransformT>
 GameObject* GameObject::CreateWith(std::string name, Transform* parent) {
     static_assert(std::is_base_of_v<Transform, TransformT>);
-    return CreateGameObjectWithTransform(std::move(name), parent, std::make_unique<TransformT>());
+    auto t = std::make_unique<TransformT>();
+    Component::Stamp(t.get());
+    return CreateGameObjectWithTransform(std::move(name), parent, std::move(t));
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    using U = std::remove_cv_t<T>;
+    detail::KinLookup isKin(detail::ClassIndexOf<U>(), &detail::IsKin<U>);
+    for (const Slot& slot : components_) {
+        Component* c = slot.get();
+        if (!isKin(slot.classIndex, c) || c->destroying_) continue;
+        if constexpr (std::is_base_of_v<Component, U>) return static_cast<T*>(c);
+        else return dynamic_cast<T*>(c);
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (const Slot& slot : components_)
+        if (!slot->destroying_)
+            if (T* t = ComponentCast<T>(slot.get())) out.push_back(t);
+    return out;
 }
 
 template <class T>
@@ -319,17 +397,35 @@ T* Component::GetComponentInParent() const { return gameObject_->GetComponentInP
 
 template <class T>
 T* Object::FindObjectOfType() {
-    for (Component* c : detail::AllComponents())
-        if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && c->gameObject()->activeInHierarchy()) return t;
-    return nullptr;
+    using U = std::remove_cv_t<T>;
+    // The first active one of each class; of those, the oldest.
+    Component* first = nullptr;
+    for (detail::ClassIndex k : detail::ClassesOf(detail::ClassIndexOf<U>(), &detail::IsKin<U>))
+        for (Component* c : detail::ComponentsOfClass(k)) {
+            if (first && c && c->InstanceId() > first->InstanceId()) break;
+            if (c && c->IsAlive() && c->gameObject()->activeInHierarchy()) {
+                first = c;
+                break;
+            }
+        }
+    return ComponentCast<T>(first);
 }
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+    using U = std::remove_cv_t<T>;
+    std::vector<Component*> found;
+    int classesFound = 0;
+    for (detail::ClassIndex k : detail::ClassesOf(detail::ClassIndexOf<U>(), &detail::IsKin<U>)) {
+        size_t before = found.size();
+        for (Component* c : detail::ComponentsOfClass(k))
+            if (c && c->IsAlive() && (includeInactive || c->gameObject()->activeInHierarchy())) found.push_back(c);
+        if (found.size() > before) ++classesFound;
+    }
+    if (classesFound > 1) detail::SortByCreation(found);
     std::vector<T*> out;
-    for (Component* c : detail::AllComponents())
-        if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && (includeInactive || c->gameObject()->activeInHierarchy()))
-            out.push_back(t);
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(ComponentCast<T>(c));
     return out;
 }
 

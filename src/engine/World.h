@@ -43,8 +43,11 @@ public:
     static void MarkPersistent(GameObject* root);
 
 private:
-    template <class Step>
-    static void RunUpdatePass(Step step);
+    // The component's OnEnable is about to run, or its OnDisable: the frame lists follow.
+    static void MarkEnabled(Component* c);
+    static void MarkDisabled(Component* c);
+    static void JoinFrameLists(Component* c);
+    static void Unlist(Component* c);
 };
 
 } // namespace engine

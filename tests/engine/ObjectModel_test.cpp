@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "support/EngineTest.h"
@@ -152,4 +153,140 @@ TEST_F(ObjectModelTest, DelayedDestroyFollowsScaledTime) {
     EXPECT_TRUE(h);
     RunFor(0.2, 0.1);
     EXPECT_FALSE(h);
+}
+
+namespace {
+
+struct Marker {
+    virtual ~Marker() = default;
+    virtual std::string Mark() const = 0;
+};
+struct Base : Component {
+    std::string label;
+};
+struct Middle : Base {};
+struct Leaf : Middle {};
+struct Other : Component {};
+// The interface is not the first base, so finding it must adjust the pointer.
+struct Marked : Other, Marker {
+    std::string Mark() const override { return "marked " + name(); }
+};
+
+template <class T>
+std::vector<std::string> Names(const std::vector<T*>& found) {
+    std::vector<std::string> out;
+    for (T* t : found) out.push_back(dynamic_cast<Component*>(t)->name());
+    return out;
+}
+
+} // namespace
+
+TEST_F(ObjectModelTest, LookupsByTypeFindDerivedClassesInCreationOrder) {
+    // Asked before any of its classes exists: the lists learn the classes as they come.
+    EXPECT_TRUE(Object::FindObjectsOfType<Base>().empty());
+    auto* one = GameObject::Create("One");
+    one->AddComponent<Other>();
+    one->AddComponent<Leaf>()->label = "leaf";
+    one->AddComponent<Base>()->label = "base";
+    one->AddComponent<Marked>();
+    GameObject::Create("Two")->AddComponent<Middle>();
+    GameObject::Create("Three")->AddComponent<Base>();
+    GameObject::Create("Four")->AddComponent<Leaf>();
+
+    EXPECT_EQ(one->GetComponent<Base>()->label, "leaf") << "the first component that is one, not the exact class";
+    EXPECT_EQ(one->GetComponent<Middle>()->label, "leaf");
+    EXPECT_EQ(one->GetComponents<Base>().size(), 2u);
+    EXPECT_EQ(one->GetComponent<Marker>()->Mark(), "marked One");
+    EXPECT_EQ(one->GetComponent<Marked>(), static_cast<Marked*>(one->GetComponent<Marker>()));
+    EXPECT_EQ(one->GetComponent<Transform>(), one->transform());
+    EXPECT_EQ(GameObject::Find("Two")->GetComponent<Leaf>(), nullptr);
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> found;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"Base", Names(Object::FindObjectsOfType<Base>()), {"One", "One", "Two", "Three", "Four"}},
+        {"Middle", Names(Object::FindObjectsOfType<Middle>()), {"One", "Two", "Four"}},
+        {"Leaf", Names(Object::FindObjectsOfType<Leaf>()), {"One", "Four"}},
+        {"Marker", Names(Object::FindObjectsOfType<Marker>()), {"One"}},
+        {"Other", Names(Object::FindObjectsOfType<Other>()), {"One", "One"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.found, c.expected);
+    }
+
+    GameObject::Find("One")->SetActive(false);
+    EXPECT_EQ(Object::FindObjectOfType<Middle>()->name(), "Two");
+    EXPECT_EQ(Object::FindObjectsOfType<Base>(true).size(), 5u);
+    Object::DestroyImmediate(GameObject::Find("Two")->GetComponent<Middle>());
+    EXPECT_EQ(Object::FindObjectOfType<Middle>()->name(), "Four") << "a destroyed component is gone at once";
+    Frames(1);
+    EXPECT_EQ(Names(Object::FindObjectsOfType<Base>()), (std::vector<std::string>{"Three", "Four"}));
+
+    // A class whose components are all gone, met again after a reset: still known for what it is.
+    Engine::ResetForTests();
+    EXPECT_TRUE(Object::FindObjectsOfType<Base>().empty());
+    GameObject::Create("Again")->AddComponent<Marked>();
+    EXPECT_EQ(Names(Object::FindObjectsOfType<Marker>()), (std::vector<std::string>{"Again"}));
+    EXPECT_EQ(Object::FindObjectOfType<Marker>()->Mark(), "marked Again");
+}
+
+TEST_F(ObjectModelTest, UpdatesFollowEnablingWithinTheFrame) {
+    // A component switched on during a pass has its turn in that pass only when it comes later
+    // in creation order; one switched off is skipped at once.
+    struct Switcher : Component {
+        std::vector<Component*> on, off;
+        std::string tag;
+        void Update() override {
+            g_log.push_back(tag + ":Update");
+            for (Component* c : on) c->set_enabled(true);
+            for (Component* c : off) c->set_enabled(false);
+            on.clear();
+            off.clear();
+        }
+    };
+    auto make = [](const char* tag) {
+        auto* s = GameObject::Create(tag)->AddComponent<Switcher>();
+        s->tag = tag;
+        return s;
+    };
+    Switcher* a = make("A");
+    Switcher* b = make("B");
+    Switcher* c = make("C");
+    Switcher* d = make("D");
+    Frames(1);  // all started
+    a->set_enabled(false);
+    d->set_enabled(false);
+    b->on = {a, d};
+    b->off = {c};
+    g_log.clear();
+    Frames(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"B:Update", "D:Update"}));
+    g_log.clear();
+    c->set_enabled(true);
+    Frames(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A:Update", "B:Update", "C:Update", "D:Update"}));
+}
+
+TEST_F(ObjectModelTest, StartsRunInCreationOrderWhateverTheOrderOfActivation) {
+    auto* hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    Probe* first = MakeProbe("First", hidden->transform());
+    first->tag_ = "First";
+    Probe* second = MakeProbe("Second");
+    second->tag_ = "Second";
+    Frames(1);
+    Probe* third = MakeProbe("Third");
+    third->tag_ = "Third";
+    hidden->SetActive(true);
+    hidden->SetActive(false);
+    hidden->SetActive(true);  // queued once
+    g_log.clear();
+    Frames(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"First:Start", "Third:Start", "First:Update", "Second:Update",
+                                               "Third:Update", "First:LateUpdate", "Second:LateUpdate",
+                                               "Third:LateUpdate"}));
 }

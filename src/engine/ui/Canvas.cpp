@@ -39,7 +39,7 @@ void Walk(const Transform* t, WalkState state, bool isRoot, Visit& visit) {
         if (!g->blocksRaycasts) state.raycastable = false;
     }
     if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) {
-        if (auto* rt = dynamic_cast<const RectTransform*>(t)) {
+        if (auto* rt = ComponentCast<RectTransform>(t)) {
             Rect r = rt->ScreenRectTopLeft();
             state.draw.clipRect = state.draw.clip ? Intersect(state.draw.clipRect, r) : r;
             state.draw.clip = true;
@@ -61,7 +61,7 @@ std::vector<Canvas*> RootCanvasesInOrder() {
 } // namespace
 
 bool Canvas::isRootCanvas() const {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    auto* rt = ComponentCast<RectTransform>(transform());
     return rt && !rt->parentRect();
 }
 

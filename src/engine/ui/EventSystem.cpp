@@ -48,7 +48,7 @@ GameObject* EventSystem::FindHandler(GameObject* go, PointerEventKind kind) {
         GameObject* g = t->gameObject();
         for (size_t i = 0; i < g->ComponentCount(); ++i) {
             Component* c = g->ComponentAt(i);
-            auto* h = dynamic_cast<IPointerHandler*>(c);
+            auto* h = ComponentCast<IPointerHandler>(c);
             if (h && c->IsAlive() && c->isActiveAndEnabled() && h->HandlesPointer(kind)) return g;
         }
     }
@@ -59,7 +59,7 @@ void EventSystem::Execute(GameObject* go, PointerEventKind kind, PointerEventDat
     Handle<GameObject> alive(go);
     for (size_t i = 0; alive && i < go->ComponentCount(); ++i) {
         Component* c = go->ComponentAt(i);
-        auto* h = dynamic_cast<IPointerHandler*>(c);
+        auto* h = ComponentCast<IPointerHandler>(c);
         if (!h || !c->IsAlive() || !c->isActiveAndEnabled() || !h->HandlesPointer(kind)) continue;
         data.selectedObject = S().selected.get();
         switch (kind) {

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 
 void Graphic::ApplyClip(DrawCommand& cmd, const GraphicDrawContext& ctx) {
     cmd.clip = ctx.clip;

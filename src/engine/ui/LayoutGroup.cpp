@@ -11,7 +11,7 @@ namespace {
 std::vector<RectTransform*> LaidOutChildren(const Transform* t) {
     std::vector<RectTransform*> out;
     for (Transform* c : t->children())
-        if (auto* rt = dynamic_cast<RectTransform*>(c); rt && c->gameObject()->activeSelf()) out.push_back(rt);
+        if (auto* rt = ComponentCast<RectTransform>(c); rt && c->gameObject()->activeSelf()) out.push_back(rt);
     return out;
 }
 

@@ -32,7 +32,7 @@ void RectTransform::set_offsetMax(Vector2 v) {
     anchoredPosition = anchoredPosition + Vector2(d.x * pivot.x, d.y * pivot.y);
 }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return ComponentCast<RectTransform>(parent()); }
 
 bool RectTransform::IsRootCanvas() const { return !parentRect() && gameObject()->GetComponent<Canvas>() != nullptr; }
 
@@ -118,6 +118,6 @@ GameObject* CreateUIObject(std::string name, Transform* parent) {
     return GameObject::CreateWith<RectTransform>(std::move(name), parent);
 }
 
-RectTransform* RectOf(const GameObject* go) { return go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr; }
+RectTransform* RectOf(const GameObject* go) { return go ? ComponentCast<RectTransform>(go->transform()) : nullptr; }
 
 } // namespace engine
