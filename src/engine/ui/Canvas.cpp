@@ -22,31 +22,72 @@ struct WalkState {
     bool raycastable = true;  // canvas enabled with its raycaster on, groups block raycasts
 };
 
-// Visits the graphics of a subtree in draw order with what applies to each.
+// What a component is to the walk, learnt once per class.
+enum Role : uint8_t {
+    kRoleKnown = 1,
+    kRoleCanvas = 2,
+    kRoleRaycaster = 4,
+    kRoleGroup = 8,
+    kRoleMask = 16,
+    kRoleGraphic = 32,
+};
+
+uint8_t RoleOf(Component* c) {
+    static std::vector<uint8_t> roles;  // by class index
+    detail::ClassIndex k = c->classIndex();
+    if (k < roles.size() && roles[k]) return roles[k];
+    uint8_t role = kRoleKnown;
+    if (ComponentCast<Canvas>(c)) role |= kRoleCanvas;
+    if (ComponentCast<GraphicRaycaster>(c)) role |= kRoleRaycaster;
+    if (ComponentCast<CanvasGroup>(c)) role |= kRoleGroup;
+    if (ComponentCast<RectMask2D>(c)) role |= kRoleMask;
+    if (ComponentCast<Graphic>(c)) role |= kRoleGraphic;
+    if (k != detail::kNoClass) {
+        if (roles.size() <= k) roles.resize(k + 1, 0);
+        roles[k] = role;
+    }
+    return role;
+}
+
+// Visits the graphics of a subtree in draw order with what applies to each. Each object's
+// components are looked at once: the first of each kind counts, as GetComponent would find it.
 template <class Visit>
 void Walk(const Transform* t, WalkState state, bool isRoot, Visit& visit) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
-    if (!isRoot) {
-        if (auto* c = go->GetComponent<Canvas>(); c && !c->enabled()) return;
+    Component *canvas = nullptr, *ray = nullptr, *group = nullptr, *mask = nullptr;
+    bool hasGraphics = false;
+    size_t count = go->ComponentCount();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = go->ComponentAt(i);
+        if (c->IsBeingDestroyed()) continue;
+        uint8_t role = RoleOf(c);
+        if ((role & kRoleCanvas) && !canvas) canvas = c;
+        if ((role & kRoleRaycaster) && !ray) ray = c;
+        if ((role & kRoleGroup) && !group) group = c;
+        if ((role & kRoleMask) && !mask) mask = c;
+        hasGraphics = hasGraphics || (role & kRoleGraphic);
     }
-    if (auto* c = go->GetComponent<Canvas>()) {
-        auto* ray = go->GetComponent<GraphicRaycaster>();
-        if (c->enabled()) state.raycastable = isRoot ? (!ray || ray->enabled()) : (state.raycastable && (!ray || ray->enabled()));
+    if (canvas) {
+        if (!isRoot && !canvas->enabled()) return;
+        if (canvas->enabled()) state.raycastable = isRoot ? (!ray || ray->enabled()) : (state.raycastable && (!ray || ray->enabled()));
     }
-    if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {
+    if (auto* g = static_cast<CanvasGroup*>(group); g && g->enabled()) {
         state.draw.alpha = g->ignoreParentGroups ? g->alpha : state.draw.alpha * g->alpha;
         if (!g->blocksRaycasts) state.raycastable = false;
     }
-    if (auto* m = go->GetComponent<RectMask2D>(); m && m->enabled()) {
+    if (mask && mask->enabled()) {
         if (auto* rt = ComponentCast<RectTransform>(t)) {
             Rect r = rt->ScreenRectTopLeft();
             state.draw.clipRect = state.draw.clip ? Intersect(state.draw.clipRect, r) : r;
             state.draw.clip = true;
         }
     }
-    for (Graphic* g : go->GetComponents<Graphic>())
-        if (g->enabled()) visit(g, state);
+    if (hasGraphics)
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = go->ComponentAt(i);
+            if (!c->IsBeingDestroyed() && (RoleOf(c) & kRoleGraphic) && c->enabled()) visit(static_cast<Graphic*>(c), state);
+        }
     for (Transform* child : t->children()) Walk(child, state, false, visit);
 }
 
@@ -86,11 +127,13 @@ void Canvas::DrawTree(DrawList& list) {
         OnEnable();
     }
     auto visit = [&list](Graphic* g, const WalkState& s) { g->Draw(list, s.draw); };
+    RectTransform::LayoutPass pass;
     Walk(transform(), WalkState{}, true, visit);
 }
 
 std::vector<Graphic*> Canvas::RaycastAll(Vector2 p) {
     std::vector<Graphic*> hits;
+    RectTransform::LayoutPass pass;
     for (Canvas* c : RootCanvasesInOrder()) {
         auto visit = [&hits, p](Graphic* g, const WalkState& s) {
             if (!g->raycastTarget || !s.raycastable) return;

@@ -14,10 +14,23 @@ public:
     float matchWidthOrHeight = 0;
     float scaleFactor = 1;  // for ConstantPixelSize
 
+    // Worked out again only when the settings or the screen size differ from the last call.
     float ComputeScaleFactor() const;
 
 protected:
     bool WantsUpdate() const override { return false; }
+
+private:
+    float Compute() const;
+    struct Seen {
+        ScaleMode mode;
+        Vector2 reference;
+        float match, constant;
+        int width, height;
+        bool operator==(const Seen&) const = default;
+    };
+    mutable Seen seen_{};
+    mutable float computed_ = 0;  // 0: nothing worked out yet
 };
 
 } // namespace engine

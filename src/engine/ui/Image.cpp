@@ -28,7 +28,7 @@ void Image::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
     cmd.rect = r;
     cmd.color = c;
     cmd.text = sprite;
-    cmd.rotationDeg = rt->rotation().EulerAngles().z;
+    cmd.rotationDeg = rt->WorldZRotation();
     ApplyClip(cmd, ctx);
     list.Add(std::move(cmd));
 }

@@ -1,5 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cstring>
+#include <utility>
+
 #include "engine/Application.h"
 #include "engine/ui/Canvas.h"
 
@@ -36,56 +39,108 @@ RectTransform* RectTransform::parentRect() const { return ComponentCast<RectTran
 
 bool RectTransform::IsRootCanvas() const { return !parentRect() && gameObject()->GetComponent<Canvas>() != nullptr; }
 
-Rect RectTransform::rect() const {
-    Vector2 size;
-    if (IsRootCanvas()) {
-        float s = gameObject()->GetComponent<Canvas>()->scaleFactor();
-        size = {static_cast<float>(Screen::width) / s, static_cast<float>(Screen::height) / s};
-        return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+// ---- layout cache ----------------------------------------------------------------------------
+
+namespace {
+uint64_t g_lastStamp = 0;  // stamps are never reused, so a parent made anew never looks unchanged
+uint64_t g_lastPass = 0;
+uint64_t g_currentPass = 0;  // 0: outside a pass, every read checks
+} // namespace
+
+RectTransform::LayoutPass::LayoutPass() : outer_(g_currentPass) {
+    if (!outer_) g_currentPass = ++g_lastPass;
+}
+
+RectTransform::LayoutPass::~LayoutPass() { g_currentPass = outer_; }
+
+bool RectTransform::Inputs::operator==(const Inputs& o) const {
+    // Bit for bit: a NaN that stays is no change, a -0 that becomes 0 is one (harmless).
+    static_assert(sizeof(Inputs) == 18 * sizeof(float));
+    return std::memcmp(this, &o, sizeof(Inputs)) == 0;
+}
+
+RectTransform::Inputs RectTransform::CurrentInputs() const {
+    return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, {localPosition.x, localPosition.y},
+            {localScale.x, localScale.y}, localRotation};
+}
+
+const RectTransform::Layout& RectTransform::Resolve() const {
+    Layout& l = layout_;
+    if (g_currentPass && l.checkedInPass == g_currentPass) return l;
+    const RectTransform* p = parentRect();
+    const Layout* pl = p ? &p->Resolve() : nullptr;
+    Inputs in = CurrentInputs();
+    bool root = false;
+    float canvasScale = 1;
+    if (!p) {
+        if (auto* canvas = gameObject()->GetComponent<Canvas>()) {
+            root = true;
+            canvasScale = canvas->scaleFactor();
+        }
     }
-    if (RectTransform* p = parentRect()) {
-        Rect pr = p->rect();
-        size = {pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    bool same = l.stamp != 0 && l.parent == p && l.root == root && in == l.seen &&
+                (p ? l.parentStamp == pl->stamp : true) &&
+                (!root || (l.screenWidth == Screen::width && l.screenHeight == Screen::height &&
+                           std::memcmp(&l.canvasScale, &canvasScale, sizeof(float)) == 0));
+    // Under a plain Transform the rotation comes from outside the rect tree: never cached.
+    bool rotationKnown = p ? pl->rotationKnown : parent() == nullptr;
+    if (same && rotationKnown == l.rotationKnown) {
+        l.checkedInPass = g_currentPass;
+        return l;
+    }
+
+    l.seen = in;
+    l.parent = p;
+    l.parentStamp = p ? pl->stamp : 0;
+    l.root = root;
+    l.screenWidth = Screen::width;
+    l.screenHeight = Screen::height;
+    l.canvasScale = canvasScale;
+    if (root) {
+        Vector2 size{static_cast<float>(Screen::width) / canvasScale, static_cast<float>(Screen::height) / canvasScale};
+        l.rect = {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+        l.mapping = {{static_cast<float>(Screen::width) * 0.5f, static_cast<float>(Screen::height) * 0.5f},
+                     {canvasScale, canvasScale}};
+    } else if (p) {
+        const Rect& pr = pl->rect;
+        Vector2 size{pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+        l.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+        // The pivot in the parent's space: the anchors' reference point plus the anchored position.
+        float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
+        float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
+        Vector2 local{pr.x + pr.width * ax + anchoredPosition.x, pr.y + pr.height * ay + anchoredPosition.y};
+        const Mapping& pm = pl->mapping;
+        l.mapping = {{pm.origin.x + pm.scale.x * local.x, pm.origin.y + pm.scale.y * local.y},
+                     {pm.scale.x * localScale.x, pm.scale.y * localScale.y}};
     } else {
-        size = sizeDelta;
+        l.rect = {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y};
+        l.mapping = {{localPosition.x, localPosition.y}, {localScale.x, localScale.y}};
     }
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-}
-
-Vector2 RectTransform::PivotInParent() const {
-    RectTransform* p = parentRect();
-    if (!p) return {localPosition.x, localPosition.y};
-    Rect pr = p->rect();
-    float ax = anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x;
-    float ay = anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y;
-    return {pr.x + pr.width * ax + anchoredPosition.x, pr.y + pr.height * ay + anchoredPosition.y};
-}
-
-RectTransform::Mapping RectTransform::LocalToScreen() const {
-    if (IsRootCanvas()) {
-        float s = gameObject()->GetComponent<Canvas>()->scaleFactor();
-        return {{static_cast<float>(Screen::width) * 0.5f, static_cast<float>(Screen::height) * 0.5f}, {s, s}};
-    }
-    Vector2 local = PivotInParent();
-    if (RectTransform* p = parentRect()) {
-        Mapping pm = p->LocalToScreen();
-        return {{pm.origin.x + pm.scale.x * local.x, pm.origin.y + pm.scale.y * local.y},
-                {pm.scale.x * localScale.x, pm.scale.y * localScale.y}};
-    }
-    return {local, {localScale.x, localScale.y}};
-}
-
-Vector2 RectTransform::WorldScale() const { return LocalToScreen().scale; }
-Vector2 RectTransform::WorldPivot() const { return LocalToScreen().origin; }
-
-Rect RectTransform::WorldRect() const {
-    Mapping m = LocalToScreen();
-    Rect r = rect();
+    const Mapping& m = l.mapping;
+    const Rect& r = l.rect;
     float x0 = m.origin.x + m.scale.x * r.x, x1 = m.origin.x + m.scale.x * r.xMax();
     float y0 = m.origin.y + m.scale.y * r.y, y1 = m.origin.y + m.scale.y * r.yMax();
     if (x1 < x0) std::swap(x0, x1);
     if (y1 < y0) std::swap(y0, y1);
-    return {x0, y0, x1 - x0, y1 - y0};
+    l.world = {x0, y0, x1 - x0, y1 - y0};
+    l.rotationKnown = rotationKnown;
+    if (rotationKnown) {
+        l.worldRotation = p ? pl->worldRotation * localRotation : localRotation;
+        l.zRotation = l.worldRotation.EulerAngles().z;
+    }
+    l.stamp = ++g_lastStamp;
+    l.checkedInPass = g_currentPass;
+    return l;
+}
+
+Rect RectTransform::rect() const { return Resolve().rect; }
+Vector2 RectTransform::WorldScale() const { return Resolve().mapping.scale; }
+Vector2 RectTransform::WorldPivot() const { return Resolve().mapping.origin; }
+Rect RectTransform::WorldRect() const { return Resolve().world; }
+
+float RectTransform::WorldZRotation() const {
+    const Layout& l = Resolve();
+    return l.rotationKnown ? l.zRotation : rotation().EulerAngles().z;
 }
 
 std::array<Vector2, 4> RectTransform::GetWorldCorners() const {

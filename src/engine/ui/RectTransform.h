@@ -7,7 +7,15 @@
 //
 // A RectTransform with a Canvas and no RectTransform above it is a root canvas: it covers the
 // screen, divided by its CanvasScaler's scale factor.
+//
+// The layout is cached: a rectangle is worked out again only when one of the numbers it was made
+// from differs (its own anchors, pivot, position, size, scale and rotation; its parent, or the
+// parent's layout; for a root canvas the screen size and the scale factor). The layout numbers are
+// plain fields, so the check compares them with the ones last used rather than trusting setters.
+// Inside a LayoutPass (a canvas drawing or hit-testing its tree, when nothing can move) a rectangle
+// checked once is trusted for the rest of the pass, so a tree costs one check per element.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/Object.h"
@@ -47,6 +55,20 @@ public:
     Vector2 WorldScale() const;
     // The pivot in screen pixels (bottom-left origin).
     Vector2 WorldPivot() const;
+    // The z angle of the world rotation, in degrees, as drawing turns the rectangle.
+    float WorldZRotation() const;
+
+    // While one lives, layouts checked once are not checked again (nested passes share it).
+    class LayoutPass {
+    public:
+        LayoutPass();
+        ~LayoutPass();
+        LayoutPass(const LayoutPass&) = delete;
+        LayoutPass& operator=(const LayoutPass&) = delete;
+
+    private:
+        uint64_t outer_;
+    };
 
     // Reparents; with worldPositionStays the pivot keeps its place on screen (anchoredPosition is
     // recomputed), without it the layout numbers stay and are read against the new parent.
@@ -61,8 +83,32 @@ private:
         Vector2 origin;  // screen position of this space's (0, 0), the pivot
         Vector2 scale{1, 1};
     };
-    Mapping LocalToScreen() const;
-    Vector2 PivotInParent() const;
+    // What a layout is made of on this object; compared bit for bit.
+    struct Inputs {
+        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        Vector2 localXY, localScaleXY;
+        Quaternion localRotation;
+        bool operator==(const Inputs&) const;
+    };
+    struct Layout {
+        Inputs seen;
+        const RectTransform* parent = nullptr;  // the rect parent it was laid out in
+        uint64_t parentStamp = 0;
+        bool root = false;  // a root canvas: screen size and scale factor below apply
+        int screenWidth = 0, screenHeight = 0;
+        float canvasScale = 1;
+        uint64_t stamp = 0;  // changes whenever the results change; 0 before the first layout
+        uint64_t checkedInPass = 0;
+        Rect rect;
+        Mapping mapping;
+        Rect world;
+        bool rotationKnown = false;  // false under a plain Transform: read the hierarchy then
+        Quaternion worldRotation;
+        float zRotation = 0;
+    };
+    const Layout& Resolve() const;
+    Inputs CurrentInputs() const;
+    mutable Layout layout_;
 };
 
 // A new UI object (with a RectTransform) under parent, and its rectangle.

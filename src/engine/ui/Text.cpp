@@ -124,13 +124,12 @@ void Text::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
     if (!rt || text.empty() || ctx.alpha <= 0) return;
     Rect r = rt->ScreenRectTopLeft();
     float size = static_cast<float>(DrawnFontSize()) * rt->WorldScale().y;
-    std::vector<Run> runs = supportRichText ? ParseRichText(text, color) : std::vector<Run>{{text, color}};
-    auto emit = [&](Rect box, const Run& run, TextAlign align) {
+    auto emit = [&](Rect box, const std::string& runText, Color runColor, TextAlign align) {
         DrawCommand cmd;
         cmd.kind = DrawCommand::Kind::Text;
         cmd.rect = box;
-        cmd.text = run.text;
-        cmd.color = Faded(run.color, ctx.alpha);
+        cmd.text = runText;
+        cmd.color = Faded(runColor, ctx.alpha);
         cmd.fontSize = size;
         cmd.align = align;
         ApplyClip(cmd, ctx);
@@ -139,8 +138,14 @@ void Text::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
         cmd.clip = true;
         list.Add(std::move(cmd));
     };
+    // Most texts carry no tags: one run, nothing to parse.
+    if (!supportRichText || text.find('<') == std::string::npos) {
+        emit(r, text, color, alignment);
+        return;
+    }
+    std::vector<Run> runs = ParseRichText(text, color);
     if (runs.size() == 1) {
-        emit(r, runs[0], alignment);
+        emit(r, runs[0].text, runs[0].color, alignment);
         return;
     }
     // Several colours: the runs are set side by side on one line, placed as the alignment says.
@@ -155,7 +160,7 @@ void Text::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
     float x = r.x + (a % 3 == 1 ? (r.width - total) / 2 : a % 3 == 2 ? r.width - total : 0);
     float y = r.y + (a / 3 == 1 ? (r.height - height) / 2 : a / 3 == 2 ? r.height - height : 0);
     for (size_t i = 0; i < runs.size(); ++i) {
-        emit({x, y, sizes[i].x + 1, height}, runs[i], TextAlign::UpperLeft);
+        emit({x, y, sizes[i].x + 1, height}, runs[i].text, runs[i].color, TextAlign::UpperLeft);
         x += sizes[i].x;
     }
 }
