@@ -258,6 +258,8 @@ public:
 
     size_t ComponentCount() const { return components_.size(); }
     Component* ComponentAt(size_t i) const { return components_[i].get(); }
+    // The class index of that component, read without touching the component.
+    detail::ClassIndex ComponentClassAt(size_t i) const { return components_[i].classIndex; }
 
 private:
     friend class World;
@@ -291,13 +293,25 @@ const std::vector<Component*>& ComponentsOfClass(ClassIndex k);
 void SortByCreation(std::vector<Component*>& list);
 } // namespace detail
 
+namespace detail {
+// The table path, kept out of line so the exact-class test inlines small.
+template <class U>
+[[gnu::noinline]] bool IsOfClassByTable(const Component* c) {
+    return IsOfClass(ClassIndexOf<U>(), c->classIndex(), c, &IsKin<U>);
+}
+} // namespace detail
+
 // c as a T (a component class or an interface that component classes implement), or null.
 template <class T>
 T* ComponentCast(Component* c) {
     using U = std::remove_cv_t<T>;
-    if (!c || !detail::IsOfClass(detail::ClassIndexOf<U>(), c->classIndex(), c, &detail::IsKin<U>)) return nullptr;
-    if constexpr (std::is_base_of_v<Component, U>) return static_cast<T*>(c);
-    else return dynamic_cast<T*>(c);
+    if (!c) return nullptr;
+    if constexpr (std::is_base_of_v<Component, U>) {
+        if (c->classIndex() == detail::ClassIndexOf<U>()) return static_cast<T*>(c);  // the usual case
+        return detail::IsOfClassByTable<U>(c) ? static_cast<T*>(c) : nullptr;
+    } else {
+        return detail::IsOfClassByTable<U>(c) ? dynamic_cast<T*>(c) : nullptr;
+    }
 }
 template <class T>
 const T* ComponentCast(const Component* c) {

@@ -32,6 +32,8 @@ public:
     void Text(Rect r, const std::string& text, float fontSize, Color c, TextAlign align = TextAlign::UpperLeft);
     void Sprite(Rect r, const std::string& spriteName, Color tint);
     void Add(DrawCommand cmd) { commands_.push_back(std::move(cmd)); }
+    // A new command at the end, to be filled in where it stands.
+    DrawCommand& Emplace() { return commands_.emplace_back(); }
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     void Clear() { commands_.clear(); }
 

@@ -32,10 +32,9 @@ enum Role : uint8_t {
     kRoleGraphic = 32,
 };
 
-uint8_t RoleOf(Component* c) {
-    static std::vector<uint8_t> roles;  // by class index
-    detail::ClassIndex k = c->classIndex();
-    if (k < roles.size() && roles[k]) return roles[k];
+std::vector<uint8_t> g_roles;  // by class index
+
+uint8_t LearnRole(Component* c, detail::ClassIndex k) {
     uint8_t role = kRoleKnown;
     if (ComponentCast<Canvas>(c)) role |= kRoleCanvas;
     if (ComponentCast<GraphicRaycaster>(c)) role |= kRoleRaycaster;
@@ -43,10 +42,16 @@ uint8_t RoleOf(Component* c) {
     if (ComponentCast<RectMask2D>(c)) role |= kRoleMask;
     if (ComponentCast<Graphic>(c)) role |= kRoleGraphic;
     if (k != detail::kNoClass) {
-        if (roles.size() <= k) roles.resize(k + 1, 0);
-        roles[k] = role;
+        if (g_roles.size() <= k) g_roles.resize(k + 1, 0);
+        g_roles[k] = role;
     }
     return role;
+}
+
+uint8_t RoleOf(const GameObject* go, size_t i) {
+    detail::ClassIndex k = go->ComponentClassAt(i);
+    if (k < g_roles.size() && g_roles[k]) return g_roles[k];
+    return LearnRole(go->ComponentAt(i), k);
 }
 
 // Visits the graphics of a subtree in draw order with what applies to each. Each object's
@@ -59,9 +64,10 @@ void Walk(const Transform* t, WalkState state, bool isRoot, Visit& visit) {
     bool hasGraphics = false;
     size_t count = go->ComponentCount();
     for (size_t i = 0; i < count; ++i) {
+        uint8_t role = RoleOf(go, i);
+        if (role == kRoleKnown) continue;  // nothing the walk cares about (the transform, mostly)
         Component* c = go->ComponentAt(i);
         if (c->IsBeingDestroyed()) continue;
-        uint8_t role = RoleOf(c);
         if ((role & kRoleCanvas) && !canvas) canvas = c;
         if ((role & kRoleRaycaster) && !ray) ray = c;
         if ((role & kRoleGroup) && !group) group = c;
@@ -85,8 +91,9 @@ void Walk(const Transform* t, WalkState state, bool isRoot, Visit& visit) {
     }
     if (hasGraphics)
         for (size_t i = 0; i < count; ++i) {
+            if (!(RoleOf(go, i) & kRoleGraphic)) continue;
             Component* c = go->ComponentAt(i);
-            if (!c->IsBeingDestroyed() && (RoleOf(c) & kRoleGraphic) && c->enabled()) visit(static_cast<Graphic*>(c), state);
+            if (!c->IsBeingDestroyed() && c->enabled()) visit(static_cast<Graphic*>(c), state);
         }
     for (Transform* child : t->children()) Walk(child, state, false, visit);
 }

@@ -23,14 +23,13 @@ void Image::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
     }
     Color c = Faded(color, ctx.alpha);
     if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;  // invisible (a tap blocker, a faded screen)
-    DrawCommand cmd;
+    DrawCommand& cmd = list.Emplace();
     cmd.kind = sprite.empty() ? DrawCommand::Kind::FillRect : DrawCommand::Kind::Sprite;
     cmd.rect = r;
     cmd.color = c;
     cmd.text = sprite;
     cmd.rotationDeg = rt->WorldZRotation();
     ApplyClip(cmd, ctx);
-    list.Add(std::move(cmd));
 }
 
 } // namespace engine

@@ -44,19 +44,23 @@ bool RectTransform::IsRootCanvas() const { return !parentRect() && gameObject()-
 namespace {
 uint64_t g_lastStamp = 0;  // stamps are never reused, so a parent made anew never looks unchanged
 uint64_t g_lastPass = 0;
-uint64_t g_currentPass = 0;  // 0: outside a pass, every read checks
 } // namespace
 
-RectTransform::LayoutPass::LayoutPass() : outer_(g_currentPass) {
-    if (!outer_) g_currentPass = ++g_lastPass;
+RectTransform::LayoutPass::LayoutPass() : outer_(currentPass_) {
+    if (!outer_) currentPass_ = ++g_lastPass;
 }
 
-RectTransform::LayoutPass::~LayoutPass() { g_currentPass = outer_; }
+RectTransform::LayoutPass::~LayoutPass() { currentPass_ = outer_; }
 
 bool RectTransform::Inputs::operator==(const Inputs& o) const {
     // Bit for bit: a NaN that stays is no change, a -0 that becomes 0 is one (harmless).
-    static_assert(sizeof(Inputs) == 18 * sizeof(float));
-    return std::memcmp(this, &o, sizeof(Inputs)) == 0;
+    constexpr size_t kWords = sizeof(Inputs) / sizeof(uint64_t);
+    static_assert(sizeof(Inputs) == kWords * sizeof(uint64_t));
+    uint64_t a[kWords], b[kWords], diff = 0;
+    std::memcpy(a, this, sizeof a);
+    std::memcpy(b, &o, sizeof b);
+    for (size_t i = 0; i < kWords; ++i) diff |= a[i] ^ b[i];
+    return diff == 0;
 }
 
 RectTransform::Inputs RectTransform::CurrentInputs() const {
@@ -64,9 +68,8 @@ RectTransform::Inputs RectTransform::CurrentInputs() const {
             {localScale.x, localScale.y}, localRotation};
 }
 
-const RectTransform::Layout& RectTransform::Resolve() const {
+const RectTransform::Layout& RectTransform::Check() const {
     Layout& l = layout_;
-    if (g_currentPass && l.checkedInPass == g_currentPass) return l;
     const RectTransform* p = parentRect();
     const Layout* pl = p ? &p->Resolve() : nullptr;
     Inputs in = CurrentInputs();
@@ -85,7 +88,7 @@ const RectTransform::Layout& RectTransform::Resolve() const {
     // Under a plain Transform the rotation comes from outside the rect tree: never cached.
     bool rotationKnown = p ? pl->rotationKnown : parent() == nullptr;
     if (same && rotationKnown == l.rotationKnown) {
-        l.checkedInPass = g_currentPass;
+        l.checkedInPass = currentPass_;
         return l;
     }
 
@@ -129,7 +132,7 @@ const RectTransform::Layout& RectTransform::Resolve() const {
         l.zRotation = l.worldRotation.EulerAngles().z;
     }
     l.stamp = ++g_lastStamp;
-    l.checkedInPass = g_currentPass;
+    l.checkedInPass = currentPass_;
     return l;
 }
 

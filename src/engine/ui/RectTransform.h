@@ -106,9 +106,14 @@ private:
         Quaternion worldRotation;
         float zRotation = 0;
     };
-    const Layout& Resolve() const;
+    const Layout& Resolve() const {
+        if (currentPass_ && layout_.checkedInPass == currentPass_) return layout_;
+        return Check();
+    }
+    const Layout& Check() const;
     Inputs CurrentInputs() const;
     mutable Layout layout_;
+    static inline uint64_t currentPass_ = 0;  // 0: outside a pass, every read checks
 };
 
 // A new UI object (with a RectTransform) under parent, and its rectangle.

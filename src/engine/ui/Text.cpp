@@ -125,7 +125,7 @@ void Text::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
     Rect r = rt->ScreenRectTopLeft();
     float size = static_cast<float>(DrawnFontSize()) * rt->WorldScale().y;
     auto emit = [&](Rect box, const std::string& runText, Color runColor, TextAlign align) {
-        DrawCommand cmd;
+        DrawCommand& cmd = list.Emplace();
         cmd.kind = DrawCommand::Kind::Text;
         cmd.rect = box;
         cmd.text = runText;
@@ -136,7 +136,6 @@ void Text::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
         // Long labels and raw terms are cut off at the text's own rectangle, not spilled.
         cmd.clipRect = cmd.clip ? cmd.clipRect.Intersection(r) : r;
         cmd.clip = true;
-        list.Add(std::move(cmd));
     };
     // Most texts carry no tags: one run, nothing to parse.
     if (!supportRichText || text.find('<') == std::string::npos) {
