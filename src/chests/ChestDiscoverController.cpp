@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/LegacyArithmetic.h"
 #include "state/GameBalance.h"
 #include "state/StatController.h"
 
@@ -13,7 +12,7 @@ void ChestDiscoverController::UpdateWallGoal() {
     const float stat = StatController::CalculatedStats[Stat::ChestFindCount];
     if (stat > 0.0f) {
         const double lowered = static_cast<double>(goal) - std::floor(static_cast<double>(stat));
-        goal = engine::legacy::TruncToInt32(std::max(100.0, lowered));
+        goal = static_cast<int32_t>(std::max(100.0, lowered));
     }
     wallBrokenRequired = goal;
 }

@@ -17,6 +17,20 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, std::map<std
     return r;
 }
 
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, std::map<std::string, std::string> headers,
+                                            std::function<void(const WebRequest&)> onDone) {
+    auto r = std::make_shared<WebRequest>();
+    r->url_ = url;
+    r->requestHeaders_ = std::move(headers);
+    WorkerThreads::Run([r, onDone = std::move(onDone)] {
+        r->Perform();
+        MainThreadQueue::Enqueue([r, onDone] {
+            if (onDone) onDone(*r);
+        });
+    });
+    return r;
+}
+
 std::string WebRequest::GetResponseHeader(const std::string& name) const {
     for (auto& [k, v] : responseHeaders_) {
         if (k.size() == name.size() &&

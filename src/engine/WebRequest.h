@@ -3,6 +3,7 @@
 // atomic store), so the answer may be read from any thread once isDone() is true, and must not be
 // read before. A routine waits for it with co_await WaitUntil{[r] { return r->isDone(); }}.
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,9 @@ namespace engine {
 class WebRequest {
 public:
     static std::shared_ptr<WebRequest> Get(const std::string& url, std::map<std::string, std::string> headers = {});
+    // The same, and onDone runs with the answer on the main thread (through the main-thread queue).
+    static std::shared_ptr<WebRequest> Get(const std::string& url, std::map<std::string, std::string> headers,
+                                           std::function<void(const WebRequest&)> onDone);
 
     bool isDone() const { return done_; }
     // The answer: read these only once isDone() is true.
@@ -21,6 +25,7 @@ public:
     const std::string& error() const { return error_; }
     const std::string& body() const { return body_; }
     std::string GetResponseHeader(const std::string& name) const;
+    const std::map<std::string, std::string>& responseHeaders() const { return responseHeaders_; }
 
     // Runs the request now, on the calling thread (what the worker does).
     void Perform();

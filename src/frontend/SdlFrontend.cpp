@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Clipboard.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
 #include "frontend/PlaceholderArt.h"
@@ -161,6 +162,7 @@ struct SdlFrontend::Impl {
         if (renderer) SDL_DestroyRenderer(renderer);
         renderer = nullptr;
         if (window) {
+            engine::Clipboard::Connect(nullptr, nullptr);
             SDL_DestroyWindow(window);
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         }
@@ -444,6 +446,14 @@ bool SdlFrontend::Open(int width, int height, bool hidden) {
     m.error.clear();
     // The window plays a phone: its motion sensors are the shake key (see PumpEvents).
     engine::Device::supportsAccelerometer = engine::Device::supportsGyroscope = true;
+    // Copied texts (a shared link, a code) go to the desktop's clipboard while the window is open.
+    engine::Clipboard::Connect([](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+                               [] {
+                                   char* text = SDL_GetClipboardText();
+                                   std::string copy = text ? text : "";
+                                   SDL_free(text);
+                                   return copy;
+                               });
     return true;
 }
 

@@ -8,7 +8,10 @@
 namespace platform {
 
 // The backend is the embedded one over a SQLite file in the data folder, unless `backendUrl`
-// (the program's --backend) or else the stored setting "BackendUrl" names a server.
+// (the program's --backend) or else the stored setting "BackendUrl" names a server. The others:
+// analytics as JSON lines per service, local notifications, the social network's local account,
+// the game services and saved games in the data folder, the sandbox store, the placeholder video
+// screen and the maker's web API at the host of the setting "MakerApiHost".
 void InstallLocalServices(const std::string& dataFolder, const std::string& backendUrl = "");
 
 } // namespace platform

@@ -4,26 +4,32 @@
 
 #include "core/StandInCalls.h"
 #include "engine/Enum.h"
-#include "engine/LegacyArithmetic.h"
+#include "platform/GameServices.h"
+#include "platform/Service.h"
 #include "state/GameData.h"
 
 namespace {
-// Lifetime picks pass huge values; the old runtime's truncating cast, never an undefined one.
-std::string Whole(double value) { return std::to_string(engine::legacy::TruncToInt64(value)); }
+std::string Whole(double value) { return std::to_string(static_cast<int64_t>(value)); }
+} // namespace
+
+namespace {
+platform::GameServices& Platform() { return platform::Service<platform::GameServices>::Get(); }
 } // namespace
 
 void Achievements::InitPlatform() {
     TW_STAND_IN("Achievements.InitPlatform");
-    GameData::UserAchievementAuth = platformSignedIn;
+    GameData::UserAchievementAuth = Platform().IsSignedIn();
 }
 
 void Achievements::Authenticate(const std::function<void()>& followUpTask, const std::function<void()>& /*workerTask*/,
                                 std::optional<AcIds> /*achievement*/) {
     TW_STAND_IN("Achievements.Authenticate");
-    if (!platformSignedIn) return;  // the platform's sign-in would start here
-    GameData::UserAchievementAuth = true;
-    AState = AchievementState::Loaded;
-    if (followUpTask) followUpTask();
+    Platform().SignIn([followUpTask](bool signedIn) {
+        if (!signedIn) return;
+        GameData::UserAchievementAuth = true;
+        AState = AchievementState::Loaded;
+        if (followUpTask) followUpTask();
+    });
 }
 
 void Achievements::CompletePendingAC(int32_t achievementIndex) {
@@ -43,7 +49,4 @@ void Achievements::GetAchievement(AcIds id, bool Online) {
     TW_STAND_IN("Achievements.GetAchievement", std::string(engine::EnumName(id)) + (Online ? ", online" : ", offline"));
 }
 
-void Achievements::ResetForTests() {
-    AState = AchievementState::NotLoaded;
-    platformSignedIn = false;
-}
+void Achievements::ResetForTests() { AState = AchievementState::NotLoaded; }

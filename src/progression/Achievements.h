@@ -1,6 +1,6 @@
 #pragma once
 // The achievements. The catalogue of ids lives here: the player state keeps one earned flag per
-// id. Until the achievements and the platform's game services exist, signing in, reporting and
+// id. Not built yet (stand-ins): the sign-in goes to the installed game services; reporting and
 // the checks are only noted.
 #include <cstdint>
 #include <functional>
@@ -114,12 +114,10 @@ public:
 
     enum class AchievementState { NotLoaded, Loaded, Error };
     static inline AchievementState AState = AchievementState::NotLoaded;
-    // Whether the platform's game-services user is signed in; nobody is until the platform exists.
-    static inline bool platformSignedIn = false;
-
     // Sets GameData::UserAchievementAuth to whether the game-services user is signed in.
     static void InitPlatform();
-    // Signed in: marks the user signed in, the state loaded and runs the follow-up task.
+    // Signs in to the installed game services; signed in, marks the user signed in, the state
+    // loaded and runs the follow-up task.
     static void Authenticate(const std::function<void()>& followUpTask = {},
                              const std::function<void()>& workerTask = {}, std::optional<AcIds> achievement = {});
     static void CompletePendingAC(int32_t achievementIndex);

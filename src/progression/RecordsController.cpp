@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Enum.h"
-#include "engine/LegacyArithmetic.h"
 #include "engine/text/Format.h"
 
 namespace {
@@ -47,7 +46,7 @@ void RecordsController::IncrementRecord(Record r) {
         doubleRecords_[r] += 1.0;
     } else {
         // Saves keep the counter as a 32-bit int: it wraps rather than overflows.
-        intRecords_[r] = engine::legacy::WrappingAdd(GetIntRecord(r), 1);
+        intRecords_[r] = static_cast<int32_t>(static_cast<uint32_t>(GetIntRecord(r)) + 1u);
     }
 }
 

@@ -1,10 +1,17 @@
 #include "services/Analytics.h"
 
 #include "core/StandInCalls.h"
+#include "platform/Service.h"
 
 namespace {
-// Only the latest events are kept while nothing sends them anywhere.
-constexpr size_t kKeptEvents = 256;
+
+template <class Fn>
+void EachService(const Fn& fn) {
+    fn(platform::Service<platform::ProductAnalytics>::Get());
+    fn(platform::Service<platform::MobileAnalytics>::Get());
+    fn(platform::Service<platform::SocialAppEvents>::Get());
+}
+
 } // namespace
 
 void Analytics::Init() {
@@ -15,14 +22,9 @@ void Analytics::Init() {
 
 void Analytics::LogEvent(const std::string& eventName, const AnalyticsParams& parameters) {
     Init();
-    if (logged_.size() >= kKeptEvents) logged_.erase(logged_.begin());
-    logged_.push_back({eventName, parameters});
+    EachService([&](platform::AnalyticsService& s) { s.LogEvent(eventName, parameters); });
 }
 
-void Analytics::UpdateUserProperty(const std::string& name, const std::string& value) { properties_[name] = value; }
-
-void Analytics::ResetForTests() {
-    initialised_ = false;
-    logged_.clear();
-    properties_.clear();
+void Analytics::UpdateUserProperty(const std::string& name, const std::string& value) {
+    EachService([&](platform::AnalyticsService& s) { s.SetUserProperty(name, value); });
 }

@@ -1,14 +1,15 @@
 #pragma once
-// The analytics fan-out. Until the analytics services exist, events and user properties are kept
-// in memory (the last ones only), where the game's own checks can read them.
-#include <cstdint>
-#include <map>
+// The analytics hub: the one call by which every feature reports an event. Not built yet (a
+// stand-in): the hub's event families and the three loggers that filter and rename for their
+// services are missing, so every event and user property goes unchanged to each of the three
+// installed analytics services (product analytics, mobile analytics, the social network's app
+// events). Never fails towards the caller.
 #include <string>
-#include <variant>
-#include <vector>
 
-using AnalyticsValue = std::variant<std::string, int32_t, int64_t, double, bool>;
-using AnalyticsParams = std::map<std::string, AnalyticsValue>;
+#include "platform/AnalyticsService.h"
+
+using AnalyticsValue = platform::AnalyticsValue;
+using AnalyticsParams = platform::AnalyticsParams;
 
 class AnalyticsEvent {
 public:
@@ -17,23 +18,13 @@ public:
 
 class Analytics {
 public:
-    struct LoggedEvent {
-        std::string name;
-        AnalyticsParams parameters;
-    };
-
     static void Init();
     static bool IsInitialised() { return initialised_; }
-    // Never fails towards the caller.
     static void LogEvent(const std::string& eventName, const AnalyticsParams& parameters);
     static void UpdateUserProperty(const std::string& name, const std::string& value);
 
-    static const std::vector<LoggedEvent>& LoggedEvents() { return logged_; }
-    static const std::map<std::string, std::string>& UserProperties() { return properties_; }
-    static void ResetForTests();
+    static void ResetForTests() { initialised_ = false; }
 
 private:
     static inline bool initialised_ = false;
-    static inline std::vector<LoggedEvent> logged_{};
-    static inline std::map<std::string, std::string> properties_{};
 };

@@ -1,6 +1,7 @@
 #pragma once
-// Local notifications. Until the notification service exists, clearing and publishing are only
-// noted.
+// Local notifications. A stand-in: clearing removes the shown notifications and cancels every
+// scheduled one at the installed notification service; publishing (the notifications that bring
+// the player back) is not built yet and only noted.
 #include "engine/Routine.h"
 
 class Notifications {

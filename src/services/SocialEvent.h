@@ -1,12 +1,13 @@
 #pragma once
-// The social network's login and the rate-the-game prompt. Until the social SDK exists nobody is
-// logged in there and no prompt is shown.
+// The social network's login and the rate-the-game prompt. A stand-in: the login goes to the
+// installed social network and its callback runs once it succeeded (the account linking that
+// follows is not built yet); no prompt is shown.
 #include <cstdint>
 #include <functional>
 
 class SocialEvent {
 public:
-    static bool IsLoggedIn() { return false; }
+    static bool IsLoggedIn();
     static void FBLogin(const std::function<void()>& callback);
     // Counts its calls; the prompt would be tried on the third call of the run.
     static bool RatePopUpCheck();

@@ -8,7 +8,9 @@
 
 #include "CoreTest.h"
 #include "platform/LocalServices.h"
+#include "support/FakeAnalytics.h"
 #include "support/FakeBackend.h"
+#include "support/FakeSocialNetwork.h"
 #include "backend/PFAuthController.h"
 #include "chests/ChestController.h"
 #include "core/GameLogic.h"
@@ -216,6 +218,7 @@ TEST_F(GameLogicTest, FrameIncomeStopsAtTwoSecondGaps) {
 
 TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
     ConfigureBackend(true);
+    auto& social = tw::test::FakeSocialNetwork::Install();  // started at once: a resume activates it again
     BootToMainScene();
     Handle<GameObject> furnace(GameObject::Create("Furnace"));
     furnace->AddComponent<FurnaceController>();
@@ -232,6 +235,7 @@ TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.away);
         StandInCalls::Clear();
+        const int activations = social.activations;
         PauseAndResumeAfter(c.away);
         EXPECT_TRUE(InOrder({"AbilityController.UpdateCooldownsFromResume",
                              "PickaxePowerController.UpdateCooldownFromResume",
@@ -240,6 +244,8 @@ TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
         EXPECT_EQ(StandInCalls::Count("GameData.HandleIdleTime(Plain)"), c.pays ? 1 : 0);
         EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth"), c.renews ? 1 : 0);
         EXPECT_EQ(StandInCalls::Count("PluginController.OnFBInitComplete"), c.renews ? 1 : 0);
+        EXPECT_EQ(StandInCalls::Count("PluginController.FacebookInit"), 0);
+        EXPECT_EQ(social.activations - activations, c.renews ? 1 : 0) << "the social network's app events again";
         RunFor(3.5);
         EXPECT_EQ(StandInCalls::Count("PFUserData.GetCatalogs"), c.checks ? 1 : 0);
     }
@@ -290,19 +296,19 @@ TEST_F(GameLogicTest, LoginIsForcedOnlyForACustomIdWithoutBackendPlayer) {
 
 TEST_F(GameLogicTest, FirstMinutesAreLoggedForTheFirstTwentyMinutesOnly) {
     BootToMainScene();
-    Analytics::ResetForTests();
+    auto& analytics = tw::test::FakeAnalytics::Install();
     GameLogic* root = GameLogic::Instance();
     std::vector<int32_t> loggedAt;
     for (int32_t s = 1; s <= 1500; ++s) {
-        const size_t before = Analytics::LoggedEvents().size();
+        const size_t before = analytics.events.size();
         root->SecondsPlayedTick();
-        if (Analytics::LoggedEvents().size() > before) loggedAt.push_back(s);
+        if (analytics.events.size() > before) loggedAt.push_back(s);
     }
     std::vector<int32_t> expected;
     for (int32_t m = 1; m <= 20; ++m) expected.push_back(m * 60);
     EXPECT_EQ(loggedAt, expected);
     EXPECT_EQ(RecordsController::GetIntRecord(Record::LifetimeSecondsPlayed), 1500);
-    const auto& last = Analytics::LoggedEvents().back();
+    const auto& last = analytics.events.back();
     EXPECT_EQ(last.name, "FirstMinutes");
     EXPECT_EQ(std::get<std::string>(last.parameters.at("content")), "20");
     EXPECT_EQ(std::get<std::string>(last.parameters.at("type")), "minutes");

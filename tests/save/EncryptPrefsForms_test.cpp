@@ -8,6 +8,7 @@
 #include "save/SaveTestRecords.h"
 #include "services/Analytics.h"
 #include "state/GameData.h"
+#include "support/FakeAnalytics.h"
 
 namespace {
 
@@ -301,6 +302,7 @@ TEST_F(EncryptPrefsFormsTest, GarbledAndOversizedTextsNeverCrashTheReader) {
 }
 
 TEST_F(EncryptPrefsFormsTest, TheCloudAndSavedGameFormsOfASnapshot) {
+    auto& analytics = tw::test::FakeAnalytics::Install();
     GameData::currentPicks = 321;
     auto json = EncryptPrefs::PrepareSaveDataForPF();
     ASSERT_TRUE(json.has_value());
@@ -317,8 +319,8 @@ TEST_F(EncryptPrefsFormsTest, TheCloudAndSavedGameFormsOfASnapshot) {
     EXPECT_FALSE(EncryptPrefs::CreateFromJson("{").has_value());
     EXPECT_FALSE(EncryptPrefs::CreateFromBytes("<Other/>").has_value());
     Frames(1);
-    ASSERT_EQ(Analytics::LoggedEvents().size(), 1u);
-    const auto& e = Analytics::LoggedEvents().front();
+    ASSERT_EQ(analytics.events.size(), 1u);
+    const auto& e = analytics.events.front();
     EXPECT_EQ(e.name, "Error");
     EXPECT_EQ(std::get<std::string>(e.parameters.at("content")), "Json Deserialize-EncryptPrefs");
     EXPECT_EQ(std::get<std::string>(e.parameters.at("type")), "Exception");

@@ -250,7 +250,7 @@ TEST_F(MobileSaveSystemTest, TheNewestValidFileLoads) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& e : fs::directory_iterator(dataDir)) fs::remove_all(e.path());
-        Analytics::ResetForTests();
+        analytics->events.clear();
         GameData::currentPicks = -1;
         GameData::loadSucceeded = false;
         GameData::loadExceptionOccured = false;

@@ -2,8 +2,8 @@
 // Fixture of the save tests: a new player on the default balance (the economy fixture, over the
 // one game-state reset, which also empties what the stand-ins keep for the save).
 #include "core/StandInCalls.h"
-#include "services/Analytics.h"
 #include "state/EconomyTest.h"
+#include "support/FakeAnalytics.h"
 
 namespace tw::test {
 
@@ -12,13 +12,11 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         StandInCalls::Clear();
+        analytics = &FakeAnalytics::Install();
     }
     // How many analytics events of that name have reached the fan-out.
-    static int Events(const std::string& name) {
-        int n = 0;
-        for (const auto& e : Analytics::LoggedEvents()) n += e.name == name;
-        return n;
-    }
+    int Events(const std::string& name) const { return analytics->Count(name); }
+    FakeAnalytics* analytics = nullptr;
 };
 
 } // namespace tw::test

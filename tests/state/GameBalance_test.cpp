@@ -21,6 +21,7 @@
 #include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "support/EngineTest.h"
+#include "support/FakeAnalytics.h"
 #include "support/FakeBackend.h"
 
 namespace {
@@ -34,6 +35,7 @@ protected:
         BiomeController::Init();
         GameData::StoragePath = dataDir;
         backend = &tw::test::FakeBackend::Install();
+        analytics = &tw::test::FakeAnalytics::Install();
         PlatformController::secureDeviceId = [] { return std::string("device-1"); };
     }
     void TearDown() override {
@@ -64,6 +66,7 @@ protected:
     }
     std::vector<Json> requests;
     tw::test::FakeBackend* backend = nullptr;
+    tw::test::FakeAnalytics* analytics = nullptr;
 
     // A signed default record, optionally edited as JSON first.
     static std::string SignedDocument(int32_t chestCounter = 777) {
@@ -302,8 +305,8 @@ TEST_F(GameBalanceTest, BrokenCacheIsReportedAndKeepsTheTablesInForce) {
         EXPECT_TRUE(engine::Debug::Contains(report)) << report;
         EXPECT_EQ(ReadCache(), text);
     }
-    ASSERT_EQ(Analytics::LoggedEvents().size(), 2u);
-    const auto& event = Analytics::LoggedEvents().back();
+    ASSERT_EQ(analytics->events.size(), 2u);
+    const auto& event = analytics->events.back();
     EXPECT_EQ(event.name, "Error");
     EXPECT_EQ(std::get<std::string>(event.parameters.at("content")), "GameBalance");
     EXPECT_EQ(std::get<std::string>(event.parameters.at("type")), "Exception");

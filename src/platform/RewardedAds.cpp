@@ -1,0 +1,24 @@
+#include "platform/RewardedAds.h"
+
+namespace platform {
+
+namespace {
+class NoAds final : public RewardedAds {
+public:
+    bool IsVideoAvailable(const std::string&) const override { return false; }
+    void ShowRewardedVideo(const std::string&, VideoCallbacks callbacks) override {
+        if (callbacks.onFailed) callbacks.onFailed("no ad network");
+    }
+    bool IsOfferwallAvailable() const override { return false; }
+    void ShowOfferwall(OfferwallCallbacks callbacks) override {
+        if (callbacks.onFailed) callbacks.onFailed("no ad network");
+    }
+};
+} // namespace
+
+RewardedAds& RewardedAds::Offline() {
+    static NoAds offline;
+    return offline;
+}
+
+} // namespace platform

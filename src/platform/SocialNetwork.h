@@ -1,0 +1,35 @@
+#pragma once
+// The social network's SDK as the game uses it: start-up, the player's account there (login for
+// account linking, logout, the access token), app activation and sharing. Callbacks arrive on the
+// main thread. The offline SDK never finishes starting, nobody logs in and nothing is shared.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class SocialNetwork {
+public:
+    struct LoginResult {
+        bool success = false;
+        std::string userId;
+        std::string accessToken;
+        std::string error;
+    };
+
+    virtual ~SocialNetwork() = default;
+    virtual void Init(std::function<void()> onInitComplete) = 0;
+    virtual bool IsInitialized() const = 0;
+    virtual bool IsLoggedIn() const = 0;
+    virtual void Login(const std::vector<std::string>& readPermissions, std::function<void(const LoginResult&)> onDone) = 0;
+    virtual void Logout() = 0;
+    // The logged-in player's access token; empty when nobody is logged in.
+    virtual std::string AccessToken() const = 0;
+    virtual void ActivateApp() = 0;
+    // Shares a text with a link; true when it was handed on.
+    virtual bool Share(const std::string& text, const std::string& link) = 0;
+
+    static SocialNetwork& Offline();
+};
+
+} // namespace platform

@@ -1,0 +1,268 @@
+// The local implementations of the outside services that the program installs: what each keeps
+// in the data folder, what it answers and what it refuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/Clipboard.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "platform/HttpMakerWebApi.h"
+#include "platform/LocalAnalytics.h"
+#include "platform/LocalGameServices.h"
+#include "platform/LocalNotificationService.h"
+#include "platform/LocalSavedGames.h"
+#include "platform/LocalServices.h"
+#include "platform/LocalSocialNetwork.h"
+#include "platform/PlaceholderAds.h"
+#include "platform/SandboxPurchasing.h"
+#include "services/Analytics.h"
+#include "support/EngineTest.h"
+
+using namespace platform;
+
+namespace {
+
+class LocalServicesTest : public tw::test::EngineTest {
+protected:
+    std::vector<nlohmann::json> Lines(const std::string& service) const {
+        std::ifstream in(dataDir + "/analytics/" + service + ".jsonl");
+        std::vector<nlohmann::json> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+    nlohmann::json File(const std::string& name) const {
+        std::ifstream in(dataDir + "/" + name);
+        std::stringstream s;
+        s << in.rdbuf();
+        return nlohmann::json::parse(s.str());
+    }
+    // Lets answers handed to the main-thread queue (or to a worker) arrive.
+    void Settle() {
+        engine::WorkerThreads::JoinAll();
+        Frames(2);
+    }
+};
+
+TEST_F(LocalServicesTest, EachAnalyticsServiceAppendsJsonLinesOfItsOwn) {
+    InstallLocalServices(dataDir);
+    Analytics::LogEvent("Error", {{"content", std::string("GameBalance")}, {"value", 3}});
+    Analytics::UpdateUserProperty("account_created_time", "1/2/2026");
+    for (const char* service : {"product", "mobile", "social"}) {
+        SCOPED_TRACE(service);
+        const auto lines = Lines(service);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0]["kind"], "event");
+        EXPECT_EQ(lines[0]["name"], "Error");
+        EXPECT_EQ(lines[0]["parameters"], (nlohmann::json{{"content", "GameBalance"}, {"value", 3}}));
+        EXPECT_EQ(lines[1]["kind"], "property");
+        EXPECT_EQ(lines[1]["parameters"], "1/2/2026");
+        EXPECT_FALSE(lines[0]["time"].get<std::string>().empty());
+    }
+}
+
+TEST_F(LocalServicesTest, NotificationsAreListedUntilTheyFireThenShownUntilCleared) {
+    auto service = LocalNotifications(dataDir);
+    service->Schedule(2, "Chest", "ready", 600);
+    service->Schedule(1, "Boss", "can be summoned", 60);
+    service->Schedule(3, "Furnace", "done", 120);
+    service->Schedule(3, "Furnace", "done at last", 30);  // the same id replaces the earlier one
+    service->Cancel(2);
+    auto pending = service->Pending();
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(pending[0].body, "done at last");
+    EXPECT_EQ(pending[1].id, 1);
+    EXPECT_EQ(File("notifications.json")["pending"].size(), 2u);
+
+    engine::Clock::Advance(45);
+    EXPECT_EQ(service->Pending().size(), 1u);
+    ASSERT_EQ(service->Shown().size(), 1u);
+    EXPECT_EQ(File("notifications.json")["shown"][0]["title"], "Furnace");
+    service->ClearShown();
+    service->CancelAll();
+    EXPECT_TRUE(service->Pending().empty());
+    EXPECT_TRUE(service->Shown().empty());
+    EXPECT_TRUE(File("notifications.json")["pending"].empty());
+}
+
+TEST_F(LocalServicesTest, TheSocialNetworkStartsLogsInLocallyAndSharesToTheClipboard) {
+    auto social = LocalSocialNetwork();
+    bool started = false;
+    social->Init([&] { started = true; });
+    EXPECT_FALSE(started) << "the completion comes in a later frame";
+    Settle();
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(social->IsInitialized());
+
+    SocialNetwork::LoginResult login;
+    social->Login({"public_profile"}, [&](const SocialNetwork::LoginResult& r) { login = r; });
+    Settle();
+    EXPECT_TRUE(login.success);
+    EXPECT_EQ(login.userId.rfind("local-", 0), 0u);
+    EXPECT_FALSE(social->AccessToken().empty());
+    EXPECT_TRUE(social->Share("Look at my pickaxe", "https://tunnelwight.example.com"));
+    EXPECT_EQ(engine::Clipboard::GetText(), "Look at my pickaxe https://tunnelwight.example.com");
+    social->Logout();
+    EXPECT_FALSE(social->IsLoggedIn());
+    EXPECT_TRUE(social->AccessToken().empty());
+}
+
+TEST_F(LocalServicesTest, GameServicesKeepAchievementsAndBestScoresAndSetADamagedFileAside) {
+    {
+        auto services = LocalGameServices(dataDir);
+        bool unlocked = true;
+        services->UnlockAchievement("FirstChest", [&](bool ok) { unlocked = ok; });
+        Settle();
+        EXPECT_FALSE(unlocked) << "not signed in";
+        services->SignIn(nullptr);
+        services->UnlockAchievement("FirstChest", nullptr);
+        services->UnlockAchievement("FirstChest", nullptr);
+        for (int64_t score : {50, 70, 60}) services->ReportScore("picks", score, nullptr);
+        Settle();
+    }
+    EXPECT_EQ(File("game-services.json")["scores"]["picks"], 70);
+    auto reopened = LocalGameServices(dataDir);
+    EXPECT_EQ(reopened->UnlockedAchievements(), std::vector<std::string>{"FirstChest"});
+
+    std::ofstream(dataDir + "/game-services.json") << "{\"achievements\": 5}";
+    auto fresh = LocalGameServices(dataDir);
+    EXPECT_TRUE(fresh->UnlockedAchievements().empty());
+    EXPECT_TRUE(engine::Debug::Contains("is damaged"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir + "/game-services.json")) << "set aside, not overwritten";
+}
+
+TEST_F(LocalServicesTest, SavedGamesRoundTripAndRefuseNamesThatLeaveTheirFolder) {
+    auto saves = LocalSavedGames(dataDir);
+    bool written = false;
+    saves->Write("slot-1.sav", std::string("save\0bytes", 10), [&](bool ok) { written = ok; });
+    std::optional<std::string> read;
+    saves->Read("slot-1.sav", [&](std::optional<std::string> bytes) { read = std::move(bytes); });
+    Settle();
+    EXPECT_TRUE(written);
+    EXPECT_EQ(read, std::string("save\0bytes", 10));
+    EXPECT_EQ(saves->Names(), std::vector<std::string>{"slot-1.sav"});
+
+    for (const char* name : {"", "..", "../escape", "a/b", "/abs", "c:\\x"}) {
+        SCOPED_TRACE(name);
+        bool ok = true;
+        saves->Write(name, "x", [&](bool r) { ok = r; });
+        std::optional<std::string> bytes = "unread";
+        saves->Read(name, [&](std::optional<std::string> b) { bytes = std::move(b); });
+        Settle();
+        EXPECT_FALSE(ok);
+        EXPECT_FALSE(bytes);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataDir + "/escape"));
+}
+
+TEST_F(LocalServicesTest, TheSandboxStoreGrantsKnownProductsAndKeepsThemUntilConfirmed) {
+    auto store = SandboxPurchasing(dataDir);
+    Purchasing::PurchaseResult early;
+    store->Purchase("runic_small", [&](const Purchasing::PurchaseResult& r) { early = r; });
+    store->Initialize({{"runic_small", Purchasing::ProductKind::Consumable, 299},
+                       {"runic_subscription", Purchasing::ProductKind::Subscription, 999}},
+                      nullptr);
+    Settle();
+    EXPECT_FALSE(early.success) << "before the store has started";
+    ASSERT_TRUE(store->GetProduct("runic_small"));
+    EXPECT_EQ(store->GetProduct("runic_small")->localizedPriceString, "$2.99");
+    EXPECT_EQ(store->GetProduct("runic_subscription")->localizedPrice, 9.99);
+
+    std::vector<Purchasing::PurchaseResult> results;
+    for (const char* id : {"runic_small", "no_such_product"})
+        store->Purchase(id, [&](const Purchasing::PurchaseResult& r) { results.push_back(r); });
+    Settle();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_TRUE(results[0].success);
+    EXPECT_FALSE(results[1].success);
+    EXPECT_EQ(store->PendingPurchases().size(), 1u);
+
+    // Not confirmed before the end of the run: offered again at the next start.
+    auto nextRun = SandboxPurchasing(dataDir);
+    ASSERT_EQ(nextRun->PendingPurchases().size(), 1u);
+    EXPECT_EQ(nextRun->PendingPurchases()[0].transactionId, results[0].transactionId);
+    nextRun->ConfirmPendingPurchase(results[0].transactionId);
+    EXPECT_TRUE(SandboxPurchasing(dataDir)->PendingPurchases().empty());
+}
+
+TEST_F(LocalServicesTest, ThePlaceholderVideoPaysClosesOrFails) {
+    auto ads = PlaceholderAds();
+    struct Case {
+        const char* button;
+        std::string expected;
+    };
+    for (const Case& c : {Case{"Watch to the end", "rewarded closed"}, Case{"Close", "closed"},
+                          Case{"Fail", "failed"}}) {
+        SCOPED_TRACE(c.button);
+        std::string heard;
+        ASSERT_TRUE(ads->IsVideoAvailable("PPSBoost"));
+        ads->ShowRewardedVideo("PPSBoost", {[&] { heard += "rewarded "; }, [&] { heard += "closed"; },
+                                            [&](const std::string&) { heard += "failed"; }});
+        Frames(1);
+        EXPECT_FALSE(ads->IsVideoAvailable("PPSBoost"));
+        std::string second;
+        ads->ShowRewardedVideo("Other", {nullptr, nullptr, [&](const std::string&) { second = "failed"; }});
+        EXPECT_EQ(second, "failed") << "one video at a time";
+        engine::GameObject* button = engine::GameObject::Find(c.button);
+        ASSERT_NE(button, nullptr);
+        button->GetComponent<engine::Button>()->Press();
+        Frames(1);
+        EXPECT_EQ(heard, c.expected);
+        EXPECT_EQ(engine::GameObject::Find("PlaceholderAd"), nullptr);
+    }
+    int32_t credited = 0;
+    ads->ShowOfferwall({[&](int32_t n) { credited = n; }, nullptr, nullptr});
+    Frames(1);
+    engine::GameObject::Find("Earn 10")->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(credited, 10);
+}
+
+TEST_F(LocalServicesTest, TheWebApiSendsTheRequestAsGivenAndRefusesABadHost) {
+    httplib::Server server;
+    std::string seenQuery, seenTime;
+    server.Get("/api/redemptions/", [&](const httplib::Request& req, httplib::Response& res) {
+        seenQuery = req.get_param_value("code");
+        seenTime = req.get_header_value("X-BRELVOX-TIME");
+        res.set_header("X-BRELVOX-ERROR", "004");
+        res.status = 400;
+        res.set_content("{}", "application/json");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    auto api = HttpMakerWebApi("http://127.0.0.1:" + std::to_string(port));
+    EXPECT_EQ(api->BaseAddress(), "http://127.0.0.1:" + std::to_string(port));
+    MakerWebApi::Response response;
+    const std::string code = MakerWebApi::EncodeQueryValue("AB&C D");
+    api->Get("/api/redemptions/?project=tunnelwight&code=" + code, {{"X-BRELVOX-TIME", "638000000000000000"}},
+             [&](const MakerWebApi::Response& r) { response = r; });
+    Settle();
+    server.stop();
+    serving.join();
+    EXPECT_EQ(response.status, 400);
+    EXPECT_EQ(response.Header("x-brelvox-error"), "004");
+    EXPECT_EQ(seenQuery, "AB&C D") << "an encoded value adds no key";
+    EXPECT_EQ(seenTime, "638000000000000000");
+
+    for (const char* host : {"ftp://host", "https://host/path", "https://user@host", "host"}) {
+        SCOPED_TRACE(host);
+        MakerWebApi::Response refused;
+        refused.status = -1;
+        HttpMakerWebApi(host)->Get("/api/version_check/", {}, [&](const MakerWebApi::Response& r) { refused = r; });
+        Settle();
+        EXPECT_EQ(refused.status, 0);
+        EXPECT_FALSE(refused.error.empty());
+    }
+}
+
+} // namespace
