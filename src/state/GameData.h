@@ -1,7 +1,8 @@
 #pragma once
-// The whole state of the player, persistent and run-time, held as class-level state that every
-// subsystem reads and writes directly (main thread), and the game-wide events that features
-// subscribe to. Arrays keyed by an enumeration hold one element per member, indexed by the
+// The whole state of the player, held as class-level state that every subsystem reads and writes
+// directly (main thread), in marked sections: saved (written and restored by the save record),
+// kept from the loaded record for the start of play, and run-time; and the game-wide events that
+// features subscribe to. Arrays keyed by an enumeration hold one element per member, indexed by the
 // member's value.
 #include <atomic>
 #include <cstdint>
@@ -56,11 +57,13 @@ public:
     static constexpr std::string_view TranslationsFormURL =
         "https://tunnelwight.example.com/forms/translations?os={0}&player={1}&version={2}";
 
-    // ---- Picks and picks per second ----
+    // ======== Saved ========
+    // The save record writes every field of this section and a load restores it (the save
+    // system's mapping in save/SavedState.cpp), so a field added here must be added there too;
+    // state/GameDataSaved.h lists them for the check.
+
+    // ---- Picks ----
     static inline double currentPicks{};
-    static inline double rawPPS{};            // passive income without temporary boosts
-    static inline double picksPS{};           // income with the temporary boost, earned every frame
-    static inline std::string picksPStext{};
 
     // ---- Block inventories and counts ----
     static inline IntArray activeBlockInventory{};  // [BlockIndex] spendable, also the block-kind currencies
@@ -69,15 +72,11 @@ public:
     static inline IntArray chestsOpened{};          // [ChestSize]
     static inline IntArray eventChestsOpened{};     // [SpecialEvent]
 
-    // ---- Pickaxes ----
+    // ---- Pickaxes and biomes ----
     static inline BoolArray pickaxesUnlocked{};     // [Pickaxe]
     static inline IntArray pickaxeLevels{};         // [Pickaxe]
-    static inline Pickaxe _activePickaxe{};         // as read from the save; equipped again when play starts
-
-    // ---- Biomes ----
     static inline BoolArray biomesUnlocked{};       // [Biomes]
     static inline IntArray biomesTimeUnlocked{};    // [Biomes] openings of each time-limited biome
-    static inline Biomes _fromBiome{};              // biome of the loaded save, for paying the time away
 
     // ---- Gear, items and treasures ----
     static inline IntArray ppsEquipmentLevels{};    // [PPSEquipment]
@@ -89,12 +88,6 @@ public:
     static inline IntArray bossItemLevels{};        // [Struts::BossPPSItem]
     static inline IntArray biomeItems{};            // [BiomeItem]
     static inline IntArray legacyRelicLevels{};     // block doubler, fuel, lighter, hopper
-    // The gear store's rows, shared with the store screen's display list.
-    static inline std::vector<std::shared_ptr<GearStoreItem>> GearStoreItemList{};
-    static inline double BONE_CHANCE_WOLFPPS{};
-    static inline double BASE_BONE_CHANCE_WOLFPPS{};
-    static inline double SNOWFLAKE_CHANCE_SNOWFLAKEPPS{};
-    static inline double BASE_SNOWFLAKE_CHANCE_SNOWFLAKEPPS{};
 
     // ---- Skills ----
     static inline IntArray skillLevels{};             // [SkillType]
@@ -102,21 +95,13 @@ public:
     static inline int32_t skillPointsEarned{};
     static inline int32_t skillPointsPending{};
 
-    // ---- Feature switches ----
-    static inline bool critUnlocked{};
-    // Read by the offline block count on its worker thread, hence atomic.
-    static inline std::atomic<bool> hopperUnlocked{};
-    static inline bool furnaceUnlocked{};
-
-    // ---- Timers, counters and pending grants ----
+    // ---- Timers and counters ----
     static inline int32_t snowmonVisitTimer{};
     static inline int32_t bossRushTimer{};
     static inline int32_t bossRushLosses{};
     static inline int32_t boostSecondsRemaining{};
     static inline int32_t runicMachineWatchCount{};
     static inline int32_t runicMachineLastDay{};
-    static inline int32_t eggBundlesPending{};
-    static inline float AbilityPotionCritHitCounter{};
     static inline int32_t CurrentLuckyPortalHealthRemain{};
     static inline bool IsLuckyPortalPending{};
     static inline int32_t friendPickaxeInviteProgress{};
@@ -140,7 +125,6 @@ public:
     static inline bool lastSeasonalBossActive{};
     static inline BlockIndex lastSpookyCandyInChest{};
     static inline StringList BossSecretCodes{};
-    static inline std::vector<BlockIndex> snowmonBlockList{};
     static inline StringList teamSelectionPopupRunicPromotionClaimed{};
 
     // ---- Offers and store ----
@@ -148,15 +132,12 @@ public:
     static inline StringList offersPurchased{};
     static inline int32_t pickFeatureHighlightNextPrompt{};
     static inline StringList pickaxeFeaturesPurchased{};
-    static inline std::string pickaxeFeaturePayload{};
     static inline int64_t lastPurchaseDateUnix{};     // Unix seconds, -1 when none
     static inline std::vector<AdCostSaveData> adCostsSaveData{};
+    static inline bool subRenewalDismissed{};         // the subscription renewal notice was dismissed
 
-    // ---- Chests ----
-    static inline std::deque<ChestSize> chestPendingOpenQueue{};
+    // ---- Chests, tutorials and quests ----
     static inline int32_t FreeChestRunicCycleIndex{};
-
-    // ---- Tutorials and quests ----
     static inline BoolArray tutorialsCompleted{};     // [TutorialType]
     static inline bool tutorialRunicClaimed{};
     static inline BoolArray tempQuestTrackingList{};  // the three quest rows
@@ -166,7 +147,7 @@ public:
     static inline BoolArray GachievementsEarned{};    // [Achievements::AcIds]
     static inline bool UserAchievementAuth{};
     static inline bool AchievementPopUpReply{};
-    static inline bool CloudPopupReply{};
+    static inline bool CloudPopupReply{};             // carried in the record, no other use
     static inline bool accountSyncedFB{};
     static inline int32_t lastSyncImportantPopupDay{};
 
@@ -176,7 +157,6 @@ public:
     static inline Struts::RatePopUp RateStatus{};
     static inline StringList NewsMessagesPopupsSeen{};
     static inline bool bvxCodesPromptShown{};
-    static inline bool subRenewalDismissed{};         // the subscription renewal notice was dismissed
 
     // ---- Player settings ----
     static inline bool audioEnabled{};
@@ -191,14 +171,14 @@ public:
     static inline int32_t gfxQualitySetting{};        // 0..2
 
     // ---- Notifications ----
-    static inline bool pushNotifcationsEnabled{};
+    static inline bool pushNotifcationsEnabled{};     // loaded from the record's chest-notification flag
     static inline bool chestNotifEnabled{};
     static inline bool hopperNotifEnabled{};
     static inline bool bossNotifEnabled{};
     static inline bool abilityNotifEnabled{};
     static inline bool furnaceNotifEnabled{};
     static inline bool pushNotifPermRequested{};
-    static inline bool pushIOSDialogPrompted{};
+    static inline bool pushIOSDialogPrompted{};       // carried in the record, no other use
     static inline bool pushTokenRegistered{};
     static inline int32_t lastPushDayOfTheYear{};
     static inline int32_t pushDismissCount{};
@@ -208,23 +188,56 @@ public:
     // digits) and kept; before that it reads "" and makes nothing.
     static const std::string& userID();
     static void setUserID(std::string value);
-    static inline std::string playfabID{};
     static inline std::string CustomID{};
     static inline engine::DateTime segmentsChecked{};
     static inline engine::DateTime statsPushed{};
     static inline bool updateRequired{};
+    static inline engine::DateTime firstLaunchDate{};  // saved as a file time
 
-    // ---- Loading bookkeeping ----
-    static inline std::string StoragePath{};
-    static inline bool isLoading{};
-    static inline bool loadSucceeded{};
-    static inline bool loadExceptionOccured{};
-    static inline engine::DateTime lastSaveTime{};
-    static inline engine::DateTime firstLaunchDate{};
+    // ======== Kept from the loaded record ========
+    // The record's values for the start of play; the record itself takes them from their
+    // features when it is made (the equipped pickaxe, the biome in play, the time of the save).
+    static inline Pickaxe _activePickaxe{};         // equipped again when play starts
+    static inline Biomes _fromBiome{};              // for paying the time away
     static inline std::string _lastSaveTimeFromSave{};  // file time as decimal text
     static inline int32_t _furnaceBoostTime{};
     static inline int32_t _furnaceBoostLevel{};
     static inline bool _isRecoverySave{};
+    static inline engine::DateTime lastSaveTime{};    // the save system sets it when it saves
+
+    // ======== Run-time ========
+    // Derived values, switches, pending grants and bookkeeping of this run: never saved.
+
+    // ---- Picks per second (recomputed from the saved levels) ----
+    static inline double rawPPS{};            // passive income without temporary boosts
+    static inline double picksPS{};           // income with the temporary boost, earned every frame
+    static inline std::string picksPStext{};
+    // The gear store's rows, shared with the store screen's display list.
+    static inline std::vector<std::shared_ptr<GearStoreItem>> GearStoreItemList{};
+    static inline double BONE_CHANCE_WOLFPPS{};
+    static inline double BASE_BONE_CHANCE_WOLFPPS{};
+    static inline double SNOWFLAKE_CHANCE_SNOWFLAKEPPS{};
+    static inline double BASE_SNOWFLAKE_CHANCE_SNOWFLAKEPPS{};
+
+    // ---- Feature switches ----
+    static inline bool critUnlocked{};
+    // Read by the offline block count on its worker thread, hence atomic.
+    static inline std::atomic<bool> hopperUnlocked{};
+    static inline bool furnaceUnlocked{};
+
+    // ---- Pending grants and counters of the run ----
+    static inline int32_t eggBundlesPending{};
+    static inline float AbilityPotionCritHitCounter{};
+    static inline std::vector<BlockIndex> snowmonBlockList{};
+    static inline std::string pickaxeFeaturePayload{};  // the start-up check's featured-pickaxe offer
+    static inline std::deque<ChestSize> chestPendingOpenQueue{};
+
+    // ---- Session and loading bookkeeping ----
+    static inline std::string playfabID{};
+    static inline std::string StoragePath{};
+    static inline bool isLoading{};
+    static inline bool loadSucceeded{};
+    static inline bool loadExceptionOccured{};
     static inline engine::Stopwatch touchLimitStopwatch{};  // time since the last accepted tap
 
     // ---- Start of play ----
@@ -240,7 +253,7 @@ public:
     static void HandleIdleTime(engine::DateTime lastSave, Biomes rewardBiome);
     static void UpdateFrameRate();  // 30 frames per second with the battery saver, else 60
 
-    // ---- Gravity ----
+    // ---- Gravity (run-time) ----
     static inline float CurrentGravity{};
     static inline float CurrentBiomeGravity{};
     static inline float CurrentPickaxeGravity{};
@@ -287,6 +300,10 @@ public:
 
     // Back to the start-up values of a new player, with no event subscribers and no store rows.
     static void ResetForTests();
+
+    // Calls f(name, field) for every field of the saved section, in its order (state/GameDataSaved.h).
+    template <class Fn>
+    static void VisitSavedFields(Fn&& f);
 
 private:
     friend struct GameDataStartup;
