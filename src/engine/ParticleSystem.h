@@ -1,8 +1,11 @@
 #pragma once
 // A small stand-in for the engine's particle effects: an emitter that is on or off, its colour
 // animation (the colours a particle passes through over its life) and a renderer that draws the
-// particles as twinkling squares over a screen rectangle. Deterministic: the particles' places
-// follow the game time, not a random generator.
+// particles as twinkling squares over a screen rectangle. An emitter also throws one-off bursts:
+// chunks flung out of the rectangle that fall and fade, each in one of the animator's colours as
+// they were when the burst was emitted. Deterministic: the particles' places follow the game time,
+// not a random generator.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -11,14 +14,39 @@
 
 namespace engine {
 
+class DrawList;
+
 class ParticleEmitter : public Component {
 public:
     bool emit = false;
     int32_t particleCount = 12;
     float particleLifetime = 1.2f;  // game seconds
 
+    // Bursts: how fast chunks leave (screen pixels per second), how hard they fall (pixels per
+    // second squared) and how long they last (game seconds).
+    float burstSpeed = 320.0f;
+    float burstGravity = 1400.0f;
+    float burstLifetime = 0.6f;
+    static constexpr int32_t kMaxBurstParticles = 64;
+
+    // Throws `count` chunks (at most kMaxBurstParticles) in the animator's colours, now. A few
+    // bursts play at once; a new one beyond those replaces the oldest.
+    void Emit(int32_t count);
+
+    struct Burst {
+        float start = -1e9f;
+        int32_t count = 0;
+        uint32_t serial = 0;
+        std::vector<Color> colors;
+    };
+    const std::array<Burst, 4>& Bursts() const { return bursts_; }
+
 protected:
     bool WantsUpdate() const override { return false; }
+
+private:
+    std::array<Burst, 4> bursts_{};
+    uint32_t serial_ = 0;
 };
 
 class ParticleAnimator : public Component {
@@ -39,12 +67,13 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     // The particles of this frame: rectangles and colours (empty while not drawing).
-    void Draw(class DrawList& list) const;
+    void Draw(DrawList& list) const;
 
 protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    void DrawBursts(DrawList& list, const ParticleEmitter& emitter) const;
     int layer_ = 0;
 };
 

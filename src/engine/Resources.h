@@ -22,6 +22,9 @@ class Asset {
 public:
     virtual ~Asset() = default;
     std::string name;
+    // An asset another one is made of (a sprite's texture), so a path that holds a sprite also
+    // loads as its texture; null for most assets.
+    virtual std::shared_ptr<Asset> Underlying() const { return nullptr; }
 };
 
 class TextAsset : public Asset {
@@ -58,7 +61,9 @@ public:
     static std::shared_ptr<Asset> LoadAsset(const std::string& path);
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {
-        return std::dynamic_pointer_cast<T>(LoadAsset(path));
+        std::shared_ptr<Asset> asset = LoadAsset(path);
+        if (auto exact = std::dynamic_pointer_cast<T>(asset)) return exact;
+        return asset ? std::dynamic_pointer_cast<T>(asset->Underlying()) : nullptr;
     }
     static std::shared_ptr<TextAsset> LoadText(const std::string& path) { return Load<TextAsset>(path); }
 

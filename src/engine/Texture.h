@@ -38,6 +38,7 @@ public:
 
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
                                           float pixelsPerUnit = 100.0f);
+    std::shared_ptr<Asset> Underlying() const override { return texture; }
 };
 
 // What the graphics device supports; a desktop stand-in that compresses nothing.

@@ -16,6 +16,8 @@
 #include "engine/Clipboard.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/Texture.h"
 #include "frontend/PlaceholderArt.h"
 #include "frontend/PngWriter.h"
 
@@ -37,6 +39,8 @@ constexpr size_t kTextCacheMaxEntries = 4096;
 // next frames, which find the first ones cached.
 constexpr size_t kMaxShapedBytes = 4096;
 constexpr size_t kShapeBudgetBytes = 32 * 1024;
+// Uploaded pictures not drawn for this many frames are freed (the engine keeps their pixels).
+constexpr int64_t kPictureCacheFrames = 600;
 
 // The simulated shake: while the key is held the device's x axis swings between +g and -g this
 // strong, flipping every few frames, which is well past what the pickaxe counts as a strike.
@@ -136,12 +140,18 @@ struct SdlFrontend::Impl {
         int w = 0, h = 0;
         int64_t lastUsed = 0;
     };
+    struct PictureEntry {
+        SDL_Texture* texture = nullptr;
+        std::weak_ptr<engine::Texture2D> source;  // a freed texture's address may come back
+        int64_t lastUsed = 0;
+    };
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool ttfStarted = false;
     std::unordered_map<int, TTF_Font*> fonts;
     std::unordered_map<std::string, TextEntry> texts;
+    std::unordered_map<const engine::Texture2D*, PictureEntry> pictures;
     engine::DrawList last;
     int64_t frame = 0;
     std::string error;
@@ -172,6 +182,8 @@ struct SdlFrontend::Impl {
     void DropTexts() {
         for (auto& [key, entry] : texts) SDL_DestroyTexture(entry.texture);
         texts.clear();
+        for (auto& [key, entry] : pictures) SDL_DestroyTexture(entry.texture);
+        pictures.clear();
     }
 
     TTF_Font* Font(float fontSize) {
@@ -326,9 +338,56 @@ struct SdlFrontend::Impl {
         SDL_RenderCopy(renderer, t->texture, nullptr, &dst);
     }
 
+    // The engine's texture as an SDL texture, uploaded the first time it is drawn.
+    SDL_Texture* Picture(const std::shared_ptr<engine::Texture2D>& t) {
+        auto it = pictures.find(t.get());
+        if (it != pictures.end()) {
+            if (it->second.source.lock() == t) {
+                it->second.lastUsed = frame;
+                return it->second.texture;
+            }
+            SDL_DestroyTexture(it->second.texture);
+            pictures.erase(it);
+        }
+        const int w = t->width, h = t->height;
+        if (w <= 0 || h <= 0 || t->pixels.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) return nullptr;
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!texture) return nullptr;
+        // The engine keeps the bottom row first; SDL wants the top row first.
+        std::vector<engine::Color32> rows(static_cast<size_t>(w) * static_cast<size_t>(h));
+        for (int y = 0; y < h; ++y)
+            std::copy_n(t->pixels.begin() + static_cast<ptrdiff_t>(h - 1 - y) * w, w, rows.begin() + static_cast<ptrdiff_t>(y) * w);
+        SDL_UpdateTexture(texture, nullptr, rows.data(), w * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        // Pixel art keeps its hard pixels when scaled up.
+        SDL_SetTextureScaleMode(texture, t->filterMode == engine::FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        pictures[t.get()] = {texture, t, frame};
+        return texture;
+    }
+
+    // A sprite that has a picture behind its name; false when it has none.
+    bool DrawPicture(const DrawCommand& cmd) {
+        const auto sprite = engine::Resources::Load<engine::Sprite>(cmd.text);
+        if (!sprite || !sprite->texture) return false;
+        SDL_Texture* texture = Picture(sprite->texture);
+        if (!texture) return false;
+        const engine::Rect& s = sprite->rect;
+        // A sprite's rectangle counts its rows from the texture's bottom.
+        const SDL_Rect src{static_cast<int>(s.x), static_cast<int>(static_cast<float>(sprite->texture->height) - s.y - s.height),
+                           static_cast<int>(s.width), static_cast<int>(s.height)};
+        const SDL_FRect dst = ToSdl(cmd.rect);
+        SDL_SetTextureColorMod(texture, ToByte(cmd.color.r), ToByte(cmd.color.g), ToByte(cmd.color.b));
+        SDL_SetTextureAlphaMod(texture, ToByte(cmd.color.a));
+        // The engine turns counterclockwise; SDL turns clockwise on a screen whose y points down.
+        SDL_RenderCopyExF(renderer, texture, &src, &dst, -cmd.rotationDeg, nullptr, SDL_FLIP_NONE);
+        return true;
+    }
+
     void DrawSprite(const DrawCommand& cmd) {
         const Rect& r = cmd.rect;
         if (r.width <= 0 || r.height <= 0 || cmd.color.a <= 0) return;
+        if (DrawPicture(cmd)) return;
+        // Nothing paints this name: a rounded tile in a colour hashed from it, with its initials.
         engine::Color32 base = PlaceholderArt::ColorFor(cmd.text);
         Color fill{base.r / 255.0f * cmd.color.r, base.g / 255.0f * cmd.color.g, base.b / 255.0f * cmd.color.b, cmd.color.a};
         SetColor(fill);
@@ -390,6 +449,14 @@ struct SdlFrontend::Impl {
             if (frame - it->second.lastUsed > kTextCacheFrames || (tooMany && it->second.lastUsed < frame)) {
                 SDL_DestroyTexture(it->second.texture);
                 it = texts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = pictures.begin(); it != pictures.end();) {
+            if (frame - it->second.lastUsed > kPictureCacheFrames) {
+                SDL_DestroyTexture(it->second.texture);
+                it = pictures.erase(it);
             } else {
                 ++it;
             }

@@ -73,32 +73,38 @@ bool Flag(const json& entry, const char* key) {
 }
 
 // Placeholder clips and materials, named after the block and its sound family so that the
-// front end can draw and play something recognisable for every kind.
+// front end can draw and play something recognisable for every kind. A material that looks like
+// the block itself (the single one, the first alternative, the first frame) shows the block's own
+// picture; the others have pictures of their own under the block's folder.
 std::shared_ptr<BlockScriptableObject> MakeResource(BlockIndex block, const std::string& sound, BlockBreakType type,
                                                      engine::Color color, std::vector<engine::Color> sparkle) {
     const std::string name = Str(engine::EnumName(block));
+    const std::string own = BlockCatalog::kTexturePathPrefix + name;
+    auto material = [&](const std::string& suffix, engine::Color c, bool ownPicture = false) {
+        return BlockMaterial{name + suffix, c, ownPicture ? own : own + "/" + name + suffix};
+    };
     auto r = std::make_shared<BlockScriptableObject>();
     r->name = name;
     r->BlockType = block;
     r->BlockBreakType = type;
     for (int i = 1; i <= 3; ++i) r->BlockDigAudio.push_back("Dig/" + sound + "_" + std::to_string(i));
     for (int i = 1; i <= 2; ++i) r->BlockBreakAudio.push_back("Break/" + sound + "_" + std::to_string(i));
-    r->BlockBreakMaterial = {{name + "Break", Shade(color, 0.8f)}};
+    r->BlockBreakMaterial = {material("Break", Shade(color, 0.8f))};
     r->BlockBreakMesh = {"BlockPieces"};
     switch (type) {
     case BlockBreakType::Single:
-        r->BlockWallMaterial = {{name + "Wall", color}};
+        r->BlockWallMaterial = {material("Wall", color, true)};
         break;
     case BlockBreakType::Alternative:
-        r->BlockWallMaterial = {{name + "WallA", color}, {name + "WallB", Shade(color, 0.9f)}, {name + "WallC", Shade(color, 0.8f)}};
+        r->BlockWallMaterial = {material("WallA", color, true), material("WallB", Shade(color, 0.9f)), material("WallC", Shade(color, 0.8f))};
         // The darkest alternative would make a dull wall if it covered it all.
         r->BlackListBlockMaterial = r->BlockWallMaterial.back();
         break;
     case BlockBreakType::ThreeStiched:
-        r->BlockWallMaterial = {{name + "WallTop", Shade(color, 1.1f)}, {name + "WallMiddle", color}, {name + "WallBottom", Shade(color, 0.85f)}};
+        r->BlockWallMaterial = {material("WallTop", Shade(color, 1.1f)), material("WallMiddle", color), material("WallBottom", Shade(color, 0.85f))};
         break;
     case BlockBreakType::Animated:
-        r->BlockWallMaterial = {{name + "Frame1", color}, {name + "Frame2", Shade(color, 1.15f)}, {name + "Frame3", Shade(color, 1.3f)}};
+        r->BlockWallMaterial = {material("Frame1", color, true), material("Frame2", Shade(color, 1.15f)), material("Frame3", Shade(color, 1.3f))};
         break;
     }
     r->SparkleColors = std::move(sparkle);
@@ -128,8 +134,8 @@ bool ReadEntry(const json& entry, Records& out, std::string& error) {
     auto color = ParseColor(entry.value("color", json()));
     if (!color) return error = name + ": no colour of the form #RRGGBB", false;
 
-    d->Icon = entry.contains("icon") && entry["icon"].is_string() ? entry["icon"].get<std::string>() : "Textures/Blocks/" + name;
-    d->IconMaterial = BlockMaterial{name + "Icon", *color};
+    d->Icon = entry.contains("icon") && entry["icon"].is_string() ? entry["icon"].get<std::string>() : BlockCatalog::kTexturePathPrefix + name;
+    d->IconMaterial = BlockMaterial{name + "Icon", *color, d->Icon};
     d->DropsInChest = Flag(entry, "dropsInChest");
     d->isRareBlock = Flag(entry, "rare");
     d->isSpecialBlock = Flag(entry, "special");
@@ -186,9 +192,21 @@ bool ReadEntry(const json& entry, Records& out, std::string& error) {
         }
     }
     const std::string sound = entry.contains("sound") && entry["sound"].is_string() ? entry["sound"].get<std::string>() : "stone";
+    auto family = engine::art::TileFamily::Stone;
+    if (auto it = entry.find("material"); it != entry.end()) {
+        auto parsed = it->is_string() ? engine::EnumParse<engine::art::TileFamily>(it->get<std::string>()) : std::nullopt;
+        if (!parsed) return error = name + ": unknown material " + it->dump(), false;
+        family = *parsed;
+    }
+    std::optional<engine::Color> host;
+    if (auto it = entry.find("host"); it != entry.end() && !(host = ParseColor(*it)))
+        return error = name + ": host is not a colour of the form #RRGGBB", false;
 
+    auto resource = MakeResource(*block, sound, type, *color, std::move(sparkle));
+    resource->MaterialFamily = family;
+    if (host) resource->HostColor = *host;
     out.data[*block] = d;
-    out.resources[*block] = MakeResource(*block, sound, type, *color, std::move(sparkle));
+    out.resources[*block] = std::move(resource);
     return true;
 }
 

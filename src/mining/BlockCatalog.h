@@ -20,6 +20,9 @@ class BlockCatalog {
 public:
     static constexpr const char* kDataPathPrefix = "ScriptableObjects/BlockData/";
     static constexpr const char* kResourcePathPrefix = "ScriptableObjects/BlockResources/";
+    // The pictures: "<prefix><name>" is the block's own, "<prefix><name>/<material>" another of
+    // its materials (see BlockArt).
+    static constexpr const char* kTexturePathPrefix = "Textures/Blocks/";
 
     // Reads Application::DataPath() + "/blocks.json" once and registers the loaders of both
     // prefixes. A missing or malformed file is logged as an error; the loaders then serve

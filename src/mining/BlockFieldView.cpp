@@ -1,14 +1,19 @@
 #include "mining/BlockFieldView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Render.h"
 #include "engine/Time.h"
+#include "engine/art/Bitmap.h"
+#include "mining/BiomeArt.h"
 #include "mining/BiomeController.h"
+#include "mining/BlockArt.h"
 #include "mining/BlockLevelManager.h"
 #include "mining/TapClickArea.h"
 #include "state/GameData.h"
@@ -16,29 +21,68 @@
 
 namespace {
 
-// Crack segments as fractions of the block's side (x, y, width, height); frame k draws the first k.
-constexpr float kCracks[9][4] = {
-    {0.45f, 0.42f, 0.18f, 0.025f}, {0.60f, 0.30f, 0.025f, 0.14f}, {0.30f, 0.48f, 0.16f, 0.025f},
-    {0.30f, 0.50f, 0.025f, 0.20f}, {0.60f, 0.44f, 0.025f, 0.22f}, {0.12f, 0.68f, 0.20f, 0.025f},
-    {0.62f, 0.64f, 0.24f, 0.025f}, {0.60f, 0.14f, 0.22f, 0.025f}, {0.20f, 0.20f, 0.025f, 0.28f},
-};
+// An animated material shows each of its frames this long (game seconds), as the wall does.
+constexpr float kFrameSeconds = 0.25f;
+constexpr engine::Color kBlockShadow{0, 0, 0, 0.35f};
+constexpr engine::Color kBlockEdge{0.05f, 0.04f, 0.03f, 1.0f};
+// Chunks thrown by one break effect, and their size in screen pixels.
+constexpr int32_t kBreakChunks = 14;
+constexpr float kChunkSize = 18.0f;
+
+// The paths are built once: the frame only looks them up.
+const std::string& BackdropPath(Biomes biome) {
+    static const auto paths = [] {
+        std::array<std::string, engine::EnumCount<Biomes>()> p;
+        for (Biomes b : engine::EnumValues<Biomes>()) p[static_cast<size_t>(b)] = BiomeArt::BackdropPath(b);
+        return p;
+    }();
+    static const std::string none;
+    const auto i = static_cast<size_t>(biome);
+    return i < paths.size() ? paths[i] : none;
+}
+
+const std::string& CrackPath(int32_t frame) {
+    static const auto paths = [] {
+        std::array<std::string, engine::art::kCrackStages> p;
+        for (int32_t k = 0; k < engine::art::kCrackStages; ++k) p[static_cast<size_t>(k)] = BlockArt::CrackPath(k);
+        return p;
+    }();
+    return paths[static_cast<size_t>(std::clamp(frame, 0, engine::art::kCrackStages - 1))];
+}
+
+// What the block in front shows: the frame of its animation, the alternative the wall chose for
+// it, or its first material.
+const BlockMaterial* ShownMaterial(const Block& block) {
+    const auto& wall = block.BlockWallMaterial;
+    if (wall.empty()) return nullptr;
+    if (block.BlockBreakType == BlockBreakType::Animated) {
+        const auto frame = static_cast<size_t>(std::max(0.0f, engine::Time::time) / kFrameSeconds);
+        return &wall[frame % wall.size()];
+    }
+    if (block.LastBlockWallSet) return &*block.LastBlockWallSet;
+    return &wall.front();
+}
 
 void DrawField(engine::DrawList& list) {
     const Biome& biome = BiomeController::CurrentBiome();
+    const float width = static_cast<float>(engine::Screen::width), height = static_cast<float>(engine::Screen::height);
+    list.Sprite({0, 0, width, height}, BackdropPath(biome.biomeLocation), engine::Color::White());
     const BlockRef& block = biome.currentBlock;
     if (!block) return;
     const engine::Rect r = TapClickArea::BlockRect(engine::Screen::width, engine::Screen::height);
-    list.FillRect(r, block->DisplayColor());
-    list.FrameRect(r, {0.1f, 0.08f, 0.05f, 1.0f});
+    list.FillRect({r.x + r.width * 0.03f, r.y + r.height * 0.04f, r.width, r.height}, kBlockShadow);
+    const BlockMaterial* shown = ShownMaterial(*block);
+    if (shown && !shown->texture.empty()) list.Sprite(r, shown->texture, engine::Color::White());
+    else list.FillRect(r, block->DisplayColor());
+    list.FrameRect(r, kBlockEdge);
     const int32_t frame = BlockLevelManager::Instance ? BlockLevelManager::Instance->crackFrameShown : 0;
-    for (int32_t k = 0; k < frame && k < 9; ++k)
-        list.FillRect({r.x + kCracks[k][0] * r.width, r.y + kCracks[k][1] * r.height, kCracks[k][2] * r.width,
-                       kCracks[k][3] * r.height},
-                      {0.08f, 0.06f, 0.04f, 0.9f});
+    if (frame > 0) list.Sprite(r, CrackPath(frame), engine::Color::White());
+    list.FillRect(BlockFieldView::LabelBand(engine::Screen::width, engine::Screen::height, biome.currentBlocks.size()),
+                  BlockFieldView::kLabelPlate);
     const std::string name(engine::EnumName(block->BlockType));
     const std::string health = GUIUtil::SuffixifyDouble(std::max(0.0, block->BlockCurrentHealth)) + " / " +
                                GUIUtil::SuffixifyDouble(block->BlockBaseHealth);
-    list.Text({r.x, r.yMax() + 8, r.width, 24}, name + "  " + health, 18, engine::Color::White(),
+    list.Text({r.x, r.yMax() + 8, r.width, 24}, name + "  " + health, 18, BlockFieldView::kNameColor,
               engine::TextAlign::UpperCenter);
     // The inventory of the biome's kinds, four to a line.
     std::string line;
@@ -48,7 +92,7 @@ void DrawField(engine::DrawList& list) {
         if (!line.empty()) line += "   ";
         line += std::string(engine::EnumName(kind.BlockType)) + " " + std::to_string(GameData::GetBlockCount(kind.BlockType));
         if (i % 4 == 3 || i + 1 == biome.currentBlocks.size()) {
-            list.Text({0, y, static_cast<float>(engine::Screen::width), 20}, line, 15, {0.85f, 0.85f, 0.8f, 1.0f},
+            list.Text({0, y, static_cast<float>(engine::Screen::width), 20}, line, 15, BlockFieldView::kCountColor,
                       engine::TextAlign::UpperCenter);
             line.clear();
             y += 22;
@@ -64,6 +108,34 @@ std::string WholeHealth(double health) {
 }
 
 } // namespace
+
+engine::Rect BlockFieldView::LabelBand(int screenWidth, int screenHeight, size_t kinds) {
+    const engine::Rect r = TapClickArea::BlockRect(screenWidth, screenHeight);
+    // The name line, then one line per four kinds.
+    const float lines = static_cast<float>((kinds + 3) / 4);
+    return {0, r.yMax() + 4, static_cast<float>(screenWidth), 32 + 22 * lines};
+}
+
+void BlockFieldView::Awake() {
+    // The chunks a break throws; drawn above the field by their own renderer.
+    engine::GameObject* pieces = engine::GameObject::Create("BreakPieces");
+    pieces->transform()->SetParent(transform(), false);
+    breakPieces_ = pieces->AddComponent<engine::ParticleEmitter>();
+    breakColors_ = pieces->AddComponent<engine::ParticleAnimator>();
+    auto* renderer = pieces->AddComponent<engine::ParticleRenderer>();
+    renderer->area = TapClickArea::BlockRect(engine::Screen::width, engine::Screen::height);
+    renderer->particleSize = kChunkSize;
+}
+
+void BlockFieldView::ShowBreak(const Block& block) {
+    if (!breakPieces_ || !breakColors_) return;
+    const engine::Color c = block.DisplayColor();
+    const engine::Color broken = block.BlockBreakMaterial.empty() ? c : block.BlockBreakMaterial.front().color;
+    breakColors_->colorAnimation = {c, broken, engine::art::Shade(c, 0.65f), engine::art::Mix(c, engine::Color::White(), 0.3f)};
+    if (auto* renderer = breakPieces_->gameObject()->GetComponent<engine::ParticleRenderer>())
+        renderer->area = TapClickArea::BlockRect(engine::Screen::width, engine::Screen::height);
+    breakPieces_->Emit(kBreakChunks);
+}
 
 void BlockFieldView::OnEnable() { layer_ = engine::Graphics::AddLayer(kLayerOrder, DrawField); }
 

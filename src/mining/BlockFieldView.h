@@ -1,18 +1,25 @@
 #pragma once
-// Placeholder art of the mining field: the block in front as a square in its colour with crack
-// lines by crack frame, its name and health and its inventory count (the picks counter is the
-// HUD's). It also logs a summary of the mining now and then, so that a headless run shows what
-// was mined.
+// Placeholder art of the mining field: the biome's backdrop, the block in front as its material's
+// picture with the crack frame over it, chunks flying from each break, the block's name and health
+// and the inventory counts of the biome's kinds over a dark band (the picks counter is the HUD's).
+// It also logs a summary of the mining now and then, so that a headless run shows what was mined.
 #include <cstdint>
 #include <string>
 
 #include "engine/Object.h"
+
+class Block;
+namespace engine {
+class ParticleAnimator;
+class ParticleEmitter;
+}
 
 class BlockFieldView : public engine::Component {
 public:
     static constexpr int kLayerOrder = 100;
     static constexpr float kSummaryIntervalSeconds = 60.0f;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -21,7 +28,19 @@ public:
     // One line: blocks broken this run, the block in front and the counts of the current biome's kinds.
     static std::string Summary();
 
+    // The band under the block where its name and the inventory lines of `kinds` kinds sit, in
+    // screen pixels; it is darkened by kLabelPlate so the labels read over any backdrop.
+    static engine::Rect LabelBand(int screenWidth, int screenHeight, size_t kinds);
+    static constexpr engine::Color kLabelPlate{0, 0, 0, 0.6f};
+    static constexpr engine::Color kNameColor{1, 1, 1, 1};
+    static constexpr engine::Color kCountColor{0.85f, 0.85f, 0.8f, 1};
+
+    // One break effect of the block: a burst of chunks in its colours.
+    void ShowBreak(const Block& block);
+
 private:
+    engine::Handle<engine::ParticleEmitter> breakPieces_;
+    engine::Handle<engine::ParticleAnimator> breakColors_;
     int layer_ = 0;
     float nextSummary_ = kSummaryIntervalSeconds;
 };

@@ -11,6 +11,7 @@
 #include "mining/ActiveQuadManager.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockCatalog.h"
+#include "mining/BlockFieldView.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "state/StatController.h"
@@ -90,6 +91,8 @@ void BlockLevelManager::CheckForQualityChange() {
 
 void BlockLevelManager::BlockExplosionEffect(const Block& block) {
     TW_STAND_IN("BlockLevelManager.BlockExplosionEffect", engine::EnumName(block.BlockType));
+    // Until the pieces and the icon bursts exist, the field's placeholder art throws chunks.
+    if (auto* view = gameObject()->GetComponent<BlockFieldView>()) view->ShowBreak(block);
 }
 
 // ---- Hits and breaks ----

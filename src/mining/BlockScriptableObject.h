@@ -9,16 +9,19 @@
 
 #include "engine/Math.h"
 #include "engine/Resources.h"
+#include "engine/art/TileArt.h"
 #include "mining/BlockIndex.h"
 
 // How the wall and the broken pieces of a block look.
 #define TW_BLOCK_BREAK_TYPE_MEMBERS(X) X(Single, 0) X(Alternative, 1) X(ThreeStiched, 2) X(Animated, 3)
 TW_ENUM(BlockBreakType, int32_t, TW_BLOCK_BREAK_TYPE_MEMBERS)
 
-// A material as the placeholder renderer draws it: a name and a flat colour.
+// A material as the placeholder renderer draws it: a name, its colour and the resource path of
+// its picture (empty: drawn flat in the colour).
 struct BlockMaterial {
     std::string name;
     engine::Color color;
+    std::string texture = {};
     bool operator==(const BlockMaterial&) const = default;
 };
 
@@ -42,6 +45,9 @@ public:
     std::optional<BlockMaterial> BlackListBlockMaterial;
     // The sparkle over a rare block in front; a rare block without exactly five shows none.
     std::vector<engine::Color> SparkleColors;
+    // What the placeholder art paints the block's pictures as, and the rock an ore sits in.
+    engine::art::TileFamily MaterialFamily = engine::art::TileFamily::Stone;
+    engine::Color HostColor{0.49f, 0.49f, 0.49f, 1};
 
     // None when the list is empty, else a uniformly chosen clip.
     std::optional<std::string> GetRandomDigAudio() const;

@@ -1,8 +1,11 @@
-// The registration unit of the mining field and the biomes: the block records, the sparkle and
-// break-piece templates, the main scene's biome registry and mining field, and their class-level state.
+// The registration unit of the mining field and the biomes: the block records and their pictures,
+// the biome backdrops, the sparkle and break-piece templates, the main scene's biome registry and
+// mining field, and their class-level state.
 #include "core/GameModule.h"
 #include "engine/Object.h"
+#include "mining/BiomeArt.h"
 #include "mining/BiomeController.h"
+#include "mining/BlockArt.h"
 #include "mining/BlockBreakEffect.h"
 #include "mining/BlockCatalog.h"
 #include "mining/BlockFieldView.h"
@@ -17,6 +20,9 @@ namespace {
 void RegisterResources() {
     // The block records are served before any scene: a balance applied at start-up dresses blocks.
     BlockCatalog::RegisterResources();
+    // No art ships with the game: the pictures are painted from the records when first drawn.
+    BlockArt::Register();
+    BiomeArt::Register();
     psSparkle::RegisterTemplate();
     BlockBreakEffect::RegisterPlaceholderTemplate();
 }

@@ -16,6 +16,30 @@ T Member(Pickaxe p, T PickaxeController::PickaxeBlueprint::*member) {
 }
 } // namespace
 
+// The glow tiers' colours as their hex texts give them (red, green, blue, alpha bytes).
+const std::array<engine::Color, 7> PickaxeController::pickaxeGlowTiers = {
+    engine::Color{84 / 255.0f, 84 / 255.0f, 84 / 255.0f, 1},
+    engine::Color{53 / 255.0f, 7 / 255.0f, 133 / 255.0f, 1},
+    engine::Color{0, 24 / 255.0f, 142 / 255.0f, 1},
+    engine::Color{15 / 255.0f, 63 / 255.0f, 21 / 255.0f, 1},
+    engine::Color{46 / 255.0f, 56 / 255.0f, 0, 1},
+    engine::Color{63 / 255.0f, 24 / 255.0f, 0, 133 / 255.0f},
+    engine::Color{73 / 255.0f, 0, 0, 133 / 255.0f},
+};
+
+int32_t PickaxeController::GetWrapAroundLevelForGlow(int32_t level) {
+    if (level <= pickaxeGlowStart) return level;
+    const int32_t wrapped = level % pickaxeGlowStart;
+    return wrapped == 0 ? pickaxeGlowStart : wrapped;
+}
+
+engine::Color PickaxeController::GlowColorForLevel(int32_t level) {
+    if (level <= pickaxeGlowStart) return engine::Color::White();
+    int32_t tier = level / pickaxeGlowStart - (level % pickaxeGlowStart == 0 ? 1 : 0);
+    if (tier >= static_cast<int32_t>(pickaxeGlowTiers.size())) tier %= static_cast<int32_t>(pickaxeGlowTiers.size());
+    return pickaxeGlowTiers[static_cast<size_t>(tier)];
+}
+
 double PickaxeController::baseDamage() { return GetDamage(Pickaxe::Wood); }
 double PickaxeController::GetDamage(Pickaxe p) { return Member(p, &PickaxeBlueprint::baseDamage); }
 float PickaxeController::GetCritChance(Pickaxe p) { return Member(p, &PickaxeBlueprint::critChance); }

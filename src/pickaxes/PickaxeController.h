@@ -3,12 +3,14 @@
 // blueprint of each pickaxe. Not built yet (stand-ins): levels, upgrades, unlocks and the live
 // definitions with their powers and currencies come with the pickaxes; until then a pickaxe's
 // damage and critical chance are its blueprint's, and upgrades are only answered about.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/Delegate.h"
+#include "engine/Math.h"
 #include "mining/BlockIndex.h"
 #include "pickaxes/Pickaxe.h"
 #include "powers/SonoPickaxeScript.h"
@@ -42,6 +44,18 @@ public:
     // The favourite pickaxes; the save keeps their keys in the collection's order.
     static inline OrderedMap<Pickaxe, bool> PickaxesFavorited{};
     static void DeserializeFavoritePickaxeList(const std::vector<Pickaxe>& favourites);
+
+    // ---- looks ----
+    // Pictures: imgPath + lower-case name + "_" + texture level (1 to 9) [+ "_gui" for a menu picture].
+    static constexpr const char* imgPath = "Textures/Pickaxes/pickaxe_";
+    // The last level without a glow; the level textures repeat in blocks of nine above it.
+    static constexpr int32_t pickaxeGlowStart = 9;
+    static const std::array<engine::Color, 7> pickaxeGlowTiers;
+    // The level itself up to 9, else level mod 9 with 0 read as 9 (10 gives 1, 18 gives 9).
+    static int32_t GetWrapAroundLevelForGlow(int32_t level);
+    // The glow of a pickaxe at that level: opaque white up to 9, else the tier of its block of
+    // nine levels (10 to 18 tier 1, ..., 64 to 72 tier 0 again).
+    static engine::Color GlowColorForLevel(int32_t level);
     // The Wood pickaxe's base damage.
     static double baseDamage();
 

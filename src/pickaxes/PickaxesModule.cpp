@@ -1,10 +1,14 @@
-// The registration unit of the pickaxes: their class-level state.
+// The registration unit of the pickaxes: their pictures and their class-level state.
 #include "core/GameModule.h"
+#include "pickaxes/PickaxeArt.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxeGO_Controller.h"
 #include "pickaxes/PickaxePowerController.h"
 
 namespace {
+
+// The pickaxes' looks read the block records, which the mining field registers first.
+void RegisterResources() { PickaxeArt::Register(); }
 
 void ResetState() {
     PickaxeController::ResetForTests();
@@ -18,5 +22,6 @@ void ResetState() {
 
 extern const GameModule kPickaxesModule{
     .name = "pickaxes",
+    .registerResources = RegisterResources,
     .resetState = ResetState,
 };

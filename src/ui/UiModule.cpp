@@ -1,14 +1,17 @@
-// The registration unit of the screen layer: the layer's own screens and the main screen with
-// the HUD, and the class-level state of the screens, the HUD and the legacy text pieces. The
+// The registration unit of the screen layer: the pictograms of the HUD and the common icons, the
+// layer's own screens and the main screen with the HUD, and the class-level state of the screens, the HUD and the legacy text pieces. The
 // screen layer itself is built by MainScreen::BuildSceneUI, over every other main-scene object.
 #include "core/GameModule.h"
 #include "ui/GUIUtil.h"
 #include "ui/GUIextensions.h"
+#include "ui/IconArt.h"
 #include "ui/MainScreen.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIPickCount.h"
 
 namespace {
+
+void RegisterResources() { IconArt::Register(); }
 
 void RegisterScreens() {
     ScreenTemplates::RegisterDefaults();
@@ -25,6 +28,7 @@ void ResetState() {
 
 extern const GameModule kUiModule{
     .name = "ui",
+    .registerResources = RegisterResources,
     .registerScreens = RegisterScreens,
     .resetState = ResetState,
 };

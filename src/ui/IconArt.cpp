@@ -1,0 +1,102 @@
+#include "ui/IconArt.h"
+
+#include <string_view>
+
+#include "abilities/Rarity.h"
+#include "core/ResourceManager.h"
+#include "engine/Texture.h"
+#include "engine/art/Bitmap.h"
+#include "engine/art/GeneratedArt.h"
+
+namespace {
+
+using engine::art::FromHex;
+using engine::art::IconLook;
+using engine::art::Pictogram;
+
+// The usual ink and accent of each pictogram, in Pictogram order. Currencies wear their block's
+// colour (runic, ender pearls, artifact dust); strength and critical wear their stat colours.
+constexpr uint32_t kColours[][2] = {
+    {0x6A4A1A, 0xF2C94C},  // Picks: a gold coin
+    {0x7A4AE8, 0xE8DCFF},  // Runic
+    {0x7A4AE8, 0xE8DCFF},  // RunicPile
+    {0x9C6A35, 0xF2C94C},  // Chest
+    {0xE8D8A8, 0xD03A2A},  // Map
+    {0xC8CCD4, 0x5A6270},  // Settings
+    {0x4CB050, 0xF2E6A0},  // Store
+    {0xB07A40, 0xE8C890},  // Inventory: a block
+    {0xF2B933, 0xFFF6C8},  // Gear: a miner's helmet
+    {0x3A6FD8, 0xFFE04A},  // Abilities
+    {0xD8DCE4, 0xFF3737},  // Strength
+    {0xFF9A00, 0xFFE9A0},  // Critical
+    {0x9AA0AA, 0xFFD23F},  // StarFilled
+    {0x9AA0AA, 0xFFD23F},  // StarEmpty
+    {0x1E8A7A, 0x9AF0E0},  // EnderPearl
+    {0xD8B86A, 0xFFFFFF},  // ArtifactDust
+};
+static_assert(std::size(kColours) == engine::EnumCount<Pictogram>());
+
+// The menu bar's buttons by the names MainScreen gives them.
+struct HudButton {
+    std::string_view name;
+    Pictogram glyph;
+};
+constexpr HudButton kHudButtons[] = {
+    {"Inventory", Pictogram::Inventory}, {"Store", Pictogram::Store}, {"Player", Pictogram::Gear},
+    {"Chest", Pictogram::Chest},         {"Biome", Pictogram::Map},   {"Settings", Pictogram::Settings},
+};
+// A dark slate face, tinted toward the button's pictogram so the buttons tell apart.
+const engine::Color kFace{0.17f, 0.19f, 0.25f, 1};
+
+// The pictures the screens load by their own names.
+struct NamedIcon {
+    std::string_view name;
+    Pictogram glyph;
+};
+constexpr NamedIcon kNamedIcons[] = {
+    {"RunicIcon", Pictogram::Runic},          {"RunicPile", Pictogram::RunicPile}, {"str-icon", Pictogram::Strength},
+    {"crit-icon", Pictogram::Critical},       {"star-filled", Pictogram::StarFilled},
+    {"star-empty", Pictogram::StarEmpty},
+};
+
+std::shared_ptr<engine::Texture2D> PaintHud(const std::string& rest) {
+    constexpr std::string_view kSelected = "Selected";
+    std::string_view name = rest;
+    const bool selected = name.size() > kSelected.size() && name.substr(name.size() - kSelected.size()) == kSelected;
+    if (selected) name.remove_suffix(kSelected.size());
+    for (const HudButton& button : kHudButtons)
+        if (button.name == name) {
+            const IconLook look = IconArt::LookOf(button.glyph);
+            return engine::art::PaintButton(look, engine::art::Mix(kFace, look.ink, 0.22f), selected);
+        }
+    return nullptr;
+}
+
+std::shared_ptr<engine::Texture2D> PaintGui(const std::string& rest) {
+    for (const NamedIcon& icon : kNamedIcons)
+        if (icon.name == rest) return engine::art::PaintIcon(IconArt::LookOf(icon.glyph));
+    const std::string icons = IconArt::kIconFolder, frames = IconArt::kFrameFolder;
+    if (rest.compare(0, icons.size(), icons) == 0)
+        if (auto glyph = engine::EnumParse<Pictogram>(std::string_view(rest).substr(icons.size())))
+            return engine::art::PaintIcon(IconArt::LookOf(*glyph));
+    if (rest.compare(0, frames.size(), frames) == 0)
+        if (auto rarity = engine::EnumParse<Rarity>(std::string_view(rest).substr(frames.size())))
+            return engine::art::PaintFrame(ResourceManager::GetColorForRarity(*rarity));
+    return nullptr;
+}
+
+} // namespace
+
+IconLook IconArt::LookOf(Pictogram glyph) {
+    const auto i = static_cast<size_t>(glyph);
+    return {glyph, FromHex(kColours[i][0]), FromHex(kColours[i][1])};
+}
+
+std::string IconArt::IconPath(Pictogram glyph) {
+    return std::string(kGuiFolder) + kIconFolder + std::string(engine::EnumName(glyph));
+}
+
+void IconArt::Register() {
+    engine::art::GeneratedArt::Register(kHudFolder, PaintHud);
+    engine::art::GeneratedArt::Register(kGuiFolder, PaintGui);
+}
