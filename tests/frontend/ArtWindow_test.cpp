@@ -26,15 +26,10 @@ namespace {
 
 class ArtWindowTest : public tw::test::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        tw::test::ResetBootedGame();
-    }
     void TearDown() override {
         engine::Graphics::SetRenderer(nullptr);
         window.Close();
         EngineTest::TearDown();
-        tw::test::ResetBootedGame();
     }
     void Open(int w, int h) {
         ASSERT_TRUE(window.Open(w, h, true)) << window.LastError();
