@@ -12,6 +12,7 @@
 #include "core/SceneController.h"
 #include "core/StandInCalls.h"
 #include "core/TimerController.h"
+#include "engine/Clipboard.h"
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/ui/Localization.h"
@@ -36,6 +37,7 @@ void ResetState() {
     StandInCalls::ResetForTests();
     // Engine services the game configures, which the engine's own reset leaves alone.
     engine::Handheld::ResetForTests();
+    engine::Clipboard::ResetForTests();
     engine::LocalizationManager::ResetForTests();
 }
 

@@ -24,6 +24,8 @@ void Clipboard::SetText(const std::string& text) {
 
 std::string Clipboard::GetText() { return S().get ? S().get() : S().text; }
 
+void Clipboard::ResetForTests() { S() = State{}; }
+
 void Clipboard::Connect(std::function<void(const std::string&)> set, std::function<std::string()> get) {
     S().set = std::move(set);
     S().get = std::move(get);

@@ -13,6 +13,9 @@ public:
 
     // The front end's clipboard; empty functions go back to the one kept here.
     static void Connect(std::function<void(const std::string&)> set, std::function<std::string()> get);
+
+    // No text and no front end, as a fresh process has it.
+    static void ResetForTests();
 };
 
 } // namespace engine

@@ -14,6 +14,7 @@
 #include "services/Analytics.h"
 #include "state/GameData.h"
 #include "tutorials/TutorialController.h"
+#include "tutorials/UITutorialManager.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIScreenManager.h"
 

@@ -15,16 +15,16 @@ int32_t LevelAt(const GameData::IntArray& levels, std::size_t i) { return i < le
 
 const std::map<Biomes, double>& IdleDamageController::BiomePPSCalculatedCaps() {
     // Computed once, from the gear tables as they are at first use.
-    static const std::map<Biomes, double> caps = [] {
+    if (!caps_) {
         std::map<Biomes, double> m;
         for (Biomes b : engine::EnumValues<Biomes>()) {
             if (BiomeController::IsBiomeSpecialNonCannon(b)) continue;
             const double cap = CorePPSForBiome(b, false);
             if (cap > 0) m[b] = cap;
         }
-        return m;
-    }();
-    return caps;
+        caps_ = std::move(m);
+    }
+    return *caps_;
 }
 
 void IdleDamageController::EnsureStarted() {
@@ -91,5 +91,6 @@ void IdleDamageController::ResetForTests() {
     PrestigeController::PrestigeEvent.Remove(&IdleDamageController::RecalcIdleDamage);
     BiomeController::BiomeChange.Remove(&IdleDamageController::RecalcIdleDamage);
     started_ = false;
+    caps_.reset();
     currentIdleHitDamage_.store(0.0);
 }

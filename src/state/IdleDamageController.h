@@ -6,6 +6,7 @@
 // and prestige, so the passive hit never keeps the strength of the biome it was computed for.
 #include <atomic>
 #include <map>
+#include <optional>
 
 #include "mining/Biomes.h"
 
@@ -26,11 +27,12 @@ public:
     // UseActualUnlocks is false.
     static double CorePPSForBiome(Biomes biome, bool UseActualUnlocks);
 
-    // Forgets the first use (and its subscriptions), the damage back to 0.
+    // Forgets the first use (its subscriptions and the reference caps), the damage back to 0.
     static void ResetForTests();
 
 private:
     static void EnsureStarted();
     static inline bool started_ = false;
+    static inline std::optional<std::map<Biomes, double>> caps_{};
     static inline std::atomic<double> currentIdleHitDamage_{0.0};
 };

@@ -3,5 +3,4 @@
 #include "core/StandInCalls.h"
 
 void TutorialController::_DebugMarkFTEComplete() { TW_STAND_IN("TutorialController._DebugMarkFTEComplete"); }
-void UITutorialManager::DestroyTutorials() { TW_STAND_IN("UITutorialManager.DestroyTutorials"); }
 void FTETutorial_1::CreateTutorial() { TW_STAND_IN("FTETutorial_1.CreateTutorial"); }

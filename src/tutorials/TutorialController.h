@@ -5,11 +5,6 @@ public:
     static void _DebugMarkFTEComplete();
 };
 
-class UITutorialManager {
-public:
-    static void DestroyTutorials();
-};
-
 class FTETutorial_1 {
 public:
     static void CreateTutorial();
