@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -76,6 +80,92 @@ TEST_F(CanvasTest, ReparentingKeepsTheScreenPlaceOrTheLayout) {
     RectOf(b)->SetParent(root->transform(), false);
     EXPECT_EQ(RectOf(b)->anchoredPosition, Vector2(200, 200));
     EXPECT_EQ(RectOf(b)->GetSiblingIndex(), 1);
+}
+
+// A small tree under a plain holder: a scaled root canvas, a stretched panel, a row and an image.
+struct LayoutTree {
+    GameObject* holder;
+    Canvas* canvas;
+    CanvasScaler* scaler;
+    RectTransform *panel, *row, *leaf;
+
+    explicit LayoutTree(const std::string& name) {
+        holder = GameObject::Create(name);
+        GameObject* root = CreateUIObject(name + "Canvas", holder->transform());
+        canvas = root->AddComponent<Canvas>();
+        scaler = root->AddComponent<CanvasScaler>();
+        scaler->matchWidthOrHeight = 0.5f;
+        panel = RectOf(CreateUIObject("Panel", root->transform()));
+        panel->StretchToParent();
+        panel->set_offsetMin({10, 20});
+        panel->set_offsetMax({-30, -40});
+        row = RectOf(CreateUIObject("Row", panel->transform()));
+        row->anchorMin = {0, 0.5f};
+        row->anchorMax = {1, 0.5f};
+        row->sizeDelta = {-8, 60};
+        row->anchoredPosition = {4, 10};
+        leaf = RectOf(CreateUIObject("Leaf", row->transform()));
+        leaf->anchorMin = leaf->anchorMax = {0.25f, 0.5f};
+        leaf->pivot = {0, 1};
+        leaf->sizeDelta = {50, 30};
+        leaf->gameObject()->AddComponent<Image>()->sprite = name;
+    }
+    ~LayoutTree() { Object::DestroyImmediate(holder); }
+
+    struct Seen {
+        Rect world, screen, local;
+        Vector2 scale, pivot;
+        float zRotation;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen Read() const {
+        return {leaf->WorldRect(), leaf->ScreenRectTopLeft(), leaf->rect(), leaf->WorldScale(), leaf->WorldPivot(),
+                leaf->WorldZRotation()};
+    }
+};
+
+TEST_F(CanvasTest, CachedLayoutsFollowEveryChange) {
+    // A warm tree, laid out and drawn before the change, against a cold twin that is built after
+    // it and read for the first time: the cached numbers must be the ones worked out from scratch.
+    canvas->set_enabled(false);
+    struct Case {
+        const char* what;
+        std::function<void(LayoutTree&)> change;
+    };
+    const Case cases[] = {
+        {"anchors of an ancestor", [](LayoutTree& t) { t.panel->SetAnchors({0.1f, 0}, {0.8f, 0.9f}); }},
+        {"pivot", [](LayoutTree& t) { t.row->pivot = {0, 0}; }},
+        {"anchored position, one coordinate", [](LayoutTree& t) { t.leaf->anchoredPosition.x += 7; }},
+        {"size of an ancestor", [](LayoutTree& t) { t.panel->sizeDelta.y -= 100; }},
+        {"offsets", [](LayoutTree& t) { t.row->set_offsetMin({12, -50}); }},
+        {"scale of an ancestor", [](LayoutTree& t) { t.panel->localScale = {0.5f, 2, 1}; }},
+        {"rotation of an ancestor", [](LayoutTree& t) { t.row->localRotation = Quaternion::Euler(0, 0, 30); }},
+        {"rotation above the canvas", [](LayoutTree& t) { t.holder->transform()->localRotation = Quaternion::Euler(0, 0, 45); }},
+        {"new parent, layout kept", [](LayoutTree& t) { t.leaf->SetParent(t.panel, false); }},
+        {"new parent, place kept", [](LayoutTree& t) { t.leaf->SetParent(t.panel, true); }},
+        {"screen size", [](LayoutTree&) { Screen::SetSize(800, 600); }},
+        {"scaler setting", [](LayoutTree& t) { t.scaler->matchWidthOrHeight = 1; }},
+        {"scaler switched off", [](LayoutTree& t) { t.scaler->set_enabled(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen::SetSize(540, 960);
+        auto warm = std::make_unique<LayoutTree>("Warm");
+        (void)warm->Read();
+        Frames(1);
+        c.change(*warm);
+        LayoutTree::Seen afterChange = warm->Read();
+        LayoutTree cold("Cold");
+        c.change(cold);
+        EXPECT_EQ(afterChange, cold.Read());
+        // Drawing reads the same numbers.
+        auto cmds = Drawn();
+        ASSERT_EQ(cmds.size(), 2u);
+        EXPECT_EQ(cmds[0].text, "Warm");
+        EXPECT_EQ(cmds[0].rect, cold.Read().screen);
+        EXPECT_EQ(cmds[0].rotationDeg, cmds[1].rotationDeg);
+        EXPECT_EQ(cmds[0].rect, cmds[1].rect);
+    }
 }
 
 TEST_F(CanvasTest, DrawsInHierarchyOrderWithGroupsSubcanvasesAndMasks) {
