@@ -162,7 +162,6 @@ GameObject* Object::Instantiate(const Template& tmpl, Transform* parent) {
 
 // ---- Component -------------------------------------------------------------------------------
 
-Transform* Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag; }
 

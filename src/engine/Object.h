@@ -303,7 +303,7 @@ template <class U>
 
 // c as a T (a component class or an interface that component classes implement), or null.
 template <class T>
-T* ComponentCast(Component* c) {
+inline T* ComponentCast(Component* c) {
     using U = std::remove_cv_t<T>;
     if (!c) return nullptr;
     if constexpr (std::is_base_of_v<Component, U>) {
@@ -314,7 +314,7 @@ T* ComponentCast(Component* c) {
     }
 }
 template <class T>
-const T* ComponentCast(const Component* c) {
+inline const T* ComponentCast(const Component* c) {
     return ComponentCast<const T>(const_cast<Component*>(c));
 }
 
@@ -399,6 +399,8 @@ T* GameObject::GetComponentInParent() const {
         if (auto* c = t->gameObject()->GetComponent<T>()) return c;
     return nullptr;
 }
+
+inline Transform* Component::transform() const { return gameObject_->transform(); }
 
 template <class T>
 T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }

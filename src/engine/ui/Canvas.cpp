@@ -57,23 +57,30 @@ uint8_t RoleOf(const GameObject* go, size_t i) {
 // Visits the graphics of a subtree in draw order with what applies to each. Each object's
 // components are looked at once: the first of each kind counts, as GetComponent would find it.
 template <class Visit>
-void Walk(const Transform* t, WalkState state, bool isRoot, Visit& visit) {
+void Walk(const Transform* t, const WalkState& outer, bool isRoot, Visit& visit) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
     Component *canvas = nullptr, *ray = nullptr, *group = nullptr, *mask = nullptr;
-    bool hasGraphics = false;
-    size_t count = go->ComponentCount();
+    constexpr size_t kHeld = 4;  // objects with more graphics than this are looked at twice
+    Graphic* graphics[kHeld];
+    size_t graphicCount = 0;
+    const size_t count = go->ComponentCount();
     for (size_t i = 0; i < count; ++i) {
         uint8_t role = RoleOf(go, i);
         if (role == kRoleKnown) continue;  // nothing the walk cares about (the transform, mostly)
         Component* c = go->ComponentAt(i);
         if (c->IsBeingDestroyed()) continue;
+        if (role & kRoleGraphic) {
+            if (graphicCount < kHeld) graphics[graphicCount] = static_cast<Graphic*>(c);
+            ++graphicCount;
+        }
+        if (role == (kRoleKnown | kRoleGraphic)) continue;
         if ((role & kRoleCanvas) && !canvas) canvas = c;
         if ((role & kRoleRaycaster) && !ray) ray = c;
         if ((role & kRoleGroup) && !group) group = c;
         if ((role & kRoleMask) && !mask) mask = c;
-        hasGraphics = hasGraphics || (role & kRoleGraphic);
     }
+    WalkState state = outer;
     if (canvas) {
         if (!isRoot && !canvas->enabled()) return;
         if (canvas->enabled()) state.raycastable = isRoot ? (!ray || ray->enabled()) : (state.raycastable && (!ray || ray->enabled()));
@@ -82,19 +89,22 @@ void Walk(const Transform* t, WalkState state, bool isRoot, Visit& visit) {
         state.draw.alpha = g->ignoreParentGroups ? g->alpha : state.draw.alpha * g->alpha;
         if (!g->blocksRaycasts) state.raycastable = false;
     }
-    if (mask && mask->enabled()) {
-        if (auto* rt = ComponentCast<RectTransform>(t)) {
-            Rect r = rt->ScreenRectTopLeft();
-            state.draw.clipRect = state.draw.clip ? Intersect(state.draw.clipRect, r) : r;
-            state.draw.clip = true;
-        }
+    state.draw.rect = ComponentCast<RectTransform>(t);
+    if (mask && mask->enabled() && state.draw.rect) {
+        Rect r = state.draw.rect->ScreenRectTopLeft();
+        state.draw.clipRect = state.draw.clip ? Intersect(state.draw.clipRect, r) : r;
+        state.draw.clip = true;
     }
-    if (hasGraphics)
+    if (graphicCount <= kHeld) {
+        for (size_t i = 0; i < graphicCount; ++i)
+            if (graphics[i]->enabled()) visit(graphics[i], state);
+    } else {
         for (size_t i = 0; i < count; ++i) {
             if (!(RoleOf(go, i) & kRoleGraphic)) continue;
             Component* c = go->ComponentAt(i);
             if (!c->IsBeingDestroyed() && c->enabled()) visit(static_cast<Graphic*>(c), state);
         }
+    }
     for (Transform* child : t->children()) Walk(child, state, false, visit);
 }
 

@@ -6,9 +6,4 @@ namespace engine {
 
 RectTransform* Graphic::rectTransform() const { return ComponentCast<RectTransform>(transform()); }
 
-void Graphic::ApplyClip(DrawCommand& cmd, const GraphicDrawContext& ctx) {
-    cmd.clip = ctx.clip;
-    cmd.clipRect = ctx.clipRect;
-}
-
 } // namespace engine

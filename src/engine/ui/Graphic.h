@@ -13,6 +13,7 @@ struct GraphicDrawContext {
     float alpha = 1;       // product of the canvas groups above
     bool clip = false;     // a mask above clips to clipRect (draw space, top-left origin)
     Rect clipRect;
+    const RectTransform* rect = nullptr;  // the graphic's own rectangle, when the caller has it at hand
 };
 
 class Graphic : public Component {
@@ -30,7 +31,11 @@ public:
 protected:
     bool WantsUpdate() const override { return false; }
     // Puts the context's clip on a command.
-    static void ApplyClip(DrawCommand& cmd, const GraphicDrawContext& ctx);
+    static void ApplyClip(DrawCommand& cmd, const GraphicDrawContext& ctx) {
+        cmd.clip = ctx.clip;
+        cmd.clipRect = ctx.clipRect;
+    }
+    const RectTransform* RectFor(const GraphicDrawContext& ctx) const { return ctx.rect ? ctx.rect : rectTransform(); }
     Color Faded(Color c, float alpha) const {
         return {c.r * stateTint.r, c.g * stateTint.g, c.b * stateTint.b, c.a * stateTint.a * alpha};
     }

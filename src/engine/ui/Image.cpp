@@ -5,7 +5,7 @@
 namespace engine {
 
 void Image::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
-    RectTransform* rt = rectTransform();
+    const RectTransform* rt = RectFor(ctx);
     if (!rt) return;
     Rect r = rt->ScreenRectTopLeft();
     if (type == Type::Filled) {

@@ -52,20 +52,26 @@ RectTransform::LayoutPass::LayoutPass() : outer_(currentPass_) {
 
 RectTransform::LayoutPass::~LayoutPass() { currentPass_ = outer_; }
 
-bool RectTransform::Inputs::operator==(const Inputs& o) const {
-    // Bit for bit: a NaN that stays is no change, a -0 that becomes 0 is one (harmless).
-    constexpr size_t kWords = sizeof(Inputs) / sizeof(uint64_t);
-    static_assert(sizeof(Inputs) == kWords * sizeof(uint64_t));
-    uint64_t a[kWords], b[kWords], diff = 0;
-    std::memcpy(a, this, sizeof a);
-    std::memcpy(b, &o, sizeof b);
-    for (size_t i = 0; i < kWords; ++i) diff |= a[i] ^ b[i];
-    return diff == 0;
+namespace {
+uint64_t Bits(float a, float b) {
+    uint64_t out;
+    float pair[2] = {a, b};
+    std::memcpy(&out, pair, sizeof out);
+    return out;
 }
+uint64_t Bits(Vector2 v) { return Bits(v.x, v.y); }
+} // namespace
 
 RectTransform::Inputs RectTransform::CurrentInputs() const {
-    return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, {localPosition.x, localPosition.y},
-            {localScale.x, localScale.y}, localRotation};
+    return {Bits(anchorMin),
+            Bits(anchorMax),
+            Bits(pivot),
+            Bits(anchoredPosition),
+            Bits(sizeDelta),
+            Bits(localPosition.x, localPosition.y),
+            Bits(localScale.x, localScale.y),
+            Bits(localRotation.x, localRotation.y),
+            Bits(localRotation.z, localRotation.w)};
 }
 
 const RectTransform::Layout& RectTransform::Check() const {
@@ -91,7 +97,14 @@ const RectTransform::Layout& RectTransform::Check() const {
         l.checkedInPass = currentPass_;
         return l;
     }
+    return Relayout(p, pl, in, root, canvasScale, rotationKnown);
+}
 
+// Kept out of line: the unchanged case above stays small.
+[[gnu::noinline]] const RectTransform::Layout& RectTransform::Relayout(const RectTransform* p, const Layout* pl,
+                                                                      const Inputs& in, bool root, float canvasScale,
+                                                                      bool rotationKnown) const {
+    Layout& l = layout_;
     l.seen = in;
     l.parent = p;
     l.parentStamp = p ? pl->stamp : 0;
@@ -136,10 +149,6 @@ const RectTransform::Layout& RectTransform::Check() const {
     return l;
 }
 
-Rect RectTransform::rect() const { return Resolve().rect; }
-Vector2 RectTransform::WorldScale() const { return Resolve().mapping.scale; }
-Vector2 RectTransform::WorldPivot() const { return Resolve().mapping.origin; }
-Rect RectTransform::WorldRect() const { return Resolve().world; }
 
 float RectTransform::WorldZRotation() const {
     const Layout& l = Resolve();
@@ -151,10 +160,6 @@ std::array<Vector2, 4> RectTransform::GetWorldCorners() const {
     return {Vector2{w.x, w.y}, Vector2{w.x, w.yMax()}, Vector2{w.xMax(), w.yMax()}, Vector2{w.xMax(), w.y}};
 }
 
-Rect RectTransform::ScreenRectTopLeft() const {
-    Rect w = WorldRect();
-    return {w.x, static_cast<float>(Screen::height) - w.yMax(), w.width, w.height};
-}
 
 void RectTransform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector2 before = WorldPivot();

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -45,16 +46,19 @@ public:
     void set_offsetMax(Vector2 v);
 
     // The rectangle in its own space, relative to the pivot.
-    Rect rect() const;
+    Rect rect() const { return Resolve().rect; }
     // Corners in screen pixels (bottom-left origin): bottom-left, top-left, top-right, bottom-right.
     std::array<Vector2, 4> GetWorldCorners() const;
     // The same as a rectangle (bottom-left origin), and in draw space (top-left origin).
-    Rect WorldRect() const;
-    Rect ScreenRectTopLeft() const;
+    Rect WorldRect() const { return Resolve().world; }
+    Rect ScreenRectTopLeft() const {
+        const Rect& w = Resolve().world;
+        return {w.x, static_cast<float>(Screen::height) - w.yMax(), w.width, w.height};
+    }
     // Screen pixels per unit of this rectangle's space.
-    Vector2 WorldScale() const;
+    Vector2 WorldScale() const { return Resolve().mapping.scale; }
     // The pivot in screen pixels (bottom-left origin).
-    Vector2 WorldPivot() const;
+    Vector2 WorldPivot() const { return Resolve().mapping.origin; }
     // The z angle of the world rotation, in degrees, as drawing turns the rectangle.
     float WorldZRotation() const;
 
@@ -83,34 +87,37 @@ private:
         Vector2 origin;  // screen position of this space's (0, 0), the pivot
         Vector2 scale{1, 1};
     };
-    // What a layout is made of on this object; compared bit for bit.
+    // What a layout is made of on this object, as bit patterns: a NaN that stays is no change, a
+    // -0 that becomes 0 is one (harmless).
     struct Inputs {
-        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
-        Vector2 localXY, localScaleXY;
-        Quaternion localRotation;
-        bool operator==(const Inputs&) const;
+        uint64_t anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, localXY, localScaleXY, rotationXY, rotationZW;
+        bool operator==(const Inputs&) const = default;
     };
+    // Ordered for the unchanged case: what a check and a draw read comes first, right after the
+    // layout fields above, so they share as few cache lines as possible.
     struct Layout {
         Inputs seen;
+        uint64_t checkedInPass = 0;
+        uint64_t stamp = 0;  // changes whenever the results change; 0 before the first layout
         const RectTransform* parent = nullptr;  // the rect parent it was laid out in
         uint64_t parentStamp = 0;
-        bool root = false;  // a root canvas: screen size and scale factor below apply
+        bool root = false;           // a root canvas: screen size and scale factor below apply
+        bool rotationKnown = false;  // false under a plain Transform: read the hierarchy then
+        Rect world;
+        Mapping mapping;
+        float zRotation = 0;
+        Rect rect;
+        Quaternion worldRotation;
         int screenWidth = 0, screenHeight = 0;
         float canvasScale = 1;
-        uint64_t stamp = 0;  // changes whenever the results change; 0 before the first layout
-        uint64_t checkedInPass = 0;
-        Rect rect;
-        Mapping mapping;
-        Rect world;
-        bool rotationKnown = false;  // false under a plain Transform: read the hierarchy then
-        Quaternion worldRotation;
-        float zRotation = 0;
     };
     const Layout& Resolve() const {
         if (currentPass_ && layout_.checkedInPass == currentPass_) return layout_;
         return Check();
     }
     const Layout& Check() const;
+    const Layout& Relayout(const RectTransform* p, const Layout* pl, const Inputs& in, bool root, float canvasScale,
+                           bool rotationKnown) const;
     Inputs CurrentInputs() const;
     mutable Layout layout_;
     static inline uint64_t currentPass_ = 0;  // 0: outside a pass, every read checks

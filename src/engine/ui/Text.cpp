@@ -91,8 +91,9 @@ Vector2 Text::PreferredSize() const {
     return Graphics::Renderer().MeasureText(PlainText(), static_cast<float>(fontSize));
 }
 
-int Text::DrawnFontSize() const {
-    RectTransform* rt = rectTransform();
+int Text::DrawnFontSize() const { return DrawnFontSize(rectTransform()); }
+
+int Text::DrawnFontSize(const RectTransform* rt) const {
     if (!resizeTextForBestFit || !rt) return fontSize;
     const Rect own = rt->rect();
     const Vector2 box{own.width, own.height};
@@ -120,10 +121,10 @@ int Text::DrawnFontSize() const {
 }
 
 void Text::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
-    RectTransform* rt = rectTransform();
+    const RectTransform* rt = RectFor(ctx);
     if (!rt || text.empty() || ctx.alpha <= 0) return;
     Rect r = rt->ScreenRectTopLeft();
-    float size = static_cast<float>(DrawnFontSize()) * rt->WorldScale().y;
+    float size = static_cast<float>(DrawnFontSize(rt)) * rt->WorldScale().y;
     auto emit = [&](Rect box, const std::string& runText, Color runColor, TextAlign align) {
         DrawCommand& cmd = list.Emplace();
         cmd.kind = DrawCommand::Kind::Text;

@@ -41,6 +41,7 @@ public:
     void Draw(DrawList& list, const GraphicDrawContext& ctx) const override;
 
 private:
+    int DrawnFontSize(const RectTransform* rt) const;
     // The last best fit, kept until the text, its rectangle or the range changes: texts are drawn
     // every frame and measuring is not free.
     struct Fit {
