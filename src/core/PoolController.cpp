@@ -7,7 +7,7 @@
 
 namespace M8 {
 
-std::unique_ptr<std::map<std::string, PoolController*>> PoolController::mControllers;
+std::unique_ptr<std::map<std::string, engine::Handle<PoolController>>> PoolController::mControllers;
 
 namespace {
 using Copies = std::vector<engine::Handle<PoolDataController>>;
@@ -47,7 +47,7 @@ PoolController* PoolController::CreatePool(const std::string& group) {
 PoolController* PoolController::GetPool(const std::string& group) {
     if (!mControllers) return nullptr;
     auto it = mControllers->find(group);
-    return it == mControllers->end() ? nullptr : it->second;
+    return it == mControllers->end() ? nullptr : it->second.get();
 }
 
 size_t PoolController::GroupCount() { return mControllers ? mControllers->size() : 0; }
@@ -108,23 +108,26 @@ void PoolController::Expand(const std::string& group, const std::string& type, i
 
 void PoolController::DestroyAllGroup() {
     if (!mControllers) return;
-    std::vector<PoolController*> pools;
+    // One pool's destruction may take another with it (a pool under a pool).
+    std::vector<engine::Handle<PoolController>> pools;
     for (auto& [name, pool] : *mControllers) pools.push_back(pool);
-    for (PoolController* p : pools) DestroyImmediate(p->gameObject());
+    for (auto& p : pools)
+        if (p) DestroyImmediate(p->gameObject());
     mControllers.reset();
 }
 
 void PoolController::ReleaseAllGroup() {
     if (!mControllers) return;
-    for (auto& [name, pool] : *mControllers) pool->ReleaseAll();
+    for (auto& [name, pool] : *mControllers)
+        if (pool) pool->ReleaseAll();
 }
 
 // ---- one pool ----------------------------------------------------------------------------------
 
 void PoolController::Awake() {
     if (group.empty()) group = gameObject()->name();
-    if (!mControllers) mControllers = std::make_unique<std::map<std::string, PoolController*>>();
-    if (mControllers->count(group)) {
+    if (!mControllers) mControllers = std::make_unique<std::map<std::string, engine::Handle<PoolController>>>();
+    if (auto it = mControllers->find(group); it != mControllers->end() && it->second) {
         engine::Debug::Log("PoolController for: " + group + " already exists!");
         DestroyImmediate(gameObject());
         return;

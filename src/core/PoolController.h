@@ -113,7 +113,7 @@ private:
     FactoryData* FindType(const std::string& type);
     const FactoryData* FindType(const std::string& type) const;
 
-    static std::unique_ptr<std::map<std::string, PoolController*>> mControllers;
+    static std::unique_ptr<std::map<std::string, engine::Handle<PoolController>>> mControllers;
     std::map<std::string, FactoryData> mFactory;
     bool registered_ = false;
 };

@@ -1,10 +1,10 @@
 #include "core/SingletonGameobjectHelper.h"
 
-std::unordered_map<std::string, engine::GameObject*> SingletonGameobjectHelper::s_singletons;
+std::unordered_map<std::string, engine::Handle<engine::GameObject>> SingletonGameobjectHelper::s_singletons;
 
 void SingletonGameobjectHelper::Awake() {
     auto it = s_singletons.find(id);
-    if (it != s_singletons.end()) {
+    if (it != s_singletons.end() && it->second) {
         Destroy(gameObject());
         return;
     }

@@ -8,7 +8,7 @@
 class SingletonGameobjectHelper : public engine::Component {
 public:
     std::string id;
-    static std::unordered_map<std::string, engine::GameObject*> s_singletons;
+    static std::unordered_map<std::string, engine::Handle<engine::GameObject>> s_singletons;
 
     // The id is scene data: set it before the object wakes (create the object inactive, set the
     // id, then activate it).
