@@ -111,6 +111,9 @@ struct TweenState {
     // Free slot numbers as a min-heap: a new tween takes the lowest free slot, so tweens keep
     // stepping in the order a scan of the slots would give, without the scan.
     std::vector<int> freeSlots;
+    // One past the highest slot in use. Lowest-first reuse keeps the used slots at the bottom, so
+    // the frame step and the searches by object stop here instead of walking the whole pool.
+    size_t end = 0;
     int nextSerial = 1;
     int64_t step = 0;
     int running_count = 0;
@@ -128,6 +131,7 @@ void ResetPool(int capacity) {
     s.freeSlots.resize(static_cast<size_t>(capacity));
     // Ascending order is already a min-heap.
     for (int i = 0; i < capacity; ++i) s.freeSlots[static_cast<size_t>(i)] = i;
+    s.end = 0;
     s.running_count = 0;
 }
 
@@ -170,6 +174,7 @@ TweenDescr& Add(GameObject* owner, int dims, std::function<void(float*)> read, s
         TweenSlot& t = s.slots[i];
         t = TweenSlot{};
         t.used = true;
+        s.end = std::max(s.end, i + 1);
         t.serial = s.nextSerial;
         s.nextSerial = s.nextSerial >= kMaxSerial ? 1 : s.nextSerial + 1;
         t.addedInStep = s.step;
@@ -324,15 +329,21 @@ void Tween::Cancel(int id, bool callOnComplete) {
 
 void Tween::Cancel(GameObject* go, bool callOnComplete) {
     if (!go) return;
-    for (auto& t : S().slots)
+    auto& s = S();
+    for (size_t i = 0; i < s.end; ++i) {
+        TweenSlot& t = s.slots[i];
         if (t.used && t.bound && t.owner.get() == go) Cancel(t.descr.id(), callOnComplete);
+    }
 }
 
 bool Tween::IsTweening(int id) { return SlotOf(id) != nullptr; }
 
 bool Tween::IsTweening(GameObject* go) {
-    for (auto& t : S().slots)
+    auto& s = S();
+    for (size_t i = 0; i < s.end; ++i) {
+        const TweenSlot& t = s.slots[i];
         if (t.used && t.bound && t.owner.get() == go) return true;
+    }
     return false;
 }
 
@@ -341,7 +352,7 @@ int Tween::RunningCount() { return S().running_count; }
 void Tween::Update() {
     auto& s = S();
     int64_t step = s.step++;
-    for (size_t i = 0; i < s.slots.size(); ++i) {
+    for (size_t i = 0; i < s.end; ++i) {
         TweenSlot& t = s.slots[i];
         // A tween added during this step starts with the next one.
         if (!t.used || t.addedInStep > step) continue;
@@ -384,6 +395,7 @@ void Tween::Update() {
         Free(t);
         if (done) done();
     }
+    while (s.end > 0 && !s.slots[s.end - 1].used) --s.end;
 }
 
 } // namespace engine

@@ -173,4 +173,28 @@ TEST_F(TweenTest, FreedSlotsAreReusedLowestFirstAndTweensStepInSlotOrder) {
     Tween::Init();
 }
 
+TEST_F(TweenTest, TheStepAndTheSearchesReachTheHighestSlotInUse) {
+    Tween::Init(8);
+    GameObject* go = GameObject::Create("Top");
+    std::vector<int> ids;
+    int steps = 0;
+    for (int i = 0; i < 3; ++i) ids.push_back(Tween::Value(nullptr, 0, 1, 10).id());
+    const int top = Tween::Value(go, 0, 1, 0.05f).setOnUpdate([&steps](float) { ++steps; }).id();
+    for (int id : ids) Tween::Cancel(id);  // only the highest slot is left
+    Frames(1);
+    EXPECT_EQ(steps, 1);
+    EXPECT_TRUE(Tween::IsTweening(go));
+    Frames(5);
+    EXPECT_FALSE(Tween::IsTweening(top)) << "finished";
+    // The pool is empty again: a new tween takes the lowest slot and steps like any other.
+    const int again = Tween::Value(go, 0, 1, 10).setOnUpdate([&steps](float) { ++steps; }).id();
+    EXPECT_EQ(again & 0xFFF, ids[0] & 0xFFF);
+    const int before = steps;
+    Frames(1);
+    EXPECT_EQ(steps, before + 1);
+    Tween::Cancel(go);
+    EXPECT_FALSE(Tween::IsTweening(again));
+    Tween::Init();
+}
+
 } // namespace
