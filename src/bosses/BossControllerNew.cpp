@@ -5,3 +5,8 @@
 void BossControllerNew::UpdateTimerFromResume(engine::DateTime /*lastResume*/) {
     TW_STAND_IN("BossControllerNew.UpdateTimerFromResume");
 }
+
+const BossData& BossControllerNew::GetBossData(BossType boss) {
+    TW_STAND_IN("BossControllerNew.GetBossData");
+    return bossData[boss];
+}

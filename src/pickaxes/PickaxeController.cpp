@@ -1,86 +1,192 @@
+// The catalogue: building it from the balance and the table, reading one entry, its texts, the
+// boss test, the events and the reset. The rules, the player's pickaxes and the looks are in
+// PickaxeRules.cpp, PickaxeProgress.cpp and PickaxeLooks.cpp.
 #include "pickaxes/PickaxeController.h"
 
-#include "core/StandInCalls.h"
+#include <algorithm>
+
+#include "bosses/BossControllerNew.h"
+#include "core/Localizer.h"
 #include "engine/Enum.h"
+#include "engine/Log.h"
+#include "engine/ui/Localization.h"
+#include "events/EventController.h"
+#include "pickaxes/PickaxeTable.h"
 #include "progression/PrestigeController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "ui/GUIUtil.h"
 
 namespace {
-// A blueprint member of the pickaxe, or the blueprint default for a pickaxe the balance lacks.
-template <class T>
-T Member(Pickaxe p, T PickaxeController::PickaxeBlueprint::*member) {
-    const auto& table = GameBalance::gameBalance->PickaxeDef;
-    auto it = table.find(p);
-    return it == table.end() ? PickaxeController::PickaxeBlueprint(p).*member : it->second.*member;
+
+using Blueprint = PickaxeController::PickaxeBlueprint;
+using Catalogue = PickaxeController::Catalogue;
+
+// The catalogue in force. Replaced whole by every build; entries are never written afterwards.
+std::shared_ptr<const Catalogue>& Slot() {
+    static std::shared_ptr<const Catalogue> slot;
+    return slot;
 }
+
+std::optional<size_t> IndexOf(Pickaxe p) {
+    const auto i = engine::EnumToInt(p);
+    if (i < 0 || static_cast<size_t>(i) >= engine::EnumCount<Pickaxe>()) return std::nullopt;
+    return static_cast<size_t>(i);
+}
+
+// A catalogue from the balance's numbers and the table, or nothing (and the reason) when the
+// balance lacks a pickaxe.
+std::shared_ptr<Catalogue> Build(const GameBalance& balance, SpecialEvent season, std::string& error) {
+    std::array<std::shared_ptr<Blueprint>, 112> byValue{};
+    std::vector<std::shared_ptr<Blueprint>> built;
+    built.reserve(PickaxeTable::BuildOrder().size());
+    for (Pickaxe p : PickaxeTable::BuildOrder()) {
+        auto it = balance.PickaxeDef.find(p);
+        if (it == balance.PickaxeDef.end()) {
+            error = "the balance has no pickaxe " + std::string(engine::EnumName(p));
+            return nullptr;
+        }
+        auto entry = std::make_shared<Blueprint>(p);
+        entry->blockCost = it->second.blockCost;
+        if (!PickaxeTable::TakesOnlyThePrice(p)) {
+            entry->dropTier = it->second.dropTier;
+            entry->baseDamage = it->second.baseDamage;
+            entry->critChance = it->second.critChance;
+        }
+        PickaxeTable::ApplyRow(*entry, season);
+        byValue[*IndexOf(p)] = entry;
+        built.push_back(std::move(entry));
+    }
+    const auto& order = PickaxeController::PickaxeRenderOrder;
+    for (size_t j = 0; j < order.size(); ++j)
+        if (auto i = IndexOf(order[j]); i && byValue[*i]) byValue[*i]->sortOrderIndex = static_cast<int32_t>(j);
+    auto catalogue = std::make_shared<Catalogue>();
+    for (auto& entry : built) catalogue->Add(std::move(entry));
+    return catalogue;
+}
+
+std::array<engine::Color, 7> MakeGlowTiers() {
+    const char* texts[] = {"#545454FF", "#350785FF", "#00188EFF", "#0F3F15FF", "#2E3800FF", "#3F180085", "#49000085"};
+    std::array<engine::Color, 7> tiers{};
+    for (size_t i = 0; i < tiers.size(); ++i) tiers[i] = GUIUtil::hexToColor(texts[i]);
+    return tiers;
+}
+
+std::string Translate(const std::optional<std::string>& term) {
+    return engine::LocalizationManager::GetTranslation(term.value_or(""));
+}
+
 } // namespace
 
-// The glow tiers' colours as their hex texts give them (red, green, blue, alpha bytes).
-const std::array<engine::Color, 7> PickaxeController::pickaxeGlowTiers = {
-    engine::Color{84 / 255.0f, 84 / 255.0f, 84 / 255.0f, 1},
-    engine::Color{53 / 255.0f, 7 / 255.0f, 133 / 255.0f, 1},
-    engine::Color{0, 24 / 255.0f, 142 / 255.0f, 1},
-    engine::Color{15 / 255.0f, 63 / 255.0f, 21 / 255.0f, 1},
-    engine::Color{46 / 255.0f, 56 / 255.0f, 0, 1},
-    engine::Color{63 / 255.0f, 24 / 255.0f, 0, 133 / 255.0f},
-    engine::Color{73 / 255.0f, 0, 0, 133 / 255.0f},
+// ---- blueprint and catalogue ----
+
+PickaxeController::PickaxeBlueprint::PickaxeBlueprint(Pickaxe p)
+    : pickaxe(p), maxLevel(PrestigeController::MaxLevel + 1) {}
+
+const PickaxeController::PickaxeBlueprint* PickaxeController::Catalogue::find(Pickaxe p) const {
+    const auto i = IndexOf(p);
+    return i ? byValue_[*i] : nullptr;
+}
+
+void PickaxeController::Catalogue::Add(Entry entry) {
+    if (auto i = IndexOf(entry->pickaxe)) byValue_[*i] = entry.get();
+    entries_.push_back(std::move(entry));
+}
+
+const std::array<Pickaxe, 112> PickaxeController::PickaxeRenderOrder = {
+    Pickaxe::Wood,         Pickaxe::Clay,          Pickaxe::Pumpkin,     Pickaxe::Cactus,      Pickaxe::Sandstone,
+    Pickaxe::Glass,        Pickaxe::Birchwood,     Pickaxe::Ice,         Pickaxe::Sapphire,    Pickaxe::Stone,
+    Pickaxe::Iron,         Pickaxe::Lapis,         Pickaxe::Gold,        Pickaxe::Diamond,     Pickaxe::Emerald,
+    Pickaxe::Obsidian,     Pickaxe::Bedrock,       Pickaxe::Glowstone,   Pickaxe::Ruby,        Pickaxe::RedSandstone,
+    Pickaxe::Topaz,        Pickaxe::Flower,        Pickaxe::Jade,        Pickaxe::Coral,       Pickaxe::Trident,
+    Pickaxe::Pearl,        Pickaxe::Moon,          Pickaxe::Asteroid,    Pickaxe::Alien,       Pickaxe::Martian,
+    Pickaxe::Opal,         Pickaxe::Basalt,        Pickaxe::Cinnabar,    Pickaxe::Molten,      Pickaxe::Amber,
+    Pickaxe::Mushroom,     Pickaxe::Circadian,     Pickaxe::Chorus,      Pickaxe::Purpur,      Pickaxe::Endstone,
+    Pickaxe::Amethyst,     Pickaxe::Enderium,      Pickaxe::Aether,      Pickaxe::Radioactive, Pickaxe::Cursed,
+    Pickaxe::Acid,         Pickaxe::BlackAndWhite, Pickaxe::Bone,        Pickaxe::Chest,       Pickaxe::CookieStaff,
+    Pickaxe::CopperShard,  Pickaxe::Creep,         Pickaxe::Divine,      Pickaxe::Enderchest,  Pickaxe::Fire,
+    Pickaxe::FlameHammer,  Pickaxe::Laser,         Pickaxe::Lightning,   Pickaxe::Lunar,       Pickaxe::MagicWand,
+    Pickaxe::MythicHammer, Pickaxe::PaintBrush,    Pickaxe::Palladium,   Pickaxe::Rainbow,     Pickaxe::Retro,
+    Pickaxe::Stonebrace,   Pickaxe::Solar,         Pickaxe::Sono,        Pickaxe::Torch,       Pickaxe::Tumbleweed,
+    Pickaxe::Turbine,      Pickaxe::Unstable,      Pickaxe::WonderFizz,  Pickaxe::Yogg,        Pickaxe::Glitch,
+    Pickaxe::Heart,        Pickaxe::Disdain,       Pickaxe::Zeal,        Pickaxe::Potofgold,   Pickaxe::CelticStaff,
+    Pickaxe::Clover,       Pickaxe::CloverWand,    Pickaxe::Bunny,       Pickaxe::Cake,        Pickaxe::Candy,
+    Pickaxe::Fork,         Pickaxe::HarvestDinner, Pickaxe::Leaf,        Pickaxe::Present,     Pickaxe::Scarecrow,
+    Pickaxe::SpookyLantern, Pickaxe::Gingerbread,  Pickaxe::PapaKlawz,   Pickaxe::WinterBerry, Pickaxe::XmasTree,
+    Pickaxe::Firework,     Pickaxe::Broom,         Pickaxe::Radiv,       Pickaxe::FrankPie,    Pickaxe::MagicPencil,
+    Pickaxe::AntiChronos,  Pickaxe::Time,          Pickaxe::AntiSono,    Pickaxe::SonoChron,   Pickaxe::DarkMagicPencil,
+    Pickaxe::QpidBow,      Pickaxe::RipTide,       Pickaxe::Runic,       Pickaxe::Anchor,      Pickaxe::FishWand,
+    Pickaxe::Meatloaf,     Pickaxe::Plasma,
 };
 
-int32_t PickaxeController::GetWrapAroundLevelForGlow(int32_t level) {
-    if (level <= pickaxeGlowStart) return level;
-    const int32_t wrapped = level % pickaxeGlowStart;
-    return wrapped == 0 ? pickaxeGlowStart : wrapped;
+const std::array<engine::Color, 7> PickaxeController::pickaxeGlowTiers = MakeGlowTiers();
+
+const PickaxeController::Catalogue& PickaxeController::pLevels() {
+    if (!Slot()) UpdatePickaxeStats();
+    if (!Slot()) Slot() = std::make_shared<Catalogue>();  // a first balance that cannot be built from
+    return *Slot();
 }
 
-engine::Color PickaxeController::GlowColorForLevel(int32_t level) {
-    if (level <= pickaxeGlowStart) return engine::Color::White();
-    int32_t tier = level / pickaxeGlowStart - (level % pickaxeGlowStart == 0 ? 1 : 0);
-    if (tier >= static_cast<int32_t>(pickaxeGlowTiers.size())) tier %= static_cast<int32_t>(pickaxeGlowTiers.size());
-    return pickaxeGlowTiers[static_cast<size_t>(tier)];
+void PickaxeController::UpdatePickaxeStats() {
+    std::string error;
+    auto built = Build(*GameBalance::gameBalance, EventController::ACTIVE_SEASON, error);
+    if (!built) {
+        engine::Debug::LogError("Pickaxe catalogue not rebuilt: " + error + "; the one in force stays");
+        return;
+    }
+    Slot() = std::move(built);
 }
 
-double PickaxeController::baseDamage() { return GetDamage(Pickaxe::Wood); }
-double PickaxeController::GetDamage(Pickaxe p) { return Member(p, &PickaxeBlueprint::baseDamage); }
-float PickaxeController::GetCritChance(Pickaxe p) { return Member(p, &PickaxeBlueprint::critChance); }
-double PickaxeController::GetCritDamageBonus(Pickaxe p) { return Member(p, &PickaxeBlueprint::critDamageMultiplier); }
-double PickaxeController::GetCritPicksBonus(Pickaxe p) { return Member(p, &PickaxeBlueprint::critPicksMultiplier); }
-int32_t PickaxeController::GetPickMult(Pickaxe p) { return Member(p, &PickaxeBlueprint::pickMultiplier); }
+double PickaxeController::baseDamage() { return GetBlueprint(Pickaxe::Wood).baseDamage; }
 
-void PickaxeController::UpdatePickaxeStats() { TW_STAND_IN("PickaxeController.UpdatePickaxeStats"); }
-
-bool PickaxeController::IsUpgradableNow(Pickaxe p) {
-    TW_STAND_IN("PickaxeController.IsUpgradableNow");
-    const auto i = static_cast<size_t>(engine::EnumToInt(p));
-    if (i >= GameData::pickaxesUnlocked.size() || i >= GameData::pickaxeLevels.size()) return false;
-    // Widened so that a damaged prestige level cannot overflow.
-    const int64_t cap = static_cast<int64_t>(PrestigeController::Level) + 1;
-    return GameData::pickaxesUnlocked[i] && GameData::pickaxeLevels[i] < cap;
+const PickaxeController::PickaxeBlueprint& PickaxeController::GetBlueprint(Pickaxe p) {
+    if (const PickaxeBlueprint* entry = pLevels().find(p)) return *entry;
+    static const PickaxeBlueprint blank;
+    return blank;
 }
 
-BlockIndex PickaxeController::GetPurchaseBlock(Pickaxe p) {
-    TW_STAND_IN("PickaxeController.GetPurchaseBlock");
-    auto it = purchaseBlocks.find(p);
-    return it == purchaseBlocks.end() ? BlockIndex::Dirt : it->second;
+int32_t PickaxeController::GetDropTier(Pickaxe p) {
+    const PickaxeBlueprint* entry = pLevels().find(p);
+    return entry ? entry->dropTier : -1;
 }
 
-int32_t PickaxeController::GetBlockCost(Pickaxe p) {
-    TW_STAND_IN("PickaxeController.GetBlockCost");
-    return Member(p, &PickaxeBlueprint::blockCost);
+// ---- texts ----
+
+std::string PickaxeController::GetName(Pickaxe p) { return Localizer::GetLocalString(p); }
+std::string PickaxeController::GetFlavorText(Pickaxe p) { return Translate(GetBlueprint(p).description); }
+std::string PickaxeController::GetPassivePowerText(Pickaxe p) { return Translate(GetBlueprint(p).passivePowerText); }
+std::string PickaxeController::GetPickaxePowerText(Pickaxe p) { return Translate(GetBlueprint(p).powerDescription); }
+std::string PickaxeController::GetLockedInfo(Pickaxe p) { return Translate(GetBlueprint(p).lockedInfo); }
+
+// ---- bosses and events ----
+
+bool PickaxeController::GetIsDisabledBoss(Pickaxe p) {
+    const PickaxeBlueprint& entry = GetBlueprint(p);
+    if (!entry.IsBossPickaxe) return false;
+    for (BossType boss : BossControllerNew::BossRotationList) {
+        const auto& rewards = BossControllerNew::GetBossData(boss).RewardBlockTypes;
+        if (std::find(rewards.begin(), rewards.end(), entry.currencyBlock) != rewards.end()) return false;
+    }
+    return true;
 }
 
-void PickaxeController::DeserializeFavoritePickaxeList(const std::vector<Pickaxe>& favourites) {
-    PickaxesFavorited.clear();
-    for (Pickaxe p : favourites) PickaxesFavorited[p] = true;
-}
+void PickaxeController::SignalPickaxeUpgradeEvent() { PickaxeUpgraded.Invoke(); }
+void PickaxeController::SignalPickaxeSwitchEvent() { PickaxeSwitched.Invoke(); }
+
+// ---- reset ----
 
 void PickaxeController::ResetForTests() {
+    // Built again at first use, from the balance and the event as they are reset to.
+    Slot().reset();
     ActivePickaxe = Pickaxe::Wood;
+    _cachedBestPick.reset();
     SonosTracksHeard.clear();
     PickaxesFavorited.clear();
-    PickaxePowerController::CurrentCooldown = 0.0f;
-    PickaxePowerController::IsActive = false;
-    purchaseBlocks.clear();
+    PickaxeSprites.clear();
+    PickaxeSpecialGUISprites.clear();
+    PickaxePowTextures.clear();
+    PickaxePowSprites.clear();
     PickaxeUpgraded.Clear();
     PickaxeSwitched.Clear();
+    PickaxePowerController::CurrentCooldown = 0.0f;
+    PickaxePowerController::IsActive = false;
 }

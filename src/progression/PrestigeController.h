@@ -1,7 +1,7 @@
 #pragma once
-// The prestige level and the prestige event. Not built yet (a stand-in): prestige itself (cost,
-// requirements, the reset) is missing, so it is never possible unless something says its
-// requirements hold; the level is what the gear limits read.
+// The prestige level, the picks price of each level and the prestige event. Not built yet (a
+// stand-in): prestige itself (requirements, the reset) is missing, so it is never possible unless
+// something says its requirements hold; the level is what the gear limits and the pickaxes read.
 #include <cstdint>
 
 #include "engine/Delegate.h"
@@ -9,6 +9,8 @@
 class PrestigeController {
 public:
     static inline int32_t Level = 0;
+    // The highest prestige level; a pickaxe can reach one level more.
+    static constexpr int32_t MaxLevel = 1500;
     static void SetPrestigeLevel(int32_t level) { Level = level; }
     // Whether every prestige requirement holds, as the prestige rules will decide.
     static inline bool requirementsMet = false;
@@ -16,4 +18,7 @@ public:
     static inline engine::Event<> PrestigeEvent{};
 
     static bool CanPrestige();
+    // The picks a prestige to that level costs: its picks-per-second reference times the balance's
+    // seconds of income.
+    static double GetPrestigeCost(int32_t prestigeLevel);
 };

@@ -557,7 +557,12 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
 void SavedState::RestorePayloads(const EncryptPrefs& r, bool fromRecovery) {
     PluginController::SetOfferwallEligibility(r.offerWallEligible);
     GameData::_activePickaxe = r.activePickaxe;
-    PickaxeController::ActivePickaxe = r.activePickaxe;
+    // Until the model in the scene equips it when play starts, the loader does, through the one
+    // gate that refuses a pickaxe the record does not own.
+    if (!PickaxeController::setActivePickaxe(r.activePickaxe))
+        engine::Debug::LogWarning("Save record: activePickaxe " + std::string(engine::EnumName(r.activePickaxe)) +
+                                  " is not owned; " + std::string(engine::EnumName(PickaxeController::ActivePickaxe)) +
+                                  " stays equipped");
     BiomeController::SetBiomeDataFromSave(r.activeBiome);
     GameData::updatePPS();
     if (!fromRecovery) {

@@ -145,12 +145,11 @@ struct BiomeRows {
 GameBalance::GameBalance() {
     PickaxeDef.reserve(std::size(kPickaxeRows));
     for (const auto& row : kPickaxeRows) {
-        PickaxeController::PickaxeBlueprint blueprint(row.pickaxe);
-        blueprint.baseDamage = row.baseDamage;
-        blueprint.critChance = row.critChance;
-        blueprint.blockCost = row.blockCost;
-        blueprint.dropTier = row.dropTier;
-        PickaxeDef[row.pickaxe] = blueprint;
+        PickaxeDef[row.pickaxe] = {.pickaxe = row.pickaxe,
+                                   .blockCost = row.blockCost,
+                                   .dropTier = row.dropTier,
+                                   .baseDamage = row.baseDamage,
+                                   .critChance = row.critChance};
     }
 
     const BiomeRows biomeRows[] = {

@@ -23,7 +23,7 @@
 #include "mining/BlockIndex.h"
 #include "mining/MythicalPPSItemType.h"
 #include "pickaxes/Pickaxe.h"
-#include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxeDefinition.h"
 #include "services/ConditionalCTA.h"
 #include "state/OrderedMap.h"
 #include "state/Struts.h"
@@ -123,7 +123,8 @@ public:
     std::string gameBalanceHash;  // key "seed"
 
     // ---- Tables ----
-    OrderedMap<Pickaxe, PickaxeController::PickaxeBlueprint> PickaxeDef;
+    // The numbers of each pickaxe; the catalogue (PickaxeController) is built from them.
+    OrderedMap<Pickaxe, PickaxeDefinition> PickaxeDef;
     OrderedMap<Biomes, BlockTable> BiomeDef;
     OrderedMap<Biomes, ItemCost> BiomeCost;
 

@@ -7,6 +7,7 @@
 
 #include "core/RecordCodec.h"
 #include "engine/PlayerPrefs.h"
+#include "pickaxes/PickaxeController.h"
 #include "save/SecurityController.h"
 #include "state/GameBalance.h"
 
@@ -32,7 +33,7 @@ void VisitMembers(ItemCost& c, Fn&& f) {
 }
 
 template <class Fn>
-void VisitMembers(PickaxeController::PickaxeBlueprint& p, Fn&& f) {
+void VisitMembers(PickaxeDefinition& p, Fn&& f) {
     f("paxe", p.pickaxe);
     f("bcost", p.blockCost);
     f("droptier", p.dropTier);
@@ -247,6 +248,8 @@ std::string PickaxeDefProblem(const GameBalance& g) {
     for (const auto& [p, b] : g.PickaxeDef) {
         const std::string path = "PickaxeDef." + std::string(engine::EnumName(p));
         if (!(b.baseDamage >= 0)) return path + ": base damage below 0";
+        // Every pickaxe's damage below its top level is scaled by this one's.
+        if (p == PickaxeController::pickaxeStrTopRank && !(b.baseDamage > 0)) return path + ": the reference damage must be above 0";
         if (b.blockCost < 0) return path + ": block price below 0";
         if (!(b.critChance >= 0 && b.critChance <= 100)) return path + ": critical chance outside 0 to 100";
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The pick sink. Not built yet: its saved allowance, refills and held picks are kept and given
-// back to the save.
+// back to the save, and the picks-per-second reference of a prestige level is worked out from
+// the gear tables in force.
 #include <cstdint>
 
 #include "engine/DateTime.h"
@@ -14,6 +15,10 @@ public:
     static inline engine::DateTime m_LastBlockEmpty{};
     static inline int32_t m_freeRefills = 0;
     static inline double pickSyncBlocks = 0.0;  // picks held by the sink
+    // 0 for level 0 (or below); otherwise the level times the picks per second of the end biome's
+    // reference: every gear item at that biome's reference level plus every biome item, up to that
+    // biome, at level 1.
+    static double TotalPPSForPrestige(int32_t prestigeLevel);
     static void ResetForTests() {
         m_blocksLeft = kBuiltInBlocksLeft;
         m_LastBlockEmpty = {};

@@ -63,6 +63,8 @@ EncryptPrefs DistinctPlayableRecord() {
     base.chestSizes = std::vector<int32_t>{1, 2, 0, 3};
     base.firstLaunch = std::to_string(engine::DateTime(2021, 6, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc).ToFileTimeUtc());
     base.AppVersion = std::string(EncryptPrefs::kAppVersion);  // an older one re-enables the rating prompt
+    base.activePickaxe = Pickaxe::Diamond;  // equipped, so owned
+    (*base.pickAxesUnlocked)[static_cast<size_t>(Pickaxe::Diamond)] = true;
     // Records are kept by record: the captured lists in their order, with values of their own.
     std::vector<RecordIntData> ints;
     std::vector<RecordDoubleData> doubles;

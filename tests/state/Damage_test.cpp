@@ -16,7 +16,8 @@ TEST_F(DamageTest, HitValuesOfANewPlayerAndAtAThousandPicksPerSecond) {
     const Case cases[] = {
         {0.0, Pickaxe::Wood, 1, 2, 2, 4, 1, 5, 10},
         {1000.0, Pickaxe::Wood, 400, 600, 800, 1200, 200, 2000, 3000},
-        {1000.0, Pickaxe::Rainbow, 400, 600, 800, 1200, 200, 8000, 12000},
+        // Rainbow's critical hits pay twice the picks, and its power four times Wood's.
+        {1000.0, Pickaxe::Rainbow, 400, 800, 800, 1600, 200, 8000, 16000},
     };
     for (const auto& c : cases) {
         GameData::rawPPS = c.rawPPS;
@@ -30,7 +31,7 @@ TEST_F(DamageTest, HitValuesOfANewPlayerAndAtAThousandPicksPerSecond) {
         EXPECT_EQ(Damage::currentPickHitFire, c.fire) << c.rawPPS;
         EXPECT_EQ(Damage::currentPickHitFireCrit, c.fireCrit) << c.rawPPS;
     }
-    EXPECT_EQ(Damage::pickHitTrueSwingCritStr, "1200");
+    EXPECT_EQ(Damage::pickHitTrueSwingCritStr, "1600");
 }
 
 TEST_F(DamageTest, HitStatsPickTheCachedValuesForTheKindOfHit) {

@@ -334,6 +334,8 @@ TEST_F(GameBalanceTest, SignedCopiesWithValuesOutOfRangeAreRefusedWithTheirPath)
          "PickaxeDef.Clay: critical chance outside 0 to 100"},
         {"negative damage", [](GameBalance& g) { g.PickaxeDef[Pickaxe::Wood].baseDamage = -1.0; },
          "PickaxeDef.Wood: base damage below 0"},
+        {"a damage curve without its reference", [](GameBalance& g) { g.PickaxeDef[Pickaxe::Amethyst].baseDamage = 0; },
+         "PickaxeDef.Amethyst: the reference damage must be above 0"},
         {"a free biome", [](GameBalance& g) { g.BiomeCost[Biomes::Desert].cost = 0; },
          "BiomeCost.Desert: price must be above 0"},
     };
