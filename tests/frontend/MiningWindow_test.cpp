@@ -1,60 +1,18 @@
 // The mining field in the window: the booted game shows Plain's block in its colour, mouse clicks
 // on it hit it (the crack grows, the picks rise with each hit), it breaks into the inventory and a
 // new block stands in its place. Screenshots go to $TW_SCREENSHOT_DIR when set.
-#include <SDL2/SDL.h>
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/Render.h"
-#include "frontend/SdlFrontend.h"
+#include "WindowTest.h"
 #include "mining/BootedGame.h"
 #include "mining/TapClickArea.h"
-#include "support/EngineTest.h"
 
 namespace {
 
-class MiningWindowTest : public tw::test::EngineTest {
+class MiningWindowTest : public tw::test::WindowTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(window.Open(540, 960, true)) << window.LastError();
-        engine::Graphics::SetRenderer(&window);
-    }
-    void TearDown() override {
-        engine::Graphics::SetRenderer(nullptr);
-        window.Close();
-        EngineTest::TearDown();
-    }
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            window.PumpEvents();
-            engine::Engine::StepFrame(1.0 / 60.0);
-        }
-    }
     void ClickBlock() {
         const engine::Vector2 c = TapClickArea::BlockRect(engine::Screen::width, engine::Screen::height).center();
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = static_cast<int>(c.x);
-            e.button.y = static_cast<int>(c.y);
-            SDL_PushEvent(&e);
-        }
-        Step(6);  // past the tap speed limit
+        ClickAt(static_cast<int>(c.x), static_cast<int>(c.y), 6);  // past the tap speed limit
     }
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("TW_SCREENSHOT_DIR");
-        const std::string path = (dir ? std::string(dir) : dataDir) + "/" + name;
-        EXPECT_TRUE(window.WriteScreenshot(path));
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
-    }
-    frontend::SdlFrontend window;
 };
 
 } // namespace

@@ -1,11 +1,7 @@
 // The screen stack in the window: the "Main" screen shows, a mouse click opens a popup whose
 // buttons work, Escape goes back, and the screenshots are written as PNG (to $TW_SCREENSHOT_DIR
 // when set, for looking at them).
-#include <SDL2/SDL.h>
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
+#include "WindowTest.h"
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -17,8 +13,6 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "frontend/SdlFrontend.h"
-#include "support/EngineTest.h"
 #include "ui/GUIextensions.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIScreenManager.h"
@@ -55,42 +49,15 @@ GameObject* BuildMain(Transform* parent) {
     return root;
 }
 
-class ScreenStackWindowTest : public tw::test::EngineTest {
+class ScreenStackWindowTest : public tw::test::WindowTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(window.Open(540, 960, true)) << window.LastError();
-        Graphics::SetRenderer(&window);
+        WindowTest::SetUp();
         ScreenTemplates::RegisterDefaults();
         Resources::RegisterTemplate("UI/Screens/Main", BuildMain);
         popupAnswers = 0;
         manager = ScreenTemplates::CreateMainCanvas("Main");
         Step(2);
-    }
-    void TearDown() override {
-        Graphics::SetRenderer(nullptr);
-        window.Close();
-        EngineTest::TearDown();
-    }
-
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            window.PumpEvents();
-            Engine::StepFrame(1.0 / 60.0);
-        }
-    }
-    void Click(Vector2 bottomLeft) {
-        int x = static_cast<int>(bottomLeft.x), y = Screen::height - static_cast<int>(bottomLeft.y);
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = x;
-            e.button.y = y;
-            SDL_PushEvent(&e);
-        }
-        Step(3);
     }
     void PressEscape() {
         for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
@@ -103,16 +70,8 @@ protected:
         }
         Step(1);
     }
-    std::string Shot(const std::string& name) {
-        const char* dir = std::getenv("TW_SCREENSHOT_DIR");
-        std::string path = (dir ? std::string(dir) : dataDir) + "/" + name;
-        EXPECT_TRUE(window.WriteScreenshot(path));
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
-        return path;
-    }
     Vector2 CentreOf(GameObject* go) { return RectOf(go)->WorldRect().center(); }
 
-    frontend::SdlFrontend window;
     UIScreenManager* manager = nullptr;
 };
 

@@ -20,6 +20,7 @@
 #include "engine/Device.h"
 #include "engine/Input.h"
 #include "frontend/PlaceholderArt.h"
+#include "WindowTest.h"
 #include "support/EngineTest.h"
 
 using engine::Color;
@@ -77,15 +78,7 @@ protected:
         e.window.event = kind;
         Push(e);
     }
-    void PushMouse(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = x;
-        e.button.y = y;
-        Push(e);
-    }
+    void PushMouse(Uint32 type, int x, int y) { Push(tw::test::MouseButtonEvent(type, x, y)); }
 
     SdlFrontend window;
 };

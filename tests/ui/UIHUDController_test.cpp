@@ -139,23 +139,23 @@ TEST_F(HUDTest, LockBits) {
 }
 
 TEST_F(HUDTest, InventoryDotIgnoresPickaxesBoughtWithRunic) {
-    // Stone and Rainbow owned at level 1 can go up at prestige 1; Stone is bought with runic.
+    // Stone and Retro owned at level 1 can go up at prestige 1; Retro is bought with runic.
     PrestigeController::Level = 1;
     GameData::pickaxeLevels[0] = 2;  // Wood at its cap
-    for (Pickaxe p : {Pickaxe::Stone, Pickaxe::Rainbow}) {
+    for (Pickaxe p : {Pickaxe::Stone, Pickaxe::Retro}) {
         GameData::pickaxesUnlocked[static_cast<size_t>(p)] = true;
         GameData::pickaxeLevels[static_cast<size_t>(p)] = 1;
-        GameBalance::gameBalance->PickaxeDef[p].blockCost = 15;
     }
-    PickaxeController::purchaseBlocks = {{Pickaxe::Stone, BlockIndex::Runic}, {Pickaxe::Rainbow, BlockIndex::Gold}};
+    ASSERT_TRUE(PickaxeController::IsUpgradableNow(Pickaxe::Retro));
+    ASSERT_EQ(PickaxeController::GetBlockCost(Pickaxe::Stone), 500);
     SetBlocks(BlockIndex::Runic, 100000);
     GameData::BlockAddedEvent.Invoke(BlockIndex::Runic, 1);
     EXPECT_FALSE(hud->inventoryPipRoot->activeSelf());
 
-    SetBlocks(BlockIndex::Gold, 15);
+    SetBlocks(BlockIndex::Stone, 500);
     GameData::OnBlockSpentEvent.Invoke();
     EXPECT_TRUE(hud->inventoryPipRoot->activeSelf());
-    SetBlocks(BlockIndex::Gold, 14);
+    SetBlocks(BlockIndex::Stone, 499);
     PickaxeController::PickaxeUpgraded.Invoke();
     EXPECT_FALSE(hud->inventoryPipRoot->activeSelf());
 }

@@ -1,0 +1,73 @@
+#pragma once
+// Base fixture of the window tests: the SDL window (hidden, 540 x 960) as the renderer, frames
+// stepped with its events pumped, mouse clicks and screenshots. Screenshots go to
+// $TW_SCREENSHOT_DIR when set (for looking at them), else to the test's data folder.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Math.h"
+#include "engine/Render.h"
+#include "frontend/SdlFrontend.h"
+#include "support/EngineTest.h"
+
+namespace tw::test {
+
+// A left mouse button press or release at a point in window pixels.
+inline SDL_Event MouseButtonEvent(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+class WindowTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(window.Open(540, 960, true)) << window.LastError();
+        engine::Graphics::SetRenderer(&window);
+    }
+    void TearDown() override {
+        engine::Graphics::SetRenderer(nullptr);
+        window.Close();
+        EngineTest::TearDown();
+    }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            window.PumpEvents();
+            engine::Engine::StepFrame(1.0 / 60.0);
+        }
+    }
+    // A left click at a point in window pixels (top-left origin), then a few frames.
+    void ClickAt(int x, int y, int framesAfter = 3) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e = MouseButtonEvent(type, x, y);
+            SDL_PushEvent(&e);
+        }
+        Step(framesAfter);
+    }
+    // A click at a point of canvas space (bottom-left origin).
+    void Click(engine::Vector2 bottomLeft) {
+        ClickAt(static_cast<int>(bottomLeft.x), engine::Screen::height - static_cast<int>(bottomLeft.y));
+    }
+    std::string Shot(const std::string& name) {
+        const char* dir = std::getenv("TW_SCREENSHOT_DIR");
+        const std::string path = (dir ? std::string(dir) : dataDir) + "/" + name;
+        EXPECT_TRUE(window.WriteScreenshot(path));
+        EXPECT_GT(std::filesystem::file_size(path), 1000u);
+        return path;
+    }
+
+    frontend::SdlFrontend window;
+};
+
+} // namespace tw::test
