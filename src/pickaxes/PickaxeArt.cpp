@@ -56,6 +56,12 @@ std::vector<ToolLook>& Looks() {
     return looks;
 }
 
+// Painters may run off the main thread, so they read a copy of the catalogue's special textures.
+std::vector<bool>& MenuPictures() {
+    static std::vector<bool> menu;  // by Pickaxe number; filled once by Register
+    return menu;
+}
+
 uint32_t NameHash(std::string_view name) { return engine::art::HashName(name.data(), name.size()); }
 
 engine::Color HeadColour(std::string_view name) {
@@ -125,9 +131,9 @@ std::optional<ToolLook> PickaxeArt::LookFor(const std::string& rest) {
     if (ec != std::errc() || end != levelText.data() + levelText.size() || level < 1 || level > kTextureLevels) return std::nullopt;
     const auto p = engine::EnumParse<Pickaxe>(name, true);
     if (!p || Lower(name) != name) return std::nullopt;
-    if (gui && !(hasSpecialTexture && hasSpecialTexture(*p))) return std::nullopt;
     const auto index = static_cast<size_t>(*p);
     if (index >= Looks().size()) return std::nullopt;
+    if (gui && !MenuPictures()[index]) return std::nullopt;
     ToolLook look = Looks()[index];
     look.band = engine::art::FromHex(kBands[level - 1]);
     look.menu = gui;
@@ -141,7 +147,12 @@ void PickaxeArt::Register() {
     std::sort(ranked.begin(), ranked.end());
     auto& looks = Looks();
     looks.clear();
-    for (Pickaxe p : engine::EnumValues<Pickaxe>()) looks.push_back(BaseLook(p, ranked));
+    auto& menu = MenuPictures();
+    menu.clear();
+    for (Pickaxe p : engine::EnumValues<Pickaxe>()) {
+        looks.push_back(BaseLook(p, ranked));
+        menu.push_back(PickaxeController::HasSpecialTexture(p));
+    }
 
     engine::art::GeneratedArt::Register(kFolder, [](const std::string& rest) -> std::shared_ptr<engine::Texture2D> {
         if (std::string(kFolder) + rest == kGlowPath) return engine::art::PaintGlow();

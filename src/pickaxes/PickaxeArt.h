@@ -7,7 +7,6 @@
 // grows with their rank; the others are hammers, axes, mattocks, wands or prongs), and the grip's
 // wrapping shows the texture level.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,12 +19,10 @@ public:
     static constexpr const char* kGlowPath = "Textures/Pickaxes/glow";
     static constexpr int32_t kTextureLevels = 9;
 
-    // Whether a pickaxe has a menu picture of its own ("_gui"); without one the menu falls back to
-    // the plain picture. Empty: none has (the catalogue's special textures set it).
-    static inline std::function<bool(Pickaxe)> hasSpecialTexture;
-
-    // Works out every pickaxe's look from the block records and the balance in force and registers
-    // the painter of kFolder (call after BlockCatalog::RegisterResources).
+    // Works out every pickaxe's look from the block records and the balance in force, notes which
+    // pickaxes have a menu picture of their own ("_gui", the catalogue's special textures; the
+    // others' menus fall back to the plain picture) and registers the painter of kFolder (call
+    // after BlockCatalog::RegisterResources).
     static void Register();
 
     static std::string PicturePath(Pickaxe p, int32_t textureLevel, bool gui);

@@ -236,6 +236,8 @@ public:
     static std::shared_ptr<engine::Texture2D> PickaxeCritIcon();
 
     static void PreCachePickaxeSprites();
+    // The path of the picture LoadSprite gives (the images of the screens name pictures by path).
+    static std::string PicturePath(Pickaxe p, std::optional<int32_t> level, bool gui);
     // The picture at a level (the player's level when absent); never cached. A missing menu
     // picture falls back to the plain one.
     static std::shared_ptr<engine::Sprite> LoadSprite(Pickaxe p, std::optional<int32_t> level, bool gui);

@@ -36,18 +36,23 @@ void PickaxeController::PreCachePickaxeSprites() {
     PickaxeSprites = std::move(sprites);
 }
 
-std::shared_ptr<engine::Sprite> PickaxeController::LoadSprite(Pickaxe p, std::optional<int32_t> level, bool gui) {
+std::string PickaxeController::PicturePath(Pickaxe p, std::optional<int32_t> level, bool gui) {
     const PickaxeBlueprint& entry = GetBlueprint(p);
     int32_t at = level ? *level : GetLevel(p);
     // A locked pickaxe (or a level no pickaxe reaches) shows its first picture.
     if (at < 1 || at > entry.maxLevel) at = 1;
     // Fire's menu picture is the same at every level.
     if (gui && p == Pickaxe::Fire && entry.specialTexture) at = 1;
-    const std::string plain = imgPath + LowerName(p) + "_" + std::to_string(GetWrapAroundLevelForGlow(at));
+    std::string path = imgPath + LowerName(p) + "_" + std::to_string(GetWrapAroundLevelForGlow(at));
     if (gui && entry.specialTexture) {
-        if (auto menu = engine::Resources::Load<engine::Sprite>(plain + "_gui")) return menu;
+        std::string menu = path + "_gui";
+        if (engine::Resources::Load<engine::Sprite>(menu)) return menu;
     }
-    return engine::Resources::Load<engine::Sprite>(plain);
+    return path;
+}
+
+std::shared_ptr<engine::Sprite> PickaxeController::LoadSprite(Pickaxe p, std::optional<int32_t> level, bool gui) {
+    return engine::Resources::Load<engine::Sprite>(PicturePath(p, level, gui));
 }
 
 std::shared_ptr<engine::Texture2D> PickaxeController::LoadTexture(Pickaxe p, std::optional<int32_t> level, bool gui) {

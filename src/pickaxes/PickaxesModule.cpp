@@ -1,14 +1,18 @@
-// The registration unit of the pickaxes: their pictures and their class-level state.
+// The registration unit of the pickaxes: their pictures and power icons and their class-level state.
 #include "core/GameModule.h"
 #include "pickaxes/PickaxeArt.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxeGO_Controller.h"
 #include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PowerIconArt.h"
 
 namespace {
 
 // The pickaxes' looks read the block records, which the mining field registers first.
-void RegisterResources() { PickaxeArt::Register(); }
+void RegisterResources() {
+    PickaxeArt::Register();
+    PowerIconArt::Register();
+}
 
 void ResetState() {
     PickaxeController::ResetForTests();

@@ -2,58 +2,30 @@
 // blocks at three crack stages, a strip of pickaxes at three levels with their glow. Each writes
 // a screenshot ($TW_SCREENSHOT_DIR when set) for a person to look at; the first frame paints only
 // the pictures it shows.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/Render.h"
+#include "WindowTest.h"
 #include "engine/Resources.h"
-#include "frontend/SdlFrontend.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockArt.h"
 #include "mining/BlockCatalog.h"
 #include "mining/BootedGame.h"
 #include "pickaxes/PickaxeArt.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PowerIconArt.h"
 #include "support/ArtStats.h"
-#include "support/EngineTest.h"
+#include "state/GameData.h"
 #include "ui/UIHUDController.h"
 
 namespace {
 
-class ArtWindowTest : public tw::test::EngineTest {
+class ArtWindowTest : public tw::test::WindowTest {
 protected:
-    void TearDown() override {
-        engine::Graphics::SetRenderer(nullptr);
-        window.Close();
-        EngineTest::TearDown();
-    }
-    void Open(int w, int h) {
-        ASSERT_TRUE(window.Open(w, h, true)) << window.LastError();
-        engine::Graphics::SetRenderer(&window);
-    }
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            window.PumpEvents();
-            engine::Engine::StepFrame(1.0 / 60.0);
-        }
-    }
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("TW_SCREENSHOT_DIR");
-        const std::string path = (dir ? std::string(dir) : dataDir) + "/" + name;
-        EXPECT_TRUE(window.WriteScreenshot(path));
-        EXPECT_GT(std::filesystem::file_size(path), 1000u);
-    }
+    ArtWindowTest() { openAtSetUp = false; }
     // A frame that draws only what `draw` puts in it.
     void DrawOnly(std::function<void(engine::DrawList&)> draw) {
         engine::Graphics::RemoveAllLayers();
         engine::Graphics::AddLayer(0, std::move(draw));
         engine::Graphics::RenderFrame();
     }
-    frontend::SdlFrontend window;
 };
 
 std::string BlockPath(BlockIndex b) { return BlockCatalog::kTexturePathPrefix + std::string(engine::EnumName(b)); }
@@ -112,21 +84,52 @@ TEST_F(ArtWindowTest, TwelvePickaxesAtLevelsOneTenAndSixtyFour) {
     const int levels[] = {1, 10, 64};
     constexpr float kCell = 72, kGap = 6;
     Open(static_cast<int>(std::size(strip) * (kCell + kGap) + kGap), static_cast<int>(3 * (kCell + kGap) + kGap));
+    // Each row owns the strip at its level and draws the menu pictures the catalogue gives for it.
+    struct Cell {
+        std::string picture;
+        bool glows = false;
+        engine::Color glow;
+    };
+    Cell cells[std::size(levels)][std::size(strip)];
+    for (size_t row = 0; row < std::size(levels); ++row) {
+        for (Pickaxe p : strip) GameData::pickaxeLevels[static_cast<size_t>(p)] = levels[row];
+        for (size_t i = 0; i < std::size(strip); ++i) {
+            const Pickaxe p = strip[i];
+            EXPECT_EQ(PickaxeController::HasGlow(p), levels[row] > 9) << engine::EnumName(p);
+            cells[row][i] = {PickaxeController::PicturePath(p, std::nullopt, true), PickaxeController::HasGlow(p),
+                             PickaxeController::GetGlowColor(p)};
+        }
+    }
+    EXPECT_EQ(cells[1][6].picture, "Textures/Pickaxes/pickaxe_fire_1_gui") << "Fire's menu picture stays at level 1";
+    EXPECT_EQ(cells[2][0].picture, "Textures/Pickaxes/pickaxe_wood_1");
     DrawOnly([&](engine::DrawList& list) {
         list.FillRect({0, 0, 2000, 2000}, {0.16f, 0.17f, 0.22f, 1});
         for (size_t row = 0; row < std::size(levels); ++row)
             for (size_t i = 0; i < std::size(strip); ++i) {
                 const engine::Rect cell{kGap + static_cast<float>(i) * (kCell + kGap), kGap + static_cast<float>(row) * (kCell + kGap), kCell, kCell};
-                const int level = levels[row];
+                const Cell& c = cells[row][i];
                 // A pickaxe above level 9 glows in its tier's colour (drawn opaque here, to be seen).
-                if (level > PickaxeController::pickaxeGlowStart) {
-                    engine::Color glow = PickaxeController::GlowColorForLevel(level);
-                    glow.a = 1;
-                    list.Sprite({cell.x - 8, cell.y - 8, cell.width + 16, cell.height + 16}, PickaxeArt::kGlowPath, glow);
-                }
-                list.Sprite(cell, PickaxeArt::PicturePath(strip[i], PickaxeController::GetWrapAroundLevelForGlow(level), false),
-                            engine::Color::White());
+                if (c.glows)
+                    list.Sprite({cell.x - 8, cell.y - 8, cell.width + 16, cell.height + 16}, PickaxeArt::kGlowPath,
+                                {c.glow.r, c.glow.g, c.glow.b, 1});
+                list.Sprite(cell, c.picture, engine::Color::White());
             }
     });
     Shot("pickaxes-levels.png");
+}
+
+TEST_F(ArtWindowTest, PowerIconsOfTwelvePickaxesAndTheirOutlines) {
+    PowerIconArt::Register();
+    const auto& strip = tw::test::kPickaxeStrip;
+    constexpr float kCell = 64, kGap = 6;
+    Open(static_cast<int>(std::size(strip) * (kCell + kGap) + kGap), static_cast<int>(2 * (kCell + kGap) + kGap));
+    DrawOnly([&](engine::DrawList& list) {
+        list.FillRect({0, 0, 2000, 2000}, {0.16f, 0.17f, 0.22f, 1});
+        for (int row = 0; row < 2; ++row)
+            for (size_t i = 0; i < std::size(strip); ++i) {
+                const engine::Rect cell{kGap + static_cast<float>(i) * (kCell + kGap), kGap + static_cast<float>(row) * (kCell + kGap), kCell, kCell};
+                list.Sprite(cell, PickaxeController::PowIconPath(strip[i], row == 1), engine::Color::White());
+            }
+    });
+    Shot("pickaxe-power-icons.png");
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Base fixture of the window tests: the SDL window (hidden, 540 x 960) as the renderer, frames
-// stepped with its events pumped, mouse clicks and screenshots. Screenshots go to
+// Base fixture of the window tests: the SDL window (hidden, 540 x 960 unless the test sizes it) as
+// the renderer, frames stepped with its events pumped, mouse clicks and screenshots. Screenshots go to
 // $TW_SCREENSHOT_DIR when set (for looking at them), else to the test's data folder.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -33,7 +33,11 @@ class WindowTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_TRUE(window.Open(540, 960, true)) << window.LastError();
+        if (openAtSetUp) Open(540, 960);
+    }
+    // Opens the window at its size (a fixture that sizes its window clears openAtSetUp).
+    void Open(int width, int height) {
+        ASSERT_TRUE(window.Open(width, height, true)) << window.LastError();
         engine::Graphics::SetRenderer(&window);
     }
     void TearDown() override {
@@ -68,6 +72,7 @@ protected:
     }
 
     frontend::SdlFrontend window;
+    bool openAtSetUp = true;
 };
 
 } // namespace tw::test

@@ -28,7 +28,6 @@ protected:
         PickaxeArt::Register();
     }
     void TearDown() override {
-        PickaxeArt::hasSpecialTexture = nullptr;
         BlockCatalog::ResetForTests();
         EngineTest::TearDown();
     }
@@ -61,13 +60,16 @@ TEST_F(PickaxeArtTest, EveryPickaxeHasAPictureAtEveryTextureLevel) {
 }
 
 TEST_F(PickaxeArtTest, MenuPicturesExistOnlyForPickaxesWithTheirOwn) {
-    EXPECT_FALSE(Picture(PickaxeArt::PicturePath(Pickaxe::Fire, 1, true)));
-    PickaxeArt::hasSpecialTexture = [](Pickaxe p) { return p == Pickaxe::Fire; };
-    engine::Resources::UnloadUnusedAssets();
-    auto menu = Picture(PickaxeArt::PicturePath(Pickaxe::Fire, 1, true));
-    ASSERT_TRUE(menu);
-    EXPECT_NE(PixelHash(*menu), PixelHash(*Picture(PickaxeArt::PicturePath(Pickaxe::Fire, 1, false))));
-    EXPECT_FALSE(Picture(PickaxeArt::PicturePath(Pickaxe::Wood, 1, true)));
+    int menus = 0;
+    for (Pickaxe p : engine::EnumValues<Pickaxe>()) {
+        SCOPED_TRACE(std::string(engine::EnumName(p)));
+        auto menu = Picture(PickaxeArt::PicturePath(p, 1, true));
+        EXPECT_EQ(menu != nullptr, PickaxeController::HasSpecialTexture(p));
+        if (!menu) continue;
+        ++menus;
+        EXPECT_NE(PixelHash(*menu), PixelHash(*Picture(PickaxeArt::PicturePath(p, 1, false))));
+    }
+    EXPECT_EQ(menus, 9);
 }
 
 TEST_F(PickaxeArtTest, LooksComeFromThePickaxesData) {

@@ -2,9 +2,13 @@
 // caches, and the power icons.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "PickaxeTest.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
+#include "pickaxes/PowerIconArt.h"
+#include "support/ArtStats.h"
 #include "ui/GUIUtil.h"
 
 namespace {
@@ -121,6 +125,26 @@ TEST_F(PickaxeLooksTest, AMissingPowerIconIsSoughtAgainAsASpriteButOnceAsATextur
 
     const auto outline = Picture(path + "_outline");
     EXPECT_EQ(PC::GetPowIconSprite(P::Stonebrace, true), outline);
+}
+
+TEST_F(PickaxeLooksTest, EveryPowerIconTheCatalogueNamesIsPaintedWithItsOutline) {
+    PowerIconArt::Register();
+    std::set<std::string> icons;
+    std::set<uint32_t> pictures;
+    for (const auto& e : PC::pLevels()) {
+        if (!icons.insert(e->powIconPath).second) continue;
+        SCOPED_TRACE(e->powIconPath);
+        auto icon = PC::GetPowIconSprite(e->pickaxe, false);
+        auto outline = PC::GetPowIconSprite(e->pickaxe, true);
+        ASSERT_TRUE(icon && outline);
+        EXPECT_EQ(icon->texture->width, PowerIconArt::kSize);
+        EXPECT_EQ(PC::GetPowIcon(e->pickaxe, false), icon->texture);
+        pictures.insert(tw::test::PixelHash(*icon->texture));
+        EXPECT_NE(tw::test::PixelHash(*icon->texture), tw::test::PixelHash(*outline->texture));
+    }
+    EXPECT_EQ(pictures.size(), icons.size()) << "each icon a picture of its own";
+    EXPECT_EQ(tw::test::Picture("Textures/Pickaxes/PowerIcons/nosuchpower"), nullptr);
+    EXPECT_EQ(tw::test::Picture("Textures/Pickaxes/PowerIcons/fire_outline_outline"), nullptr);
 }
 
 } // namespace
