@@ -1,7 +1,9 @@
 // Back to a new game. Not built yet: the full reset of every feature's state comes with the
-// player state's reset; until then the progress arrays, the picks, the lifetime records and the
-// prestige level go back to a new player's.
+// player state's reset; until then the progress arrays, the picks, the lifetime records, the
+// prestige level, the favourite pickaxes, the power's cooldown and the
+// equipped pickaxe (Wood) go back to a new player's.
 #include "core/StandInCalls.h"
+#include "pickaxes/PickaxeController.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
 #include "state/GameData.h"
@@ -12,4 +14,7 @@ void GameData::resetData() {
     currentPicks = 0.0;
     RecordsController::ResetFreshData();
     PrestigeController::Level = 0;
+    PickaxeController::PickaxesFavorited.clear();
+    PickaxePowerController::CurrentCooldown = 0.0f;
+    PickaxeController::setActivePickaxe(Pickaxe::Wood);
 }

@@ -136,6 +136,19 @@ TEST_F(PickaxeProgressTest, FavouritesKeepOneEntryEachInTheOrderGiven) {
     EXPECT_EQ(PC::PickaxesFavorited.size(), 2u);
 }
 
+TEST_F(PickaxeProgressTest, ANewGameEmptiesTheFavouritesAndEquipsWood) {
+    Own(P::Clay, 5);
+    ASSERT_TRUE(PC::setActivePickaxe(P::Clay));
+    PC::FavoritePickaxe(P::Clay);
+    PickaxePowerController::CurrentCooldown = 12.0f;
+    GameData::resetData();
+    EXPECT_TRUE(PC::PickaxesFavorited.empty());
+    EXPECT_EQ(PC::ActivePickaxe, P::Wood);
+    EXPECT_EQ(PC::GetLevel(P::Clay), 0);
+    EXPECT_EQ(PickaxePowerController::CurrentCooldown, 0.0f);
+    EXPECT_EQ(Damage::currentBlockDamage, 10.0 * Damage::TRUE_SWING_DAM_MULTIPLIER);
+}
+
 class PickaxeTapTest : public tw::test::MiningTest {};
 
 TEST_F(PickaxeTapTest, ATapDealsTheEquippedPickaxesDamageAtItsLevelAndThePrestige) {

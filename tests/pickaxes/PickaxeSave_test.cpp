@@ -1,11 +1,15 @@
-// The player's pickaxes across a save and a load: levels, unlocked flags, the equipped pickaxe and
-// the favourites in their order.
+// The player's pickaxes across a save and a load of the save files: levels, unlocked flags, the
+// equipped pickaxe and the favourites in their order.
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include "PickaxeTest.h"
 #include "core/GameStateReset.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
-#include "save/EncryptPrefs.h"
+#include "engine/MainThreadQueue.h"
+#include "save/SaveSystem.h"
 #include "state/Damage.h"
 
 namespace {
@@ -15,19 +19,39 @@ using P = Pickaxe;
 
 class PickaxeSaveTest : public PickaxeTest {
 protected:
-    // The record a save writes now, as its file holds it.
-    static std::string SavedFile() {
-        auto text = EncryptPrefs::Snapshot().ToXml();
-        EXPECT_TRUE(text);
-        return text.value_or("");
+    void SetUp() override {
+        PickaxeTest::SetUp();
+        StartProcess();
     }
-    // A fresh process loading that file.
-    static void LoadInFreshProcess(const std::string& file) {
+    // What the program does before its first load: the clock (a little ahead of the machine's, so
+    // the files written now are not from the future), the save folder, the save system.
+    void StartProcess() {
+        const auto since = std::chrono::system_clock::now().time_since_epoch();
+        const int64_t ticks = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(since).count();
+        engine::Clock::UseManual(engine::DateTime(ticks + engine::DateTime::UnixEpochTicks, engine::DateTimeKind::Utc).AddHours(1));
+        GameData::StoragePath = dataDir;
+        SaveSystem::Init();
+    }
+    static void Settle() {
+        for (int i = 0; i < 4; ++i) {
+            engine::WorkerThreads::JoinAll();
+            engine::MainThreadQueue::Drain();
+        }
+    }
+    // A save as the game makes it when it quits: a new file in the save folder.
+    void SaveAndQuit() {
+        GameData::loadSucceeded = true;
+        SaveSystem::Save(dataDir, true);
+        Settle();
+    }
+    // A fresh process loading the newest save file.
+    void LoadInFreshProcess() {
         ResetAllGameState();
-        auto record = EncryptPrefs::FromXml(file);
-        ASSERT_TRUE(record);
-        ASSERT_TRUE(EncryptPrefs::checkHash(*record));
-        GameData::LoadData(*record, false);
+        StartProcess();
+        GameData::isLoading = true;
+        SaveSystem::Load();
+        Settle();
+        ASSERT_TRUE(GameData::loadSucceeded);
     }
 };
 
@@ -44,7 +68,8 @@ TEST_F(PickaxeSaveTest, ASaveAndALoadKeepThePlayersPickaxes) {
     const auto levels = GameData::pickaxeLevels;
     const auto unlocked = GameData::pickaxesUnlocked;
 
-    LoadInFreshProcess(SavedFile());
+    SaveAndQuit();
+    LoadInFreshProcess();
     EXPECT_EQ(GameData::pickaxeLevels, levels);
     EXPECT_EQ(GameData::pickaxesUnlocked, unlocked);
     EXPECT_EQ(PC::GetLevel(P::Clay), 3);
@@ -54,6 +79,7 @@ TEST_F(PickaxeSaveTest, ASaveAndALoadKeepThePlayersPickaxes) {
     std::vector<P> favourites;
     for (const auto& [p, on] : PC::PickaxesFavorited) favourites.push_back(p);
     EXPECT_EQ(favourites, (std::vector<P>{P::Retro, P::Clay}));
+    EXPECT_EQ(PC::PickaxeSprites.size(), 112u) << "the menu pictures are cached at the loaded levels";
     // The hit is the loaded pickaxe's at its level.
     EXPECT_EQ(Damage::currentBlockDamage, PC::GetDamage(P::Retro) * Damage::TRUE_SWING_DAM_MULTIPLIER);
 }
@@ -62,8 +88,9 @@ TEST_F(PickaxeSaveTest, ASavedEquippedPickaxeThePlayerDoesNotOwnIsNotEquipped) {
     Own(P::Clay, 4);
     ASSERT_TRUE(PC::setActivePickaxe(P::Clay));
     Own(P::Clay, 0);  // as a damaged file has it: the equipped pickaxe is not owned
+    SaveAndQuit();
 
-    LoadInFreshProcess(SavedFile());
+    LoadInFreshProcess();
     EXPECT_EQ(GameData::_activePickaxe, P::Clay);
     EXPECT_EQ(PC::ActivePickaxe, P::Wood);
     EXPECT_TRUE(engine::Debug::Contains("activePickaxe Clay is not owned"));
