@@ -1,6 +1,7 @@
 // Tunnelwight: the game program. Opens the window (or runs headless) and drives the frame loop.
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -19,11 +20,13 @@
 #include "engine/Clock.h"
 #include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
+#include "engine/FramePacer.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Render.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "frontend/PngWriter.h"
 #include "frontend/SdlAudio.h"
 #include "frontend/SdlFrontend.h"
 #include "platform/LocalServices.h"
@@ -146,6 +149,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!o.dataDir.empty()) engine::Application::SetPersistentDataPath(o.dataDir);
+    // Checked now, not after a long run.
+    if (!o.screenshot.empty())
+        if (auto why = frontend::PngWriter::CheckWritable(o.screenshot)) {
+            std::fprintf(stderr, "tunnelwight: cannot write the screenshot to %s: %s\n", o.screenshot.c_str(), why->c_str());
+            return 2;
+        }
     // A second game on the same folder would race this one's saves: it stops here instead.
     std::string lockError;
     const auto folderLock = engine::DataFolderLock::Acquire(engine::Application::PersistentDataPath(), &lockError);
@@ -153,6 +162,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tunnelwight: %s\n", lockError.c_str());
         return 1;
     }
+    // Ctrl-C and SIGTERM quit as closing the window does, so settings and saves are kept.
+    engine::Application::HandleQuitSignals();
+    engine::Debug::OpenLogFile(engine::Application::PersistentDataPath());
+    const auto data = engine::Application::FindDataPath(engine::Application::ProgramDirectory(), std::getenv("TW_DATA_DIR"));
+    engine::Application::SetDataPath(data.path);
+    if (!data.found) engine::Debug::LogError(data.note);
+    else if (!data.note.empty()) engine::Debug::Log(data.note);
 
     bool simulated = o.headless && !o.realtime;
     if (simulated) engine::Clock::UseManual(engine::DateTime::UtcNow());
@@ -165,6 +181,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tunnelwight: cannot open the window: %s\n", window.LastError().c_str());
             return 1;
         }
+        if (auto problem = frontend::SdlFrontend::DisplayProblem(window.VideoDriver(), o.headless, std::getenv("SDL_VIDEODRIVER"))) {
+            std::fprintf(stderr, "tunnelwight: %s\n", problem->c_str());
+            return 1;
+        }
         engine::Graphics::SetRenderer(&window);
     }
 
@@ -172,7 +192,7 @@ int main(int argc, char** argv) {
     engine::AudioClip::RegisterPlaceholderLoader();
     frontend::SdlAudioOutput audio;
     if (!o.headless && !audio.Open())
-        std::fprintf(stderr, "tunnelwight: no sound: %s\n", audio.LastError().c_str());  // the game runs on silently
+        engine::Debug::LogWarning("No sound device (" + audio.LastError() + "); the game plays on silently");
 
     platform::InstallLocalServices(engine::Application::PersistentDataPath(), o.backendUrl);
 
@@ -184,6 +204,7 @@ int main(int argc, char** argv) {
     for (const auto& [name, args] : o.debugCommands) DebugCommands::RunInMainScene(name, args);
 
     const double frameSeconds = 1.0 / 60.0;
+    engine::FramePacer pacer;
     long frames = 0;
     double start = engine::Time::timeAsDouble;
     while (!Done(o, frames, start)) {
@@ -195,22 +216,23 @@ int main(int argc, char** argv) {
         if (simulated) {
             engine::Engine::StepFrame(frameSeconds);
         } else {
-            auto begin = std::chrono::steady_clock::now();
             engine::Engine::Step();
-            // Cap the window at about 60 frames per second.
-            auto spent = std::chrono::steady_clock::now() - begin;
-            auto target = std::chrono::microseconds(16667);
-            if (spent < target) std::this_thread::sleep_for(target - spent);
+            // The game's frame rate: 60, or 30 with the battery saver.
+            std::this_thread::sleep_for(pacer.WaitAfterFrame(std::chrono::steady_clock::now().time_since_epoch(),
+                                                             engine::Application::targetFrameRate));
         }
         ++frames;
     }
 
+    if (int signal = engine::Application::QuitSignal())
+        engine::Debug::Log(std::string("Quitting on ") + (signal == SIGINT ? "SIGINT" : "SIGTERM") +
+                           "; a second one ends the program at once");
     int rc = 0;
     if (!o.screenshot.empty()) {
         if (window.WriteScreenshot(o.screenshot)) {
             engine::Debug::Log("Screenshot written to " + o.screenshot);
         } else {
-            std::fprintf(stderr, "tunnelwight: could not write the screenshot %s\n", o.screenshot.c_str());
+            std::fprintf(stderr, "tunnelwight: %s\n", window.LastError().c_str());
             rc = 1;
         }
     }

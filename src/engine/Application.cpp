@@ -1,5 +1,7 @@
 #include "engine/Application.h"
 
+#include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -9,6 +11,9 @@
 #ifndef TW_DATA_DIR
 #define TW_DATA_DIR "data"
 #endif
+#ifndef TW_INSTALLED_DATA
+#define TW_INSTALLED_DATA "../share/tunnelwight"
+#endif
 #ifndef TW_VERSION_NAME
 #define TW_VERSION_NAME "0.0.0"
 #endif
@@ -17,7 +22,23 @@ namespace engine {
 namespace {
 bool g_paused = false;
 bool g_focused = true;
-bool g_quit = false;
+// Set from signal handlers too, so lock-free atomics only.
+std::atomic<bool> g_quit{false};
+std::atomic<int> g_quitSignal{0};
+std::atomic<int> g_quitSignals{0};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+
+extern "C" void OnQuitSignal(int signal) {
+    // The first asks for a normal quit (notifications, settings saved); a second one means the
+    // quit is not wanted to wait: the default action ends the program at once.
+    if (g_quitSignals.fetch_add(1) > 0) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    g_quitSignal = signal;
+    g_quit = true;
+}
 int g_background = 0;
 std::string g_persistentPath;
 std::string g_dataPath;
@@ -63,8 +84,17 @@ bool Application::IsPaused() { return g_paused; }
 bool Application::IsFocused() { return g_focused; }
 void Application::Quit() { g_quit = true; }
 bool Application::QuitRequested() { return g_quit; }
+
+void Application::HandleQuitSignals() {
+    for (int signal : {SIGINT, SIGTERM}) std::signal(signal, OnQuitSignal);
+}
+
+int Application::QuitSignal() { return g_quitSignal; }
+
 void Application::ClearQuitRequest() {
     g_quit = false;
+    g_quitSignal = 0;
+    g_quitSignals = 0;
     g_paused = false;
     g_focused = true;
     g_background = 0;
@@ -97,5 +127,36 @@ const std::string& Application::DataPath() {
 }
 
 void Application::SetDataPath(const std::string& path) { g_dataPath = path; }
+
+Application::DataLocation Application::FindDataPath(const std::string& programDir, const char* envValue) {
+    return FindDataPath(programDir, envValue, TW_DATA_DIR, TW_INSTALLED_DATA);
+}
+
+Application::DataLocation Application::FindDataPath(const std::string& programDir, const char* envValue,
+                                                    const std::string& builtIn, const std::string& installedRelative) {
+    namespace fs = std::filesystem;
+    if (envValue && *envValue) return {envValue, std::string("Game data from TW_DATA_DIR: ") + envValue};
+    auto holdsData = [](const fs::path& dir) {
+        std::error_code ec;
+        return fs::is_regular_file(dir / "blocks.json", ec);
+    };
+    auto clean = [](const fs::path& p) { return p.lexically_normal().string(); };
+    if (!programDir.empty()) {
+        const fs::path beside = fs::path(programDir) / "data";
+        if (holdsData(beside)) return {clean(beside), "Game data beside the program: " + clean(beside)};
+        const fs::path installed = fs::path(programDir) / installedRelative;
+        if (holdsData(installed)) return {clean(installed), ""};
+    }
+    if (holdsData(builtIn)) return {builtIn, ""};
+    std::string looked = programDir.empty() ? "" : clean(fs::path(programDir) / "data") + ", " +
+                                                       clean(fs::path(programDir) / installedRelative) + ", ";
+    return {builtIn, "No game data found (looked in " + looked + builtIn + "); blocks and texts will be missing", false};
+}
+
+std::string Application::ProgramDirectory() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
 
 } // namespace engine

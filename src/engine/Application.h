@@ -19,6 +19,11 @@ public:
     static void Quit();
     static bool QuitRequested();
     static void ClearQuitRequest();
+    // From now on SIGINT (Ctrl-C) and SIGTERM ask for a quit like closing the window does, so a
+    // headless run ends with its quit notifications and saves; a second one ends it at once.
+    static void HandleQuitSignals();
+    // The signal that asked for the quit, 0 when none did.
+    static int QuitSignal();
 
     // The device "home" action (the back key on a root screen sends the app to the background).
     static void MoveToBackground();
@@ -34,6 +39,23 @@ public:
     // The folder of the game's text data (data/ of the source tree by default, $TW_DATA_DIR overrides).
     static const std::string& DataPath();
     static void SetDataPath(const std::string& path);
+
+    // Where a program in programDir finds the game's text data: $TW_DATA_DIR (envValue) when set,
+    // else data/ beside the program, else the installed folder (installedRelative to the
+    // program's folder, share/tunnelwight beside bin/), else the source tree it was built from.
+    // A folder counts when it holds blocks.json. `note` is one line to log when the data comes
+    // from anywhere but the installed folder or the source tree; `found` is false when no folder
+    // counts (the source tree's path is given then).
+    struct DataLocation {
+        std::string path;
+        std::string note;
+        bool found = true;
+    };
+    static DataLocation FindDataPath(const std::string& programDir, const char* envValue);
+    static DataLocation FindDataPath(const std::string& programDir, const char* envValue, const std::string& builtIn,
+                                     const std::string& installedRelative);
+    // The running program's folder ("" when the system does not say).
+    static std::string ProgramDirectory();
 };
 
 enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };

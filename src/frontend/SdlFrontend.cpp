@@ -106,9 +106,11 @@ int MapMouseButton(uint8_t button) {
     }
 }
 
+bool IsDisplaylessDriver(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
+
 bool IsHeadlessDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    return driver && IsDisplaylessDriver(driver);
 }
 
 float HorizontalOffset(TextAlign a, float room) {
@@ -477,6 +479,25 @@ std::string SdlFrontend::ShapedPart(const std::string& text) {
 
 int SdlFrontend::TextsShapedLastFrame() const { return impl_->shapedTexts; }
 
+std::string SdlFrontend::VideoDriver() const {
+    const char* driver = impl_->window ? SDL_GetCurrentVideoDriver() : nullptr;
+    return driver ? driver : "";
+}
+
+std::optional<std::string> SdlFrontend::DisplayProblem(const std::string& driver, bool headless, const char* requested) {
+    if (headless || !IsDisplaylessDriver(driver)) return std::nullopt;
+    // SDL_VIDEODRIVER may list several drivers to try in turn.
+    std::string list = requested ? requested : "";
+    for (size_t start = 0; start <= list.size();) {
+        size_t end = list.find(',', start);
+        if (end == std::string::npos) end = list.size();
+        if (list.compare(start, end - start, driver) == 0 && end - start == driver.size()) return std::nullopt;
+        start = end + 1;
+    }
+    return "no display to show the window on (SDL fell back to its \"" + driver +
+           "\" video driver, which shows nothing); set DISPLAY or WAYLAND_DISPLAY, or run with --headless";
+}
+
 const std::string& SdlFrontend::FontPath() {
     static const std::string path = FindFont();
     return path;
@@ -582,7 +603,7 @@ bool SdlFrontend::WriteScreenshot(const std::string& path) {
     }
     for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the window has no transparency
     if (!PngWriter::Write(path, w, h, pixels.data())) {
-        m.error = "could not write " + path;
+        m.error = "could not write " + path + ": " + PngWriter::CheckWritable(path).value_or("the image did not encode");
         return false;
     }
     return true;

@@ -20,6 +20,7 @@
 //
 // No SDL header is included here, so the game program does not need SDL's include paths.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Render.h"
@@ -56,6 +57,14 @@ public:
 
     // The font file in use ("" when none was found and text is not drawn).
     static const std::string& FontPath();
+
+    // The video driver SDL chose for the open window ("x11", "wayland", "offscreen", ...).
+    std::string VideoDriver() const;
+    // Without a usable display SDL falls back to a driver that shows nothing ("offscreen",
+    // "dummy"), and the game would run where nobody sees it. That is refused, with the message
+    // returned here, unless the run is headless or SDL_VIDEODRIVER (`requested`, a comma-separated
+    // list, null when unset) names that driver.
+    static std::optional<std::string> DisplayProblem(const std::string& driver, bool headless, const char* requested);
 
     // What of a text is shaped and drawn: all of it up to 4 KB, else its first 4 KB (whole
     // characters) and an ellipsis. A frame also shapes new texts only up to a budget, so one

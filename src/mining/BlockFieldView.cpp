@@ -69,7 +69,7 @@ void DrawField(engine::DrawList& list) {
     list.Sprite({0, 0, width, height}, BackdropPath(biome.biomeLocation), engine::Color::White());
     const BlockRef& block = biome.currentBlock;
     if (!block) return;
-    const engine::Rect r = TapClickArea::BlockRect(engine::Screen::width, engine::Screen::height);
+    const engine::Rect r = TapClickArea::BlockRect();
     list.FillRect({r.x + r.width * 0.03f, r.y + r.height * 0.04f, r.width, r.height}, kBlockShadow);
     const BlockMaterial* shown = ShownMaterial(*block);
     if (shown && !shown->texture.empty()) list.Sprite(r, shown->texture, engine::Color::White());
@@ -77,25 +77,26 @@ void DrawField(engine::DrawList& list) {
     list.FrameRect(r, kBlockEdge);
     const int32_t frame = BlockLevelManager::Instance ? BlockLevelManager::Instance->crackFrameShown : 0;
     if (frame > 0) list.Sprite(r, CrackPath(frame), engine::Color::White());
-    list.FillRect(BlockFieldView::LabelBand(engine::Screen::width, engine::Screen::height, biome.currentBlocks.size()),
-                  BlockFieldView::kLabelPlate);
+    list.FillRect(BlockFieldView::LabelBand(r, biome.currentBlocks.size()), BlockFieldView::kLabelPlate);
     const std::string name(engine::EnumName(block->BlockType));
     const std::string health = GUIUtil::SuffixifyDouble(std::max(0.0, block->BlockCurrentHealth)) + " / " +
                                GUIUtil::SuffixifyDouble(block->BlockBaseHealth);
-    list.Text({r.x, r.yMax() + 8, r.width, 24}, name + "  " + health, 18, BlockFieldView::kNameColor,
+    // The lines below the block take the room TapClickArea::BlockRect leaves for them.
+    using Tap = TapClickArea;
+    list.Text({r.x, r.yMax() + Tap::kGap, r.width, Tap::kNameLine - 4}, name + "  " + health, 18, BlockFieldView::kNameColor,
               engine::TextAlign::UpperCenter);
     // The inventory of the biome's kinds, four to a line.
     std::string line;
-    float y = r.yMax() + 36;
+    float y = r.yMax() + Tap::kGap + Tap::kNameLine;
     for (size_t i = 0; i < biome.currentBlocks.size(); ++i) {
         const Block& kind = *biome.currentBlocks[i];
         if (!line.empty()) line += "   ";
         line += std::string(engine::EnumName(kind.BlockType)) + " " + std::to_string(GameData::GetBlockCount(kind.BlockType));
-        if (i % 4 == 3 || i + 1 == biome.currentBlocks.size()) {
-            list.Text({0, y, static_cast<float>(engine::Screen::width), 20}, line, 15, BlockFieldView::kCountColor,
-                      engine::TextAlign::UpperCenter);
+        if (i % Tap::kKindsPerLine == Tap::kKindsPerLine - 1 || i + 1 == biome.currentBlocks.size()) {
+            list.Text({0, y, static_cast<float>(engine::Screen::width), Tap::kInventoryLine - 2}, line, 15,
+                      BlockFieldView::kCountColor, engine::TextAlign::UpperCenter);
             line.clear();
-            y += 22;
+            y += Tap::kInventoryLine;
         }
     }
 }
@@ -109,11 +110,12 @@ std::string WholeHealth(double health) {
 
 } // namespace
 
-engine::Rect BlockFieldView::LabelBand(int screenWidth, int screenHeight, size_t kinds) {
-    const engine::Rect r = TapClickArea::BlockRect(screenWidth, screenHeight);
-    // The name line, then one line per four kinds.
-    const float lines = static_cast<float>((kinds + 3) / 4);
-    return {0, r.yMax() + 4, static_cast<float>(screenWidth), 32 + 22 * lines};
+engine::Rect BlockFieldView::LabelBand(engine::Rect block, size_t kinds) {
+    using Tap = TapClickArea;
+    // The name line, then one line per four kinds, as TapClickArea::BlockRect leaves room for.
+    const float lines = static_cast<float>((kinds + Tap::kKindsPerLine - 1) / Tap::kKindsPerLine);
+    return {0, block.yMax() + Tap::kGap / 2, static_cast<float>(engine::Screen::width),
+            Tap::kGap / 2 + Tap::kNameLine + Tap::kInventoryLine * lines};
 }
 
 void BlockFieldView::Awake() {
@@ -123,7 +125,7 @@ void BlockFieldView::Awake() {
     breakPieces_ = pieces->AddComponent<engine::ParticleEmitter>();
     breakColors_ = pieces->AddComponent<engine::ParticleAnimator>();
     auto* renderer = pieces->AddComponent<engine::ParticleRenderer>();
-    renderer->area = TapClickArea::BlockRect(engine::Screen::width, engine::Screen::height);
+    renderer->area = TapClickArea::BlockRect();
     renderer->particleSize = kChunkSize;
 }
 
@@ -133,7 +135,7 @@ void BlockFieldView::ShowBreak(const Block& block) {
     const engine::Color broken = block.BlockBreakMaterial.empty() ? c : block.BlockBreakMaterial.front().color;
     breakColors_->colorAnimation = {c, broken, engine::art::Shade(c, 0.65f), engine::art::Mix(c, engine::Color::White(), 0.3f)};
     if (auto* renderer = breakPieces_->gameObject()->GetComponent<engine::ParticleRenderer>())
-        renderer->area = TapClickArea::BlockRect(engine::Screen::width, engine::Screen::height);
+        renderer->area = TapClickArea::BlockRect();
     breakPieces_->Emit(kBreakChunks);
 }
 

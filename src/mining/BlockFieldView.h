@@ -28,10 +28,11 @@ public:
     // One line: blocks broken this run, the block in front and the counts of the current biome's kinds.
     static std::string Summary();
 
-    // The band under the block where its name and the inventory lines of `kinds` kinds sit, in
-    // screen pixels; it is darkened by kLabelPlate so the labels read over any backdrop.
-    static engine::Rect LabelBand(int screenWidth, int screenHeight, size_t kinds);
-    static constexpr engine::Color kLabelPlate{0, 0, 0, 0.6f};
+    // The band under the block (its square, TapClickArea::BlockRect) where its name and the
+    // inventory lines of `kinds` kinds sit, in screen pixels; it is darkened by kLabelPlate so the
+    // labels read over any backdrop.
+    static engine::Rect LabelBand(engine::Rect block, size_t kinds);
+    static constexpr engine::Color kLabelPlate{0, 0, 0, 0.65f};
     static constexpr engine::Color kNameColor{1, 1, 1, 1};
     static constexpr engine::Color kCountColor{0.85f, 0.85f, 0.8f, 1};
 

@@ -4,16 +4,30 @@
 
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "mining/BiomeController.h"
 #include "state/GameData.h"
+#include "ui/UIHUDController.h"
 
-engine::Rect TapClickArea::BlockRect(int screenWidth, int screenHeight) {
-    const float side = 0.55f * static_cast<float>(std::min(screenWidth, screenHeight));
-    return {(static_cast<float>(screenWidth) - side) / 2, static_cast<float>(screenHeight) * 0.5f - side / 2, side, side};
+engine::Rect TapClickArea::BlockRect(engine::Rect band, int inventoryLines) {
+    const float lines = kGap + kNameLine + kInventoryLine * static_cast<float>(std::max(0, inventoryLines));
+    // As large as the band leaves room for beside its lines, never more than a comfortable share
+    // of the screen, and never so small that it cannot be hit.
+    const float preferred = 0.55f * std::min(static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height));
+    const float side = std::max(32.0f, std::min({preferred, band.height - lines - 2 * kGap, band.width - 2 * kGap}));
+    const float top = band.y + std::max(0.0f, (band.height - side - lines) / 2);
+    return {band.x + (band.width - side) / 2, top, side, side};
 }
+
+int TapClickArea::InventoryLines() {
+    const auto kinds = static_cast<int>(BiomeController::CurrentBiome().currentBlocks.size());
+    return (kinds + kKindsPerLine - 1) / kKindsPerLine;
+}
+
+engine::Rect TapClickArea::BlockRect() { return BlockRect(UIHUDController::FieldBand(), InventoryLines()); }
 
 void TapClickArea::Awake() {
     s_instance.ClaimLast(this);
-    area = BlockRect(engine::Screen::width, engine::Screen::height);
+    area = BlockRect();
 }
 
 void TapClickArea::OnDestroy() {
@@ -23,7 +37,7 @@ void TapClickArea::OnDestroy() {
 
 void TapClickArea::Update() {
     // The window may have been resized: the area follows the block's square.
-    area = BlockRect(engine::Screen::width, engine::Screen::height);
+    area = BlockRect();
     for (const engine::PointerEvent& e : engine::Input::PointerEvents()) {
         if (e.button != 0) continue;
         // Input has its origin at the bottom left, the area at the top left.

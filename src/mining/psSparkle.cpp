@@ -18,7 +18,7 @@ void psSparkle::RegisterTemplate() {
         sparkle->pEmitter = go->AddComponent<engine::ParticleEmitter>();
         sparkle->pAnimator = go->AddComponent<engine::ParticleAnimator>();
         sparkle->pRenderer = go->AddComponent<engine::ParticleRenderer>();
-        sparkle->pRenderer->area = TapClickArea::BlockRect(engine::Screen::width, engine::Screen::height);
+        sparkle->pRenderer->area = TapClickArea::BlockRect();
         sparkle->pRenderer->set_enabled(false);
         sparkle->discoverGem = engine::Resources::Load<engine::AudioClip>(kDiscoverGemPath);
         return go;
@@ -40,7 +40,7 @@ void psSparkle::Refresh() {
         if (!record || record->SparkleColors.size() != 5) return;
         AudioManager::Play(discoverGem, 0.0f);
         if (pRenderer) {
-            pRenderer->area = TapClickArea::BlockRect(engine::Screen::width, engine::Screen::height);
+            pRenderer->area = TapClickArea::BlockRect();
             pRenderer->set_enabled(true);
         }
         if (pEmitter) pEmitter->emit = true;

@@ -71,8 +71,10 @@ void GUIextensions::ResizeCheck() {
     }
 }
 
-AR GUIextensions::ClosestAspectRatio(float wanted) const {
-    const auto& list = IsLandscape ? LAND_RATIOS : PORT_RATIOS;
+AR GUIextensions::ClosestAspectRatio(float wanted) const { return ClosestAspectRatio(wanted, IsLandscape); }
+
+AR GUIextensions::ClosestAspectRatio(float wanted, bool landscape) const {
+    const auto& list = landscape ? LAND_RATIOS : PORT_RATIOS;
     AR best = list[0];
     float bestDist = std::fabs(aspectRatioFloats.at(best) - wanted);
     for (size_t i = 1; i < list.size(); ++i) {
@@ -89,7 +91,10 @@ void GUIextensions::ScreenHasScaled(int newWidth, int newHeight) {
     int w = std::max(newWidth, MIN_DIMENSION);
     int h = std::max(newHeight, MIN_DIMENSION);
     float r = std::round(static_cast<float>(w) / static_cast<float>(h) * 100.0f) / 100.0f;
-    AR k = ClosestAspectRatio(r);
+    // The shape the window was dragged to picks the classes: matched against the current
+    // orientation's classes only, a portrait drag in landscape snapped to 5:4 and the window
+    // could never be portrait again.
+    AR k = ClosestAspectRatio(r, w > h);
     HasAutoAspectRatio = true;
     CurrentAspectRatio = k;
     desiredWidth = static_cast<int>(static_cast<float>(h) * aspectRatioFloats.at(k));

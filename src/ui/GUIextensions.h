@@ -38,6 +38,8 @@ public:
     GUIextensions();
     static void ChangeOrientation(bool EnableLandscape);
     AspectRatio ClosestAspectRatio(float wantedAspectRatio) const;
+    // Among the landscape or the portrait classes.
+    AspectRatio ClosestAspectRatio(float wantedAspectRatio, bool landscape) const;
     void ResizeCheckMobile();
     void ResizeCheck();
     void ScreenHasScaled(int newWidth, int newHeight);

@@ -111,6 +111,7 @@ GameObject* BuildHUD(Transform* parent) {
         buttons[i] = button;
     }
     hud->runicLoc = RectOf(counter);
+    hud->menuBarLoc = RectOf(bar);
 
     // Notice dots on the inventory, chest and map buttons.
     auto pip = [](GameObject* button) {

@@ -1,11 +1,15 @@
 #include "ui/UIHUDController.h"
 
+#include <algorithm>
+
 #include "chests/ChestController.h"
 #include "core/AudioManager.h"
 #include "core/CoroutineUtility.h"
 #include "core/SceneController.h"
 #include "engine/Enum.h"
+#include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "items/GearStoreItem.h"
 #include "mining/BiomeController.h"
@@ -185,6 +189,24 @@ void UIHUDController::UpdateButtonColors() {
     for (size_t i = 0; i < buttonImages.size(); ++i)
         if (buttonImages[i])
             buttonImages[i]->color = (Bits(buttonStates) & (1 << i)) ? DisabledButtonColor : engine::Color::White();
+}
+
+// ---- the field's band ----
+
+engine::Rect UIHUDController::FieldBand() {
+    const auto w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
+    UIHUDController* hud = Instance.get();
+    if (!hud || !hud->gameObject()->activeInHierarchy()) return {0, 0, w, h};
+    // The bar and the counter are anchored to the screen's edges, so the band changes only with
+    // the screen's size; it is read every frame by the mining field.
+    if (hud->band_.width != w || hud->bandScreenHeight_ != h) {
+        float top = 0, bottom = h;
+        if (engine::RectTransform* counter = hud->runicLoc.get()) top = std::clamp(counter->ScreenRectTopLeft().yMax(), 0.0f, h);
+        if (engine::RectTransform* bar = hud->menuBarLoc.get()) bottom = std::clamp(bar->ScreenRectTopLeft().y, top, h);
+        hud->band_ = {0, top, w, bottom - top};
+        hud->bandScreenHeight_ = h;
+    }
+    return hud->band_;
 }
 
 // ---- notice dots ----

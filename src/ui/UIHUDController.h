@@ -64,6 +64,12 @@ public:
     engine::Handle<engine::GameObject> inventoryPipRoot, biomePipRoot, chestPipRoot;
     // Read by the tutorials to place their pointing finger.
     engine::Handle<engine::RectTransform> invLoc, storeLoc, playerLoc, chestLoc, mapLoc, settingsLoc, runicLoc;
+    // The bar itself.
+    engine::Handle<engine::RectTransform> menuBarLoc;
+
+    // The screen's band between the picks counter and the menu bar (screen pixels, top-left
+    // origin), where the mining field draws; the whole screen while no bar is up.
+    static engine::Rect FieldBand();
 
     MenuButtonDisabledState buttonStates = MenuButtonDisabledState::None;
 
@@ -106,6 +112,10 @@ private:
     void UpdateButtonColors();
     void Subscribe(bool add);
     bool subscribed_ = false;
+
+    // FieldBand, for the screen size it was measured at.
+    engine::Rect band_;
+    float bandScreenHeight_ = -1;
 };
 
 constexpr UIHUDController::MenuButtonDisabledState operator|(UIHUDController::MenuButtonDisabledState a,

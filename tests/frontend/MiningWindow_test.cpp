@@ -4,13 +4,15 @@
 #include "WindowTest.h"
 #include "mining/BootedGame.h"
 #include "mining/TapClickArea.h"
+#include "ui/GUIextensions.h"
+#include "ui/UIHUDController.h"
 
 namespace {
 
 class MiningWindowTest : public tw::test::WindowTest {
 protected:
     void ClickBlock() {
-        const engine::Vector2 c = TapClickArea::BlockRect(engine::Screen::width, engine::Screen::height).center();
+        const engine::Vector2 c = TapClickArea::BlockRect().center();
         ClickAt(static_cast<int>(c.x), static_cast<int>(c.y), 6);  // past the tap speed limit
     }
 };
@@ -49,3 +51,49 @@ TEST_F(MiningWindowTest, ClicksHitTheBlockUntilItBreaksIntoTheInventory) {
     Step(2);
     Shot("mining-broken.png");
 }
+
+// The window dragged into landscape and back: it snaps to the nearest shape each way, and the
+// block's lines (name, health, inventory) stay clear of the menu bar in every shape.
+TEST_F(MiningWindowTest, TheWindowGoesLandscapeAndBackAndTheFieldStaysClearOfTheMenuBar) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    struct Case {
+        const char* name;
+        int dragW, dragH;     // where the player drags the window
+        int snapW, snapH;     // the shape it snaps to
+        bool landscape;
+    };
+    const Case cases[] = {
+        {"landscape", 1000, 560, 996, 560, true},
+        {"back to portrait", 540, 960, 537, 960, false},
+        {"a short portrait window", 540, 700, 525, 700, false},
+        {"landscape again", 1200, 700, 1246, 700, true},
+        {"portrait again", 540, 960, 537, 960, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Screen::SetResolution(c.dragW, c.dragH, false);  // as a drag of the window's edge would
+        for (int i = 0; i < 90; ++i) Step(1);                    // the resize checks settle
+        EXPECT_EQ(engine::Screen::width, c.snapW);
+        EXPECT_EQ(engine::Screen::height, c.snapH);
+        EXPECT_EQ(GUIextensions::IsLandscape, c.landscape);
+        Shot(std::string("mining-") + (c.landscape ? "landscape" : "portrait") + "-" + std::to_string(c.snapW) + "x" +
+             std::to_string(c.snapH) + ".png");
+
+        // The menu bar's top edge, in the frame's pixels.
+        ASSERT_TRUE(UIHUDController::Instance);
+        const float barTop = UIHUDController::FieldBand().yMax();
+        int fieldTexts = 0;
+        for (const engine::DrawCommand& cmd : engine::Graphics::LastFrame().Commands()) {
+            if (cmd.kind != engine::DrawCommand::Kind::Text) continue;
+            const bool fieldLine = cmd.text.find(" / ") != std::string::npos || cmd.text.rfind("Dirt 0", 0) == 0;
+            if (!fieldLine) continue;
+            ++fieldTexts;
+            EXPECT_LE(cmd.rect.yMax(), barTop) << cmd.text;
+        }
+        EXPECT_EQ(fieldTexts, 2);  // the name-and-health line and Plain's one inventory line
+        const engine::Rect block = TapClickArea::BlockRect();
+        EXPECT_GE(block.y, UIHUDController::FieldBand().y);
+        EXPECT_GT(block.width, 100.0f);
+    }
+}
+

@@ -170,6 +170,46 @@ TEST_F(SdlFrontendTest, HugeAndManyNewTextsAreShapedWithinAFrameBudget) {
     EXPECT_LE(frames, 5);
 }
 
+TEST(SdlFrontendDisplay, ADriverThatShowsNothingIsRefusedUnlessAskedFor) {
+    struct Case {
+        const char* name;
+        const char* driver;
+        bool headless;
+        const char* requested;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a display", "x11", false, nullptr, false},
+        {"wayland", "wayland", false, nullptr, false},
+        {"fallen back to offscreen", "offscreen", false, nullptr, true},
+        {"fallen back to dummy", "dummy", false, "", true},
+        {"another driver was asked for", "offscreen", false, "x11", true},
+        {"asked for", "offscreen", false, "offscreen", false},
+        {"asked for among others", "dummy", false, "x11,dummy", false},
+        {"a longer name is not a match", "dummy", false, "dummyish", true},
+        {"headless wants no display", "offscreen", true, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto problem = SdlFrontend::DisplayProblem(c.driver, c.headless, c.requested);
+        EXPECT_EQ(problem.has_value(), c.refused);
+        if (problem) {
+            EXPECT_NE(problem->find("--headless"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(SdlFrontendTest, TheOpenWindowNamesItsDriver) {
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if (requested && *requested) {
+        EXPECT_EQ(window.VideoDriver(), requested);
+    } else {
+        EXPECT_FALSE(window.VideoDriver().empty());
+    }
+    window.Close();
+    EXPECT_EQ(window.VideoDriver(), "");
+}
+
 TEST_F(SdlFrontendTest, WindowEventsReachTheApplication) {
     PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     window.PumpEvents();

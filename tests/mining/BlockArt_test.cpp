@@ -13,6 +13,7 @@
 #include "mining/BiomeArt.h"
 #include "mining/BlockCatalog.h"
 #include "mining/BlockFieldView.h"
+#include "mining/TapClickArea.h"
 #include "support/ArtStats.h"
 #include "support/EngineTest.h"
 
@@ -183,7 +184,7 @@ TEST_F(BlockArtTest, EveryBiomeHasItsOwnBackdropAndTheLabelsReadOverIt) {
         ASSERT_TRUE(t);
         stats.push_back(StatsOf(*t));
         // The darkened band under the block where the labels sit, as long as for any biome's list.
-        const engine::Rect band = BlockFieldView::LabelBand(540, 960, 12);
+        const engine::Rect band = BlockFieldView::LabelBand(TapClickArea::BlockRect({0, 0, 540, 960}, 3), 12);
         double brightest = 0;
         for (int y = static_cast<int>(band.y / 960 * t->height); y < static_cast<int>(band.yMax() / 960 * t->height); ++y)
             for (int x = 0; x < t->width; ++x) {

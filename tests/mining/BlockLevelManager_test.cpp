@@ -210,7 +210,7 @@ TEST_F(MiningFieldTest, ATapOnTheBlockHitsItAndEarnsPicks) {
     };
     const BlockRef b = Front();
     const double picks = GameData::currentPicks;
-    const engine::Vector2 centre = TapClickArea::BlockRect(540, 960).center();
+    const engine::Vector2 centre = TapClickArea::BlockRect().center();
     press(centre.x, centre.y);
     EXPECT_LT(b->BlockCurrentHealth, b->BlockBaseHealth);
     EXPECT_TRUE(b->hasPlayerInteracted);

@@ -61,3 +61,30 @@ TEST_F(GUIextensionsTest, ClosestRatiosAndOrientationChanges) {
     EXPECT_EQ(swapped, 1);
     EXPECT_EQ(rescaled, 1);
 }
+
+// The dragged shape picks the classes it snaps to, so a landscape window goes back to portrait.
+TEST_F(GUIextensionsTest, ALandscapeWindowDraggedBackToPortraitSnapsToPortrait) {
+    struct Case {
+        const char* name;
+        int w, h;
+        int snappedWidth;
+        AR ratio;
+        bool landscape;
+    };
+    const Case cases[] = {
+        {"into landscape", 1000, 560, 996, AR::LAND_16_9, true},
+        {"back to portrait", 540, 960, 537, AR::PORT_9_16, false},
+        {"landscape again", 960, 600, 960, AR::LAND_16_10, true},
+        {"a square turns portrait", 800, 800, 600, AR::PORT_3_4, false},
+    };
+    int swaps = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ext->ScreenHasScaled(c.w, c.h);
+        EXPECT_EQ(GUIextensions::CurrentAspectRatio, c.ratio);
+        EXPECT_EQ(GUIextensions::desiredWidth, c.snappedWidth);
+        EXPECT_EQ(Screen::resolutionRequest.width, c.snappedWidth);
+        EXPECT_EQ(GUIextensions::IsLandscape, c.landscape);
+        EXPECT_EQ(swapped, ++swaps) << "each change of shape swaps once";
+    }
+}
