@@ -63,19 +63,17 @@ void Resume(Entry& e) {
     }
 }
 
+// One pass over the list: erasing the finished routines one at a time moved the rest each time,
+// which made a pass over many routines quadratic.
 void Compact() {
-    auto& v = S().entries;
-    for (auto it = v.begin(); it != v.end();) {
-        Entry& e = **it;
-        if (!e.running && (Finished(e) || !IsLive(e.hostAlive))) {
-            if (e.handle) e.handle.destroy();
-            auto& perHost = S().perHost;
-            if (auto h = perHost.find(e.host); h != perHost.end() && --h->second == 0) perHost.erase(h);
-            it = v.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    auto& s = S();
+    std::erase_if(s.entries, [&s](const std::unique_ptr<Entry>& p) {
+        Entry& e = *p;
+        if (e.running || !(Finished(e) || !IsLive(e.hostAlive))) return false;
+        if (e.handle) e.handle.destroy();
+        if (auto h = s.perHost.find(e.host); h != s.perHost.end() && --h->second == 0) s.perHost.erase(h);
+        return true;
+    });
 }
 
 bool Ready(const Entry& e, bool endOfFrame) {
