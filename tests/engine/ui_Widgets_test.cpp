@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectLocalPosition.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -164,6 +165,53 @@ TEST_F(WidgetTest, LayoutGroupsPlaceTheirChildren) {
     g->constraintCount = 1;
     Frames(1);
     EXPECT_EQ(RectOf(cells[1])->WorldRect(), Rect(0, 390, 100, 50));
+}
+
+TEST_F(WidgetTest, LayoutElementsAskTheirGroupForASize) {
+    GameObject* row = Box("Row", root->transform(), {0, 0, 400, 100});
+    row->AddComponent<HorizontalLayoutGroup>()->spacing = 10;
+    GameObject* a = Box("A", row->transform(), {0, 0, 50, 40});
+    GameObject* b = Box("B", row->transform(), {0, 0, 50, 40});
+    GameObject* c = Box("C", row->transform(), {0, 0, 50, 40});
+    GameObject* d = Box("D", row->transform(), {0, 0, 50, 40});
+    auto* ea = a->AddComponent<LayoutElement>();
+    ea->preferredWidth = 120;  // the preferred size when set
+    ea->minHeight = 60;        // never below the minimum
+    b->AddComponent<LayoutElement>()->ignoreLayout = true;  // left where it is
+    c->AddComponent<LayoutElement>()->minWidth = 20;        // its own size is above the minimum
+    auto* off = d->AddComponent<LayoutElement>();
+    off->preferredWidth = 300;
+    off->set_enabled(false);  // a disabled element asks for nothing
+    Frames(1);
+    EXPECT_EQ(RectOf(a)->WorldRect(), Rect(0, 40, 120, 60));
+    EXPECT_EQ(RectOf(b)->WorldRect(), Rect(0, 0, 50, 40));
+    EXPECT_EQ(RectOf(c)->WorldRect(), Rect(130, 60, 50, 40));
+    EXPECT_EQ(RectOf(d)->WorldRect(), Rect(190, 60, 50, 40));
+}
+
+TEST_F(WidgetTest, LocalPositionIsThePivotsPlaceFromTheParentsPivot) {
+    GameObject* parent = Box("Parent", root->transform(), {100, 100, 200, 300});  // pivot at its corner
+    GameObject* child = Box("Child", parent->transform(), {0, 0, 40, 40});
+    RectTransform* rt = RectOf(child);
+    struct Case {
+        Vector2 anchorMin, anchorMax, pivot, anchored, local;
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, 0}, {0, 0}, {5, 7}, {5, 7}},
+        {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -30}, {100, 270}},
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {3, 0}, {103, 150}},  // stretched: the span's middle
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.local.x);
+        rt->anchorMin = c.anchorMin;
+        rt->anchorMax = c.anchorMax;
+        rt->pivot = c.pivot;
+        rt->anchoredPosition = c.anchored;
+        EXPECT_EQ(LocalPosition(*rt), c.local);
+        SetLocalPosition(*rt, c.local + Vector2(10, -20));
+        EXPECT_EQ(rt->anchoredPosition, c.anchored + Vector2(10, -20));
+        EXPECT_EQ(rt->anchorMin, c.anchorMin);  // only the anchored position moves
+    }
 }
 
 } // namespace

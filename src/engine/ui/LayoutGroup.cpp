@@ -10,9 +10,26 @@ namespace {
 
 std::vector<RectTransform*> LaidOutChildren(const Transform* t) {
     std::vector<RectTransform*> out;
-    for (Transform* c : t->children())
-        if (auto* rt = ComponentCast<RectTransform>(c); rt && c->gameObject()->activeSelf()) out.push_back(rt);
+    for (Transform* c : t->children()) {
+        auto* rt = ComponentCast<RectTransform>(c);
+        if (!rt || !c->gameObject()->activeSelf()) continue;
+        if (auto* e = c->gameObject()->GetComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout) continue;
+        out.push_back(rt);
+    }
     return out;
+}
+
+// A child's own size, or what its layout element asks for.
+Vector2 AskedSize(const RectTransform* rt) {
+    Rect own = rt->rect();
+    Vector2 size{own.width, own.height};
+    if (auto* e = rt->gameObject()->GetComponent<LayoutElement>(); e && e->enabled()) {
+        if (e->preferredWidth >= 0) size.x = e->preferredWidth;
+        if (e->preferredHeight >= 0) size.y = e->preferredHeight;
+        size.x = std::max(size.x, e->minWidth);
+        size.y = std::max(size.y, e->minHeight);
+    }
+    return size;
 }
 
 // Puts a child's upper-left corner at (x, y) from the group's upper-left corner (y downwards).
@@ -32,8 +49,8 @@ void HorizontalOrVerticalLayoutGroup::Lay(bool vertical) {
     float innerH = room.height - padding.top - padding.bottom;
     float cursor = vertical ? padding.top : padding.left;
     for (RectTransform* rt : LaidOutChildren(transform())) {
-        Rect own = rt->rect();
-        float w = own.width, h = own.height;
+        Vector2 asked = AskedSize(rt);
+        float w = asked.x, h = asked.y;
         if (vertical && childControlWidth) w = innerW;
         if (!vertical && childControlHeight) h = innerH;
         if (vertical) {
@@ -66,5 +83,23 @@ void GridLayoutGroup::SetLayout() {
                 cellSize.x, cellSize.y);
     }
 }
+
+// ---- rebuilding ----------------------------------------------------------------------------
+
+namespace {
+void RebuildFrom(const Transform* t) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;
+    for (LayoutGroup* g : go->GetComponents<LayoutGroup>())
+        if (g->enabled()) g->SetLayout();
+    for (Transform* c : t->children()) RebuildFrom(c);
+}
+} // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
+    if (rect) RebuildFrom(rect);
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform*) {}
 
 } // namespace engine
