@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "mining/InventoryPop.h"
 #include "ui/GUI_imagePulse.h"
 #include "ui/GUI_pointsHUD.h"
 #include "ui/GUIextensions.h"
@@ -169,4 +170,5 @@ void MainScreen::BuildSceneUI() {
     GameObject* gui = GameObject::Create("GUI");
     gui->AddComponent<GUI_pointsHUD>();
     GUI_imagePulse::Create(gui, manager ? manager->overLayer.get() : nullptr);
+    gui->AddComponent<InventoryPop>();
 }

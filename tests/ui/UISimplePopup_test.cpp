@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/PlayingSounds.h"
 #include "ui/ScreenFixture.h"
 #include "ui/UITextInfoModal.h"
 
@@ -27,19 +28,10 @@ protected:
                                                   {"UI_POPUP/TEST_BODY", "You need {[NUM]} more picks."},
                                                   {"UI_POPUP/TEST_OTHER", "Something else"},
                                                   {"UI_POPUP/YES", "Sure"}});
-        GameData::audioEnabled = true;
-        GameObject::Create("Audio")->AddComponent<AudioManager>();
+        tw::test::StartSoundManager();
         Frames(1);  // the sound pools are made
     }
-    // The labels of the clips playing now.
-    std::vector<std::string> Sounds() const {
-        std::vector<std::string> out;
-        for (auto* src : Object::FindObjectsOfType<AudioSource>())
-            if (src->isPlaying())
-                for (auto& [label, clip] : ResourceManager::audioClips)
-                    if (clip && clip == src->clip()) out.emplace_back(engine::EnumName(label));
-        return out;
-    }
+    static std::vector<std::string> Sounds() { return tw::test::PlayingSoundLabels(); }
     UISimplePopup* Front() { return manager->GetScreenComponent<UISimplePopup>(); }
     // Centre of a UI object on screen, bottom-left origin (as the pointer reports it).
     static Vector2 CentreOf(GameObject* go) { return RectOf(go)->WorldRect().center(); }
