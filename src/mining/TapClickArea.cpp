@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "mining/BiomeController.h"
 #include "state/GameData.h"
 #include "ui/UIHUDController.h"
@@ -43,7 +44,9 @@ void TapClickArea::Update() {
         // Input has its origin at the bottom left, the area at the top left.
         const float x = e.position.x, y = static_cast<float>(engine::Screen::height) - e.position.y;
         const bool inside = x >= area.x && x < area.xMax() && y >= area.y && y < area.yMax();
-        if (e.kind == engine::PointerEvent::Kind::Down && inside) {
+        // A press that lands on a screen element over the block (a menu, a popup) is that
+        // element's, not a tap on the block.
+        if (e.kind == engine::PointerEvent::Kind::Down && inside && !engine::EventSystem::RaycastTop(e.position)) {
             CurrentlyTapped = true;
             GameData::touchPick();
         } else if (e.kind == engine::PointerEvent::Kind::Up) {

@@ -4,6 +4,9 @@
 #include <limits>
 
 #include "engine/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "mining/MiningTest.h"
 #include "mining/TapClickArea.h"
 
@@ -221,6 +224,17 @@ TEST_F(MiningFieldTest, ATapOnTheBlockHitsItAndEarnsPicks) {
     RunFor(1.0);
     press(5, 5);
     EXPECT_EQ(b->BlockCurrentHealth, health);
+
+    // Nor is one on a screen element over the block: a menu's button takes it.
+    engine::GameObject* menu = engine::CreateUIObject("Menu", nullptr);
+    menu->AddComponent<engine::Canvas>();
+    menu->AddComponent<engine::Image>();
+    press(centre.x, centre.y);
+    EXPECT_EQ(b->BlockCurrentHealth, health);
+    menu->GetComponent<engine::Image>()->raycastTarget = false;  // a picture that lets taps through
+    RunFor(1.0);
+    press(centre.x, centre.y);
+    EXPECT_LT(b->BlockCurrentHealth, health);
 }
 
 TEST_F(MiningFieldTest, TheIdleHitBreaksBlocksOverTime) {
