@@ -227,6 +227,9 @@ int main(int argc, char** argv) {
     if (int signal = engine::Application::QuitSignal())
         engine::Debug::Log(std::string("Quitting on ") + (signal == SIGINT ? "SIGINT" : "SIGTERM") +
                            "; a second one ends the program at once");
+    // A phone sends an app to the background before it closes it: leaving goes through the
+    // pause, so its saves (the local file and the cloud copy) run here too.
+    engine::Application::NotifyPause(true);
     int rc = 0;
     if (!o.screenshot.empty()) {
         if (window.WriteScreenshot(o.screenshot)) {

@@ -1,13 +1,18 @@
 #include "backend/PFAuthController.h"
 
+#include <nlohmann/json.hpp>
+
+#include "backend/UIDeviceSyncImportant.h"
 #include "core/Common.h"
 #include "core/PlatformController.h"
-#include "core/StandInCalls.h"
+#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "platform/Backend.h"
 #include "platform/Service.h"
 #include "platform/service/BackendProtocol.h"
+#include "services/Analytics.h"
+#include "services/PFNewsController.h"
 #include "state/GameData.h"
 
 namespace {
@@ -20,38 +25,57 @@ std::string PFAuthController::TitleId() {
 
 bool PFAuthController::IsClientLoggedIn() { return TheBackend().IsClientLoggedIn(); }
 
-void PFAuthController::PlayFabAuth(bool forcedLogin, const Callback& onSuccess, const Callback& onFail) {
-    TW_STAND_IN("PFAuthController.PlayFabAuth", forcedLogin ? "forced" : "");
-    if (IsClientLoggedIn() && !forcedLogin) {
-        if (onSuccess) onSuccess();
+void PFAuthController::PlayFabAuth(bool forcedLogin, const Callback& successCallback, const Callback& failCallback) {
+    const std::string deviceId = PlatformController::DeviceID();
+    if (!forcedLogin && IsClientLoggedIn()) {
+        if (successCallback) successCallback();
         return;
     }
-    platform::Backend::LoginRequest request{.titleId = TitleId(), .customId = GameData::CustomID};
-    const bool withCustomId = !request.customId.empty();
-    if (!withCustomId) {
-        request.deviceId = PlatformController::DeviceID();
-        if (request.deviceId.empty() || Brelvox::Common::IsAllZeros(request.deviceId)) {
-            // Without an id there is no login; report it as a failed one so the caller moves on.
+    platform::Backend::LoginRequest request{.titleId = TitleId()};
+    const bool withCustomId = !GameData::CustomID.empty();
+    if (withCustomId) {
+        request.customId = GameData::CustomID;
+    } else {
+        if (Brelvox::Common::IsAllZeros(deviceId)) {
+            UIDeviceSyncImportant::AttemptToShow();
+            // Without an id there is no login; it counts as a failed one so the caller moves on.
             engine::Debug::LogWarning("Backend login skipped: no usable device id");
-            if (onFail) onFail();
+            if (failCallback) failCallback();
             return;
         }
-        // A first login by device makes the account; a custom id unknown to the backend fails.
+        request.deviceId = deviceId;
+        request.operatingSystem = engine::Device::operatingSystem();
+        request.deviceModel = engine::Device::deviceModel();
         request.createAccount = true;
     }
     TheBackend().Login(
         request,
-        [onSuccess](const platform::Backend::LoginResult& result) {
+        [successCallback](const platform::Backend::LoginResult& result) {
             GameData::playfabID = result.playerId;
-            if (onSuccess) onSuccess();
+            Analytics::PlayFabIDSet(result.playerId);
+            PFNewsController::FetchNewsFromServer();
+            if (successCallback) successCallback();
         },
-        [onFail, withCustomId](const platform::BackendError& error) {
-            if (onFail) onFail();
-            // Without a configured title a failed login is the expected answer; with one, it is news.
-            if (!TitleId().empty())
-                engine::Debug::LogWarning(std::string(withCustomId ? "Auth-CustomID: " : "Auth-DeviceID: ") +
-                                          error.message);
+        [failCallback, withCustomId](const platform::BackendError& error) {
+            if (failCallback) failCallback();
+            const char* origin = withCustomId ? "Auth-CustomID" : "Auth-DeviceID";
+            engine::Debug::LogWarning(std::string("Backend login failed (") + origin + "): " + error.message);
+            Analytics::LogPFError(origin, error);
         });
 }
 
 void PFAuthController::AuthRetryWithCallback(const Callback& callback) { PlayFabAuth(true, callback, nullptr); }
+
+bool PFAuthController::SessionGate(bool retryCall, const Callback& again) {
+    if (IsClientLoggedIn()) return true;
+    if (!retryCall) PlayFabAuth(true, again, nullptr);
+    return false;
+}
+
+std::optional<std::string> PFAuthController::ExtractCloudScriptValue(const std::string& key, const std::string& webResponse) {
+    const auto doc = nlohmann::json::parse(webResponse, nullptr, false);
+    if (!doc.is_object()) return std::nullopt;
+    const auto it = doc.find(key);
+    if (it == doc.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}

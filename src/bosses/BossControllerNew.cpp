@@ -10,3 +10,5 @@ const BossData& BossControllerNew::GetBossData(BossType boss) {
     TW_STAND_IN("BossControllerNew.GetBossData");
     return bossData[boss];
 }
+
+void BossControllerNew::UpdateBossList() { TW_STAND_IN("BossControllerNew.UpdateBossList"); }

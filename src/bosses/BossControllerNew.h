@@ -18,6 +18,9 @@ struct BossData {
 class BossControllerNew {
 public:
     static void UpdateTimerFromResume(engine::DateTime lastResume);
+    // Rebuilds the rotation from GameData::bossQueueList (the server's boss seasons). Not built
+    // yet: the list stays in GameData for the bosses to read.
+    static void UpdateBossList();
 
     static inline int32_t blocksForSummon = 0;
     static inline int32_t bossSummonTimerRemaining = 0;  // seconds

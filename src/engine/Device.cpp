@@ -1,5 +1,7 @@
 #include "engine/Device.h"
 
+#include <sys/utsname.h>
+
 #include <filesystem>
 #include <mutex>
 
@@ -52,6 +54,18 @@ std::string Trimmed(const std::string& text) {
 } // namespace
 
 std::string Device::graphicsDeviceName = "Null Device";
+
+std::string Device::operatingSystem() {
+    utsname u{};
+    if (uname(&u) != 0) return "unknown";
+    return std::string(u.sysname) + " " + u.release;
+}
+
+std::string Device::deviceModel() {
+    utsname u{};
+    if (uname(&u) != 0) return "unknown";
+    return u.machine;
+}
 bool Device::supportsGyroscope = false;
 bool Device::supportsAccelerometer = false;
 

@@ -11,6 +11,10 @@ public:
     // A damaged or empty file is set aside and replaced by a new id.
     static std::string UniqueIdentifier();
 
+    // The operating system and the machine, as the system names them ("Linux 6.1.0", "x86_64").
+    static std::string operatingSystem();
+    static std::string deviceModel();
+
     // Name of the graphics device; the front end sets it from its renderer.
     static std::string graphicsDeviceName;
     // Motion sensors: none unless the front end (or a test) says so.

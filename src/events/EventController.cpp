@@ -3,3 +3,4 @@
 #include "core/StandInCalls.h"
 
 void EventController::EventExpireCheck() { TW_STAND_IN("EventController.EventExpireCheck"); }
+void EventController::ProcessEventPayload() { TW_STAND_IN("EventController.ProcessEventPayload"); }

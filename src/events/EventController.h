@@ -10,4 +10,7 @@ public:
 
     // Ends an active event that has no seconds left, so that the next one may start.
     static void EventExpireCheck();
+    // Sets up the event of GameData::specialEventPayload (the server's list) for the server's
+    // time. Not built yet: the payload stays in GameData for the events to read.
+    static void ProcessEventPayload();
 };

@@ -93,6 +93,13 @@ public:
     static bool checkHash(EncryptPrefs& record);
     const std::string& DigestText() const { return digestText_; }
 
+    // The one gate of every record read from a save file or from outside the game (the cloud
+    // copy) before it is loaded: it must hold every list its version's digest needs and carry the
+    // digest of its own values. A record that passes also drops the update notice it was saved
+    // with when it is of another format than this build writes (that build has been replaced).
+    enum class LoadCheck { Passed, Incomplete, DigestMismatch };
+    static LoadCheck CheckForLoad(EncryptPrefs& record);
+
     // ---- Forms (EncryptPrefsForms.cpp); none throws ----
     // XML document text; nothing (with `error`) when a number is not finite.
     std::optional<std::string> ToXml(std::string* error = nullptr) const;

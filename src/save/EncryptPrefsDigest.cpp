@@ -18,6 +18,7 @@
 #include "progression/MissionController.h"
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
+#include "save/SaveVersion.h"
 #include "save/SecurityController.h"
 #include "services/UICTAController.h"
 
@@ -453,4 +454,12 @@ std::optional<std::string> EncryptPrefs::EncryptSalt() {
 bool EncryptPrefs::checkHash(EncryptPrefs& record) {
     const auto digest = record.EncryptSalt();
     return digest && record.finalHash && *digest == *record.finalHash;
+}
+
+EncryptPrefs::LoadCheck EncryptPrefs::CheckForLoad(EncryptPrefs& record) {
+    // A known version that cannot be digested lacks a list; an unknown one simply never passes.
+    if (save_version::IndexOf(record.SaveVersion) >= 0 && !record.EncryptSalt()) return LoadCheck::Incomplete;
+    if (!checkHash(record)) return LoadCheck::DigestMismatch;
+    if (record.SaveVersion != kSaveVersion) record.updateRequired = false;
+    return LoadCheck::Passed;
 }

@@ -253,7 +253,13 @@ std::optional<std::string> EncryptPrefs::ToJson(std::string* error) const {
         if (error) *error = *bad;
         return std::nullopt;
     }
-    return codec::Encode(*this).dump();
+    try {
+        return codec::Encode(*this).dump();
+    } catch (const codec::Json::exception& e) {
+        // A text that is not UTF-8 (read from a damaged file, say) has no JSON form.
+        if (error) *error = e.what();
+        return std::nullopt;
+    }
 }
 
 std::optional<EncryptPrefs> EncryptPrefs::FromJson(const std::string& text, std::string* error,

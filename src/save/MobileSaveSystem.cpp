@@ -301,7 +301,8 @@ void LoadFromDisk(const LoadJob& job) {
         if (!fs::exists(path, ec)) continue;
         std::string error;
         auto record = ReadRecord(path, error);
-        if (record && save_version::IndexOf(record->SaveVersion) >= 0 && !record->EncryptSalt()) {
+        const auto check = record ? EncryptPrefs::CheckForLoad(*record) : EncryptPrefs::LoadCheck::Incomplete;
+        if (record && check == EncryptPrefs::LoadCheck::Incomplete) {
             error = NameOf(path) + ": the record lacks a list its digest needs";
             record.reset();
         }
@@ -312,12 +313,11 @@ void LoadFromDisk(const LoadJob& job) {
             hasLoadingFailed = true;
             continue;
         }
-        if (!EncryptPrefs::checkHash(*record)) {
+        if (check == EncryptPrefs::LoadCheck::DigestMismatch) {
             engine::Debug::LogWarning("Save file skipped: " + NameOf(path) + " fails its digest check");
             SaveReports::Event("HashError", {{"content", "EncryptPrefs"}});
             continue;
         }
-        if (record->SaveVersion != EncryptPrefs::kSaveVersion) record->updateRequired = false;
         auto loaded = std::make_shared<const EncryptPrefs>(std::move(*record));
         engine::MainThreadQueue::Enqueue([loaded, name = NameOf(path)] {
             GameData::isLoading = false;

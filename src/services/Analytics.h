@@ -11,9 +11,15 @@
 using AnalyticsValue = platform::AnalyticsValue;
 using AnalyticsParams = platform::AnalyticsParams;
 
+namespace platform {
+struct BackendError;
+}
+
 class AnalyticsEvent {
 public:
     static inline const std::string FirstMinutes = "FirstMinutes";
+    static inline const std::string Error = "Error";
+    static inline const std::string VersionPopup = "VersionPopup";
 };
 
 class Analytics {
@@ -22,6 +28,12 @@ public:
     static bool IsInitialised() { return initialised_; }
     static void LogEvent(const std::string& eventName, const AnalyticsParams& parameters);
     static void UpdateUserProperty(const std::string& name, const std::string& value);
+    // A failed backend call: "Error" with "content" "PlayFabError", "type" the caller's origin,
+    // "error" the error's name (its code when it has none), its "message" and the HTTP "status"
+    // that goes with the code.
+    static void LogPFError(const std::string& origin, const platform::BackendError& error);
+    // The backend's player id becomes the services' user id (an empty one changes nothing).
+    static void PlayFabIDSet(const std::string& playerId);
 
     static void ResetForTests() { initialised_ = false; }
 

@@ -249,6 +249,14 @@ public:
     // A record marked as a test build's applies nothing. fromRecovery: the record came from
     // outside the local files. (The version conversions of older records are not built yet.)
     static void LoadData(const EncryptPrefs& record, bool fromRecovery);
+    // Applies a record from outside the local files (the cloud copy) while the game runs; null
+    // applies nothing. With checkHash a record that fails the save's load check is refused (and
+    // the player told when it was a recovery). A stand-in still: the record is loaded over the
+    // running state (behind the fade in the main scene) and saved, but the furnace's work is not
+    // cancelled, no daily reward is offered after it and the refusal popup is only noted.
+    static void CloudLoadEncryptPrefs(const EncryptPrefs* record, bool checkHash, bool recovery);
+    // Opens the game's page in the app store. Not built yet: only noted.
+    static void OpenAppStore();
     static void StartGame();        // each start of the main scene, once the save has been applied
     static void HandleIdleTime(engine::DateTime lastSave, Biomes rewardBiome);
     static void UpdateFrameRate();  // 30 frames per second with the battery saver, else 60

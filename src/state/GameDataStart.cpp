@@ -20,6 +20,8 @@ void GameData::StartGame() {
     Damage::UpdateCurrentStats();
 }
 
+void GameData::OpenAppStore() { TW_STAND_IN("GameData.OpenAppStore"); }
+
 void GameData::UpdateFrameRate() {
     engine::Application::targetFrameRate = batterySaverEnabled ? 30 : 60;
 }

@@ -11,12 +11,7 @@
 
 #include "engine/Gui.h"
 #include "engine/SingleInstance.h"
-
-// A rectangle with an alpha that tweens drive (legacy GUI space: top-left origin).
-struct TweenRect {
-    engine::Rect rect;
-    float alpha = 1.0f;
-};
+#include "ui/TweenRect.h"
 
 class GUI_pointsHUD : public engine::GuiBehaviour {
 public:

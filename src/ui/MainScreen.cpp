@@ -12,6 +12,7 @@
 #include "mining/InventoryPop.h"
 #include "ui/GUI_imagePulse.h"
 #include "ui/GUI_pointsHUD.h"
+#include "ui/PopupViewController.h"
 #include "ui/GUIextensions.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
@@ -171,4 +172,5 @@ void MainScreen::BuildSceneUI() {
     gui->AddComponent<GUI_pointsHUD>();
     GUI_imagePulse::Create(gui, manager ? manager->overLayer.get() : nullptr);
     gui->AddComponent<InventoryPop>();
+    PopupViewController::Create();
 }

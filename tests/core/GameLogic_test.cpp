@@ -12,6 +12,7 @@
 #include "support/FakeBackend.h"
 #include "support/FakeSocialNetwork.h"
 #include "backend/PFAuthController.h"
+#include "backend/PFCloudSave.h"
 #include "chests/ChestController.h"
 #include "core/GameLogic.h"
 #include "core/GameScenes.h"
@@ -80,9 +81,17 @@ protected:
         Engine::StepFrame(1.0);
     }
 
-    static void ConfigureBackend(bool loginSucceeds) {
+    static tw::test::FakeBackend& ConfigureBackend(bool loginSucceeds) {
         PlayerPrefs::SetString("BackendTitleId", "tunnelwight-test");
-        tw::test::FakeBackend::Install().loginSucceeds = loginSucceeds;
+        auto& backend = tw::test::FakeBackend::Install();
+        backend.loginSucceeds = loginSucceeds;
+        return backend;
+    }
+    // A cloud save was asked for: it went out and started a new window, or it waits for the
+    // window's end.
+    static bool CloudSaveAsked() {
+        const auto& s = PFCloudSave::state();
+        return s.scheduledSave || s.saveThreshold > Clock::UtcNow();
     }
 
     static bool InOrder(const std::vector<std::string>& expected) {
@@ -98,6 +107,7 @@ protected:
 };
 
 TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) {
+    auto& backend = tw::test::FakeBackend::Install();  // refuses every login
     GameScenes::Boot();
     GameLogic* root = GameLogic::Instance();
     ASSERT_NE(root, nullptr);
@@ -136,7 +146,8 @@ TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) 
     EXPECT_TRUE(root->hasAppStarted);
     EXPECT_TRUE(TimerController::IsRunning("Idle_blockhit"));
     EXPECT_EQ(StandInCalls::Count("GameData.StartGame"), 1);
-    EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth"), 1) << "the built-in title logs in at start";
+    ASSERT_EQ(backend.logins.size(), 1u) << "the built-in title logs in at start";
+    EXPECT_EQ(backend.logins[0].titleId, "TW1E");
     EXPECT_FALSE(PFAuthController::IsClientLoggedIn());
     EXPECT_TRUE(GameData::pushNotifPermRequested && GameData::chestNotifEnabled && GameData::pushNotifcationsEnabled);
 
@@ -148,14 +159,14 @@ TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) 
 TEST_F(GameLogicTest, LoadCompletionReadsTheCachedBalance) {
     // A damaged cached copy is reported and the built-in balance stays in force.
     std::ofstream(dataDir + "/gb.json") << "not a balance document";
+    auto& backend = tw::test::FakeBackend::Install();  // refuses every login
     BootToMainScene();
     WorkerThreads::JoinAll();
     Frames(2);
     EXPECT_TRUE(Debug::Contains("CheckLocalBalanceThread"));
-    EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth(forced)"), 0);
+    EXPECT_EQ(backend.logins.size(), 1u) << "the start-up login only";
     RunFor(3.5);
-    EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth(forced)"), 1)
-        << "3 s later the server copy asks for a session first";
+    EXPECT_EQ(backend.logins.size(), 2u) << "3 s later the server copy asks for a session first";
 }
 
 TEST_F(GameLogicTest, LoginWithoutAUsableIdCountsAsFailedAndStillReachesTheMainScene) {
@@ -167,13 +178,14 @@ TEST_F(GameLogicTest, LoginWithoutAUsableIdCountsAsFailedAndStillReachesTheMainS
         SCOPED_TRACE(addressFile);
         FreshGame();
         BiomeController::Init();
-        ConfigureBackend(true);
+        auto& backend = ConfigureBackend(true);
         PlatformController::secureDeviceId = [] { return std::string(); };
         PlatformController::networkAddressFile = addressFile;
         BootToMainScene();
-        EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth"), 1);
+        EXPECT_TRUE(backend.logins.empty()) << "nothing to log in with";
+        EXPECT_EQ(StandInCalls::Count("UIDeviceSyncImportant.AttemptToShow"), 1) << "the link popup is offered";
         EXPECT_FALSE(PFAuthController::IsClientLoggedIn());
-        EXPECT_EQ(StandInCalls::Count("PFVersionCheck.ExecuteCheck"), 0);
+        EXPECT_EQ(backend.Calls("VersionCheck"), 0);
         EXPECT_EQ(StandInCalls::Count("GameData.StartGame"), 1);
     }
 }
@@ -217,7 +229,7 @@ TEST_F(GameLogicTest, FrameIncomeStopsAtTwoSecondGaps) {
 }
 
 TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
-    ConfigureBackend(true);
+    auto& backend = ConfigureBackend(true);
     auto& social = tw::test::FakeSocialNetwork::Install();  // started at once: a resume activates it again
     BootToMainScene();
     Handle<GameObject> furnace(GameObject::Create("Furnace"));
@@ -236,13 +248,14 @@ TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
         SCOPED_TRACE(c.away);
         StandInCalls::Clear();
         const int activations = social.activations;
+        const int checks = backend.Calls("VersionCheck");
         PauseAndResumeAfter(c.away);
         EXPECT_TRUE(InOrder({"AbilityController.UpdateCooldownsFromResume",
                              "PickaxePowerController.UpdateCooldownFromResume",
                              "ChestController.UpdateTimersFromResume", "FurnaceController.SetupBoostFromResume",
                              "BossControllerNew.UpdateTimerFromResume", "BoostController.UpdateTimerFromResume"}));
         EXPECT_EQ(StandInCalls::Count("GameData.HandleIdleTime(Plain)"), c.pays ? 1 : 0);
-        EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth"), c.renews ? 1 : 0);
+        EXPECT_EQ(backend.Calls("VersionCheck") - checks, c.renews ? 1 : 0) << "the session renewed, then the check";
         EXPECT_EQ(StandInCalls::Count("PluginController.OnFBInitComplete"), c.renews ? 1 : 0);
         EXPECT_EQ(StandInCalls::Count("PluginController.FacebookInit"), 0);
         EXPECT_EQ(social.activations - activations, c.renews ? 1 : 0) << "the social network's app events again";
@@ -252,18 +265,18 @@ TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
 }
 
 TEST_F(GameLogicTest, LoadCompletionsUnderAMinuteApartCheckOnce) {
-    ConfigureBackend(true);
+    auto& backend = ConfigureBackend(true);
     BootToMainScene();
-    EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth"), 1);
-    EXPECT_EQ(StandInCalls::Count("PFVersionCheck.ExecuteCheck"), 1);
+    EXPECT_EQ(backend.logins.size(), 1u);
+    EXPECT_EQ(backend.Calls("VersionCheck"), 1);
     ASSERT_TRUE(GameLogic::Instance()->lastPFAuthVersionCheck.has_value());
     GameData::chestNotifEnabled = false;  // the player's choice is kept after the first completion
 
     RunFor(30.0, 0.5);
     GameLogic::Instance()->Load();
     FinishLoad();
-    EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth"), 2);
-    EXPECT_EQ(StandInCalls::Count("PFVersionCheck.ExecuteCheck"), 1);
+    EXPECT_EQ(backend.logins.size(), 1u) << "the session is kept";
+    EXPECT_EQ(backend.Calls("VersionCheck"), 1);
     EXPECT_EQ(StandInCalls::Count("GameData.StartGame"), 2) << "a later completion in the main scene starts play again";
     EXPECT_EQ(TimerController::timers["Idle_blockhit"].ListOfActions.size(), 1u);
     EXPECT_FALSE(GameData::chestNotifEnabled);
@@ -271,12 +284,14 @@ TEST_F(GameLogicTest, LoadCompletionsUnderAMinuteApartCheckOnce) {
     RunFor(31.0, 0.5);
     GameLogic::Instance()->Load();
     FinishLoad();
-    EXPECT_EQ(StandInCalls::Count("PFVersionCheck.ExecuteCheck"), 2) << "over a minute later the check runs again";
+    EXPECT_EQ(backend.Calls("VersionCheck"), 2) << "over a minute later the check runs again";
 }
 
 TEST_F(GameLogicTest, LoginIsForcedOnlyForACustomIdWithoutBackendPlayer) {
-    ConfigureBackend(false);
+    auto& backend = ConfigureBackend(true);
     BootToMainScene();
+    // With a session, only a forced login asks the backend again.
+    ASSERT_TRUE(backend.loggedIn);
     struct Case {
         const char* customId;
         const char* playfabId;
@@ -285,12 +300,14 @@ TEST_F(GameLogicTest, LoginIsForcedOnlyForACustomIdWithoutBackendPlayer) {
     for (const Case& c : {Case{"", "", false}, Case{"custom", "", true}, Case{"custom", "player", false},
                           Case{"", "player", false}}) {
         SCOPED_TRACE(std::string(c.customId) + "/" + c.playfabId);
-        StandInCalls::Clear();
+        const size_t logins = backend.logins.size();
         GameData::CustomID = c.customId;
         GameData::playfabID = c.playfabId;
         GameLogic::Instance()->OnLoadComplete();
-        EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth(forced)"), c.forced ? 1 : 0);
-        EXPECT_EQ(StandInCalls::Count("PFAuthController.PlayFabAuth"), c.forced ? 0 : 1);
+        ASSERT_EQ(backend.logins.size() - logins, c.forced ? 1u : 0u);
+        if (c.forced) {
+            EXPECT_EQ(backend.logins.back().customId, c.customId);
+        }
     }
 }
 
@@ -335,7 +352,8 @@ TEST_F(GameLogicTest, PauseAndQuitSaveOnlyOnceTheMainSceneRuns) {
     Application::NotifyPause(true);
     EXPECT_EQ(saveFiles(), 1u);
     EXPECT_TRUE(InOrder({"UIReturnRewardScreen.ForceClose", "Notifications.PublishLocalNotifications",
-                         "AbilityController.SetupResumeCooldowns", "PFCloudSave.AttemptSave(closing)"}));
+                         "AbilityController.SetupResumeCooldowns"}));
+    EXPECT_TRUE(CloudSaveAsked()) << "then the cloud copy";
     EXPECT_FALSE(UIReturnRewardScreen::RewardGUIActive);
     EXPECT_EQ(GameLogic::Instance()->lastResumeTime, Clock::UtcNow());
     EXPECT_FALSE(Screen::sleepTimeoutNever);
@@ -365,10 +383,10 @@ TEST_F(GameLogicTest, TimerCallbacksReportWhatIsDue) {
 
     // The cloud copy on the timer needs a linked account.
     root->PFSaveRoutine();
-    EXPECT_EQ(StandInCalls::Count("PFCloudSave.AttemptSave"), 0);
+    EXPECT_FALSE(CloudSaveAsked());
     GameData::accountSyncedFB = true;
     root->PFSaveRoutine();
-    EXPECT_EQ(StandInCalls::Count("PFCloudSave.AttemptSave"), 1);
+    EXPECT_TRUE(CloudSaveAsked());
 
     // The idle hit, four times a second while there is idle damage.
     Handle<GameObject> field(GameObject::Create("Blocks"));

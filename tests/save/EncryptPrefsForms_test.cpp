@@ -236,6 +236,12 @@ TEST_F(EncryptPrefsFormsTest, BadValuesAreRefusedAndKeepTheirDefault) {
     EXPECT_FALSE(r.ToXml(&error).has_value());
     EXPECT_NE(error.find("pickSyncPicks"), std::string::npos);
     EXPECT_FALSE(r.ToJson().has_value());
+    // A text that is not UTF-8 has no JSON form: the writer says so instead of throwing.
+    r = FilledRecord();
+    r.customID = "\xff\xfe";
+    error.clear();
+    EXPECT_FALSE(r.ToJson(&error).has_value());
+    EXPECT_FALSE(error.empty());
 }
 
 TEST_F(EncryptPrefsFormsTest, DamagedTextsGiveAClearErrorAndNoRecord) {

@@ -13,6 +13,7 @@
 #include "save/SaveSystem.h"
 #include "save/SaveTest.h"
 #include "state/GameData.h"
+#include "support/FakeBackend.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ TEST_F(SaveSystemTest, NothingHappensBeforeInit) {
 TEST_F(SaveSystemTest, DestructiveResetWritesAFreshGameAndReadsItBack) {
     SaveSystem::Init();
     SaveSystem::LoadCompletedEvent += engine::Action(&Completed);
+    auto& backend = tw::test::FakeBackend::Install();
+    backend.loginSucceeds = true;
     GameData::loadSucceeded = true;
     GameData::currentPicks = 500;
     SaveSystem::Save(dataDir, true);
@@ -69,6 +72,7 @@ TEST_F(SaveSystemTest, DestructiveResetWritesAFreshGameAndReadsItBack) {
         SCOPED_TRACE(skipTutorial ? "skipping the tutorial" : "with the tutorial");
         completions = 0;
         StandInCalls::Clear();
+        const int checks = backend.Calls("VersionCheck");
         GameData::currentPicks = 500;
         GameData::loadSucceeded = true;
         GameData::tutorialsCompleted[0] = true;
@@ -85,7 +89,7 @@ TEST_F(SaveSystemTest, DestructiveResetWritesAFreshGameAndReadsItBack) {
         if (!skipTutorial) {
             EXPECT_FALSE(GameData::tutorialsCompleted[0]);  // the first tutorial runs again
         }
-        EXPECT_EQ(StandInCalls::Count("PFVersionCheck.ExecuteCheck"), 1);
+        EXPECT_EQ(backend.Calls("VersionCheck") - checks, 1) << "the start-up check runs again";
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/StandInCalls.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 
 namespace tw::test {
@@ -46,6 +47,15 @@ void EngineTest::TearDown() {
 }
 
 void EngineTest::Frames(int count, double secondsPerFrame) { engine::Engine::RunFrames(count, secondsPerFrame); }
+
+void EngineTest::Tap(float x, float y) {
+    engine::Input::BeginFrame();
+    engine::Input::PointerDown(x, y);
+    Frames(1);
+    engine::Input::BeginFrame();
+    engine::Input::PointerUp(x, y);
+    Frames(1);
+}
 
 void EngineTest::RunFor(double seconds, double secondsPerFrame) {
     int frames = static_cast<int>(seconds / secondsPerFrame + 0.5);

@@ -21,6 +21,9 @@ protected:
     void Frames(int count, double secondsPerFrame = 1.0 / 60.0);
     // Runs frames of the given length until the time has passed.
     void RunFor(double seconds, double secondsPerFrame = 1.0 / 60.0);
+    // A press in one frame and its release in the next, at a point of input space (bottom-left
+    // origin).
+    void Tap(float x, float y);
 
     std::string dataDir;
 };

@@ -11,17 +11,7 @@ using namespace engine;
 
 namespace {
 
-class OnMouseDownHelperTest : public tw::test::EngineTest {
-protected:
-    void Tap(float x, float y) {
-        Input::BeginFrame();
-        Input::PointerDown(x, y);
-        Frames(1);
-        Input::BeginFrame();
-        Input::PointerUp(x, y);
-        Frames(1);
-    }
-};
+class OnMouseDownHelperTest : public tw::test::EngineTest {};
 
 TEST_F(OnMouseDownHelperTest, AClickOnTheCollidersObjectRaisesCallbackHit) {
     Screen::SetSize(540, 960);

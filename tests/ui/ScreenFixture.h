@@ -71,14 +71,6 @@ protected:
     }
     std::vector<std::string> Stack() const { return manager->ScreenStack(); }
 
-    void Tap(float x, float y) {
-        engine::Input::BeginFrame();
-        engine::Input::PointerDown(x, y);
-        Frames(1);
-        engine::Input::BeginFrame();
-        engine::Input::PointerUp(x, y);
-        Frames(1);
-    }
     void PressKey(engine::KeyCode key) {
         engine::Input::BeginFrame();
         engine::Input::KeyDown(key);

@@ -36,6 +36,20 @@ inline constexpr BackendErrorInfo FunctionNotFound{1200, "FunctionNotFound", 404
 inline constexpr BackendErrorInfo StoreUnavailable{1500, "StoreUnavailable", 503};
 // Not a server answer: the client could not reach the backend or read its answer.
 inline constexpr BackendErrorInfo ConnectionFailed{1501, "ConnectionFailed", 0};
+
+inline constexpr BackendErrorInfo kAll[] = {
+    InvalidParams,       AccountNotFound,     InvalidTitleId,        LinkedAccountAlreadyClaimed, AccountAlreadyLinked,
+    NotLinked,           ItemNotFound,        InsufficientFunds,     NotAuthenticated,            InvalidSessionTicket,
+    ExpiredAuthToken,    CustomIdAlreadyClaimed, RequestTooLarge,    UnknownOperation,            FunctionNotFound,
+    StoreUnavailable,    ConnectionFailed,
+};
+
+// The error of a code; nothing for a code no server sends (0: the backend was not reached).
+inline constexpr const BackendErrorInfo* Find(int32_t code) {
+    for (const BackendErrorInfo& e : kAll)
+        if (e.code == code) return &e;
+    return nullptr;
+}
 } // namespace BackendError
 
 } // namespace platform::service

@@ -1,0 +1,38 @@
+#pragma once
+// Copies of the game as the server would hold them: the JSON form of the live game after a
+// change, with the live game put back as it was.
+#include <functional>
+#include <string>
+
+#include "BackendTest.h"
+#include "progression/RecordsController.h"
+#include "save/EncryptPrefs.h"
+#include "save/SecurityController.h"
+#include "state/GameData.h"
+
+namespace tw::test {
+
+class CloudSaveTest : public BackendTest {
+protected:
+    // The copy of a game that is `levels` pickaxe levels further on and holds `purchases` valid
+    // purchases; the live game keeps its own.
+    static std::string CopyFurtherOn(int32_t levels, int32_t purchases) {
+        const int32_t ownPurchases = RecordsController::GetIntRecord(Record::IAPsPurchasedValid);
+        GameData::pickaxeLevels[0] += levels;
+        RecordsController::SetRecord(Record::IAPsPurchasedValid, purchases);
+        const auto text = EncryptPrefs::PrepareSaveDataForPF();
+        GameData::pickaxeLevels[0] -= levels;
+        RecordsController::SetRecord(Record::IAPsPurchasedValid, ownPurchases);
+        EXPECT_TRUE(text.has_value());
+        return text.value_or("");
+    }
+    // The same copy with one value changed after its digest was taken.
+    static std::string Tampered(const std::string& copy) {
+        Json doc = Json::parse(copy);
+        doc["totalBlocks"] = doc["totalBlocks"].get<double>() + 1000;
+        return doc.dump();
+    }
+    static std::string Base64(const std::string& text) { return SecurityController::Base64Encode(text); }
+};
+
+} // namespace tw::test
