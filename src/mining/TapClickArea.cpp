@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "mining/BiomeController.h"
 #include "state/GameData.h"
+#include "ui/PopupViewController.h"
 #include "ui/UIHUDController.h"
 
 engine::Rect TapClickArea::BlockRect(engine::Rect band, int inventoryLines) {
@@ -36,6 +37,13 @@ void TapClickArea::OnDestroy() {
     CurrentlyTapped = false;
 }
 
+namespace {
+bool LegacyPopupShown() {
+    const PopupViewController* popups = PopupViewController::Find();
+    return popups && popups->PopupActive();
+}
+} // namespace
+
 void TapClickArea::Update() {
     // The window may have been resized: the area follows the block's square.
     area = BlockRect();
@@ -45,8 +53,9 @@ void TapClickArea::Update() {
         const float x = e.position.x, y = static_cast<float>(engine::Screen::height) - e.position.y;
         const bool inside = x >= area.x && x < area.xMax() && y >= area.y && y < area.yMax();
         // A press that lands on a screen element over the block (a menu, a popup) is that
-        // element's, not a tap on the block.
-        if (e.kind == engine::PointerEvent::Kind::Down && inside && !engine::EventSystem::RaycastTop(e.position)) {
+        // element's, not a tap on the block; while a legacy popup is shown every press is its.
+        if (e.kind == engine::PointerEvent::Kind::Down && inside && !engine::EventSystem::RaycastTop(e.position) &&
+            !LegacyPopupShown()) {
             CurrentlyTapped = true;
             GameData::touchPick();
         } else if (e.kind == engine::PointerEvent::Kind::Up) {

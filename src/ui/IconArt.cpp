@@ -72,7 +72,19 @@ std::shared_ptr<engine::Texture2D> PaintHud(const std::string& rest) {
     return nullptr;
 }
 
+// The legacy popups' button: a plain wide face with a darker lip, for the label drawn over it.
+std::shared_ptr<engine::Texture2D> PaintEmptyButton() {
+    constexpr float W = 192, H = 64;
+    engine::art::Bitmap b(static_cast<int>(W), static_cast<int>(H));
+    const engine::Color face = engine::art::Mix(kFace, FromHex(0x4A86D8), 0.55f);
+    b.FillRoundRect({0, 0, W, H}, 14, engine::art::Shade(face, 0.55f), true);
+    b.FillRoundRect({0, 0, W, H - 5}, 14, face, true);
+    b.FillRoundRect({4, 3, W - 8, H * 0.4f}, 11, engine::art::WithAlpha(engine::Color::White(), 0.12f), true);
+    return b.ToTexture(engine::FilterMode::Bilinear);
+}
+
 std::shared_ptr<engine::Texture2D> PaintGui(const std::string& rest) {
+    if (rest == "empty_button") return PaintEmptyButton();
     for (const NamedIcon& icon : kNamedIcons)
         if (icon.name == rest) return engine::art::PaintIcon(IconArt::LookOf(icon.glyph));
     const std::string icons = IconArt::kIconFolder, frames = IconArt::kFrameFolder;

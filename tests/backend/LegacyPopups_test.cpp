@@ -13,6 +13,7 @@
 #include "engine/Render.h"
 #include "engine/ui/Localization.h"
 #include "mining/BootedGame.h"
+#include "mining/TapClickArea.h"
 #include "ui/PopupViewController.h"
 
 namespace {
@@ -105,6 +106,8 @@ TEST_F(LegacyPopupsTest, TheButtonsWaitForTheEntryToEnd) {
     auto popup = std::make_shared<CloudRecovPopup>(nullptr, [&confirmed] { ++confirmed; });
     queue->ShowPopup(popup, true);
     Frames(1);
+    const double picks = GameData::currentPicks;
+    ASSERT_TRUE(TapClickArea::BlockRect().Contains(popup->yesButton->rect.center())) << "the button lies over the block";
     Tap(popup->yesButton->rect);
     EXPECT_EQ(confirmed, 0) << "still flying in";
     RunFor(0.5);
@@ -112,6 +115,7 @@ TEST_F(LegacyPopupsTest, TheButtonsWaitForTheEntryToEnd) {
     EXPECT_TRUE(Drawn(popup->title));
     Tap(popup->yesButton->rect);
     EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(GameData::currentPicks, picks) << "the taps were the popup's, not the block's";
     Frames(2);
     EXPECT_EQ(queue->CurrentPopupType(), nullptr) << "closed";
 }
