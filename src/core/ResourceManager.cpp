@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Texture.h"
 #include "engine/TypeName.h"
+#include "mining/InventoryPop.h"
 #include "ui/GUIUtil.h"
 
 namespace {
@@ -119,7 +120,7 @@ engine::Handle<engine::Component> ResourceManager::mainGUI;
 engine::Handle<engine::Component> ResourceManager::PopupViewController;
 engine::Handle<engine::Component> ResourceManager::GUI_pointsHUD;
 engine::Handle<engine::Component> ResourceManager::imagePulse;
-engine::Handle<engine::Component> ResourceManager::inventoryPop;
+engine::Handle<InventoryPop> ResourceManager::inventoryPop;
 engine::Handle<engine::Component> ResourceManager::camAnimation;
 engine::Handle<engine::Component> ResourceManager::UWCameraeffect;
 std::vector<engine::Handle<engine::Component>> ResourceManager::rainEffects;
@@ -274,7 +275,7 @@ void ResourceManager::FindGUI() {
     mainGUI = ComponentNamed(gui, "mainGUI");
     GUI_pointsHUD = ComponentNamed(gui, "GUI_pointsHUD");
     imagePulse = ComponentNamed(gui, "GUI_imagePulse");
-    inventoryPop = ComponentNamed(gui, "InventoryPop");
+    inventoryPop = gui ? gui->GetComponent<InventoryPop>() : nullptr;
     PopupViewController = ComponentNamed(engine::GameObject::Find("GUI_popup"), "PopupViewController");
     engine::GameObject* camera = engine::GameObject::Find("MainCamera");
     camAnimation = ComponentNamed(camera, "cameraAnimation");
@@ -340,9 +341,10 @@ void ResourceManager::ResetForTests() {
     initialised = false;
     audioClips.clear();
     cirticalHits = {};
-    for (auto* ref : {&mainGUI, &PopupViewController, &GUI_pointsHUD, &imagePulse, &inventoryPop, &camAnimation,
-                      &UWCameraeffect, &GrayScaleScript})
+    for (auto* ref : {&mainGUI, &PopupViewController, &GUI_pointsHUD, &imagePulse, &camAnimation, &UWCameraeffect,
+                      &GrayScaleScript})
         ref->reset();
+    inventoryPop.reset();
     rainEffects.clear();
     MainLight.reset();
     LightHelper::MainLight.reset();

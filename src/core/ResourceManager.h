@@ -25,6 +25,8 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 
+class InventoryPop;
+
 namespace engine {
 class AudioClip;
 class Light;
@@ -145,7 +147,8 @@ public:
     static engine::Handle<engine::Component> PopupViewController;
     static engine::Handle<engine::Component> GUI_pointsHUD;
     static engine::Handle<engine::Component> imagePulse;
-    static engine::Handle<engine::Component> inventoryPop;
+    // The items flying into the HUD and the block kill feed (on the "GUI" object).
+    static engine::Handle<InventoryPop> inventoryPop;
     static engine::Handle<engine::Component> camAnimation;
     static engine::Handle<engine::Component> UWCameraeffect;
     static std::vector<engine::Handle<engine::Component>> rainEffects;

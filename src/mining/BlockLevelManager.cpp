@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/AudioManager.h"
+#include "core/ResourceManager.h"
 #include "core/StandInCalls.h"
 #include "engine/Audio.h"
 #include "engine/Input.h"
@@ -12,9 +13,11 @@
 #include "mining/BiomeController.h"
 #include "mining/BlockCatalog.h"
 #include "mining/BlockFieldView.h"
+#include "mining/InventoryPop.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "state/StatController.h"
+#include "ui/InputController.h"
 
 namespace {
 
@@ -44,6 +47,21 @@ GameBalance::BlockTable* TableOf(Biomes biome) {
 void RebuildCurrentBiome() { BiomeController::CurrentBiome().InitBlockData(); }
 
 } // namespace
+
+// A float's whole part held to int32's range (not a number: 0), for products that stop at the
+// 32-bit limit rather than wrap.
+int64_t WholeCapped(float value) {
+    if (!(value == value)) return 0;
+    return static_cast<int64_t>(std::clamp(value, -2147483648.0f, 2147483648.0f));
+}
+
+int32_t BlockLevelManager::AddCapped(int32_t a, int64_t b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(a) + b, INT32_MIN, INT32_MAX));
+}
+
+int32_t BlockLevelManager::CurrentYield() {
+    return BreakYield(StatController::CalculatedStats[Stat::BlockAdder], StatController::CalculatedStats[Stat::BlockMultiplier]);
+}
 
 int32_t BlockLevelManager::BreakYield(float blockAdder, float blockMultiplier) {
     int32_t n = static_cast<int32_t>(static_cast<uint32_t>(TruncateToInt(blockAdder)) + 1u);
@@ -112,8 +130,7 @@ void BlockLevelManager::BlockLevelHit(double damage, bool passiveHit, const std:
         return;
     }
 
-    const int32_t n = BreakYield(StatController::CalculatedStats[Stat::BlockAdder],
-                                 StatController::CalculatedStats[Stat::BlockMultiplier]);
+    const int32_t n = CurrentYield();
     BlockRef credited = block;
     if (!BlockTransformations.empty()) {
         credited = BlockTransformations.back();
@@ -125,7 +142,7 @@ void BlockLevelManager::BlockLevelHit(double damage, bool passiveHit, const std:
         AudioManager::PlayRepeated(biome.getBlockPickUpAudio(), n);
     }
     GameData::AddBlockToInventory(credited->BlockType, n, true, 1);
-    if (GameData::vibrateEnabled) engine::Handheld::Vibrate();
+    if (GameData::vibrateEnabled) InputController::Vibrate();
     animateToCrack(biome, true);
     ChangeLevel(biome, credited, true, n, block->hasPlayerInteracted);
 }
@@ -157,6 +174,108 @@ void BlockLevelManager::ChangeLevel(Biome& b, const BlockRef& blockBroken, bool 
 }
 
 void BlockLevelManager::setActiveLevel(Biome& b) { ChangeLevel(b, nullptr, false, 0, false); }
+
+// ---- Multi-breaks and the kill feed ----
+
+void BlockLevelManager::BreakBlocks(int32_t quantity, float delay, bool shouldUseBlockKillFeed, const std::string& blockTag,
+                                    bool shouldOptimize) {
+    if (BlockLevelManager* field = Instance.get())
+        field->StartCoroutine(field->MultiBreak(quantity, delay, shouldUseBlockKillFeed, blockTag, shouldOptimize));
+}
+
+engine::Routine BlockLevelManager::MultiBreak(int32_t quantity, float delay, bool shouldUseBlockKillFeed,
+                                              std::string blockTag, bool shouldOptimize) {
+    if (shouldUseBlockKillFeed) StartBlockKillFeedTracking(blockTag);
+    BlockCounts groups, rawGroups;
+    if (shouldOptimize) {
+        GroupedBreak(quantity, blockTag, groups, rawGroups);
+    } else {
+        for (int32_t i = 0; i < quantity; ++i) {
+            // Taps and other multi-breaks run during the waits, so the block is read anew each time.
+            Biome& biome = BiomeController::CurrentBiome();
+            if (!biome.currentBlock) biome.InitBlockData();
+            if (biome.currentBlock) {
+                const BlockIndex kind = biome.currentBlock->BlockType;
+                groups[kind] = AddCapped(groups[kind], CurrentYield());
+                rawGroups[kind] = AddCapped(rawGroups[kind], 1);
+            }
+            BlockLevelHit(-1.0, false, blockTag);
+            co_await engine::WaitForSeconds{delay};
+        }
+    }
+    if (OnMultiBlockBreak.HasSubscribers() && quantity >= 10) OnMultiBlockBreak.Invoke(groups);
+    if (shouldUseBlockKillFeed) StopBlockKillFeedTracking(blockTag);
+    co_await engine::NextFrame{};
+}
+
+void BlockLevelManager::GroupedBreak(int32_t quantity, const std::string& blockTag, BlockCounts& groups,
+                                     BlockCounts& rawGroups) {
+    Biome& biome = BiomeController::CurrentBiome();
+    if (!biome.currentBlock) biome.InitBlockData();
+    const int32_t yield = CurrentYield();
+    // The weights are summed and shared in single precision, quotient first: the shares of a
+    // large quantity are what older builds paid for it.
+    float sum = 0.0f;
+    for (const BlockRef& b : biome.currentBlocks) sum += static_cast<float>(b->BlockCurrentWeight);
+    int32_t remaining = quantity;
+    // Pending transformations are used up first, one block each.
+    while (remaining >= 1 && !BlockTransformations.empty()) {
+        const BlockIndex kind = BlockTransformations.back()->BlockType;
+        BlockTransformations.pop_back();
+        groups[kind] = AddCapped(groups[kind], yield);
+        rawGroups[kind] = AddCapped(rawGroups[kind], 1);
+        --remaining;
+    }
+    const float adder = StatController::CalculatedStats[Stat::BlockAdder];
+    const float multiplier = StatController::CalculatedStats[Stat::BlockMultiplier];
+    for (const BlockRef& b : biome.currentBlocks) {
+        const float part = static_cast<float>(b->BlockCurrentWeight) / sum;
+        // Grouped shares multiply by the adder itself, not by the adder + 1 of a single break.
+        int64_t share = WholeCapped(static_cast<float>(remaining) * part);
+        if (adder > 0) share = std::clamp<int64_t>(share * WholeCapped(adder), INT32_MIN, INT32_MAX);
+        if (multiplier > 0) share = std::clamp<int64_t>(share * WholeCapped(multiplier), INT32_MIN, INT32_MAX);
+        if (share < 1) continue;
+        groups[b->BlockType] = AddCapped(groups[b->BlockType], share);
+        rawGroups[b->BlockType] = AddCapped(rawGroups[b->BlockType], 1);
+    }
+    for (const auto& [kind, count] : groups) GameData::AddBlockToInventory(kind, count, true, rawGroups[kind]);
+    BlockLevelHit(-1.0, false, blockTag);
+    TriggerKillFeed(groups);
+    if (!GameData::audioBlockBreakDisabled) {
+        AudioManager::PlayRepeated(BlockClip(biome.getBlockBreakAudio()), quantity);
+        AudioManager::PlayRepeated(biome.getBlockPickUpAudio(), quantity);
+    }
+    if (GameData::vibrateEnabled) InputController::Vibrate();
+}
+
+void BlockLevelManager::StartBlockKillFeedTracking(const std::string& blockTag) {
+    // One subscription counts for every tag.
+    OnBlockBreakWithTag.Remove({this, &BlockLevelManager::CountTaggedBreak});
+    OnBlockBreakWithTag.Add({this, &BlockLevelManager::CountTaggedBreak});
+    m_blocksBroken.try_emplace(blockTag);
+}
+
+void BlockLevelManager::StopBlockKillFeedTracking(const std::string& blockTag) {
+    OnBlockBreakWithTag.Remove({this, &BlockLevelManager::CountTaggedBreak});
+    auto it = m_blocksBroken.find(blockTag);
+    if (it == m_blocksBroken.end()) return;
+    TriggerKillFeed(it->second);
+    it->second.clear();
+}
+
+void BlockLevelManager::CountTaggedBreak(BlockIndex block, const std::string& tag) {
+    if (tag.empty()) return;
+    int32_t& count = m_blocksBroken[tag][block];
+    count = AddCapped(count, CurrentYield());
+}
+
+void BlockLevelManager::TriggerKillFeed(const BlockCounts& blocksBroken) {
+    if (blocksBroken.empty()) return;
+    ResourceManager::Init();
+    InventoryPop* pop = ResourceManager::inventoryPop.get();
+    if (!pop) return;
+    for (const auto& [kind, count] : blocksBroken) pop->TweenKillFeedPopCanvas(kind, count);
+}
 
 // ---- The crack overlay ----
 

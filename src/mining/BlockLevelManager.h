@@ -18,6 +18,7 @@
 #include "mining/Block.h"
 #include "mining/BlockCatalog.h"
 #include "mining/BlockIndex.h"
+#include "state/OrderedMap.h"
 
 class BlockLevelManager : public engine::Component {
 public:
@@ -31,14 +32,16 @@ public:
     int32_t lastBreakIndex = 0;
     int32_t crackFrameShown = 0;
     bool nextLevelInProgress = false;
-    // Kill-feed counts by tag.
-    std::map<std::string, std::map<BlockIndex, int32_t>> m_blocksBroken;
+    // Blocks per kind, in the order the kinds first came (kill-feed lines are shown in it).
+    using BlockCounts = OrderedMap<BlockIndex, int32_t>;
+    // Kill-feed counts by tag; a tag's entry, once made, stays for the life of the field.
+    std::map<std::string, BlockCounts> m_blocksBroken;
 
     engine::Event<> BlockInteractiveChange;
     engine::Event<> BlockChange;
     engine::Event<BlockIndex> OnBlockBreak;
     engine::Event<BlockIndex, const std::string&> OnBlockBreakWithTag;
-    engine::Event<const std::map<BlockIndex, int32_t>&> OnMultiBlockBreak;
+    engine::Event<const BlockCounts&> OnMultiBlockBreak;
 
     // Every source of damage comes through here. A damage below 0 or not a number stands for the
     // block's whole remaining health.
@@ -46,6 +49,24 @@ public:
     // The next block of b in place without a break: no effects, no events, no yield.
     void setActiveLevel(Biome& b);
     void resetCrack();
+
+    // ---- Multi-breaks and the kill feed ----
+    // Breaks `quantity` blocks on the field in play, from a routine on it; returns at once (a
+    // grouped break, and the first break of a run one by one, happen inside the call).
+    //   one by one (shouldOptimize false): quantity ordinary breaks, `delay` seconds apart;
+    //   grouped: the pending transformations, then shares of the rest by the biome's current
+    //   weights, paid into the inventory at once, then one ordinary break, in one frame.
+    // With the kill feed on, the breaks under blockTag are counted and shown when it ends.
+    static void BreakBlocks(int32_t quantity, float delay, bool shouldUseBlockKillFeed, const std::string& blockTag,
+                            bool shouldOptimize);
+    // From now on every break under a non-empty tag is counted under its tag.
+    void StartBlockKillFeedTracking(const std::string& blockTag);
+    // Stops the counting of every tag, shows the lines of this one and empties its counts.
+    void StopBlockKillFeedTracking(const std::string& blockTag);
+    // One kill-feed line per kind, in order.
+    static void TriggerKillFeed(const BlockCounts& blocksBroken);
+    // Counts stop at the 32-bit limit instead of wrapping, as inventory counts do.
+    static int32_t AddCapped(int32_t a, int64_t b);
 
     static void AddBlocksToStack(const BlockRef& block, int32_t quantity);
     // The first record of that kind in the balance's biome tables (biomes and rows in table order).
@@ -85,6 +106,8 @@ public:
     // Blocks per break: (whole part of the adder + 1), times the whole part of the multiplier when
     // that is above 0. A multiplier in (0, 1) yields 0.
     static int32_t BreakYield(float blockAdder, float blockMultiplier);
+    // The yield of one break by the stats of this moment.
+    static int32_t CurrentYield();
     // The crack frame a block at that health aims for: 0 whole, 5 half broken, 10 at 0.
     static int32_t CrackTarget(double currentHealth, double baseHealth);
 
@@ -100,6 +123,10 @@ private:
                      bool playerHasInteractedWithBlock);
     void animateToCrack(Biome& curBiome, bool Broken);
     engine::Routine CrackRoutine(Biome* curBiome, int32_t target);
+    engine::Routine MultiBreak(int32_t quantity, float delay, bool shouldUseBlockKillFeed, std::string blockTag,
+                               bool shouldOptimize);
+    void GroupedBreak(int32_t quantity, const std::string& blockTag, BlockCounts& groups, BlockCounts& rawGroups);
+    void CountTaggedBreak(BlockIndex block, const std::string& tag);
     void BlockExplosionEffect(const Block& block);
     void CheckForQualityChange();
     static void ClearBlockStackOnBiomeChange() { ClearBlockStack(false); }

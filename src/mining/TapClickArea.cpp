@@ -5,7 +5,9 @@
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/Time.h"
 #include "mining/BiomeController.h"
+#include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "ui/PopupViewController.h"
 #include "ui/UIHUDController.h"
@@ -27,6 +29,11 @@ int TapClickArea::InventoryLines() {
 
 engine::Rect TapClickArea::BlockRect() { return BlockRect(UIHUDController::FieldBand(), InventoryLines()); }
 
+engine::Rect TapClickArea::rectTransform() {
+    if (TapClickArea* tap = Instance()) return tap->area;
+    return BlockRect();
+}
+
 void TapClickArea::Awake() {
     s_instance.ClaimLast(this);
     area = BlockRect();
@@ -36,6 +43,18 @@ void TapClickArea::OnDestroy() {
     s_instance.Release(this);
     CurrentlyTapped = false;
 }
+
+void TapClickArea::OnTap() {
+    CurrentlyTapped = true;
+    GameData::touchPick();
+}
+
+void TapClickArea::OffTap() {
+    CurrentlyTapped = false;
+    m_timeSinceLastAutoPick = GameBalance::gameBalance->AutoPickTime;
+}
+
+void TapClickArea::OnApplicationPause(bool) { OffTap(); }
 
 namespace {
 bool LegacyPopupShown() {
@@ -56,10 +75,17 @@ void TapClickArea::Update() {
         // element's, not a tap on the block; while a legacy popup is shown every press is its.
         if (e.kind == engine::PointerEvent::Kind::Down && inside && !engine::EventSystem::RaycastTop(e.position) &&
             !LegacyPopupShown()) {
-            CurrentlyTapped = true;
-            GameData::touchPick();
-        } else if (e.kind == engine::PointerEvent::Kind::Up) {
-            CurrentlyTapped = false;
+            OnTap();
+        } else if (e.kind == engine::PointerEvent::Kind::Up && CurrentlyTapped) {
+            // A release ends the hold wherever it happens.
+            OffTap();
         }
+    }
+    if (!CurrentlyTapped) return;
+    if (m_timeSinceLastAutoPick > 0) {
+        m_timeSinceLastAutoPick -= engine::Time::deltaTime;
+    } else {
+        GameData::touchPick();
+        m_timeSinceLastAutoPick = GameBalance::gameBalance->AutoPickTime;
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
-// The screen region over the block that takes the player's taps: each press inside it is one tap
-// (GameData::touchPick). Holding a press to repeat the tap comes with the break components.
+// The screen region over the block that takes the player's taps. A press inside it is one tap
+// (GameData::touchPick) at once; holding it repeats the tap every GameBalance AutoPickTime
+// seconds. Only a release sets the wait before the next repeat, so the first hold after the area
+// is made repeats from its first frame, and the tap's own 50 ms guard limits what is accepted.
+// Pausing or resuming the application ends a hold.
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/SingleInstance.h"
@@ -8,10 +11,18 @@
 class TapClickArea : public engine::Component {
 public:
     static inline engine::SingleInstance<TapClickArea> s_instance;
+    // A press is being held (there is one tap area).
     static inline bool CurrentlyTapped = false;
 
     // Screen pixels, origin top-left: the block's square, followed every frame.
     engine::Rect area;
+    // Seconds left until the next repeated tap of a hold.
+    float m_timeSinceLastAutoPick = 0.0f;
+
+    static TapClickArea* Instance() { return s_instance.get(); }
+    // The tap area's rectangle (screen pixels, origin top-left); where the block stands now while
+    // no tap area stands. Spawners place their objects relative to it.
+    static engine::Rect rectTransform();
 
     // Where the block stands in a band of the screen: its square with room below for its
     // name-and-health line and `inventoryLines` inventory lines, the group centred in the band.
@@ -24,7 +35,12 @@ public:
     // The lines below the block: a gap, the name-and-health line, then the inventory lines.
     static constexpr float kGap = 8, kNameLine = 28, kInventoryLine = 22;
 
+    // The press of the area, and its release.
+    void OnTap();
+    void OffTap();
+
     void Awake() override;
     void Update() override;
+    void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 };

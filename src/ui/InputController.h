@@ -1,6 +1,6 @@
 #pragma once
-// The device glue of the screens. Not built yet: the desktop has no busy indicator, so showing
-// and hiding it are only noted (with the timeout asked for).
+// The device glue of the screens. The desktop has no busy indicator, so showing and hiding it are
+// only noted (with the timeout asked for, a stand-in); the on-screen keyboard is not built yet.
 #include <cstdint>
 #include <string>
 
@@ -12,4 +12,7 @@ public:
         TW_STAND_IN("InputController.StartActivityIndicatorWithTimeout", std::to_string(seconds));
     }
     static void StopActivityIndicator() { TW_STAND_IN("InputController.StopActivityIndicator"); }
+    // One vibration of the device. It does not look at the player's vibration setting; the
+    // callers do.
+    static void Vibrate();
 };

@@ -167,10 +167,11 @@ void MainScreen::BuildSceneUI() {
     // Every subsystem's screens, in registration order, before the canvas shows the first one.
     GameModules::RegisterScreens();
     UIScreenManager* manager = ScreenTemplates::CreateMainCanvas(ScreenNames::Main);
-    CreateHUD(manager);
+    UIHUDController* hud = CreateHUD(manager);
     GameObject* gui = GameObject::Create("GUI");
     gui->AddComponent<GUI_pointsHUD>();
     GUI_imagePulse::Create(gui, manager ? manager->overLayer.get() : nullptr);
-    gui->AddComponent<InventoryPop>();
+    // Won items fly into the HUD's buttons and bursts of breaks list their blocks over it.
+    InventoryPop::Create(gui, hud);
     PopupViewController::Create();
 }

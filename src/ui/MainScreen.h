@@ -1,7 +1,7 @@
 #pragma once
 // The game's main screen ("Main"), the root screen under every menu, and the main scene's screen
 // layer: the main canvas with its screen manager, the HUD menu bar with the picks counter, and
-// the "GUI" object of the floating numbers and indicator pulses, and the screen watcher
+// the "GUI" object of the floating numbers, indicator pulses and item flights, and the screen watcher
 // (GUIextensions), kept for the whole program.
 //
 // The main screen is see-through: the mining field with its tap area shows through it, and until

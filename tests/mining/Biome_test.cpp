@@ -10,18 +10,6 @@ namespace {
 
 using MiningBiomeTest = MiningTest;
 
-void SetTable(Biomes biome, std::vector<std::pair<BlockIndex, int32_t>> rows) {
-    GameBalance::BlockTable table;
-    for (auto [kind, weight] : rows) {
-        Block b;
-        b.BlockType = kind;
-        b.BlockBaseWeight = weight;
-        b.BlockBaseHealth = 10.0;
-        table.insert_or_assign(kind, b);
-    }
-    GameBalance::gameBalance->BiomeDef.insert_or_assign(biome, table);
-}
-
 } // namespace
 
 TEST_F(MiningBiomeTest, PlainDrawsEachBlockOverItsRangeOfTheTotal) {
@@ -49,7 +37,7 @@ TEST_F(MiningBiomeTest, PlainDrawsEachBlockOverItsRangeOfTheTotal) {
 }
 
 TEST_F(MiningBiomeTest, TheSeededGeneratorDrawsTheExpectedSequenceFromThreeRows) {
-    SetTable(Biomes::Plain, {{BlockIndex::Dirt, 5}, {BlockIndex::Wood, 3}, {BlockIndex::Clay, 2}});
+    SetBiomeTable(Biomes::Plain, {{BlockIndex::Dirt, 5}, {BlockIndex::Wood, 3}, {BlockIndex::Clay, 2}});
     Current().InitBlockData();
     ResourceManager::rand.Seed(2024);
     ResourceManager::LockedRandom reference;
@@ -92,7 +80,7 @@ TEST_F(MiningBiomeTest, AnEmptyTableIsAClearErrorAndKeepsTheBlockInFront) {
     EXPECT_EQ(GameData::GetBlockCount(BlockIndex::Dirt), 0);
 
     // A total of 0 over rows of weight 0 draws nothing and says so.
-    SetTable(Biomes::Desert, {{BlockIndex::Sand, 0}});
+    SetBiomeTable(Biomes::Desert, {{BlockIndex::Sand, 0}});
     Biome& desert = *BiomeController::GetBiomeData(Biomes::Desert);
     desert.InitBlockData();
     EXPECT_EQ(desert.getNextLevel()->BlockType, BlockIndex::Sand);  // the first row stays in front

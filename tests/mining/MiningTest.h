@@ -2,6 +2,7 @@
 // Fixture of the mining tests: the economy's new player on the default balance, the authored
 // block catalogue, fresh biomes and one mining field in the scene.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ResourceManager.h"
@@ -15,6 +16,19 @@
 #include "state/EconomyTest.h"
 
 namespace tw::test {
+
+// The balance's table of a biome: these kinds with these base weights, each of health 10.
+inline void SetBiomeTable(Biomes biome, const std::vector<std::pair<BlockIndex, int32_t>>& rows) {
+    GameBalance::BlockTable table;
+    for (auto [kind, weight] : rows) {
+        Block b;
+        b.BlockType = kind;
+        b.BlockBaseWeight = weight;
+        b.BlockBaseHealth = 10.0;
+        table.insert_or_assign(kind, b);
+    }
+    GameBalance::gameBalance->BiomeDef.insert_or_assign(biome, table);
+}
 
 class MiningTest : public EconomyTest {
 protected:

@@ -498,9 +498,15 @@ TEST_F(AnimationTest, PlayAnimationPlaysClipsOfItsPlayer) {
 }
 
 TEST_F(AnimationTest, PopHelperFliesIntoTheInventoryButton) {
+    GameObject* bar = Element("Bar", nullptr, 540, 100, 0, -400);
+    GameObject* button = Element("InventoryButton", bar, 80, 80, -200, 0);
     GameObject* gui = GameObject::Create("GUI");
-    gui->AddComponent<InventoryPop>();
+    auto* pop = gui->AddComponent<InventoryPop>();
+    pop->tweenPopTemplate = InventoryPop::IconTemplate();
+    pop->tweenPopParent = Rect(canvas);
+    pop->tweenPopLocations[InventoryPop::BUTTONINDEX_INVENTORY] = Rect(button);
     ResourceManager::FindGUI();
+    Frames(1);  // its pools are made when it starts
     GameObject* go = Element("Reward", nullptr, 64, 48, 10, 20);
     auto* image = go->AddComponent<Image>();
     image->sprite = "Icons/Runic";
@@ -508,7 +514,22 @@ TEST_F(AnimationTest, PopHelperFliesIntoTheInventoryButton) {
     helper->targetItem = image;
     helper->rectTransform = Rect(go);
     helper->PopUI();
-    EXPECT_EQ(StandInCalls::Count("InventoryPop.TweenIntoPopCanvas(Icons/Runic to 0)"), 1);
+    // The reward's picture, at its size, flies under the button's bar and pops there once.
+    auto flying = [bar] {
+        std::vector<Image*> out;
+        for (Transform* t : bar->transform()->children())
+            if (t->gameObject()->name() == "CanvasPop" && t->gameObject()->activeSelf())
+                out.push_back(t->gameObject()->GetComponent<Image>());
+        return out;
+    };
+    ASSERT_EQ(flying().size(), 1u);
+    EXPECT_EQ(flying().front()->sprite, "Icons/Runic");
+    EXPECT_EQ(Rect(flying().front()->gameObject())->sizeDelta, (Vector2{64, 48}));
+    RunFor(UIPopHelper::kFlightSeconds + 0.05f);
+    ASSERT_EQ(flying().size(), 1u);  // the flight has become the pop
+    EXPECT_NEAR(Rect(flying().front()->gameObject())->sizeDelta.x, 48.0f, 1.0f);
+    RunFor(1.0f);
+    EXPECT_TRUE(flying().empty());
     helper->ImagePulse();  // no pulse in this scene: nothing
 }
 
