@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/LegacyArithmetic.h"
 #include "state/GameBalance.h"
 #include "state/StatController.h"
 
@@ -12,7 +13,7 @@ void ChestDiscoverController::UpdateWallGoal() {
     const float stat = StatController::CalculatedStats[Stat::ChestFindCount];
     if (stat > 0.0f) {
         const double lowered = static_cast<double>(goal) - std::floor(static_cast<double>(stat));
-        goal = static_cast<int32_t>(std::max(100.0, lowered));
+        goal = engine::legacy::TruncToInt32(std::max(100.0, lowered));
     }
     wallBrokenRequired = goal;
 }

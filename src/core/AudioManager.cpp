@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/Animator.h"
 #include "engine/Audio.h"
+#include "engine/LegacyArithmetic.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "mining/OceanEffectScript.h"
@@ -13,13 +13,6 @@
 #include "state/GameData.h"
 
 namespace {
-
-// A float-to-int cast toward zero, with int32's minimum for what does not fit or is not a number,
-// so the crushed sound is the same on every machine and never an undefined conversion.
-int32_t TruncToInt32(float v) {
-    if (!(v > -2147483904.0f && v < 2147483648.0f)) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(v);
-}
 
 constexpr const char* kRunicAddPath = "Audio/PrestigeAndRunic/RunicPopupAdd";
 constexpr const char* kRunicRemovePaths[] = {"Audio/PrestigeAndRunic/RunicRemove1",
@@ -58,7 +51,8 @@ void Bitcrusher::OnAudioFilterRead(float* data, int sampleCount, int channels) {
     // to a negative value, so any bit depth the scene data holds gives a defined sound.
     const auto shift = static_cast<uint32_t>(static_cast<int64_t>(depth) - 1) & 31u;
     const auto scale = static_cast<float>(static_cast<int32_t>(1u << shift));
-    auto hold = [scale](float sample) { return static_cast<float>(TruncToInt32(scale * sample)) / scale; };
+    // The old runtime's truncating cast, so the crushed sound is the same on every machine.
+    auto hold = [scale](float sample) { return static_cast<float>(engine::legacy::TruncToInt32(scale * sample)) / scale; };
 
     if (channels == 2) {
         for (int i = 0; i + 1 < sampleCount; i += 2) {

@@ -1,10 +1,10 @@
 #include "core/Common.h"
 
-#include <cmath>
 #include <mutex>
 #include <random>
 
 #include "engine/Application.h"
+#include "engine/LegacyArithmetic.h"
 
 namespace Brelvox {
 namespace {
@@ -30,7 +30,7 @@ Generator& TheGenerator() {
 int64_t Common::ToUnixTime(engine::DateTime date) {
     double seconds = static_cast<double>(TicksSinceEpoch(date)) / 10'000'000.0;
     // Halves go to the even neighbour, so stored Unix times agree with the server's to the second.
-    return static_cast<int64_t>(std::nearbyint(seconds));
+    return engine::legacy::TruncToInt64(engine::legacy::RoundHalfEven(seconds));
 }
 
 engine::DateTime Common::FromUnixTime(int64_t unixTime) {
@@ -39,7 +39,7 @@ engine::DateTime Common::FromUnixTime(int64_t unixTime) {
 
 int64_t Common::ToJSTime(engine::DateTime date) {
     // Computed in double and truncated toward zero: the whole milliseconds the web API expects.
-    return static_cast<int64_t>(static_cast<double>(TicksSinceEpoch(date)) / 10'000.0);
+    return engine::legacy::TruncToInt64(static_cast<double>(TicksSinceEpoch(date)) / 10'000.0);
 }
 
 int64_t Common::CurrentJSTime() { return ToJSTime(engine::DateTime::UtcNow()); }
@@ -64,9 +64,9 @@ bool Common::IsAllZeros(std::string_view str) {
 
 int32_t Common::CountArray(const std::vector<int32_t>& intArray) {
     // The counts are 32-bit ints as saves keep them; their sum wraps the same way.
-    uint32_t sum = 0;
-    for (int32_t value : intArray) sum += static_cast<uint32_t>(value);
-    return static_cast<int32_t>(sum);
+    int32_t sum = 0;
+    for (int32_t value : intArray) sum = engine::legacy::WrappingAdd(sum, value);
+    return sum;
 }
 
 double Common::NextDouble() {

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "engine/LegacyArithmetic.h"
+
 namespace engine {
 namespace {
 
@@ -82,7 +84,7 @@ bool Clock::IsManual() {
     return s.manual;
 }
 
-void Clock::Advance(double seconds) { AdvanceTicks(static_cast<int64_t>(seconds * 1e7 + (seconds >= 0 ? 0.5 : -0.5))); }
+void Clock::Advance(double seconds) { AdvanceTicks(legacy::TruncToInt64(seconds * 1e7 + (seconds >= 0 ? 0.5 : -0.5))); }
 
 void Clock::AdvanceTicks(int64_t ticks) {
     auto& s = State();

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/LegacyArithmetic.h"
+
 namespace engine {
 
 struct Vector2 {
@@ -109,11 +111,11 @@ inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ?
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-// The engine's rounding: halves go to the even neighbour.
-inline float Round(float v) { return std::nearbyint(v); }
-inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+// The engine's rounding: halves go to the even neighbour; out of range the old runtime's cast.
+inline float Round(float v) { return static_cast<float>(legacy::RoundHalfEven(v)); }
+inline int RoundToInt(float v) { return legacy::RoundToInt32(v); }
+inline int FloorToInt(float v) { return legacy::TruncToInt32(std::floor(v)); }
+inline int CeilToInt(float v) { return legacy::TruncToInt32(std::ceil(v)); }
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::fmax(1e-6f * std::fmax(std::fabs(a), std::fabs(b)), 1.1754944e-38f * 8);
 }

@@ -5,6 +5,7 @@
 
 #include "core/StandInCalls.h"
 #include "engine/Enum.h"
+#include "engine/LegacyArithmetic.h"
 #include "items/PPSBiomeItems.h"
 #include "items/PPSGear.h"
 
@@ -36,5 +37,5 @@ int32_t PPSBiomeItems::GetPPSrateForItem(BiomeItem /*item*/, int32_t level) {
     TW_STAND_IN("PPSBiomeItems.GetPPSrateForItem");
     // Widened so that a damaged level cannot overflow.
     const int64_t rate = static_cast<int64_t>(level) * kBiomeItemStrength;
-    return rate > INT32_MAX ? INT32_MAX : rate < INT32_MIN ? INT32_MIN : static_cast<int32_t>(rate);
+    return engine::legacy::SaturateToInt32(rate);
 }

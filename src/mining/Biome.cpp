@@ -3,6 +3,7 @@
 #include "core/RandomSources.h"
 #include "core/ResourceManager.h"
 #include "engine/Audio.h"
+#include "engine/LegacyArithmetic.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -10,11 +11,6 @@
 #include "state/StatController.h"
 
 namespace {
-
-// Balance documents keep weights as 32-bit ints; their sums wrap instead of overflowing.
-int32_t WrappingAdd(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
 
 template <class WeightOf>
 int32_t Walk(size_t count, int32_t r, WeightOf weightOf) {
@@ -66,8 +62,9 @@ void Biome::InitBlockData() {
             record->BlockCurrentWeight = record->WeightForLuck(luck);
             record->UpdateStats();
             health += record->BlockBaseHealth;
-            CurrentTotalBlockWeight = WrappingAdd(CurrentTotalBlockWeight, record->BlockCurrentWeight);
-            CurrentBaseBlockWeight = WrappingAdd(CurrentBaseBlockWeight, record->BlockBaseWeight);
+            // Balance documents keep weights as 32-bit ints; their sums wrap as older builds' did.
+            CurrentTotalBlockWeight = engine::legacy::WrappingAdd(CurrentTotalBlockWeight, record->BlockCurrentWeight);
+            CurrentBaseBlockWeight = engine::legacy::WrappingAdd(CurrentBaseBlockWeight, record->BlockBaseWeight);
             currentBlocks.push_back(std::move(record));
         }
     }
@@ -131,7 +128,7 @@ float Biome::GetBlockBaseRarityForBiome(BlockIndex index) {
     if (row == table->second.end()) return 0.0f;
     if (CurrentBaseBlockWeight == 0)
         for (const auto& [kind, block] : table->second)
-            CurrentBaseBlockWeight = WrappingAdd(CurrentBaseBlockWeight, block.BlockBaseWeight);
+            CurrentBaseBlockWeight = engine::legacy::WrappingAdd(CurrentBaseBlockWeight, block.BlockBaseWeight);
     // A table of base weight 0 has no base chance to give.
     if (CurrentBaseBlockWeight == 0) return 0.0f;
     return static_cast<float>(row->second.BlockBaseWeight) / static_cast<float>(CurrentBaseBlockWeight);

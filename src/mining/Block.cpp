@@ -2,14 +2,13 @@
 
 #include <cmath>
 
+#include "engine/LegacyArithmetic.h"
 #include "mining/BlockCatalog.h"
 
 int32_t Block::WeightForLuck(float luck) const {
     const float weight = static_cast<float>(BlockBaseWeight) + luck * BlockBaseLuckWeight;
-    // A weight outside the int32 range becomes int32's minimum, as older builds computed it, so
-    // the same luck draws the same blocks; never an undefined conversion.
-    if (!(weight > -2147483649.0f && weight < 2147483648.0f)) return INT32_MIN;
-    return static_cast<int32_t>(weight);
+    // Truncated as older builds did, so the same luck draws the same blocks.
+    return engine::legacy::TruncToInt32(weight);
 }
 
 void Block::LoadBlockResource() {

@@ -8,6 +8,7 @@
 #include "core/StandInCalls.h"
 #include "engine/Audio.h"
 #include "engine/Input.h"
+#include "engine/LegacyArithmetic.h"
 #include "engine/Resources.h"
 #include "mining/ActiveQuadManager.h"
 #include "mining/BiomeController.h"
@@ -20,17 +21,6 @@
 #include "ui/InputController.h"
 
 namespace {
-
-// A float's whole part, truncated toward zero; out of range (or not a number) it is int32's
-// minimum, so a yield is what older builds paid for the same stats, never undefined behaviour.
-int32_t TruncateToInt(float value) {
-    if (!(value > -2147483649.0f && value < 2147483648.0f)) return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
-
-int32_t WrappingMul(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
 
 // The resources cache every answer, so a clip is made once per path (and again after a reset).
 std::shared_ptr<engine::AudioClip> BlockClip(const std::string& name) {
@@ -64,8 +54,9 @@ int32_t BlockLevelManager::CurrentYield() {
 }
 
 int32_t BlockLevelManager::BreakYield(float blockAdder, float blockMultiplier) {
-    int32_t n = static_cast<int32_t>(static_cast<uint32_t>(TruncateToInt(blockAdder)) + 1u);
-    if (blockMultiplier > 0) n = WrappingMul(n, TruncateToInt(blockMultiplier));
+    // Truncating casts and wrap-around, so a yield is what older builds paid for the same stats.
+    int32_t n = engine::legacy::WrappingAdd(engine::legacy::TruncToInt32(blockAdder), 1);
+    if (blockMultiplier > 0) n = engine::legacy::WrappingMul(n, engine::legacy::TruncToInt32(blockMultiplier));
     return n;
 }
 
@@ -74,7 +65,7 @@ int32_t BlockLevelManager::CrackTarget(double currentHealth, double baseHealth) 
     const double frame = 10.0 - h / baseHealth * 10.0;
     // A block without base health has no tenths to show.
     if (!(frame >= 0.0)) return 0;
-    return static_cast<int32_t>(std::min(frame, 10.0));
+    return engine::legacy::TruncToInt32(std::min(frame, 10.0));
 }
 
 void BlockLevelManager::Awake() {
@@ -367,13 +358,13 @@ void BlockLevelManager::AddBlockToBiome(Biomes biomeToUse, BlockIndex blockToAdd
     int32_t baseSum = 0;
     float luckSum = 0.0f;
     for (const auto& [kind, row] : *table) {
-        baseSum = static_cast<int32_t>(static_cast<uint32_t>(baseSum) + static_cast<uint32_t>(row.BlockBaseWeight));
+        baseSum = engine::legacy::WrappingAdd(baseSum, row.BlockBaseWeight);
         luckSum += row.BlockBaseLuckWeight;
     }
     Block block;
     block.BlockType = blockToAdd;
     // int x float is computed in single precision, then truncated.
-    block.BlockBaseWeight = TruncateToInt(static_cast<float>(baseSum) * percentOfTotalWeight);
+    block.BlockBaseWeight = engine::legacy::TruncToInt32(static_cast<float>(baseSum) * percentOfTotalWeight);
     block.BlockBaseLuckWeight = luckSum * percentOfTotalWeight;
     block.BlockBaseHealth = 100.0;
     table->insert_or_assign(blockToAdd, block);

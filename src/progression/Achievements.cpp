@@ -4,12 +4,14 @@
 
 #include "core/StandInCalls.h"
 #include "engine/Enum.h"
+#include "engine/LegacyArithmetic.h"
 #include "platform/GameServices.h"
 #include "platform/Service.h"
 #include "state/GameData.h"
 
 namespace {
-std::string Whole(double value) { return std::to_string(static_cast<int64_t>(value)); }
+// Lifetime picks pass huge values; the old runtime's truncating cast, never an undefined one.
+std::string Whole(double value) { return std::to_string(engine::legacy::TruncToInt64(value)); }
 } // namespace
 
 namespace {

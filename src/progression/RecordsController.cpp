@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Enum.h"
+#include "engine/LegacyArithmetic.h"
 #include "engine/text/Format.h"
 
 namespace {
@@ -46,7 +47,7 @@ void RecordsController::IncrementRecord(Record r) {
         doubleRecords_[r] += 1.0;
     } else {
         // Saves keep the counter as a 32-bit int: it wraps rather than overflows.
-        intRecords_[r] = static_cast<int32_t>(static_cast<uint32_t>(GetIntRecord(r)) + 1u);
+        intRecords_[r] = engine::legacy::WrappingAdd(GetIntRecord(r), 1);
     }
 }
 

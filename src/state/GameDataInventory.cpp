@@ -1,19 +1,13 @@
 // The block inventory: the only place where blocks and block-kind currencies enter or leave it.
 #include <algorithm>
-#include <limits>
 
 #include "chests/ItemCost.h"
+#include "engine/LegacyArithmetic.h"
 #include "items/RunicDust.h"
 #include "progression/RecordsController.h"
 #include "state/GameData.h"
 
 namespace {
-
-// Counts stop at the 32-bit limit instead of wrapping into negative numbers.
-int32_t Saturated(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
 
 int32_t* Slot(GameData::IntArray& counts, BlockIndex block) {
     const auto i = static_cast<std::size_t>(block);
@@ -21,7 +15,7 @@ int32_t* Slot(GameData::IntArray& counts, BlockIndex block) {
 }
 
 void Add(GameData::IntArray& counts, BlockIndex block, int32_t n) {
-    if (int32_t* c = Slot(counts, block)) *c = Saturated(static_cast<int64_t>(*c) + n);
+    if (int32_t* c = Slot(counts, block)) *c = engine::legacy::SaturateToInt32(static_cast<int64_t>(*c) + n);  // stops at the limit, never wraps negative
 }
 
 } // namespace
@@ -39,7 +33,7 @@ void GameData::AddBlockToInventory(BlockIndex block, int32_t numOfBlocks, bool b
 
 void GameData::RemoveBlockFromInventory(BlockIndex block, int32_t numOfBlocks) {
     if (int32_t* c = Slot(activeBlockInventory, block))
-        *c = std::max(0, Saturated(static_cast<int64_t>(*c) - numOfBlocks));
+        *c = std::max(0, engine::legacy::SaturateToInt32(static_cast<int64_t>(*c) - numOfBlocks));
     OnBlockSpentEvent.Invoke();
 }
 

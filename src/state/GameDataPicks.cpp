@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Enum.h"
+#include "engine/LegacyArithmetic.h"
 #include "events/EventController.h"
 #include "items/BossPPSItemData.h"
 #include "items/PPSBiomeItems.h"
@@ -29,7 +30,7 @@ double StatFactor(Stat stat) {
 }
 
 // Two decimals, halves to even.
-double RoundPPS(double v) { return std::nearbyint(v * 100.0) / 100.0; }
+double RoundPPS(double v) { return engine::legacy::RoundHalfEven(v * 100.0) / 100.0; }
 
 int32_t LevelAt(const GameData::IntArray& levels, std::size_t i) { return i < levels.size() ? levels[i] : 0; }
 
@@ -108,7 +109,7 @@ Income SumIncome() {
 // The income text: the suffixed number, the first decimal digit when it is not 0, " pps".
 std::string PPSText(double pps) {
     std::string text = GUIUtil::SuffixifyDoubleWithComma(pps);
-    const auto digit = static_cast<int64_t>(pps * 10 - std::trunc(pps) * 10);
+    const auto digit = engine::legacy::TruncToInt64(pps * 10 - std::trunc(pps) * 10);
     if (digit >= 1) text += "." + std::to_string(digit);
     return text + " pps";
 }

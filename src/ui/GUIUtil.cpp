@@ -7,6 +7,7 @@
 #include "core/GameLogic.h"
 #include "engine/Application.h"
 #include "engine/Gui.h"
+#include "engine/LegacyArithmetic.h"
 #include "engine/text/Format.h"
 #include "ui/GUIextensions.h"
 
@@ -102,8 +103,9 @@ std::string GUIUtil::SuffixifyFloat(float num) { return LegacySuffixify(num); }
 
 std::string GUIUtil::SuffixifyDoubleWithComma(double num) {
     double t = std::trunc(num);
-    if (t < 1) return engine::text::FormatN0(t);
-    int n = static_cast<int>(std::floor(std::log10(t) + 1));
+    // Infinity and NaN (a damaged income) have no digits to count: their own text.
+    if (t < 1 || !std::isfinite(t)) return engine::text::FormatN0(t);
+    int n = engine::legacy::TruncToInt32(std::floor(std::log10(t) + 1));
     int e = n - 15;
     if (e < 1) return engine::text::FormatN0(t);
     int j = e / 3;
@@ -114,7 +116,7 @@ std::string GUIUtil::SuffixifyDoubleWithComma(double num) {
 
 int32_t GUIUtil::NumOfDigits(double num) {
     if (num < 1) return 1;
-    return static_cast<int32_t>(std::floor(std::log10(num) + 1));
+    return engine::legacy::TruncToInt32(std::floor(std::log10(num) + 1));
 }
 
 std::string GUIUtil::NonScentificDoubleString(double num) { return engine::text::FormatNumber(num, "G17"); }
@@ -184,9 +186,9 @@ void GUIUtil::AddFontSize(int32_t size) {
 void GUIUtil::UpdateBaseTextStyleSize() {
     // In landscape the height sets the scale; in portrait the legacy layout's width.
     if (GUIextensions::IsLandscape) {
-        baseTextFontSize = static_cast<int32_t>(static_cast<float>(engine::Screen::height) / 1137.0f * 34.0f);
+        baseTextFontSize = engine::legacy::TruncToInt32(static_cast<float>(engine::Screen::height) / 1137.0f * 34.0f);
     } else {
-        baseTextFontSize = static_cast<int32_t>(mainGUIAreaWidth / 640.0f * 34.0f);
+        baseTextFontSize = engine::legacy::TruncToInt32(mainGUIAreaWidth / 640.0f * 34.0f);
     }
     baseTextStyle.fontSize = static_cast<float>(baseTextFontSize);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Application.h"
+#include "engine/LegacyArithmetic.h"
 #include "engine/Random.h"
 #include "engine/Tween.h"
 #include "pickaxes/PickaxeController.h"
@@ -48,7 +49,7 @@ void GUI_pointsHUD::UpdateFonts(Rect displayArea) {
     const float reference = displayArea.width <= displayArea.height ? 640.0f : 1136.0f;
     auto sized = [&](float atReference) {
         // Sizes are whole numbers, truncated.
-        return static_cast<float>(static_cast<int32_t>(shorter / reference * atReference));
+        return static_cast<float>(engine::legacy::TruncToInt32(shorter / reference * atReference));
     };
     normalStyle = GUIUtil::baseTextStyle;
     normalStyle.fontSize = sized(30);

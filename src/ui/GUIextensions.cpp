@@ -5,6 +5,7 @@
 
 #include "core/TimerController.h"
 #include "engine/Application.h"
+#include "engine/LegacyArithmetic.h"
 #include "ui/GUIUtil.h"
 
 using AR = GUIextensions::AspectRatio;
@@ -97,7 +98,7 @@ void GUIextensions::ScreenHasScaled(int newWidth, int newHeight) {
     AR k = ClosestAspectRatio(r, w > h);
     HasAutoAspectRatio = true;
     CurrentAspectRatio = k;
-    desiredWidth = static_cast<int>(static_cast<float>(h) * aspectRatioFloats.at(k));
+    desiredWidth = engine::legacy::TruncToInt32(static_cast<float>(h) * aspectRatioFloats.at(k));
     desiredHeight = h;
     engine::Screen::SetResolution(desiredWidth, h, false);
     lastWidth = desiredWidth;

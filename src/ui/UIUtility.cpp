@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Application.h"
+#include "engine/LegacyArithmetic.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -12,7 +13,7 @@ namespace BrelvoxNew {
 
 std::string UIUtility::Suffixify(double num) {
     if (!(num >= 1)) return "0";
-    if (num < 999) return std::to_string(static_cast<int64_t>(num));
+    if (num < 999) return std::to_string(engine::legacy::TruncToInt64(num));
     auto p = text_forms::SplitForSuffix(num, 2);
     // One-digit values show two decimals, two-digit values one, three-digit values none.
     size_t n = p.integerPart.size();
