@@ -21,6 +21,7 @@
 #include "chests/ChestMemory.h"
 #include "chests/ChestSize.h"
 #include "engine/Audio.h"
+#include "engine/LegacyArithmetic.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
 #include "events/SnomonData.h"
@@ -300,9 +301,10 @@ void SavedState::Capture(EncryptPrefs& r) {
         r.furnaceBlock = FurnaceController::CurrentOperation.CraftedBlock;
         r.furnaceQueueCount = FurnaceController::CraftQueueSize;
         r.furnaceQueueTotal = FurnaceController::CraftQueueTotalSize;
-        // Whole seconds, rounded down (never negative).
+        // Whole seconds, rounded down; never negative, and a broken (NaN) time saves as done.
+        const float remaining = FurnaceController::CurrentOperation.RemainingCraftTime;
         r.furnaceRemainingSecondsOnOp =
-            static_cast<int32_t>(std::clamp(FurnaceController::CurrentOperation.RemainingCraftTime, 0.0f, 2.0e9f));
+            remaining > 0.0f ? engine::legacy::TruncToInt32(std::min(remaining, 2.0e9f)) : 0;
     } else {
         r.furnaceBlock = FurnaceController::SelectedBlock;
     }
