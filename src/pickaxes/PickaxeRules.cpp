@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/LegacyArithmetic.h"
 #include "engine/text/Format.h"
 #include "items/RunicDust.h"
 #include "mining/BiomeController.h"
@@ -18,17 +19,11 @@
 namespace {
 
 using Blueprint = PickaxeController::PickaxeBlueprint;
-
 // Ranks are 32-bit sums that wrap, as the saves' levels were always read; a damaged level
 // wraps instead of overflowing.
-int32_t WrappingAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-int32_t WrappingMul(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
-
-// Nearest, halves to the even neighbour, whatever the processor's rounding mode.
-double RoundHalfEven(double v) {
-    if (std::fabs(v - std::trunc(v)) == 0.5) return 2.0 * std::round(v / 2.0);
-    return std::round(v);
-}
+using engine::legacy::WrappingAdd;
+using engine::legacy::WrappingMul;
+using engine::legacy::RoundHalfEven;
 
 int32_t Prestige() { return PrestigeController::Level; }
 
