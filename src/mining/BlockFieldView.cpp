@@ -63,10 +63,13 @@ const BlockMaterial* ShownMaterial(const Block& block) {
     return &wall.front();
 }
 
+void DrawBackdrop(engine::DrawList& list) {
+    const float width = static_cast<float>(engine::Screen::width), height = static_cast<float>(engine::Screen::height);
+    list.Sprite({0, 0, width, height}, BackdropPath(BiomeController::CurrentBiome().biomeLocation), engine::Color::White());
+}
+
 void DrawField(engine::DrawList& list) {
     const Biome& biome = BiomeController::CurrentBiome();
-    const float width = static_cast<float>(engine::Screen::width), height = static_cast<float>(engine::Screen::height);
-    list.Sprite({0, 0, width, height}, BackdropPath(biome.biomeLocation), engine::Color::White());
     const BlockRef& block = biome.currentBlock;
     if (!block) return;
     const engine::Rect r = TapClickArea::BlockRect();
@@ -139,9 +142,15 @@ void BlockFieldView::ShowBreak(const Block& block) {
     breakPieces_->Emit(kBreakChunks);
 }
 
-void BlockFieldView::OnEnable() { layer_ = engine::Graphics::AddLayer(kLayerOrder, DrawField); }
+void BlockFieldView::OnEnable() {
+    backdropLayer_ = engine::Graphics::AddLayer(kBackdropLayerOrder, DrawBackdrop);
+    layer_ = engine::Graphics::AddLayer(kLayerOrder, DrawField);
+}
 
-void BlockFieldView::OnDisable() { engine::Graphics::RemoveLayer(layer_); }
+void BlockFieldView::OnDisable() {
+    engine::Graphics::RemoveLayer(backdropLayer_);
+    engine::Graphics::RemoveLayer(layer_);
+}
 
 void BlockFieldView::Update() {
     if (engine::Time::time < nextSummary_) return;

@@ -16,6 +16,8 @@ class ParticleEmitter;
 
 class BlockFieldView : public engine::Component {
 public:
+    // The backdrop lies under the tunnel wall (ActiveQuadManager), the block over it.
+    static constexpr int kBackdropLayerOrder = 96;
     static constexpr int kLayerOrder = 100;
     static constexpr float kSummaryIntervalSeconds = 60.0f;
 
@@ -42,6 +44,6 @@ public:
 private:
     engine::Handle<engine::ParticleEmitter> breakPieces_;
     engine::Handle<engine::ParticleAnimator> breakColors_;
-    int layer_ = 0;
+    int layer_ = 0, backdropLayer_ = 0;
     float nextSummary_ = kSummaryIntervalSeconds;
 };

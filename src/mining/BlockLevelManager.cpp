@@ -149,7 +149,7 @@ void BlockLevelManager::ChangeLevel(Biome& b, const BlockRef& blockBroken, bool 
     } else {
         b.getNextLevel();
     }
-    ActiveQuadManager::ChangeBlockWallMaterial();
+    ActiveQuadManager::ChangeBlockWallMaterial(b.currentBlock.get());
     if (explode && blockBroken) {
         if (playerHasInteractedWithBlock) BlockInteractiveChange.Invoke();
         BlockChange.Invoke();

@@ -3,6 +3,7 @@
 // mining field, and their class-level state.
 #include "core/GameModule.h"
 #include "engine/Object.h"
+#include "mining/ActiveQuadManager.h"
 #include "mining/BiomeArt.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockArt.h"
@@ -34,6 +35,8 @@ void BuildMainScene() {
     field->AddComponent<BlockLevelManager>();
     field->AddComponent<TapClickArea>();
     field->AddComponent<BlockFieldView>();
+    // The tunnel wall around it, dressed for every new block.
+    engine::GameObject::Create("ActiveQuadManager")->AddComponent<ActiveQuadManager>();
 }
 
 void ResetState() {

@@ -22,6 +22,9 @@ int32_t Explosions() {
     return n;
 }
 
+int32_t g_materialUpdates = 0;
+void CountMaterialUpdate() { ++g_materialUpdates; }
+
 } // namespace
 
 TEST_F(MiningFieldTest, TheYieldIsTheWholeAdderPlusOneTimesTheWholeMultiplier) {
@@ -43,6 +46,9 @@ TEST_F(MiningFieldTest, ABreakPaysTheYieldShowsAtMostThreeEffectsAndBringsANewBl
         SetStat(Stat::BlockAdder, c.adder);
         SetStat(Stat::BlockMultiplier, c.multiplier);
         StandInCalls::Clear();
+        g_materialUpdates = 0;
+        BiomeController::BlockMaterialUpdate -= &CountMaterialUpdate;
+        BiomeController::BlockMaterialUpdate += &CountMaterialUpdate;
         const BlockRef hit = Front();
         const BlockIndex kind = hit->BlockType;
         const int32_t before = GameData::GetBlockCount(kind), brokenBefore = GameData::totalBlocksBroken[static_cast<size_t>(kind)];
@@ -50,7 +56,7 @@ TEST_F(MiningFieldTest, ABreakPaysTheYieldShowsAtMostThreeEffectsAndBringsANewBl
         EXPECT_EQ(GameData::GetBlockCount(kind) - before, c.paid);
         EXPECT_EQ(GameData::totalBlocksBroken[static_cast<size_t>(kind)] - brokenBefore, 1);  // one block broken, whatever the yield
         EXPECT_EQ(Explosions(), c.effects);
-        EXPECT_EQ(StandInCalls::Count("ActiveQuadManager.ChangeBlockWallMaterial"), 1);
+        EXPECT_EQ(g_materialUpdates, 1);  // the wall was dressed for the next block
         EXPECT_EQ(hit->BlockCurrentHealth, hit->BlockBaseHealth);  // the broken record is whole again
         EXPECT_FALSE(hit->hasPlayerInteracted);
         EXPECT_EQ(Front()->BlockCurrentHealth, Front()->BlockBaseHealth);
