@@ -41,6 +41,8 @@ bool FieldCarries(const ReflectedField& f, const std::string& marker) {
 }
 } // namespace
 
+bool ReflectionHelpers::IsMarker(const std::string& marker, const std::string& wanted) { return MarkerIs(marker, wanted); }
+
 void ReflectionHelpers::RegisterType(ReflectedType type) { Types().push_back(std::move(type)); }
 void ReflectionHelpers::RegisterMarker(const std::string& marker, const std::string& baseMarker) {
     Markers()[marker] = baseMarker;

@@ -11,6 +11,11 @@ struct ReflectedField {
     std::string name;
     std::vector<std::string> markers;                   // marker types the field carries
     std::function<std::any(const void* object)> get;    // the field's value on an object
+    // What each marker was given, by its position in markers (a balance mark's balance name).
+    std::vector<std::string> markerArgs{};
+    std::string typeName{};                             // "bool", "string", ... as the tools compare it
+    // Sets the field on an object; throws (std::bad_any_cast) when the value has another type.
+    std::function<void(void* object, const std::any& value)> set{};
 };
 
 struct ReflectedType {
@@ -25,6 +30,9 @@ public:
     static void RegisterType(ReflectedType type);
     // A marker type and the marker it derives from (empty for none).
     static void RegisterMarker(const std::string& marker, const std::string& baseMarker = "");
+
+    // Whether a marker is the wanted one or derives from it.
+    static bool IsMarker(const std::string& marker, const std::string& wanted);
 
     static std::vector<std::string> GetAllAssemblies();
     static std::vector<const ReflectedType*> GetAllTypes();

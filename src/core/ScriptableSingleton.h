@@ -9,8 +9,12 @@
 #include "engine/ResetList.h"
 #include "engine/Resources.h"
 #include "engine/TypeName.h"
+#include "state/BrelvoxCoreGameBalance.h"
 
 namespace Brelvox {
+
+// Where the data assets are loaded from, by type name.
+inline const std::string kDataAssetFolder = "ScriptableObjects/";
 
 struct ScriptableSingletonRequest {
     bool isDone = false;
@@ -20,13 +24,21 @@ struct ScriptableSingletonRequest {
 template <class T>
 class ScriptableSingleton : public engine::Asset {
 public:
-    static inline const std::string DEFAULT_PATH = "ScriptableObjects/";
+    static inline const std::string DEFAULT_PATH = kDataAssetFolder;
 
-    // Fields of the balance editing tools.
+    // ---- the balance editing tools (development only; nothing in play uses them) ----
     bool showGameBalancePreview = false;
-    std::string gameBalancePreviewString;
+    std::string gameBalancePreviewString;  // shown read-only while the preview is on
     bool shouldDecoupleListAsGameBalance = false;
     bool GamebalanceWipeConditionalsDuringUploading = false;
+    // Hands this asset's gathered tuning values to the balance controller.
+    void UploadGameBalance() { BrelvoxCoreGameBalance::UploadGameBalance(*this, GamebalanceWipeConditionalsDuringUploading); }
+    // Asks the balance controller for this asset's values.
+    void DownloadGameBalance() { BrelvoxCoreGameBalance::DownloadGameBalance(*this, showGameBalancePreview); }
+    // Shows this asset's gathered values as text, one per line, or hides them again.
+    void TogglePreviewGameBalance() {
+        BrelvoxCoreGameBalance::TogglePreviewGameBalance(*this, showGameBalancePreview, gameBalancePreviewString);
+    }
 
     static std::string AssetPath() { return DEFAULT_PATH + engine::ShortTypeName(engine::TypeName<T>()); }
 

@@ -16,6 +16,7 @@
 #include "platform/Backend.h"
 #include "platform/Service.h"
 #include "services/Analytics.h"
+#include "state/BiomeCosts.h"
 #include "state/Damage.h"
 #include "state/GameBalance.h"
 #include "state/GameBalanceReport.h"
@@ -112,6 +113,7 @@ bool GameBalance::InitGameBalance(std::shared_ptr<GameBalance> candidate) {
     PickaxeController::UpdatePickaxeStats();
     Damage::UpdateCurrentStats();
     GameData::updatePPS();
+    BiomeCosts::ClearData();
 
     OnGameBalanceRefreshed.Invoke();
     engine::Debug::Log("GameBalance applied, version " + gameBalance->GameBalanceVersionString + "." +

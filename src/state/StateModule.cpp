@@ -1,8 +1,11 @@
 // The registration unit of the player state, the economy and the game balance: their
 // class-level state. The balance goes back first, so that the hit values read its defaults.
 #include "core/GameModule.h"
+#include "state/BiomeCosts.h"
+#include "state/BrelvoxCoreGameBalance.h"
 #include "state/Damage.h"
 #include "state/GameBalance.h"
+#include "state/GameBalanceBaseController.h"
 #include "state/GameData.h"
 #include "state/IdleDamageController.h"
 #include "state/StatController.h"
@@ -15,6 +18,9 @@ void ResetState() {
     StatController::ResetForTests();
     Damage::ResetForTests();
     IdleDamageController::ResetForTests();
+    BiomeCosts::ClearData();
+    BrelvoxCoreGameBalance::ResetForTests();
+    GameBalanceBaseController::ResetForTests();
 }
 
 } // namespace

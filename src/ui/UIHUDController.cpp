@@ -239,8 +239,8 @@ bool UIHUDController::CanUnlockNewBiome() {
     if (top == BiomeController::HighestUnlockableBiome) return false;
     const auto next = static_cast<Biomes>(static_cast<int32_t>(top) + 1);
     if (!BiomeCosts::HasBiomeCost(next)) return false;
-    const ItemCost cost = BiomeCosts::ScaledBiomeCost(next, PrestigeController::Level);
-    return GameData::GetBlockCount(cost.currencyBlock) >= cost.cost;
+    const std::optional<ItemCost> cost = BiomeCosts::ScaledBiomeCost(next, PrestigeController::Level);
+    return cost && GameData::GetBlockCount(cost->currencyBlock) >= cost->cost;
 }
 
 void UIHUDController::ShowBetaMenu() {
