@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/LegacyArithmetic.h"
 #include "progression/PrestigeController.h"
 #include "state/GameBalance.h"
 
@@ -15,10 +16,10 @@ namespace {
 int32_t CurveShare(float curve, int32_t baseCost) {
     if (!std::isfinite(curve)) return 0;
     const float product = curve * static_cast<float>(baseCost);
-    if (!(product > 0.0f)) return 0;  // also NaN (0 times infinity cannot occur, but stay safe)
+    if (!(product > 0.0f)) return 0;
     const double room = static_cast<double>(std::numeric_limits<int32_t>::max()) - std::max(0, baseCost);
-    const double rounded = std::nearbyint(static_cast<double>(product));
-    return static_cast<int32_t>(std::min(rounded, room));
+    const double rounded = engine::legacy::RoundHalfEven(static_cast<double>(product));
+    return engine::legacy::TruncToInt32(std::min(rounded, room));
 }
 
 } // namespace
