@@ -10,7 +10,7 @@
 
 namespace {
 void ResetState() {
-    RunicDust::Reset();
+    RunicDust::ResetForTests();
     EnderPearls::ResetForTests();
     ArtifactDust::ResetForTests();
     ArtifactController::ResetForTests();

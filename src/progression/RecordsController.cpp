@@ -1,6 +1,7 @@
 #include "progression/RecordsController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Enum.h"
 #include "engine/LegacyArithmetic.h"
@@ -53,6 +54,12 @@ void RecordsController::IncrementRecord(Record r) {
 
 void RecordsController::AddToRecord(Record r, double value) {
     if (IsDoubleRecord(r)) doubleRecords_[r] += value;
+}
+
+void RecordsController::AddToRecord(Record r, int32_t value) {
+    if (IsDoubleRecord(r)) return;
+    const int64_t sum = static_cast<int64_t>(GetIntRecord(r)) + value;
+    intRecords_[r] = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void RecordsController::ResetFreshData() {

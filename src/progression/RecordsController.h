@@ -23,6 +23,8 @@ public:
     static void IncrementRecord(Record r);
     // Adds value to a double-valued record; ignored for an integer record.
     static void AddToRecord(Record r, double value);
+    // Adds value to an integer record, stopping at the 32-bit limits; ignored for a double record.
+    static void AddToRecord(Record r, int32_t value);
 
     static void ResetFreshData();
 

@@ -211,9 +211,9 @@ void SavedState::Capture(EncryptPrefs& r) {
     // Prestige, missions, currencies, subscription.
     r.prestigeLevel = PrestigeController::Level;
     r.missionGoals = MissionController::Instance()->Serialize();
-    r.runicDust = RunicDust::GetCount();
-    r.enderPearls = EnderPearls::GetCount();
-    r.artDust = ArtifactDust::GetCount();
+    RunicDust::GetCountAndHash(r.runicDust);
+    EnderPearls::GetCountAndHash(r.enderPearls);
+    ArtifactDust::GetCountAndHash(r.artDust);
     r.subLastDrawDate = EliteSubController::lastDrawDate;
     r.previousSubscriber = EliteSubController::previousSubscriber;
     r.lastSessionSubscribed = EliteSubController::isSubscriber;
@@ -433,9 +433,9 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
     // Prestige, missions, currencies, subscription.
     PrestigeController::SetPrestigeLevel(std::max(0, r.prestigeLevel));
     MissionController::Instance()->Deserialize(ListOr(r.missionGoals));
-    RunicDust::Setup(std::max(0, r.runicDust));
-    EnderPearls::Setup(std::max(0, r.enderPearls));
-    ArtifactDust::Setup(std::max(0, r.artDust));
+    RunicDust::Setup(r.runicDust);  // each refuses a negative amount
+    EnderPearls::Setup(r.enderPearls);
+    ArtifactDust::Setup(r.artDust);
     EliteSubController::SetupFromSave(r.subLastDrawDate);
     EliteSubController::previousSubscriber = r.previousSubscriber;
     EliteSubController::isSubscriber = r.lastSessionSubscribed;

@@ -20,6 +20,8 @@ public:
     static inline const std::string FirstMinutes = "FirstMinutes";
     static inline const std::string Error = "Error";
     static inline const std::string VersionPopup = "VersionPopup";
+    static inline const std::string EarnedCurrencyEvent = "EarnedCurrencyEvent";
+    static inline const std::string SpendCurrencyEvent = "SpendCurrencyEvent";
 };
 
 class Analytics {

@@ -27,7 +27,7 @@ void GameData::AddBlockToInventory(BlockIndex block, int32_t numOfBlocks, bool b
     Add(totalBlockInventory, block, n);
     BlockAddedEvent.Invoke(block, n);  // also for 0, so the screens refresh
     if (broken) Add(totalBlocksBroken, block, rawAmountOfBlocksBroken);
-    RecordsController::AddToRecord(Record::LifetimeBlocks, n);
+    RecordsController::AddToRecord(Record::LifetimeBlocks, static_cast<double>(n));
     if (broken) RecordsController::IncrementRecord(Record::LifetimeBlocksBroken);
 }
 

@@ -1,8 +1,11 @@
 // Back to a new game. Not built yet: the full reset of every feature's state comes with the
-// player state's reset; until then the progress arrays, the picks, the lifetime records, the
-// prestige level, the favourite pickaxes, the power's cooldown and the
+// player state's reset; until then the progress arrays, the picks, the three special currencies,
+// the lifetime records, the prestige level, the favourite pickaxes, the power's cooldown and the
 // equipped pickaxe (Wood) go back to a new player's.
 #include "core/StandInCalls.h"
+#include "items/ArtifactDust.h"
+#include "items/EnderPearls.h"
+#include "items/RunicDust.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
@@ -12,6 +15,9 @@ void GameData::resetData() {
     TW_STAND_IN("GameData.resetData");
     SetGameDataToBlank();
     currentPicks = 0.0;
+    RunicDust::Reset();
+    EnderPearls::Reset();
+    ArtifactDust::Reset();
     RecordsController::ResetFreshData();
     PrestigeController::Level = 0;
     PickaxeController::PickaxesFavorited.clear();
