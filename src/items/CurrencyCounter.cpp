@@ -1,9 +1,9 @@
 #include "items/CurrencyCounter.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "backend/PFCloudSave.h"
+#include "engine/LegacyArithmetic.h"
 #include "engine/Log.h"
 #include "progression/RecordsController.h"
 
@@ -14,8 +14,7 @@ void CurrencyCounter::Set(int32_t amount) {
 
 int32_t CurrencyCounter::InnerAward(int32_t amount) {
     const int32_t n = std::max(0, amount);
-    const int64_t sum = static_cast<int64_t>(count) + n;
-    count = static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+    count = engine::legacy::SaturateToInt32(static_cast<int64_t>(count) + n);
     updated.Invoke();
     RecordsController::AddToRecord(Record::LifetimeBlocks, static_cast<double>(n));
     PFCloudSave::AttemptSave(false);

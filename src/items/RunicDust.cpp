@@ -1,9 +1,7 @@
 #include "items/RunicDust.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "backend/PFCloudSave.h"
+#include "engine/LegacyArithmetic.h"
 #include "powers/PickaxePowerScripts.h"
 #include "progression/RecordsController.h"
 #include "services/Analytics.h"
@@ -41,9 +39,8 @@ bool RunicDust::Spend(int32_t cost, const std::string& item) {
     if (cost < 0 || counter_.count < cost) return false;
     counter_.Set(counter_.count - cost);
     // Every runic spent charges the runic pickaxe's power; the charge is a saved 32-bit number.
-    RunicPickaxeScript::RunicBuildUpForPickaxeExplosion = static_cast<int32_t>(
-        std::min<int64_t>(static_cast<int64_t>(RunicPickaxeScript::RunicBuildUpForPickaxeExplosion) + cost,
-                          std::numeric_limits<int32_t>::max()));
+    RunicPickaxeScript::RunicBuildUpForPickaxeExplosion = engine::legacy::SaturateToInt32(
+        static_cast<int64_t>(RunicPickaxeScript::RunicBuildUpForPickaxeExplosion) + cost);
     if (cost > kImmediateSaveAbove) PFCloudSave::AttemptSaveWithoutDelay(false);
     else PFCloudSave::AttemptSave(false);
     Analytics::LogEvent(AnalyticsEvent::SpendCurrencyEvent,

@@ -1,7 +1,6 @@
 #include "progression/RecordsController.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/Enum.h"
 #include "engine/LegacyArithmetic.h"
@@ -58,8 +57,7 @@ void RecordsController::AddToRecord(Record r, double value) {
 
 void RecordsController::AddToRecord(Record r, int32_t value) {
     if (IsDoubleRecord(r)) return;
-    const int64_t sum = static_cast<int64_t>(GetIntRecord(r)) + value;
-    intRecords_[r] = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    intRecords_[r] = engine::legacy::SaturateToInt32(static_cast<int64_t>(GetIntRecord(r)) + value);
 }
 
 void RecordsController::ResetFreshData() {
