@@ -93,7 +93,7 @@ bool SyncFolder(const fs::path& folder) {
 
 } // namespace
 
-bool AtomicFile::Write(const std::string& path, const std::string& contents, std::string* error) {
+bool AtomicFile::Write(const std::string& path, const std::string& contents, std::string* error, Access access) {
     std::error_code ec;
     fs::path target(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
@@ -106,7 +106,9 @@ bool AtomicFile::Write(const std::string& path, const std::string& contents, std
         if (error) *error = "cannot create a temporary file beside " + path;
         return false;
     }
-    bool ok = ::fchmod(fd, 0644) == 0 && WriteAll(fd, contents) && ::fsync(fd) == 0;
+    // The mode is set before any byte is written, so the contents are never readable by others.
+    const mode_t mode = access == Access::OwnerOnly ? 0600 : 0644;
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, contents) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok) {
         fs::rename(temp, target, ec);

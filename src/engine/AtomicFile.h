@@ -11,9 +11,14 @@ namespace engine {
 
 class AtomicFile {
 public:
+    // Who may read the file: everyone, or only its owner (files that hold a login, such as saves
+    // and settings carrying the account's ids).
+    enum class Access { Everyone, OwnerOnly };
+
     // Writes `contents` to `path` (creating missing folders). On failure the old file is untouched,
     // no temporary file is left and `error` (when given) says what went wrong. Safe from any thread.
-    static bool Write(const std::string& path, const std::string& contents, std::string* error = nullptr);
+    static bool Write(const std::string& path, const std::string& contents, std::string* error = nullptr,
+                      Access access = Access::Everyone);
     // The whole file, or nothing when it does not exist or cannot be read.
     static std::optional<std::string> Read(const std::string& path);
     // Moves (or with `keepOriginal` copies) a damaged file to the first free name among

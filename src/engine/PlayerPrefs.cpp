@@ -92,7 +92,9 @@ void Write(Store& s) {
     // Texts that are not valid UTF-8 are written with replacement characters rather than lost.
     std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
     std::string error;
-    if (AtomicFile::Write(s.path, text, &error)) s.dirty = false;
+    // Settings hold the save digest's private texts and the backend's address: the file is the
+    // player's alone.
+    if (AtomicFile::Write(s.path, text, &error, AtomicFile::Access::OwnerOnly)) s.dirty = false;
     else Debug::LogError("Stored settings: " + error + "; the settings stay in memory and are written at the next save");
 }
 

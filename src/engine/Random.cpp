@@ -1,5 +1,6 @@
 #include "engine/Random.h"
 
+#include <array>
 #include <mutex>
 #include <random>
 
@@ -39,6 +40,26 @@ uint32_t Random::EntropyWord() {
     static std::random_device device;
     std::lock_guard lock(mutex);
     return device();
+}
+
+std::string Random::NewGuid(bool hyphens) {
+    std::array<uint8_t, 16> bytes{};
+    for (size_t i = 0; i < bytes.size(); i += 4) {
+        const uint32_t word = EntropyWord();
+        for (size_t k = 0; k < 4; ++k) bytes[i + k] = static_cast<uint8_t>(word >> (8 * k));
+    }
+    // The version (4, random) and variant nibbles where a GUID's readers look for them.
+    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(36);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (hyphens && (i == 4 || i == 6 || i == 8 || i == 10)) text += '-';
+        text += kHex[bytes[i] >> 4];
+        text += kHex[bytes[i] & 0x0F];
+    }
+    return text;
 }
 
 void Random::InitState(uint32_t seed) {

@@ -6,6 +6,7 @@
 // Ids (device ids, GUIDs) never come from a seeded generator: EntropyWord draws from the system,
 // so two installs, or two runs with the same seed, never share an id.
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -18,6 +19,9 @@ public:
 
     // 32 bits from the system's entropy source, for ids.
     static uint32_t EntropyWord();
+    // A new random GUID (version 4) in lower-case hexadecimal from EntropyWord: 32 digits, or with
+    // `hyphens` its 36-character form in groups of 8-4-4-4-12.
+    static std::string NewGuid(bool hyphens);
 };
 
 } // namespace engine

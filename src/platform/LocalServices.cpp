@@ -46,7 +46,7 @@ void InstallLocalServices(const std::string& dataFolder, const std::string& back
     Service<MobileAnalytics>::Install(LocalMobileAnalytics(dataFolder));
     Service<SocialAppEvents>::Install(LocalSocialAppEvents(dataFolder));
     Service<NotificationService>::Install(LocalNotifications(dataFolder));
-    Service<SocialNetwork>::Install(LocalSocialNetwork());
+    Service<SocialNetwork>::Install(LocalSocialNetwork(dataFolder));
     Service<GameServices>::Install(LocalGameServices(dataFolder));
     Service<SavedGames>::Install(LocalSavedGames(dataFolder));
     Service<Purchasing>::Install(SandboxPurchasing(dataFolder));

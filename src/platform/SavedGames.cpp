@@ -5,20 +5,29 @@
 namespace platform {
 
 namespace {
+
+template <class Callback, class... Args>
+void Later(Callback onDone, Args... args) {
+    engine::MainThreadQueue::Enqueue([onDone, args...] {
+        if (onDone) onDone(args...);
+    });
+}
+
 class NoSavedGames final : public SavedGames {
 public:
-    void Write(const std::string&, const std::string&, std::function<void(bool)> onDone) override {
-        engine::MainThreadQueue::Enqueue([onDone] {
-            if (onDone) onDone(false);
-        });
+    void ShowSelectUI(const std::string&, int, bool, bool, std::function<void(SelectStatus, const SavedGame&)> onDone) override {
+        Later(onDone, SelectStatus::Failed, SavedGame{});
     }
-    void Read(const std::string&, std::function<void(std::optional<std::string>)> onDone) override {
-        engine::MainThreadQueue::Enqueue([onDone] {
-            if (onDone) onDone(std::nullopt);
-        });
+    void Open(const std::string&, ConflictResolution, std::function<void(std::optional<SavedGame>)> onDone) override {
+        Later(onDone, std::optional<SavedGame>{});
     }
-    std::vector<std::string> Names() const override { return {}; }
+    void Read(const SavedGame&, std::function<void(std::optional<std::string>)> onDone) override {
+        Later(onDone, std::optional<std::string>{});
+    }
+    void Write(const SavedGame&, const std::string&, std::function<void(bool)> onDone) override { Later(onDone, false); }
+    std::vector<SavedGame> List() const override { return {}; }
 };
+
 } // namespace
 
 SavedGames& SavedGames::Offline() {

@@ -134,7 +134,8 @@ void SaveToDisk(const EncryptPrefs& record, const std::string& folder, engine::D
     const auto xml = record.ToXml(&error);
     if (!xml) return ReportSaveFailure("the record cannot be written: " + error);
     const std::string path = (fs::path(folder) / MobileSaveSystem::SaveFileName(now)).string();
-    if (!engine::AtomicFile::Write(path, *xml, &error)) ReportSaveFailure(error);
+    // A save carries the account's ids, which log in to it: readable by the player alone.
+    if (!engine::AtomicFile::Write(path, *xml, &error, engine::AtomicFile::Access::OwnerOnly)) ReportSaveFailure(error);
 }
 
 } // namespace
@@ -160,7 +161,9 @@ void PurgeOldSaves(const std::string& folder, engine::DateTime now, bool loadSuc
     if (files.front().lastWrite > now) {
         // The newest file from the future is kept as a recovery copy before any goes.
         std::error_code ec;
-        fs::copy_file(files.front().path, fs::path(folder) / MobileSaveSystem::RecoveryCopyName(now), ec);
+        const fs::path copy = fs::path(folder) / MobileSaveSystem::RecoveryCopyName(now);
+        fs::copy_file(files.front().path, copy, ec);
+        if (!ec) fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, ec);
         if (ec) {
             engine::Debug::LogError("Could not copy " + files.front().path + " aside: " + ec.message() +
                                     "; nothing is pruned");

@@ -1,7 +1,6 @@
 #include "state/GameData.h"
 
 #include <array>
-#include <cstdio>
 
 #include "engine/Enum.h"
 #include "engine/Random.h"
@@ -28,24 +27,8 @@ size_t At(E value) {
     return static_cast<size_t>(engine::EnumToInt(value));
 }
 
-// A new random GUID (version 4) in its 32-digit form: lower-case hex, no hyphens or braces.
-std::string NewGuidDigits() {
-    std::array<uint8_t, 16> bytes{};
-    for (size_t i = 0; i < bytes.size(); i += 4) {
-        const uint32_t word = engine::Random::EntropyWord();
-        for (size_t k = 0; k < 4; ++k) bytes[i + k] = static_cast<uint8_t>(word >> (8 * k));
-    }
-    bytes[7] = static_cast<uint8_t>((bytes[7] & 0x0F) | 0x40);
-    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
-    std::string digits;
-    digits.reserve(32);
-    char hex[3];
-    for (uint8_t b : bytes) {
-        std::snprintf(hex, sizeof hex, "%02x", b);
-        digits += hex;
-    }
-    return digits;
-}
+// A new random GUID in its 32-digit form: lower-case hex, no hyphens or braces.
+std::string NewGuidDigits() { return engine::Random::NewGuid(false); }
 
 // The winter treasures of the gear store: first while a winter event runs, else near the end.
 constexpr std::array kWinterTreasures = {

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "engine/Application.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "support/EngineTest.h"
 
 using engine::Device;
@@ -79,5 +81,26 @@ TEST_F(DeviceTest, ADamagedOrEmptyFileIsReplacedAndKeptAside) {
         EXPECT_TRUE(engine::Debug::Contains("damaged")) << c.contents;
         Device::ResetForTests();
         EXPECT_EQ(Device::UniqueIdentifier(), id);
+    }
+}
+
+TEST(RandomIdsTest, GuidsAreFreshAndOfVersionFourInBothForms) {
+    std::set<std::string> seen;
+    for (const bool hyphens : {false, true}) {
+        SCOPED_TRACE(hyphens ? "36 characters" : "32 digits");
+        for (int i = 0; i < 50; ++i) {
+            const std::string id = engine::Random::NewGuid(hyphens);
+            ASSERT_EQ(id.size(), hyphens ? 36u : 32u) << id;
+            std::string digits;
+            for (size_t k = 0; k < id.size(); ++k) {
+                const bool hyphenPlace = hyphens && (k == 8 || k == 13 || k == 18 || k == 23);
+                EXPECT_EQ(id[k] == '-', hyphenPlace) << id;
+                if (id[k] != '-') digits += id[k];
+            }
+            EXPECT_EQ(digits.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+            EXPECT_EQ(digits[12], '4') << id;
+            EXPECT_NE(std::string("89ab").find(digits[16]), std::string::npos) << id;
+            EXPECT_TRUE(seen.insert(digits).second) << "never the same twice";
+        }
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "platform/HttpMakerWebApi.h"
 #include "platform/LocalAnalytics.h"
 #include "platform/LocalGameServices.h"
@@ -50,6 +51,22 @@ protected:
     void Settle() {
         engine::WorkerThreads::JoinAll();
         Frames(2);
+    }
+    // Presses the button of a service's screen by its object's name.
+    void Press(const std::string& name) {
+        engine::GameObject* button = engine::GameObject::Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        button->GetComponent<engine::Button>()->Press();
+        Settle();
+    }
+    // Types into the social network's name field.
+    void TypeName(const std::string& name) {
+        engine::GameObject* field = engine::GameObject::Find("Name");
+        ASSERT_NE(field, nullptr);
+        field->GetComponent<engine::InputField>()->set_text(name);
+    }
+    static int Mode(const std::string& path) {
+        return static_cast<int>(std::filesystem::status(path).permissions() & std::filesystem::perms::all);
     }
 };
 
@@ -94,26 +111,66 @@ TEST_F(LocalServicesTest, NotificationsAreListedUntilTheyFireThenShownUntilClear
     EXPECT_TRUE(File("notifications.json")["pending"].empty());
 }
 
-TEST_F(LocalServicesTest, TheSocialNetworkStartsLogsInLocallyAndSharesToTheClipboard) {
-    auto social = LocalSocialNetwork();
+TEST_F(LocalServicesTest, TheSocialNetworkAsksForANameKeepsTheLoginAndSharesToTheClipboard) {
+    auto social = LocalSocialNetwork(dataDir);
     bool started = false;
     social->Init([&] { started = true; });
     EXPECT_FALSE(started) << "the completion comes in a later frame";
     Settle();
     EXPECT_TRUE(started);
     EXPECT_TRUE(social->IsInitialized());
+    EXPECT_FALSE(social->IsLoggedIn());
 
-    SocialNetwork::LoginResult login;
-    social->Login({"public_profile"}, [&](const SocialNetwork::LoginResult& r) { login = r; });
+    std::optional<SocialNetwork::LoginResult> login;
+    social->Login({"public_profile", "email"}, [&](const SocialNetwork::LoginResult& r) { login = r; });
     Settle();
-    EXPECT_TRUE(login.success);
-    EXPECT_EQ(login.userId.rfind("local-", 0), 0u);
-    EXPECT_FALSE(social->AccessToken().empty());
+    ASSERT_NE(engine::GameObject::Find("SocialLogin"), nullptr) << "the name is asked for";
+    Press("Log in");
+    EXPECT_FALSE(login) << "not without a name";
+    TypeName("  Ada  Lovelace ");
+    Press("Log in");
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(login->success);
+    EXPECT_EQ(login->userId, "local:ada lovelace");
+    EXPECT_EQ(login->accessToken, social->AccessToken());
+    EXPECT_EQ(engine::GameObject::Find("SocialLogin"), nullptr);
+    EXPECT_EQ(Mode(dataDir + "/social-account.json"), 0600) << "the login is the player's alone";
+
+    // The same name is the same account in another data folder, with the same token.
+    struct Case {
+        const char* folder;
+        const char* name;
+        bool sameAccount;
+    };
+    for (const Case& c : {Case{"/second", "ada lovelace", true}, Case{"/third", "Bob", false}}) {
+        SCOPED_TRACE(c.name);
+        auto other = LocalSocialNetwork(dataDir + c.folder);
+        login.reset();
+        other->Login({}, [&](const SocialNetwork::LoginResult& r) { login = r; });
+        Settle();
+        TypeName(c.name);
+        Press("Log in");
+        ASSERT_TRUE(login && login->success);
+        EXPECT_EQ(login->accessToken == social->AccessToken(), c.sameAccount);
+    }
+
+    // The next run is still logged in; a cancelled login answers a failure.
+    auto nextRun = LocalSocialNetwork(dataDir);
+    EXPECT_TRUE(nextRun->IsLoggedIn());
+    EXPECT_EQ(nextRun->AccessToken(), social->AccessToken());
+    login.reset();
+    nextRun->Login({}, [&](const SocialNetwork::LoginResult& r) { login = r; });
+    Settle();
+    Press("Cancel");
+    ASSERT_TRUE(login);
+    EXPECT_FALSE(login->success);
+
     EXPECT_TRUE(social->Share("Look at my pickaxe", "https://tunnelwight.example.com"));
     EXPECT_EQ(engine::Clipboard::GetText(), "Look at my pickaxe https://tunnelwight.example.com");
     social->Logout();
     EXPECT_FALSE(social->IsLoggedIn());
     EXPECT_TRUE(social->AccessToken().empty());
+    EXPECT_FALSE(LocalSocialNetwork(dataDir)->IsLoggedIn()) << "logged out for the next run too";
 }
 
 TEST_F(LocalServicesTest, GameServicesKeepAchievementsAndBestScoresAndSetADamagedFileAside) {
@@ -143,25 +200,124 @@ TEST_F(LocalServicesTest, GameServicesKeepAchievementsAndBestScoresAndSetADamage
 TEST_F(LocalServicesTest, SavedGamesRoundTripAndRefuseNamesThatLeaveTheirFolder) {
     auto saves = LocalSavedGames(dataDir);
     bool written = false;
-    saves->Write("slot-1.sav", std::string("save\0bytes", 10), [&](bool ok) { written = ok; });
-    std::optional<std::string> read;
-    saves->Read("slot-1.sav", [&](std::optional<std::string> bytes) { read = std::move(bytes); });
+    saves->Write({"slot-1.sav", "Plain, 3 pickaxes", 61'000}, std::string("save\0bytes", 10), [&](bool ok) { written = ok; });
     Settle();
     EXPECT_TRUE(written);
+    std::optional<SavedGames::SavedGame> opened;
+    saves->Open("slot-1.sav", SavedGames::ConflictResolution::LongestPlaytime, [&](auto game) { opened = game; });
+    Settle();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->description, "Plain, 3 pickaxes");
+    EXPECT_EQ(opened->playedTimeMs, 61'000);
+    std::optional<std::string> read;
+    saves->Read(*opened, [&](std::optional<std::string> bytes) { read = std::move(bytes); });
+    Settle();
     EXPECT_EQ(read, std::string("save\0bytes", 10));
-    EXPECT_EQ(saves->Names(), std::vector<std::string>{"slot-1.sav"});
+    ASSERT_EQ(saves->List().size(), 1u);
+    EXPECT_EQ(saves->List()[0].name, "slot-1.sav");
+    for (const char* file : {"current.data", "current.json"})
+        EXPECT_EQ(Mode(dataDir + "/saved-games/slot-1.sav/" + file), 0600) << file;
+
+    // A name nobody wrote opens as a new, empty saved game.
+    saves->Open("fresh", SavedGames::ConflictResolution::LongestPlaytime, [&](auto game) { opened = game; });
+    Settle();
+    ASSERT_TRUE(opened);
+    saves->Read(*opened, [&](std::optional<std::string> bytes) { read = std::move(bytes); });
+    Settle();
+    EXPECT_EQ(read, std::string());
 
     for (const char* name : {"", "..", "../escape", "a/b", "/abs", "c:\\x"}) {
         SCOPED_TRACE(name);
         bool ok = true;
-        saves->Write(name, "x", [&](bool r) { ok = r; });
+        saves->Write({name}, "x", [&](bool r) { ok = r; });
+        std::optional<SavedGames::SavedGame> game{SavedGames::SavedGame{}};
+        saves->Open(name, SavedGames::ConflictResolution::LongestPlaytime, [&](auto g) { game = g; });
         std::optional<std::string> bytes = "unread";
-        saves->Read(name, [&](std::optional<std::string> b) { bytes = std::move(b); });
+        saves->Read({name}, [&](std::optional<std::string> b) { bytes = std::move(b); });
         Settle();
         EXPECT_FALSE(ok);
+        EXPECT_FALSE(game);
         EXPECT_FALSE(bytes);
     }
     EXPECT_FALSE(std::filesystem::exists(dataDir + "/escape"));
+}
+
+TEST_F(LocalServicesTest, OpeningASavedGameKeepsTheVersionThePolicyPicks) {
+    // Another device's version of the saved game that was not settled yet, beside this one's.
+    const auto otherDevice = [this](const std::string& game, int64_t playedMs, int64_t modified) {
+        const std::string folder = dataDir + "/saved-games/" + game;
+        std::ofstream(folder + "/tablet.data") << "tablet's bytes";
+        std::ofstream(folder + "/tablet.json") << nlohmann::json{{"playedTimeMs", playedMs}, {"lastModified", modified}}.dump();
+    };
+    struct Case {
+        const char* name;
+        int64_t otherPlayedMs, otherModified;
+        SavedGames::ConflictResolution policy;
+        const char* kept;
+    };
+    const int64_t now = (engine::Clock::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) / engine::TimeSpan::TicksPerSecond;
+    const Case cases[] = {
+        {"played-longer-elsewhere", 90'000, now - 500, SavedGames::ConflictResolution::LongestPlaytime, "tablet's bytes"},
+        {"played-longer-here", 30'000, now + 500, SavedGames::ConflictResolution::LongestPlaytime, "this device's"},
+        {"saved-later-elsewhere", 30'000, now + 500, SavedGames::ConflictResolution::MostRecentlySaved, "tablet's bytes"},
+    };
+    auto saves = LocalSavedGames(dataDir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        saves->Write({c.name, "", 60'000}, "this device's", nullptr);
+        Settle();
+        otherDevice(c.name, c.otherPlayedMs, c.otherModified);
+        std::optional<SavedGames::SavedGame> opened;
+        saves->Open(c.name, c.policy, [&](auto game) { opened = game; });
+        std::optional<std::string> bytes;
+        Settle();
+        ASSERT_TRUE(opened);
+        saves->Read(*opened, [&](std::optional<std::string> b) { bytes = std::move(b); });
+        Settle();
+        EXPECT_EQ(bytes, c.kept);
+        EXPECT_FALSE(std::filesystem::exists(dataDir + "/saved-games/" + c.name + "/tablet.json")) << "settled";
+    }
+}
+
+TEST_F(LocalServicesTest, TheSavedGamesPickerShowsTheNewestAndAnswersTheChoice) {
+    auto saves = LocalSavedGames(dataDir);
+    for (int i = 1; i <= 6; ++i) {
+        saves->Write({"game-" + std::to_string(i), "Game " + std::to_string(i), i * 1000}, "bytes", nullptr);
+        Frames(1, 2.0);  // each written later than the one before
+    }
+    Settle();
+    struct Case {
+        const char* press;
+        SavedGames::SelectStatus status;
+        const char* chosen;
+    };
+    for (const Case& c : {Case{"SavedGame game-6", SavedGames::SelectStatus::Selected, "game-6"},
+                          Case{"Close", SavedGames::SelectStatus::Cancelled, ""}}) {
+        SCOPED_TRACE(c.press);
+        std::optional<SavedGames::SelectStatus> status;
+        std::string chosen = "none";
+        saves->ShowSelectUI("Save game progress", 5, false, true, [&](SavedGames::SelectStatus s, const auto& game) {
+            status = s;
+            chosen = game.name;
+        });
+        Frames(1);
+        EXPECT_NE(engine::GameObject::Find("SavedGame game-2"), nullptr);
+        EXPECT_EQ(engine::GameObject::Find("SavedGame game-1"), nullptr) << "five at most, the newest";
+        EXPECT_EQ(engine::GameObject::Find("New saved game"), nullptr);
+        Press(c.press);
+        Settle();
+        ASSERT_TRUE(status);
+        EXPECT_EQ(*status, c.status);
+        EXPECT_EQ(chosen, c.chosen);
+        EXPECT_EQ(engine::GameObject::Find("SavedGamesPicker"), nullptr);
+    }
+    // Deleting from the picker removes the saved game and lists the rest again.
+    saves->ShowSelectUI("Save game progress", 5, false, true, nullptr);
+    Frames(1);
+    Press("Delete game-6");
+    Frames(1);
+    EXPECT_EQ(saves->List().size(), 5u);
+    EXPECT_NE(engine::GameObject::Find("SavedGame game-1"), nullptr);
 }
 
 TEST_F(LocalServicesTest, TheSandboxStoreGrantsKnownProductsAndKeepsThemUntilConfirmed) {

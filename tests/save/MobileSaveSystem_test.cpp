@@ -12,6 +12,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/PlayerPrefs.h"
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
 #include "save/MobileSaveSystem.h"
@@ -132,6 +133,23 @@ TEST_F(MobileSaveSystemTest, SavesWriteANewWholeFileOnlyAfterALoad) {
     SaveSystem::Save(dataDir, true);
     Settle();
     EXPECT_EQ(Names().size(), 2u);  // a new file each time
+}
+
+TEST_F(MobileSaveSystemTest, SavesAndTheSettingsAreReadableByThePlayerAlone) {
+    // A save carries the account's custom id, a login; the settings hold the digest's texts.
+    GameData::loadSucceeded = true;
+    GameData::CustomID = "3f2c9a1e-0b7d-4c55-9e21-6a8f0d4b7c13";
+    SaveSystem::Save(dataDir, true);
+    engine::PlayerPrefs::SetInt("ResolutionSetting", 1);
+    engine::PlayerPrefs::Save();
+    Settle();
+    const std::vector<std::string> files = {(fs::path(dataDir) / MobileSaveSystem::SaveFileName(now)).string(),
+                                            engine::PlayerPrefs::FilePath()};
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(fs::exists(file));
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
 }
 
 TEST_F(MobileSaveSystemTest, AFailedWriteIsLoggedAndReportedAndTheOldFilesStay) {
