@@ -31,6 +31,64 @@ void ParticleEmitter::Emit(int32_t count) {
     b.colors = animator->colorAnimation;
 }
 
+// ---- the scheduled burst ----
+
+void ParticleEmitter::SetBurst(float time, int32_t count) {
+    showerDelay_ = time;
+    showerCount_ = std::clamp(count, 0, kMaxShowerParticles);
+}
+
+void ParticleEmitter::Play() {
+    const auto* renderer = gameObject()->GetComponent<ParticleRenderer>();
+    showerArea_ = renderer ? renderer->area : Rect{};
+    showerStart_ = Time::time + showerDelay_;
+    landing_.assign(static_cast<size_t>(showerCount_), 0.0f);
+    const float g = showerGravity > 0 ? showerGravity : 1.0f;
+    for (int32_t i = 0; i < showerCount_; ++i) {
+        // Particles start above the area, each at its own height and speed, and land on its bottom
+        // edge: y0 + v t + g t^2 / 2 = bottom.
+        const auto id = static_cast<uint32_t>(i);
+        const float drop = showerArea_.height * (1.05f + 0.6f * Hash01(id, 0, 11));
+        const float v = showerSpeed * (0.25f + 0.75f * Hash01(id, 0, 12));
+        landing_[static_cast<size_t>(i)] = (-v + std::sqrt(v * v + 2.0f * g * drop)) / g;
+    }
+    landingOrder_ = landing_;
+    std::sort(landingOrder_.begin(), landingOrder_.end());
+    landed_ = 0;
+    // A watcher that still runs reads the fresh list.
+    if (!landingOrder_.empty() && !RoutineScheduler::IsRunning(watcher_)) watcher_ = StartCoroutine(RaiseLandings());
+}
+
+Routine ParticleEmitter::RaiseLandings() {
+    while (landed_ < landingOrder_.size()) {
+        co_await NextFrame{};
+        // A handler may play the shower again, which starts a fresh list at a later time: the time
+        // is read again for every landing.
+        while (landed_ < landingOrder_.size() && landingOrder_[landed_] <= Time::time - showerStart_) {
+            ++landed_;
+            onParticleCollision.Invoke();
+        }
+    }
+}
+
+Vector2 ParticleEmitter::ShowerPlace(int32_t i, float t) const {
+    const auto id = static_cast<uint32_t>(i);
+    const float bottom = showerArea_.y + showerArea_.height;
+    const float drop = showerArea_.height * (1.05f + 0.6f * Hash01(id, 0, 11));
+    const float v = showerSpeed * (0.25f + 0.75f * Hash01(id, 0, 12));
+    const float x = showerArea_.x + Hash01(id, 0, 13) * showerArea_.width;
+    const float drift = (Hash01(id, 0, 14) - 0.5f) * 40.0f;
+    return {x + drift * t, bottom - drop + v * t + 0.5f * showerGravity * t * t};
+}
+
+void ParticleEmitter::ShowerParticles(std::vector<Falling>& out) const {
+    out.clear();
+    const float t = Time::time - showerStart_;
+    if (!isPlaying() || t < 0) return;
+    for (int32_t i = 0; i < static_cast<int32_t>(landing_.size()); ++i)
+        if (t < landing_[static_cast<size_t>(i)]) out.push_back({ShowerPlace(i, t), i});
+}
+
 void ParticleRenderer::OnEnable() {
     layer_ = Graphics::AddLayer(kLayerOrder, [this](DrawList& list) { Draw(list); });
 }
@@ -42,6 +100,7 @@ void ParticleRenderer::Draw(DrawList& list) const {
     const auto* animator = gameObject()->GetComponent<ParticleAnimator>();
     if (!enabled() || !emitter) return;
     DrawBursts(list, *emitter);
+    if (emitter->isPlaying()) DrawShower(list, *emitter, animator);
     if (!emitter->emit || !animator || animator->colorAnimation.empty()) return;
     const float life = emitter->particleLifetime > 0 ? emitter->particleLifetime : 1.0f;
     const auto& colors = animator->colorAnimation;
@@ -55,6 +114,21 @@ void ParticleRenderer::Draw(DrawList& list) const {
         const auto c = std::min(colors.size() - 1, static_cast<size_t>(age * static_cast<float>(colors.size())));
         const float s = particleSize * (1.0f - 0.6f * age);
         list.FillRect({x - s / 2, y - s / 2, s, s}, colors[c]);
+    }
+}
+
+void ParticleRenderer::DrawShower(DrawList& list, const ParticleEmitter& emitter, const ParticleAnimator* animator) const {
+    emitter.ShowerParticles(falling_);
+    const bool coloured = animator && !animator->colorAnimation.empty();
+    for (const ParticleEmitter::Falling& p : falling_) {
+        const auto id = static_cast<uint32_t>(p.index);
+        const float s = particleSize * (0.6f + 0.8f * Hash01(id, 0, 15));
+        const Color c = coloured ? animator->colorAnimation[static_cast<size_t>(p.index) % animator->colorAnimation.size()]
+                                 : Color::White();
+        // A crystal: a dark edge around its colour, and a glint.
+        list.FillRect({p.at.x - s / 2 - 1, p.at.y - s / 2 - 1, s + 2, s + 2}, {0, 0, 0, c.a * 0.45f});
+        list.FillRect({p.at.x - s / 2, p.at.y - s / 2, s, s}, c);
+        list.FillRect({p.at.x - s / 4, p.at.y - s / 2, s / 4, s / 4}, {1, 1, 1, c.a * 0.8f});
     }
 }
 

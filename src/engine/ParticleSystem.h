@@ -5,12 +5,18 @@
 // chunks flung out of the rectangle that fall and fade, each in one of the animator's colours as
 // they were when the burst was emitted. Deterministic: the particles' places follow the game time,
 // not a random generator.
+//
+// An emitter can also hold one scheduled burst (SetBurst) and play it (Play): a shower of many
+// particles that fall from above the renderer's area onto its bottom edge, where each collides
+// once (onParticleCollision); what the particles collide with is that edge alone.
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "engine/Delegate.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
 namespace engine {
 
@@ -41,12 +47,48 @@ public:
     };
     const std::array<Burst, 4>& Bursts() const { return bursts_; }
 
+    // ---- the scheduled burst (a shower) ----
+    static constexpr int32_t kMaxShowerParticles = 2000;
+    float showerSpeed = 160.0f;    // the fastest start downward, pixels per second
+    float showerGravity = 700.0f;  // pixels per second squared
+
+    // Replaces the emission's bursts with one of `count` particles (0..kMaxShowerParticles),
+    // `time` seconds after Play.
+    void SetBurst(float time, int32_t count);
+    int32_t BurstCount() const { return showerCount_; }
+    // Starts the emission: the burst falls through the area of the renderer on this object (the
+    // area as it is now), each particle raising onParticleCollision once as it lands. Playing again
+    // starts it afresh.
+    void Play();
+    // The shower has particles that have not landed yet.
+    bool isPlaying() const { return landed_ < landingOrder_.size(); }
+    Event<> onParticleCollision;
+
+    // The particles of the shower in the air now: where (screen pixels) and which colour index.
+    struct Falling {
+        Vector2 at;
+        int32_t index = 0;
+    };
+    void ShowerParticles(std::vector<Falling>& out) const;
+
 protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    Routine RaiseLandings();
+    Vector2 ShowerPlace(int32_t i, float t) const;
+
     std::array<Burst, 4> bursts_{};
     uint32_t serial_ = 0;
+
+    float showerDelay_ = 0;
+    int32_t showerCount_ = 0;
+    float showerStart_ = 0;
+    Rect showerArea_;
+    std::vector<float> landing_;       // by particle: seconds after the start
+    std::vector<float> landingOrder_;  // the same, soonest first
+    size_t landed_ = 0;
+    uint64_t watcher_ = 0;
 };
 
 class ParticleAnimator : public Component {
@@ -74,7 +116,9 @@ protected:
 
 private:
     void DrawBursts(DrawList& list, const ParticleEmitter& emitter) const;
+    void DrawShower(DrawList& list, const ParticleEmitter& emitter, const ParticleAnimator* animator) const;
     int layer_ = 0;
+    mutable std::vector<ParticleEmitter::Falling> falling_;
 };
 
 } // namespace engine

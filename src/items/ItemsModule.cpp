@@ -6,9 +6,12 @@
 #include "items/EnderPearls.h"
 #include "items/FurnaceController.h"
 #include "items/RunicDust.h"
+#include "items/RunicPurchasedParticleSystem.h"
 #include "items/UIFurnaceBlockSelectScreen.h"
 
 namespace {
+void RegisterResources() { RunicPurchasedParticleSystem::RegisterTemplate(); }
+
 void ResetState() {
     RunicDust::ResetForTests();
     EnderPearls::ResetForTests();
@@ -21,5 +24,6 @@ void ResetState() {
 
 extern const GameModule kItemsModule{
     .name = "items",
+    .registerResources = RegisterResources,
     .resetState = ResetState,
 };

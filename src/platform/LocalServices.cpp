@@ -12,6 +12,7 @@
 #include "platform/LocalSavedGames.h"
 #include "platform/LocalSocialNetwork.h"
 #include "platform/PlaceholderAds.h"
+#include "platform/Reachability.h"
 #include "platform/SandboxPurchasing.h"
 #include "platform/Service.h"
 #include "platform/ServiceBackend.h"
@@ -51,6 +52,7 @@ void InstallLocalServices(const std::string& dataFolder, const std::string& back
     Service<SavedGames>::Install(LocalSavedGames(dataFolder));
     Service<Purchasing>::Install(SandboxPurchasing(dataFolder));
     Service<RewardedAds>::Install(PlaceholderAds());
+    Service<Reachability>::Install(LocalReachability());
     Service<MakerWebApi>::Install(HttpMakerWebApi(engine::PlayerPrefs::GetString("MakerApiHost", kDefaultMakerApiHost)));
 }
 

@@ -11,7 +11,8 @@ namespace platform {
 // (the program's --backend) or else the stored setting "BackendUrl" names a server. The others:
 // analytics as JSON lines per service, local notifications, the social network's local account,
 // the game services and saved games in the data folder, the sandbox store, the placeholder video
-// screen and the maker's web API at the host of the setting "MakerApiHost".
+// screen, the network as the setting "NetworkReachable" says and the maker's web API at the host
+// of the setting "MakerApiHost".
 void InstallLocalServices(const std::string& dataFolder, const std::string& backendUrl = "");
 
 } // namespace platform

@@ -1,5 +1,6 @@
 // The registration unit of the store, rewarded ads and offers: the state their stand-ins keep.
 #include "core/GameModule.h"
+#include "store/AdsController.h"
 #include "store/EliteSubController.h"
 #include "store/IAPController.h"
 #include "store/PickSyncController.h"
@@ -8,8 +9,8 @@ namespace {
 void ResetState() {
     PickSyncController::ResetForTests();
     EliteSubController::ResetForTests();
-    IAPController::subscribedNow = false;
-    IAPController::SubscriberStatusChanged.Clear();
+    IAPController::ResetForTests();
+    AdsController::ResetForTests();
 }
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Object.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "platform/HttpMakerWebApi.h"
@@ -25,6 +26,7 @@
 #include "platform/LocalServices.h"
 #include "platform/LocalSocialNetwork.h"
 #include "platform/PlaceholderAds.h"
+#include "platform/Reachability.h"
 #include "platform/SandboxPurchasing.h"
 #include "services/Analytics.h"
 #include "support/EngineTest.h"
@@ -380,6 +382,16 @@ TEST_F(LocalServicesTest, ThePlaceholderVideoPaysClosesOrFails) {
     Frames(1);
     engine::GameObject::Find("Earn 10")->GetComponent<engine::Button>()->Press();
     EXPECT_EQ(credited, 10);
+}
+
+TEST_F(LocalServicesTest, TheNetworkIsReachableUnlessTheSettingSaysOtherwise) {
+    auto network = LocalReachability();
+    EXPECT_TRUE(network->IsReachable());
+    engine::PlayerPrefs::SetInt("NetworkReachable", 0);
+    EXPECT_FALSE(network->IsReachable()) << "read at every question";
+    engine::PlayerPrefs::SetInt("NetworkReachable", 1);
+    EXPECT_TRUE(network->IsReachable());
+    EXPECT_FALSE(Reachability::Offline().IsReachable());
 }
 
 TEST_F(LocalServicesTest, TheWebApiSendsTheRequestAsGivenAndRefusesABadHost) {

@@ -1,0 +1,167 @@
+// The store's side of runic as the spend popups and the runic machine use it: videos by placement
+// with their three events, purchases of runic packs through the purchasing module, the packs'
+// runic and prices, and the offerwall.
+#include <gtest/gtest.h>
+
+#include "engine/Audio.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ui/Localization.h"
+#include "items/RunicDust.h"
+#include "items/RunicPurchasedParticleSystem.h"
+#include "progression/RecordsController.h"
+#include "services/PluginController.h"
+#include "state/GameBalance.h"
+#include "state/GameData.h"
+#include "store/AdsController.h"
+#include "store/IAPController.h"
+#include "support/FakePurchasing.h"
+#include "support/FakeReachability.h"
+#include "support/FakeRewardedAds.h"
+#include "support/PlayingSounds.h"
+#include "ui/ScreenFixture.h"
+#include "ui/UISimplePopup.h"
+
+namespace {
+
+using P = AdsController::AdPlacements;
+using Outcome = tw::test::FakeRewardedAds::Outcome;
+
+std::vector<std::string> heard;
+void Completed(P p) { heard.push_back("completed " + std::string(engine::EnumName(p))); }
+void Closed() { heard.push_back("closed"); }
+void FailedAd() { heard.push_back("failed"); }
+
+class StoreTest : public tw::test::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        ads = &tw::test::FakeRewardedAds::Install();
+        store = &tw::test::FakePurchasing::Install();
+        network = &tw::test::FakeReachability::Install();
+        heard.clear();
+        AdsController::AdCompletedEvent.Add(engine::Delegate<void(P)>(&Completed));
+        AdsController::AdClosedEvent.Add(engine::Action(&Closed));
+        AdsController::AdFailedEvent.Add(engine::Action(&FailedAd));
+    }
+    std::string PopupTitle() const {
+        auto* popup = manager->GetScreenComponent<UISimplePopup>();
+        return popup && popup->gameObject()->activeInHierarchy() ? popup->titleLoc->Term() : "";
+    }
+
+    tw::test::FakeRewardedAds* ads = nullptr;
+    tw::test::FakePurchasing* store = nullptr;
+    tw::test::FakeReachability* network = nullptr;
+};
+
+TEST_F(StoreTest, VideosRaiseTheirEventsAndFailuresTellThePlayerWhy) {
+    struct Case {
+        const char* name;
+        bool ready, reachable;
+        Outcome outcome;
+        P placement;
+        std::vector<std::string> events;
+        const char* popup;
+    } cases[] = {
+        {"watched", true, true, Outcome::Rewarded, P::RunicMachine, {"completed RunicMachine", "closed"}, ""},
+        {"closed early", true, true, Outcome::Closed, P::RunicMachine, {"closed"}, ""},
+        {"network failed", true, true, Outcome::Failed, P::FurnaceBoost, {"failed"}, "UI_POPUP/AD_ERROR_TITLE"},
+        {"no video", false, true, Outcome::Rewarded, P::RunicMachine, {"failed"}, "UI_POPUP/AD_ERROR_TITLE"},
+        {"offline", false, false, Outcome::Rewarded, P::RunicMachine, {"failed"}, "UI_POPUP/ERROR_NET_TITLE"},
+        {"no placement", true, true, Outcome::Rewarded, P::None, {"failed"}, "UI_POPUP/AD_ERROR_TITLE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->ClearModals();
+        manager->BackToRoot();
+        Frames(30);
+        heard.clear();
+        ads->videoReady = c.ready;
+        ads->outcome = c.outcome;
+        network->reachable = c.reachable;
+        EXPECT_EQ(AdsController::IsAdReady(c.placement), c.ready && c.placement != P::None);
+        AdsController::ShowAdForPlacement(c.placement);
+        EXPECT_EQ(heard, c.events);
+        EXPECT_EQ(PopupTitle(), c.popup);
+    }
+    EXPECT_EQ(ads->shown, (std::vector<std::string>{"RunicMachine", "RunicMachine", "FurnaceBoost"}));
+}
+
+TEST_F(StoreTest, ABoughtRunicPackIsGrantedWithItsFeedbackAndConfirmed) {
+    engine::AudioClip::RegisterPlaceholderLoader();
+    RunicPurchasedParticleSystem::RegisterTemplate();
+    tw::test::StartSoundManager();
+    GameData::gfxQualitySetting = 2;
+    Frames(1);
+
+    IAPController::Purchase(IAP::RunicMed);
+    EXPECT_EQ(store->purchases, std::vector<std::string>{"com.tunnelwight.game.runic_med"});
+    EXPECT_FALSE(store->catalogue.empty()) << "the store was started with the catalogue";
+    EXPECT_EQ(RunicDust::GetCount(), 330);
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::RunicFromIAP), 330);
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::IAPsPurchasedValid), 1);
+    EXPECT_EQ(tw::test::PlayingSoundLabels(), std::vector<std::string>{"IAPBuy"});
+    auto* shower = engine::Object::FindObjectOfType<RunicPurchasedParticleSystem>();
+    ASSERT_NE(shower, nullptr);
+    EXPECT_EQ(shower->runicParticleSystem->BurstCount(), 330);
+    EXPECT_EQ(store->confirmed, std::vector<std::string>{"t1"});
+
+    // A failed purchase grants nothing.
+    store->purchasesFail = true;
+    IAPController::Purchase(IAP::RunicSmall);
+    EXPECT_EQ(RunicDust::GetCount(), 330);
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::IAPsPurchasedValid), 1);
+    EXPECT_EQ(store->confirmed.size(), 1u);
+
+    // A subscription makes a subscriber, whose packs grant a fifth more.
+    store->purchasesFail = false;
+    IAPController::Purchase(IAP::RunicSubscription);
+    EXPECT_TRUE(IAPController::IsSubscribed());
+    EXPECT_EQ(RunicDust::GetCount(), 330);
+}
+
+TEST_F(StoreTest, PacksNameTheirRunicPricesAndIds) {
+    struct Case {
+        IAP product;
+        int32_t runic, subscriberRunic;
+        const char* price;
+        bool listed;
+    } cases[] = {{IAP::RunicSmall, 100, 120, "$ 2.99", true},     {IAP::RunicMed, 330, 396, "$ 8.99", true},
+                 {IAP::RunicXXLarge, 4800, 5760, "$ 99.99", true}, {IAP::RunicSubscription, 0, 0, "$ 9.99", false},
+                 {IAP::PickFeatureSmall, 0, 0, "$ 0.99", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(engine::EnumName(c.product)));
+        IAPController::subscribedNow = false;
+        EXPECT_EQ(IAPController::RunicRewardForIAP(c.product, false), c.runic);
+        IAPController::subscribedNow = true;
+        EXPECT_EQ(IAPController::RunicRewardForIAP(c.product, false), c.subscriberRunic);
+        EXPECT_EQ(IAPController::RunicRewardForIAP(c.product, true), c.runic) << "the base amount for the buttons";
+        EXPECT_EQ(IAPController::IAPcostStrings().at(c.product), c.price);
+        EXPECT_EQ(IAPController::IsWhiteListed(c.product), c.listed);
+    }
+    EXPECT_EQ(IAPController::ProductId(IAP::SpecialOffer), "com.tunnelwight.game.offers.special_offer1");
+    EXPECT_TRUE(IAPController::IsSubscriptonIAP(IAP::RunicSubscriptionSingle));
+}
+
+TEST_F(StoreTest, TheOfferwallOpensOnlyWhenEnabledAndOnline) {
+    PluginController::isOfferwallEligible = true;
+    ads->offerwallReady = true;
+    EXPECT_FALSE(PluginController::IsOfferwallEnabled()) << "fewer than 100 blocks mined";
+    RecordsController::SetRecord(Record::LifetimeBlocks, 100.0);
+    EXPECT_TRUE(PluginController::IsOfferwallEnabled());
+    GameBalance::gameBalance->offerwallOverride = false;
+    EXPECT_FALSE(PluginController::IsOfferwallEnabled());
+    GameBalance::gameBalance->offerwallOverride = true;
+
+    network->reachable = false;
+    PluginController::ShowOfferwall();
+    EXPECT_EQ(PopupTitle(), "UI_POPUP/ERROR_NET_TITLE");
+    EXPECT_EQ(ads->offerwallsShown, 0);
+    network->reachable = true;
+    ads->offerwallCredits = 12;
+    PluginController::ShowOfferwall();
+    EXPECT_EQ(ads->offerwallsShown, 1);
+    EXPECT_EQ(RunicDust::GetCount(), 12);
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::RunicFromOfferwall), 12);
+}
+
+} // namespace

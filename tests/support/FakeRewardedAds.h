@@ -1,0 +1,56 @@
+#pragma once
+// The rewarded-video network for tests: a video is ready when videoReady says so, and a shown
+// video ends as `outcome` says, at once or (Outcome::Held) when the test calls Finish. The
+// offerwall is available when offerwallReady says so and credits offerwallCredits. Every video
+// asked for is recorded by placement.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/RewardedAds.h"
+#include "platform/Service.h"
+
+namespace tw::test {
+
+class FakeRewardedAds : public platform::RewardedAds {
+public:
+    enum class Outcome { Rewarded, Closed, Failed, Held };
+
+    bool videoReady = true;
+    Outcome outcome = Outcome::Rewarded;
+    bool offerwallReady = false;
+    int32_t offerwallCredits = 10;
+    std::vector<std::string> shown;  // placements asked for, in order
+    int offerwallsShown = 0;
+
+    // A fresh fake in the rewarded-video slot, until the next reset.
+    static FakeRewardedAds& Install() {
+        return platform::Service<platform::RewardedAds>::Install(std::make_unique<FakeRewardedAds>());
+    }
+
+    bool IsVideoAvailable(const std::string&) const override { return videoReady; }
+    void ShowRewardedVideo(const std::string& placement, VideoCallbacks callbacks) override {
+        shown.push_back(placement);
+        held_ = std::move(callbacks);
+        if (outcome != Outcome::Held) Finish(outcome);
+    }
+    // Ends the video shown: paid and closed, closed, or failed.
+    void Finish(Outcome how) {
+        VideoCallbacks c = std::move(held_);
+        held_ = {};
+        if (how == Outcome::Rewarded && c.onRewarded) c.onRewarded();
+        if ((how == Outcome::Rewarded || how == Outcome::Closed) && c.onClosed) c.onClosed();
+        if (how == Outcome::Failed && c.onFailed) c.onFailed("the test's video failed");
+    }
+    bool IsOfferwallAvailable() const override { return offerwallReady; }
+    void ShowOfferwall(OfferwallCallbacks callbacks) override {
+        ++offerwallsShown;
+        if (callbacks.onCredited) callbacks.onCredited(offerwallCredits);
+        if (callbacks.onClosed) callbacks.onClosed();
+    }
+
+private:
+    VideoCallbacks held_;
+};
+
+} // namespace tw::test
