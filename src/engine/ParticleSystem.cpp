@@ -148,10 +148,14 @@ void ParticleRenderer::DrawBursts(DrawList& list, const ParticleEmitter& emitter
             dir = len > 0.001f ? dir / len : Vector2{0, -1};
             const float speed = emitter.burstSpeed * (0.45f + 0.55f * Hash01(id, burst.serial, 6));
             const Vector2 v{dir.x * speed, dir.y * speed - 0.5f * emitter.burstSpeed};
-            const Vector2 p = from + v * t + Vector2{0, 0.5f * emitter.burstGravity * t * t};
+            const Vector2 p = from + v * t + Vector2{0, 0.5f * emitter.burstGravity * emitter.gravityModifier * t * t};
             const float s = particleSize * (0.7f + 0.8f * Hash01(id, burst.serial, 7)) * (1.0f - 0.5f * age);
             Color c = burst.colors[i % static_cast<int32_t>(burst.colors.size())];
             c.a *= 1.0f - age * age;
+            if (!sprite.empty()) {
+                list.Sprite({p.x - s / 2, p.y - s / 2, s, s}, sprite, c);
+                continue;
+            }
             // A dark edge keeps a chunk visible over the block it came from.
             list.FillRect({p.x - s / 2 - 1, p.y - s / 2 - 1, s + 2, s + 2}, {0, 0, 0, c.a * 0.5f});
             list.FillRect({p.x - s / 2, p.y - s / 2, s, s}, c);

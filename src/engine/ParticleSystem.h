@@ -2,15 +2,17 @@
 // A small stand-in for the engine's particle effects: an emitter that is on or off, its colour
 // animation (the colours a particle passes through over its life) and a renderer that draws the
 // particles as twinkling squares over a screen rectangle. An emitter also throws one-off bursts:
-// chunks flung out of the rectangle that fall and fade, each in one of the animator's colours as
-// they were when the burst was emitted. Deterministic: the particles' places follow the game time,
-// not a random generator.
+// chunks flung out of the rectangle that fall (by the emitter's gravity modifier) and fade, each in
+// one of the animator's colours as they were when the burst was emitted; a renderer given a sprite
+// draws each chunk as that picture. Deterministic: the particles' places follow the game time, not
+// a random generator.
 //
 // An emitter can also hold one scheduled burst (SetBurst) and play it (Play): a shower of many
 // particles that fall from above the renderer's area onto its bottom edge, where each collides
 // once (onParticleCollision); what the particles collide with is that edge alone.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Delegate.h"
@@ -33,6 +35,8 @@ public:
     float burstSpeed = 320.0f;
     float burstGravity = 1400.0f;
     float burstLifetime = 0.6f;
+    // Scales the bursts' fall, as the effects' gravity rules set it.
+    float gravityModifier = 1.0f;
     static constexpr int32_t kMaxBurstParticles = 64;
 
     // Throws `count` chunks (at most kMaxBurstParticles) in the animator's colours, now. A few
@@ -105,6 +109,8 @@ public:
     static constexpr int kLayerOrder = 150;
     Rect area;  // screen pixels, origin top-left
     float particleSize = 10.0f;
+    // The picture burst chunks are drawn as (tinted by their colour); empty: plain squares.
+    std::string sprite;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -99,6 +99,8 @@ std::shared_ptr<BlockScriptableObject> MakeResource(BlockIndex block, const std:
         r->BlockWallMaterial = {material("WallA", color, true), material("WallB", Shade(color, 0.9f)), material("WallC", Shade(color, 0.8f))};
         // The darkest alternative would make a dull wall if it covered it all.
         r->BlackListBlockMaterial = r->BlockWallMaterial.back();
+        // Its pieces show the alternative the wall shows, so its break materials list them.
+        r->BlockBreakMaterial.insert(r->BlockBreakMaterial.end(), r->BlockWallMaterial.begin(), r->BlockWallMaterial.end());
         break;
     case BlockBreakType::ThreeStiched:
         r->BlockWallMaterial = {material("WallTop", Shade(color, 1.1f)), material("WallMiddle", color), material("WallBottom", Shade(color, 0.85f))};

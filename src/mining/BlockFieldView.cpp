@@ -7,7 +7,6 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Render.h"
 #include "engine/Time.h"
 #include "engine/art/Bitmap.h"
@@ -25,9 +24,6 @@ namespace {
 constexpr float kFrameSeconds = 0.25f;
 constexpr engine::Color kBlockShadow{0, 0, 0, 0.35f};
 constexpr engine::Color kBlockEdge{0.05f, 0.04f, 0.03f, 1.0f};
-// Chunks thrown by one break effect, and their size in screen pixels.
-constexpr int32_t kBreakChunks = 14;
-constexpr float kChunkSize = 18.0f;
 
 // The paths are built once: the frame only looks them up.
 const std::string& BackdropPath(Biomes biome) {
@@ -119,27 +115,6 @@ engine::Rect BlockFieldView::LabelBand(engine::Rect block, size_t kinds) {
     const float lines = static_cast<float>((kinds + Tap::kKindsPerLine - 1) / Tap::kKindsPerLine);
     return {0, block.yMax() + Tap::kGap / 2, static_cast<float>(engine::Screen::width),
             Tap::kGap / 2 + Tap::kNameLine + Tap::kInventoryLine * lines};
-}
-
-void BlockFieldView::Awake() {
-    // The chunks a break throws; drawn above the field by their own renderer.
-    engine::GameObject* pieces = engine::GameObject::Create("BreakPieces");
-    pieces->transform()->SetParent(transform(), false);
-    breakPieces_ = pieces->AddComponent<engine::ParticleEmitter>();
-    breakColors_ = pieces->AddComponent<engine::ParticleAnimator>();
-    auto* renderer = pieces->AddComponent<engine::ParticleRenderer>();
-    renderer->area = TapClickArea::BlockRect();
-    renderer->particleSize = kChunkSize;
-}
-
-void BlockFieldView::ShowBreak(const Block& block) {
-    if (!breakPieces_ || !breakColors_) return;
-    const engine::Color c = block.DisplayColor();
-    const engine::Color broken = block.BlockBreakMaterial.empty() ? c : block.BlockBreakMaterial.front().color;
-    breakColors_->colorAnimation = {c, broken, engine::art::Shade(c, 0.65f), engine::art::Mix(c, engine::Color::White(), 0.3f)};
-    if (auto* renderer = breakPieces_->gameObject()->GetComponent<engine::ParticleRenderer>())
-        renderer->area = TapClickArea::BlockRect();
-    breakPieces_->Emit(kBreakChunks);
 }
 
 void BlockFieldView::OnEnable() {

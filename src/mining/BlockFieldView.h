@@ -1,18 +1,12 @@
 #pragma once
 // Placeholder art of the mining field: the biome's backdrop, the block in front as its material's
-// picture with the crack frame over it, chunks flying from each break, the block's name and health
+// picture with the crack frame over it, the block's name and health
 // and the inventory counts of the biome's kinds over a dark band (the picks counter is the HUD's).
 // It also logs a summary of the mining now and then, so that a headless run shows what was mined.
 #include <cstdint>
 #include <string>
 
 #include "engine/Object.h"
-
-class Block;
-namespace engine {
-class ParticleAnimator;
-class ParticleEmitter;
-}
 
 class BlockFieldView : public engine::Component {
 public:
@@ -21,7 +15,6 @@ public:
     static constexpr int kLayerOrder = 100;
     static constexpr float kSummaryIntervalSeconds = 60.0f;
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -38,12 +31,7 @@ public:
     static constexpr engine::Color kNameColor{1, 1, 1, 1};
     static constexpr engine::Color kCountColor{0.85f, 0.85f, 0.8f, 1};
 
-    // One break effect of the block: a burst of chunks in its colours.
-    void ShowBreak(const Block& block);
-
 private:
-    engine::Handle<engine::ParticleEmitter> breakPieces_;
-    engine::Handle<engine::ParticleAnimator> breakColors_;
     int layer_ = 0, backdropLayer_ = 0;
     float nextSummary_ = kSummaryIntervalSeconds;
 };

@@ -5,7 +5,6 @@
 
 #include "core/AudioManager.h"
 #include "core/ResourceManager.h"
-#include "core/StandInCalls.h"
 #include "engine/Audio.h"
 #include "engine/Input.h"
 #include "engine/LegacyArithmetic.h"
@@ -13,7 +12,8 @@
 #include "mining/ActiveQuadManager.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockCatalog.h"
-#include "mining/BlockFieldView.h"
+#include "mining/BlockBreakEffect.h"
+#include "mining/BlockExplosionSpriteScript.h"
 #include "mining/InventoryPop.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
@@ -81,6 +81,8 @@ void BlockLevelManager::Start() {
     if (BiomeController::CurrentBiome().biomeLocation == Biomes::Plain)
         BiomeController::SetBiome(Biomes::Plain, false, false, false);
     GameData::QualityChange.Add({this, &BlockLevelManager::CheckForQualityChange});
+    // A player who left the game at quality 0 has the pool from the start, not only after a change.
+    CheckForQualityChange();
     BiomeController::BiomeChange.Add(&BlockLevelManager::ClearBlockStackOnBiomeChange);
     BiomeController::BiomeChange.Add(&BlockLevelManager::ClearBlockTransformations);
 }
@@ -93,15 +95,73 @@ void BlockLevelManager::OnDestroy() {
     Instance.Reset();
 }
 
+// ---- Break effects ----
+
 void BlockLevelManager::CheckForQualityChange() {
-    // The break effect follows the quality setting; until it exists there is nothing to switch.
-    TW_STAND_IN("BlockLevelManager.CheckForQualityChange");
+    if (GameData::gfxQualitySetting == 0) GenerateSpriteExplosionPool();
+    else RemoveSpriteExplosionPool();
+}
+
+void BlockLevelManager::GenerateSpriteExplosionPool() {
+    if (static_cast<int32_t>(spritePoolObjects.size()) >= BLOCK_SPRITE_POOL_COUNT || !spriteExplosionTemplate) return;
+    for (int32_t i = 0; i < BLOCK_SPRITE_POOL_COUNT; ++i) {
+        engine::GameObject* copy = engine::Object::Instantiate(*spriteExplosionTemplate, transform());
+        if (!copy) return;
+        spritePoolObjects.emplace_back(copy);
+        if (auto* script = copy->GetComponent<BlockExplosionSpriteScript>()) BlockSpriteExplosionParticleSystemPool.emplace_back(script);
+    }
+}
+
+void BlockLevelManager::RemoveSpriteExplosionPool() {
+    BlockSpriteExplosionParticleSystemPool.clear();
+    for (const auto& go : spritePoolObjects)
+        if (go) engine::Object::Destroy(go.get());
+    spritePoolObjects.clear();
+}
+
+BlockExplosionSpriteScript* BlockLevelManager::GetFreeParticleSystemScriptFromBlockExplosionSpritePool() {
+    while (!BlockSpriteExplosionParticleSystemPool.empty()) {
+        BlockExplosionSpriteScript* script = BlockSpriteExplosionParticleSystemPool.front().get();
+        BlockSpriteExplosionParticleSystemPool.pop_front();
+        if (script) return script;
+    }
+    return nullptr;
+}
+
+void BlockLevelManager::AddBackToPool(BlockExplosionSpriteScript* script) {
+    if (!script) return;
+    script->Rest();
+    BlockSpriteExplosionParticleSystemPool.emplace_back(script);
+}
+
+engine::Routine BlockLevelManager::ReturnAfterDelay(engine::Handle<BlockExplosionSpriteScript> script) {
+    co_await engine::WaitForSeconds{blockExplosionSpriteDelay};
+    // An emitter of a pool removed meanwhile is gone.
+    AddBackToPool(script.get());
 }
 
 void BlockLevelManager::BlockExplosionEffect(const Block& block) {
-    TW_STAND_IN("BlockLevelManager.BlockExplosionEffect", engine::EnumName(block.BlockType));
-    // Until the pieces and the icon bursts exist, the field's placeholder art throws chunks.
-    if (auto* view = gameObject()->GetComponent<BlockFieldView>()) view->ShowBreak(block);
+    if (GameData::gfxQualitySetting == 0) {
+        BlockExplosionSpriteScript* script = GetFreeParticleSystemScriptFromBlockExplosionSpritePool();
+        if (!script) return;
+        const BlockData* design = BlockCatalog::GetBlockData(block.BlockType);
+        if (design && design->IconMaterial) script->EmitBlock(*design->IconMaterial);
+        StartCoroutine(ReturnAfterDelay(script));
+        return;
+    }
+    if (block.BlockType == BlockIndex::Orchid || block.BlockType == BlockIndex::Dandelion) {
+        const char* path = block.BlockType == BlockIndex::Orchid ? "Prefabs/Biomes/OrchidEffect" : "Prefabs/Biomes/DandelionEffect";
+        if (auto tmpl = engine::Resources::Load<engine::Template>(path))
+            if (engine::GameObject* copy = engine::Object::Instantiate(*tmpl)) engine::Object::Destroy(copy, 5.0f);
+        return;
+    }
+    const engine::Handle<engine::GameObject> explosion = ResourceManager::blockExplosionFromPool();
+    if (!explosion) return;
+    explosion->SetActive(true);
+    BlockBreakEffect* effect = explosion->GetComponent<BlockBreakEffect>();
+    if (!effect) return;
+    effect->changeMat(block);
+    if (!GameData::isBlockBreakDisabled) effect->startAnimation();
 }
 
 // ---- Hits and breaks ----

@@ -4,6 +4,7 @@
 // into the block inventory, puts the next block in place (from the block stack, else by weighted
 // draw) and tells the game through its events.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,11 @@
 #include "mining/BlockCatalog.h"
 #include "mining/BlockIndex.h"
 #include "state/OrderedMap.h"
+
+class BlockExplosionSpriteScript;
+namespace engine {
+class Template;
+}
 
 class BlockLevelManager : public engine::Component {
 public:
@@ -36,6 +42,15 @@ public:
     using BlockCounts = OrderedMap<BlockIndex, int32_t>;
     // Kill-feed counts by tag; a tag's entry, once made, stays for the life of the field.
     std::map<std::string, BlockCounts> m_blocksBroken;
+
+    // ---- Break effects ----
+    // The low-quality effect's emitters: the free ones in order, every one made, and the template
+    // copied for each (set with the scene).
+    static constexpr int32_t BLOCK_SPRITE_POOL_COUNT = 40;
+    static constexpr float blockExplosionSpriteDelay = 2.0f;
+    std::deque<engine::Handle<BlockExplosionSpriteScript>> BlockSpriteExplosionParticleSystemPool;
+    std::vector<engine::Handle<engine::GameObject>> spritePoolObjects;
+    std::shared_ptr<engine::Template> spriteExplosionTemplate;
 
     engine::Event<> BlockInteractiveChange;
     engine::Event<> BlockChange;
@@ -67,6 +82,17 @@ public:
     static void TriggerKillFeed(const BlockCounts& blocksBroken);
     // Counts stop at the 32-bit limit instead of wrapping, as inventory counts do.
     static int32_t AddCapped(int32_t a, int64_t b);
+
+    // One break effect of a block at the player's graphics quality: an icon burst from the sprite
+    // pool at 0, the flower's own effect for the two flowers, else flying pieces from the resource
+    // hub's pool; none when its pool is empty.
+    void BlockExplosionEffect(const Block& block);
+    // Builds the sprite pool at quality 0, removes it at any other.
+    void CheckForQualityChange();
+    void GenerateSpriteExplosionPool();
+    void RemoveSpriteExplosionPool();
+    BlockExplosionSpriteScript* GetFreeParticleSystemScriptFromBlockExplosionSpritePool();
+    void AddBackToPool(BlockExplosionSpriteScript* script);
 
     static void AddBlocksToStack(const BlockRef& block, int32_t quantity);
     // The first record of that kind in the balance's biome tables (biomes and rows in table order).
@@ -123,11 +149,10 @@ private:
                      bool playerHasInteractedWithBlock);
     void animateToCrack(Biome& curBiome, bool Broken);
     engine::Routine CrackRoutine(Biome* curBiome, int32_t target);
+    engine::Routine ReturnAfterDelay(engine::Handle<BlockExplosionSpriteScript> script);
     engine::Routine MultiBreak(int32_t quantity, float delay, bool shouldUseBlockKillFeed, std::string blockTag,
                                bool shouldOptimize);
     void GroupedBreak(int32_t quantity, const std::string& blockTag, BlockCounts& groups, BlockCounts& rawGroups);
     void CountTaggedBreak(BlockIndex block, const std::string& tag);
-    void BlockExplosionEffect(const Block& block);
-    void CheckForQualityChange();
     static void ClearBlockStackOnBiomeChange() { ClearBlockStack(false); }
 };

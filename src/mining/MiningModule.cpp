@@ -1,13 +1,16 @@
 // The registration unit of the mining field and the biomes: the block records and their pictures,
-// the biome backdrops, the sparkle and break-piece templates, the main scene's biome registry and
-// mining field, and their class-level state.
+// the biome backdrops, the sparkle and break-effect templates, the main scene's biome registry,
+// mining field, wall and floor, and their class-level state.
 #include "core/GameModule.h"
 #include "engine/Object.h"
 #include "mining/ActiveQuadManager.h"
 #include "mining/BiomeArt.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockArt.h"
+#include "engine/Resources.h"
+#include "engine/physics/Collider.h"
 #include "mining/BlockBreakEffect.h"
+#include "mining/BlockExplosionSpriteScript.h"
 #include "mining/BlockCatalog.h"
 #include "mining/BlockFieldView.h"
 #include "mining/BlockLevelManager.h"
@@ -18,6 +21,9 @@
 
 namespace {
 
+// World height of the floor: a little below the block as the main view sees it.
+constexpr float kFloorHeight = -3.0f;
+
 void RegisterResources() {
     // The block records are served before any scene: a balance applied at start-up dresses blocks.
     BlockCatalog::RegisterResources();
@@ -25,16 +31,23 @@ void RegisterResources() {
     BlockArt::Register();
     BiomeArt::Register();
     psSparkle::RegisterTemplate();
-    BlockBreakEffect::RegisterPlaceholderTemplate();
+    BlockBreakEffect::RegisterTemplates();
+    BlockExplosionSpriteScript::RegisterTemplate();
 }
 
 void BuildMainScene() {
     engine::GameObject::Create("BiomeController")->AddComponent<BiomeController>();
     // The block in front, its tap area and its placeholder art.
     auto* field = engine::GameObject::Create("BlockLevelManager");
-    field->AddComponent<BlockLevelManager>();
+    field->AddComponent<BlockLevelManager>()->spriteExplosionTemplate =
+        engine::Resources::Load<engine::Template>(BlockExplosionSpriteScript::kTemplatePath);
     field->AddComponent<TapClickArea>();
     field->AddComponent<BlockFieldView>();
+    // The floor the broken pieces vanish on, below the block.
+    auto* floor = engine::GameObject::Create("QuadFloor");
+    floor->transform()->set_position({0, kFloorHeight, 0});
+    floor->AddComponent<engine::PlaneCollider>();
+    floor->AddComponent<QuadFloorScript>();
     // The tunnel wall around it, dressed for every new block.
     engine::GameObject::Create("ActiveQuadManager")->AddComponent<ActiveQuadManager>();
 }

@@ -28,6 +28,8 @@ public:
 
     // Whether the equipped pickaxe's power is running.
     static inline bool IsActive = false;
+    // The equipped model's power breaks blocks at once (its power object sets it).
+    static inline bool InstantBlockBreakEnabled = false;
     // Seconds the power lasts at the equipped pickaxe's level.
     static inline float CurrentDuration = 0.0f;
     // Seconds left of the power's cooldown (saved).

@@ -51,4 +51,10 @@ void Achievements::GetAchievement(AcIds id, bool Online) {
     TW_STAND_IN("Achievements.GetAchievement", std::string(engine::EnumName(id)) + (Online ? ", online" : ", offline"));
 }
 
+bool Achievements::AlreadyUnlocked(AcIds id) {
+    TW_STAND_IN("Achievements.AlreadyUnlocked", engine::EnumName(id));
+    const auto i = static_cast<size_t>(id);
+    return i < GameData::achievementsEarned.size() && GameData::achievementsEarned[i];
+}
+
 void Achievements::ResetForTests() { AState = AchievementState::NotLoaded; }

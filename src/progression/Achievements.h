@@ -1,7 +1,7 @@
 #pragma once
 // The achievements. The catalogue of ids lives here: the player state keeps one earned flag per
 // id. Not built yet (stand-ins): the sign-in goes to the installed game services; reporting and
-// the checks are only noted.
+// the checks are only noted, and whether one is earned is read from the saved flags.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -129,6 +129,8 @@ public:
     static void PPSUnlock(double ppsValue);
     // Grants one achievement once; not Online, a later grant of an earned one is ignored.
     static void GetAchievement(AcIds id, bool Online);
+    // The saved earned flag of an achievement.
+    static bool AlreadyUnlocked(AcIds id);
 
     static void ResetForTests();
 };

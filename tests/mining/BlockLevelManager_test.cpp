@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/Resources.h"
+#include "mining/BlockExplosionSpriteScript.h"
 #include "mining/MiningTest.h"
 #include "mining/TapClickArea.h"
 
@@ -16,11 +18,6 @@ namespace {
 
 using MiningFieldTest = MiningTest;
 
-int32_t Explosions() {
-    int32_t n = 0;
-    for (const std::string& call : StandInCalls::All()) n += call.rfind("BlockLevelManager.BlockExplosionEffect", 0) == 0;
-    return n;
-}
 
 int32_t g_materialUpdates = 0;
 void CountMaterialUpdate() { ++g_materialUpdates; }
@@ -42,6 +39,11 @@ TEST_F(MiningFieldTest, ABreakPaysTheYieldShowsAtMostThreeEffectsAndBringsANewBl
         float adder, multiplier;
         int32_t paid, effects;
     } cases[] = {{0, 0, 1, 1}, {1, 2.5f, 4, 3}, {0, 0.5f, 0, 0}};
+    // The effects are counted as the icon bursts they take from the low-quality pool.
+    BlockExplosionSpriteScript::RegisterTemplate();
+    field->spriteExplosionTemplate = engine::Resources::Load<engine::Template>(BlockExplosionSpriteScript::kTemplatePath);
+    GameData::gfxQualitySetting = 0;
+    field->CheckForQualityChange();
     for (const auto& c : cases) {
         SetStat(Stat::BlockAdder, c.adder);
         SetStat(Stat::BlockMultiplier, c.multiplier);
@@ -51,11 +53,12 @@ TEST_F(MiningFieldTest, ABreakPaysTheYieldShowsAtMostThreeEffectsAndBringsANewBl
         BiomeController::BlockMaterialUpdate += &CountMaterialUpdate;
         const BlockRef hit = Front();
         const BlockIndex kind = hit->BlockType;
+        const size_t freeBefore = field->BlockSpriteExplosionParticleSystemPool.size();
         const int32_t before = GameData::GetBlockCount(kind), brokenBefore = GameData::totalBlocksBroken[static_cast<size_t>(kind)];
         field->BlockLevelHit(hit->BlockCurrentHealth, false, "");
         EXPECT_EQ(GameData::GetBlockCount(kind) - before, c.paid);
         EXPECT_EQ(GameData::totalBlocksBroken[static_cast<size_t>(kind)] - brokenBefore, 1);  // one block broken, whatever the yield
-        EXPECT_EQ(Explosions(), c.effects);
+        EXPECT_EQ(static_cast<int32_t>(freeBefore - field->BlockSpriteExplosionParticleSystemPool.size()), c.effects);
         EXPECT_EQ(g_materialUpdates, 1);  // the wall was dressed for the next block
         EXPECT_EQ(hit->BlockCurrentHealth, hit->BlockBaseHealth);  // the broken record is whole again
         EXPECT_FALSE(hit->hasPlayerInteracted);
