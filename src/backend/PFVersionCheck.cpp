@@ -191,7 +191,7 @@ void PFVersionCheck::ShowVersionPopup(bool required, const std::string& version,
     if (!queue) return;
     if (const std::type_info* shown = queue->CurrentPopupType(); shown && *shown == typeid(VersionPopup)) return;
     queue->ShowPopup(std::make_shared<VersionPopup>(version, description, required), false);
-    mainGUI::returnToDefaultGUI();
+    if (mainGUI* frame = mainGUI::Find()) frame->returnToDefaultGUI();
 }
 
 void PFVersionCheck::ClearVersionPopup() {

@@ -14,6 +14,8 @@
 #include "engine/TypeName.h"
 #include "mining/InventoryPop.h"
 #include "ui/GUIUtil.h"
+#include "ui/PopupViewController.h"
+#include "ui/mainGUI.h"
 
 namespace {
 
@@ -116,8 +118,8 @@ engine::Handle<engine::Component> ComponentNamed(engine::GameObject* go, std::st
 std::map<ResourceManager::AudioLabel, std::shared_ptr<engine::AudioClip>> ResourceManager::audioClips;
 std::array<std::shared_ptr<engine::AudioClip>, 3> ResourceManager::cirticalHits;
 
-engine::Handle<engine::Component> ResourceManager::mainGUI;
-engine::Handle<engine::Component> ResourceManager::PopupViewController;
+engine::Handle<mainGUI> ResourceManager::mainGUI;
+engine::Handle<PopupViewController> ResourceManager::PopupViewController;
 engine::Handle<engine::Component> ResourceManager::GUI_pointsHUD;
 engine::Handle<engine::Component> ResourceManager::imagePulse;
 engine::Handle<InventoryPop> ResourceManager::inventoryPop;
@@ -272,11 +274,12 @@ void ResourceManager::RebuildMainSceneObjects(const std::string& sceneName) {
 
 void ResourceManager::FindGUI() {
     engine::GameObject* gui = engine::GameObject::Find("GUI");
-    mainGUI = ComponentNamed(gui, "mainGUI");
+    mainGUI = gui ? gui->GetComponent<::mainGUI>() : nullptr;
     GUI_pointsHUD = ComponentNamed(gui, "GUI_pointsHUD");
     imagePulse = ComponentNamed(gui, "GUI_imagePulse");
     inventoryPop = gui ? gui->GetComponent<InventoryPop>() : nullptr;
-    PopupViewController = ComponentNamed(engine::GameObject::Find("GUI_popup"), "PopupViewController");
+    engine::GameObject* popups = engine::GameObject::Find("GUI_popup");
+    PopupViewController = popups ? popups->GetComponent<::PopupViewController>() : nullptr;
     engine::GameObject* camera = engine::GameObject::Find("MainCamera");
     camAnimation = ComponentNamed(camera, "cameraAnimation");
     UWCameraeffect = ComponentNamed(camera, "UnderwaterCameraEffect");
@@ -341,8 +344,9 @@ void ResourceManager::ResetForTests() {
     initialised = false;
     audioClips.clear();
     cirticalHits = {};
-    for (auto* ref : {&mainGUI, &PopupViewController, &GUI_pointsHUD, &imagePulse, &camAnimation, &UWCameraeffect,
-                      &GrayScaleScript})
+    mainGUI.reset();
+    PopupViewController.reset();
+    for (auto* ref : {&GUI_pointsHUD, &imagePulse, &camAnimation, &UWCameraeffect, &GrayScaleScript})
         ref->reset();
     inventoryPop.reset();
     rainEffects.clear();

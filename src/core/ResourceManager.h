@@ -26,6 +26,8 @@
 #include "engine/Object.h"
 
 class InventoryPop;
+class PopupViewController;
+class mainGUI;
 
 namespace engine {
 class AudioClip;
@@ -142,9 +144,10 @@ public:
     static std::string_view ClipPath(AudioLabel label);
 
     // ---- scene references (refreshed by FindGUI) ------------------------------------------------
-    // Components whose classes other parts of the game provide are found by their class name.
-    static engine::Handle<engine::Component> mainGUI;
-    static engine::Handle<engine::Component> PopupViewController;
+    // The legacy frame and its popup queue; components whose classes other parts of the game
+    // provide are found by their class name.
+    static engine::Handle<::mainGUI> mainGUI;
+    static engine::Handle<::PopupViewController> PopupViewController;
     static engine::Handle<engine::Component> GUI_pointsHUD;
     static engine::Handle<engine::Component> imagePulse;
     // The items flying into the HUD and the block kill feed (on the "GUI" object).

@@ -1,11 +1,13 @@
 #include "engine/Gui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -106,6 +108,12 @@ bool InsideClip(Vector2 p) {
 
 Vector2 GUIStyle::CalcSize(const std::string& text) const { return Graphics::Renderer().MeasureText(text, fontSize); }
 
+GUIStyle GUIStyle::none() {
+    GUIStyle style;
+    style.plain = true;
+    return style;
+}
+
 GuiBehaviour::GuiBehaviour() { Behaviours().push_back(this); }
 
 GuiBehaviour::~GuiBehaviour() {
@@ -134,7 +142,7 @@ void Gui::Label(Rect r, const std::string& text, const GUIStyle& style) {
 
 void Gui::Box(Rect r, const std::string& text, const GUIStyle& style) {
     GUIStyle boxed = style;
-    if (boxed.background.a <= 0 && boxed.backgroundTexture.empty()) boxed.background = {0.2f, 0.2f, 0.2f, 0.8f};
+    if (!boxed.plain && boxed.background.a <= 0 && boxed.backgroundTexture.empty()) boxed.background = {0.2f, 0.2f, 0.2f, 0.8f};
     Label(r, text, boxed);
 }
 
@@ -143,7 +151,7 @@ bool Gui::Button(Rect r, const std::string& text, const GUIStyle& style) {
     auto& s = S();
     if (s.repaint) {
         GUIStyle look = style;
-        if (look.background.a <= 0 && look.backgroundTexture.empty()) look.background = {0.3f, 0.3f, 0.35f, 1};
+        if (!look.plain && look.background.a <= 0 && look.backgroundTexture.empty()) look.background = {0.3f, 0.3f, 0.35f, 1};
         if (s.pressed && screen.Contains(s.pressAt) && InsideClip(s.pressAt))
             look.background = {look.background.r * 0.8f, look.background.g * 0.8f, look.background.b * 0.8f, look.background.a};
         DrawBackground(screen, look);
@@ -165,6 +173,16 @@ void Gui::DrawTexture(Rect r, const std::string& texture) {
     Emit(std::move(cmd));
 }
 
+void Gui::DrawTexture(Rect r, const Texture2D& texture) {
+    if (texture.width != 1 || texture.height != 1 || texture.pixels.empty()) return;
+    const Color32 p = texture.pixels[0];
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::FillRect;
+    cmd.rect = ToScreen(r);
+    cmd.color = Tinted({p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f});
+    Emit(std::move(cmd));
+}
+
 void Gui::BeginGroup(Rect r) {
     auto& s = S();
     Rect screen = ToScreen(r);
@@ -177,6 +195,21 @@ void Gui::EndGroup() {
     auto& s = S();
     if (!s.groups.empty()) s.groups.pop_back();
 }
+
+Vector2 Gui::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect) {
+    auto keep = [](float v, float room) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, std::max(room, 0.0f)); };
+    const Vector2 scroll{keep(scrollPosition.x, viewRect.width - position.width),
+                         keep(scrollPosition.y, viewRect.height - position.height)};
+    auto& s = S();
+    const Rect screen = ToScreen(position);
+    Rect clip = screen;
+    if (!s.groups.empty()) clip = clip.Intersection(s.groups.back().clip);
+    // The content's own origin lands on the area's corner when the list is not scrolled.
+    s.groups.push_back({{screen.x - viewRect.x - scroll.x, screen.y - viewRect.y - scroll.y}, clip});
+    return scroll;
+}
+
+void Gui::EndScrollView() { EndGroup(); }
 
 bool Gui::IsRepaint() { return S().repaint; }
 

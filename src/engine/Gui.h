@@ -5,14 +5,17 @@
 //   input   front to back (lowest depth first): the first button that holds a finished tap
 //           (pressed and released inside it) takes it and returns true; nothing is drawn;
 //   repaint back to front (highest depth first): everything is drawn into the frame's list.
-// So OnGUI runs twice a frame and must draw the same things in both passes. Groups shift and clip
-// what is inside them. Headless, the drawing is recorded in the frame's list like any other.
+// So OnGUI runs twice a frame and must draw the same things in both passes. Groups and scroll
+// areas shift and clip what is inside them. Headless, the drawing is recorded in the frame's list
+// like any other.
 #include <string>
 
 #include "engine/Object.h"
 #include "engine/Render.h"
 
 namespace engine {
+
+class Texture2D;
 
 struct GUIStyle {
     float fontSize = 16;
@@ -26,9 +29,14 @@ struct GUIStyle {
     std::string font;
     // Text that does not fit its rectangle is cut off at the rectangle's edges.
     bool clipping = false;
+    // Draws only what the style itself holds: no skin behind a button or a box, so a button in
+    // this style with no text is an invisible tap area.
+    bool plain = false;
 
     // Size of the text on one line at this style's font size.
     Vector2 CalcSize(const std::string& text) const;
+    // The style that draws nothing of its own.
+    static GUIStyle none();
 };
 
 class GuiBehaviour : public Component {
@@ -63,8 +71,19 @@ public:
     static void Box(Rect r, const std::string& text, const GUIStyle& style = {});
     static bool Button(Rect r, const std::string& text, const GUIStyle& style = {});
     static void DrawTexture(Rect r, const std::string& texture);
+    // A texture made in code rather than named by a resource path: a one-pixel texture (the
+    // legacy screens' shades) stretched over the rectangle. The renderer draws pictures by path
+    // only, so a bigger texture draws nothing here; name it by its path instead.
+    static void DrawTexture(Rect r, const Texture2D& texture);
     static void BeginGroup(Rect r);
     static void EndGroup();
+    // A clipped scroll area over `position`: until EndScrollView, drawing and buttons are in the
+    // coordinates of the content rectangle `viewRect`, shifted by the scroll position and clipped
+    // to the area; nothing outside the area takes a tap. Returns the scroll position kept within
+    // the content (0 up to the content's size less the area's on each axis; not a number counts
+    // as 0). The area draws no scroll bars: the lists that use it draw their own thumb.
+    static Vector2 BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRect);
+    static void EndScrollView();
 
     static bool IsRepaint();
     // The pointer in GUI space (top-left origin, within the current group).

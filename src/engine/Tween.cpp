@@ -163,6 +163,13 @@ void Free(TweenSlot& t) {
     std::push_heap(s.freeSlots.begin(), s.freeSlots.end(), std::greater<>{});
 }
 
+// What a call that cannot start a tween hands back: its id is -1, so nothing acts on it.
+TweenDescr& Refused() {
+    auto& s = S();
+    s.dead = TweenDescr();
+    return s.dead;
+}
+
 TweenDescr& Add(GameObject* owner, int dims, std::function<void(float*)> read, std::function<void(const float*)> apply,
                 const float* to, float seconds, bool valueIsFirst) {
     EnsureRunning();
@@ -190,8 +197,7 @@ TweenDescr& Add(GameObject* owner, int dims, std::function<void(float*)> read, s
         return t.descr;
     }
     Debug::LogError("Tween: no room for more than " + std::to_string(s.slots.size()) + " tweens");
-    s.dead = TweenDescr();
-    return s.dead;
+    return Refused();
 }
 
 template <class T>
@@ -317,6 +323,26 @@ TweenDescr& Tween::ColorTo(GameObject* go, Color to, float seconds) {
                        if (g) g->color = {v[0], v[1], v[2], v[3]};
                },
                target, seconds, false);
+}
+
+TweenDescr& Tween::Move(GameObject* owner, std::shared_ptr<TweenRect> r, Vector2 to, float seconds) {
+    if (!r) return Refused();
+    float target[2] = {to.x, to.y};
+    return Add(owner, 2, [r](float* v) { v[0] = r->rect.x, v[1] = r->rect.y; },
+               [r](const float* v) { r->rect.x = v[0], r->rect.y = v[1]; }, target, seconds, false);
+}
+
+TweenDescr& Tween::Scale(GameObject* owner, std::shared_ptr<TweenRect> r, Vector2 size, float seconds) {
+    if (!r) return Refused();
+    float target[2] = {size.x, size.y};
+    return Add(owner, 2, [r](float* v) { v[0] = r->rect.width, v[1] = r->rect.height; },
+               [r](const float* v) { r->rect.width = v[0], r->rect.height = v[1]; }, target, seconds, false);
+}
+
+TweenDescr& Tween::Alpha(GameObject* owner, std::shared_ptr<TweenRect> r, float to, float seconds) {
+    if (!r) return Refused();
+    return Add(owner, 1, [r](float* v) { v[0] = r->alpha; }, [r](const float* v) { r->alpha = v[0]; }, &to, seconds,
+               true);
 }
 
 void Tween::Cancel(int id, bool callOnComplete) {

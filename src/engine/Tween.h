@@ -14,6 +14,7 @@
 // tween starts, after its delay.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/Object.h"
 
@@ -31,6 +32,14 @@ enum class Ease {
     InBack, OutBack, InOutBack,
     InElastic, OutElastic, InOutElastic,
     InBounce, OutBounce, InOutBounce,
+};
+
+// A rectangle with an alpha, for what the immediate-mode GUI draws: tweens move it, resize it and
+// fade it, and the drawing code reads it every pass (GUI space: origin top-left). A tween keeps
+// the rectangle it drives alive, so a drawer may let go of it at any time.
+struct TweenRect {
+    Rect rect;
+    float alpha = 1.0f;
 };
 
 // The eased share of the way at time t (0..1).
@@ -79,6 +88,13 @@ public:
     static TweenDescr& RotateZ(GameObject* go, float toDegrees, float seconds);
     // The colour of the object's graphics.
     static TweenDescr& ColorTo(GameObject* go, Color to, float seconds);
+
+    // A tweenable rectangle's place (x, y), size and alpha. With an owner the tween is bound to
+    // it (it ends with the owner); without one it runs to its end. The per-step callback of Move
+    // and Scale gets the eased share, the one of Alpha the alpha.
+    static TweenDescr& Move(GameObject* owner, std::shared_ptr<TweenRect> r, Vector2 to, float seconds);
+    static TweenDescr& Scale(GameObject* owner, std::shared_ptr<TweenRect> r, Vector2 size, float seconds);
+    static TweenDescr& Alpha(GameObject* owner, std::shared_ptr<TweenRect> r, float to, float seconds);
 
     static void Cancel(int id, bool callOnComplete = false);
     // Every tween bound to the object.

@@ -95,7 +95,7 @@ void BiomeController::SetBiome(Biomes biomeRequested, bool shouldUseEffect, bool
 
 void BiomeController::SetBiomeEffect(Biomes biomeRequested, bool force, bool isUnlock) {
     if (UIScreenManager::Instance) UIScreenManager::Instance->BackToRoot();
-    mainGUI::returnToDefaultGUI();
+    if (mainGUI* frame = mainGUI::Find()) frame->returnToDefaultGUI();
     MobControllerNew::ClearAllMobs();
     BiomeEffectController::TransitionEffect(
         biomeRequested, [biomeRequested, force] { SetBiome(biomeRequested, false, force, false); }, isUnlock);

@@ -69,22 +69,6 @@ TweenDescr& SizeTo(RectTransform* rt, Vector2 to, float seconds) {
         });
 }
 
-// Tweens of a legacy pop's rectangle, from where it is now, owned by the pop's component.
-TweenDescr& MoveRect(GameObject* owner, const std::shared_ptr<TweenRect>& r, Vector2 to, float seconds) {
-    return Tween::Value(owner, Vector3{r->rect.x, r->rect.y, 0}, Vector3{to.x, to.y, 0}, seconds).setOnUpdateVector([r](Vector3 p) {
-        r->rect.x = p.x;
-        r->rect.y = p.y;
-    });
-}
-
-TweenDescr& SizeRect(GameObject* owner, const std::shared_ptr<TweenRect>& r, Vector2 to, float seconds) {
-    return Tween::Value(owner, Vector3{r->rect.width, r->rect.height, 0}, Vector3{to.x, to.y, 0}, seconds)
-        .setOnUpdateVector([r](Vector3 s) {
-            r->rect.width = s.x;
-            r->rect.height = s.y;
-        });
-}
-
 void PlayItemToInventory() { AudioManager::Play(ResourceManager::AudioLabel::ItemToInventory); }
 
 void ReleaseLine(const Handle<RectTransform>& line) {
@@ -171,7 +155,9 @@ InventoryPop* InventoryPop::Create(GameObject* gui, UIHUDController* hud) {
 
 void InventoryPop::Start() {
     // The legacy rectangles are taken once; a later change of the legacy layout does not move them.
-    const Rect b = mainGUI::baseButton1_imgLoc();
+    // The frame on the same object has laid them out by now (it starts first).
+    const mainGUI* frame = mainGUI::Find();
+    const Rect b = frame ? frame->baseButton1_imgLoc : Rect{};
     inventoryPopStart = {b.x + 0.5f * b.width, b.y - 0.25f * b.height, 0.6f * b.width, 0.6f * b.width};
     inventoryPopStartOversize = {b.x + 0.5f * b.width, b.y - b.height, 1.2f * b.width, 1.2f * b.width};
     centerLoc = b.center();
@@ -193,11 +179,11 @@ void InventoryPop::AddPop(const std::string& image, int32_t count, bool oversize
     const Rect start = oversized ? inventoryPopStartOversize : inventoryPopStart;
     for (int32_t i = 0; i < count; ++i) {
         const float d = kPopSpacing * static_cast<float>(i);
-        auto r = std::make_shared<TweenRect>();
+        auto r = std::make_shared<engine::TweenRect>();
         r->rect = start;
         popList.push_back({image, r});
-        MoveRect(gameObject(), r, centerLoc, T).setEase(Ease::InCirc).setDelay(d).setOnComplete(PlayItemToInventory);
-        SizeRect(gameObject(), r, {1, 1}, T).setEase(Ease::InCirc).setDelay(d);
+        Tween::Move(gameObject(), r, centerLoc, T).setEase(Ease::InCirc).setDelay(d).setOnComplete(PlayItemToInventory);
+        Tween::Scale(gameObject(), r, {1, 1}, T).setEase(Ease::InCirc).setDelay(d);
         Tween::Value(gameObject(), 1.0f, 0.0f, 0.42f * T)
             .setDelay(0.71f * T + d)
             .setOnUpdate([r](float a) { r->alpha = a; })
@@ -208,12 +194,12 @@ void InventoryPop::AddPop(const std::string& image, int32_t count, bool oversize
 }
 
 void InventoryPop::TweenIntoPop(const std::string& image, Rect origin, float speed, float delay, Ease easing) {
-    auto r = std::make_shared<TweenRect>();
+    auto r = std::make_shared<engine::TweenRect>();
     r->rect = origin;
     tweenToPopList.push_back({image, r});
     const Rect to = inventoryPopStart;
-    MoveRect(gameObject(), r, {to.x, to.y}, speed).setEase(easing).setDelay(delay);
-    SizeRect(gameObject(), r, {to.width, to.height}, speed)
+    Tween::Move(gameObject(), r, {to.x, to.y}, speed).setEase(easing).setDelay(delay);
+    Tween::Scale(gameObject(), r, {to.width, to.height}, speed)
         .setEase(easing)
         .setDelay(delay)
         .setOnComplete([self = Handle<InventoryPop>(this), image, r] {

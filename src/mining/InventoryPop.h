@@ -23,7 +23,6 @@
 #include "engine/Routine.h"
 #include "engine/Tween.h"
 #include "mining/BlockIndex.h"
-#include "ui/GUI_pointsHUD.h"
 
 class UIHUDController;
 namespace engine {
@@ -53,7 +52,7 @@ public:
     // tweens drive.
     struct popAnimation {
         std::string img;
-        std::shared_ptr<TweenRect> tween_rect;
+        std::shared_ptr<engine::TweenRect> tween_rect;
     };
 
     // ---- set with the scene ----

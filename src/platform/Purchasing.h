@@ -9,11 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/Enum.h"
+
+#define TW_PURCHASING_FAILURE_REASON_MEMBERS(X) \
+    X(PurchasingUnavailable, 0)                 \
+    X(ExistingPurchasePending, 1)               \
+    X(ProductUnavailable, 2)                    \
+    X(UserCancelled, 3)                         \
+    X(PaymentDeclined, 4)                       \
+    X(Unknown, 5)
+
 namespace platform {
 
 class Purchasing {
 public:
     enum class ProductKind { Consumable, NonConsumable, Subscription };
+    // Why a purchase failed, as far as the game tells the reasons apart.
+    TW_NESTED_ENUM(FailureReason, int32_t, TW_PURCHASING_FAILURE_REASON_MEMBERS)
     struct ProductDefinition {
         std::string id;
         ProductKind kind = ProductKind::Consumable;

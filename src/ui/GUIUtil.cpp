@@ -10,17 +10,16 @@
 #include "engine/LegacyArithmetic.h"
 #include "engine/text/Format.h"
 #include "ui/GUIextensions.h"
+#include "ui/mainGUI.h"
 
 const std::string GUIUtil::kPrecacheFontGlyphsString =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!@#$%^&*()-_+=~`[]{}|\\:;\"'<>,.?/ ";
 const std::array<std::string, 6> GUIUtil::earlySuffixes = {"", "K", "M", "B", "T", "Q"};
 std::vector<int32_t> GUIUtil::fontSizes;
-float GUIUtil::mainGUIAreaWidth = 640.0f;  // kMainGUIAreaWidth
 int32_t GUIUtil::baseTextFontSize = 34;     // kBaseTextFontSize
 const std::string GUIUtil::minecraftFont = "Fonts/minecraft";
 const std::string GUIUtil::minecraftFontStyle = "Normal";
 namespace {
-constexpr float kMainGUIAreaWidth = 640.0f;
 constexpr int32_t kBaseTextFontSize = 34;
 engine::GUIStyle DefaultBaseTextStyle() {
     engine::GUIStyle style;
@@ -36,7 +35,6 @@ engine::GUIStyle GUIUtil::baseTextStyle = DefaultBaseTextStyle();
 
 void GUIUtil::ResetForTests() {
     fontSizes.clear();
-    mainGUIAreaWidth = kMainGUIAreaWidth;
     baseTextFontSize = kBaseTextFontSize;
     baseTextStyle = DefaultBaseTextStyle();
 }
@@ -188,7 +186,7 @@ void GUIUtil::UpdateBaseTextStyleSize() {
     if (GUIextensions::IsLandscape) {
         baseTextFontSize = engine::legacy::TruncToInt32(static_cast<float>(engine::Screen::height) / 1137.0f * 34.0f);
     } else {
-        baseTextFontSize = engine::legacy::TruncToInt32(mainGUIAreaWidth / 640.0f * 34.0f);
+        baseTextFontSize = engine::legacy::TruncToInt32(mainGUI::MainGUIArea.width / 640.0f * 34.0f);
     }
     baseTextStyle.fontSize = static_cast<float>(baseTextFontSize);
 }

@@ -54,9 +54,8 @@ public:
 
     // Font size of the legacy base text style: 34 at a 640-pixel-wide layout, scaled.
     static int32_t baseTextFontSize;
-    // The width of the legacy layout area (the legacy frame keeps it up to date).
-    static float mainGUIAreaWidth;
-    // Re-derives the base text size after a resize or an orientation change.
+    // Re-derives the base text size after a resize or an orientation change (in portrait from
+    // the width of the legacy frame's area).
     static void UpdateBaseTextStyleSize();
 
     // The font sizes, the layout width and the base style as a fresh process has them.

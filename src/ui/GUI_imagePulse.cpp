@@ -18,13 +18,13 @@ float ScreenH() { return static_cast<float>(Screen::height); }
 } // namespace
 
 void GUI_imagePulse::Start() {
-    const Rect tap = mainGUI::TouchClickLocation();
+    const Rect tap = mainGUI::TouchClickLocation;
     tweenRect->rect = {tap.x + tap.width * 0.5f, ScreenH() * 0.5f, 1, 1};
     tweenRect->alpha = 0;
 }
 
 Rect GUI_imagePulse::StandardSize() const {
-    const Rect tap = mainGUI::TouchClickLocation();
+    const Rect tap = mainGUI::TouchClickLocation;
     const float side = 0.8f * tap.width;
     // A square centred vertically on the screen.
     return {tap.x + 0.1f * tap.width, (ScreenH() - side) / 2, side, side};
@@ -33,32 +33,16 @@ Rect GUI_imagePulse::StandardSize() const {
 void GUI_imagePulse::showIndicator(const std::string& image) { showIndicatorWithSize(image, StandardSize()); }
 
 void GUI_imagePulse::showIndicatorWithSize(const std::string& image, Rect size) {
-    const Rect tap = mainGUI::TouchClickLocation();
+    const Rect tap = mainGUI::TouchClickLocation;
     // A new pulse starts from the middle again, but the tweens of one still running keep acting
     // on the same rectangle.
     tweenRect->alpha = 0;
     tweenRect->rect = {tap.x + tap.width * 0.5f, ScreenH() * 0.5f, 1, 1};
     textureToShow = image;
-    auto r = tweenRect;
-    Tween::Value(gameObject(), 0.0f, 1.0f, 0.6f).setEase(Ease::OutCirc).setOnUpdate([r](float a) { r->alpha = a; });
-    const Vector3 from{r->rect.x, r->rect.y, 0}, fromSize{r->rect.width, r->rect.height, 0};
-    Tween::Value(gameObject(), from, Vector3{size.x, size.y, 0}, 1.0f)
-        .setEase(Ease::OutBounce)
-        .setOnUpdateVector([r](Vector3 p) {
-            r->rect.x = p.x;
-            r->rect.y = p.y;
-        });
-    Tween::Value(gameObject(), fromSize, Vector3{size.width, size.height, 0}, 1.0f)
-        .setEase(Ease::OutBounce)
-        .setOnUpdateVector([r](Vector3 s) {
-            r->rect.width = s.x;
-            r->rect.height = s.y;
-        });
-    Tween::Value(gameObject(), 1.0f, 0.0f, 0.8f)
-        .setEase(Ease::OutCirc)
-        .setDelay(2.0f)
-        .setOnUpdate([r](float a) { r->alpha = a; })
-        .setOnComplete([r] { r->alpha = 0; });
+    Tween::Alpha(gameObject(), tweenRect, 1.0f, 0.6f).setEase(Ease::OutCirc);
+    Tween::Move(gameObject(), tweenRect, {size.x, size.y}, 1.0f).setEase(Ease::OutBounce);
+    Tween::Scale(gameObject(), tweenRect, {size.width, size.height}, 1.0f).setEase(Ease::OutBounce);
+    Tween::Alpha(gameObject(), tweenRect, 0.0f, 0.8f).setEase(Ease::OutCirc).setDelay(2.0f);
 }
 
 void GUI_imagePulse::ShowIndicatorSprite(const std::string& image, int withCount) {

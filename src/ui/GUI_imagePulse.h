@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Gui.h"
-#include "ui/GUI_pointsHUD.h"
+#include "engine/Tween.h"
 
 namespace engine {
 class CanvasScaler;
@@ -18,7 +18,7 @@ class GUI_imagePulse : public engine::GuiBehaviour {
 public:
     static constexpr int kDepth = 4;  // the legacy frame's HUD layer
 
-    std::shared_ptr<TweenRect> tweenRect = std::make_shared<TweenRect>();
+    std::shared_ptr<engine::TweenRect> tweenRect = std::make_shared<engine::TweenRect>();
     std::string textureToShow;
     // Placed in the scene.
     engine::Handle<engine::Image> targetImage;

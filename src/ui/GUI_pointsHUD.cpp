@@ -34,15 +34,9 @@ void GUI_pointsHUD::Awake() {
     Instance.ClaimLast(this);
     guiDepth = kDepth;
     UpdateFonts({0, 0, ScreenW(), ScreenH()});
-    GUIextensions::ScreenRescaled.Add(Action(this, &GUI_pointsHUD::OnScreenRescaled));
 }
 
-void GUI_pointsHUD::OnDestroy() {
-    GUIextensions::ScreenRescaled.Remove(Action(this, &GUI_pointsHUD::OnScreenRescaled));
-    Instance.Release(this);
-}
-
-void GUI_pointsHUD::OnScreenRescaled() { SetupDimensions({0, 0, ScreenW(), ScreenH()}); }
+void GUI_pointsHUD::OnDestroy() { Instance.Release(this); }
 
 void GUI_pointsHUD::UpdateFonts(Rect displayArea) {
     const float shorter = std::min(displayArea.width, displayArea.height);
@@ -95,7 +89,7 @@ void GUI_pointsHUD::displayPickPlus(std::string pickString, bool trueSwing, bool
         at = {RandomIn(SPAWN_RANGE_X_MIN, SPAWN_RANGE_X_MAX), RandomIn(SPAWN_RANGE_Y_MIN, SPAWN_RANGE_Y_MAX)};
         pickString = "+" + pickString;
     }
-    auto rect = std::make_shared<TweenRect>();
+    auto rect = std::make_shared<engine::TweenRect>();
     rect->rect = {at.x, at.y, 1, 1};
 
     // The colour goes on the shared style, so it applies to every normal number in flight. It is
@@ -109,11 +103,8 @@ void GUI_pointsHUD::displayPickPlus(std::string pickString, bool trueSwing, bool
     HUD_list.push_back({rect, std::move(pickString), style});
 
     const float rise = 0.2f * ScreenH();
-    Tween::Value(gameObject(), at.y, at.y - rise, p_tweenTime).setOnUpdate([rect](float y) { rect->rect.y = y; });
-    Tween::Value(gameObject(), 1.0f, 0.0f, p_tweenTime * 0.25f)
-        .setDelay(p_tweenTime * 0.5f)
-        .setOnUpdate([rect](float a) { rect->alpha = a; })
-        .setOnComplete([rect] { rect->alpha = 0.0f; });
+    Tween::Move(gameObject(), rect, {at.x, at.y - rise}, p_tweenTime);
+    Tween::Alpha(gameObject(), rect, 0.0f, p_tweenTime * 0.25f).setDelay(p_tweenTime * 0.5f);
 }
 
 Color GUI_pointsHUD::rainbowColorCycle() {

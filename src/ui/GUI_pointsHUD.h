@@ -11,7 +11,7 @@
 
 #include "engine/Gui.h"
 #include "engine/SingleInstance.h"
-#include "ui/TweenRect.h"
+#include "engine/Tween.h"
 
 class GUI_pointsHUD : public engine::GuiBehaviour {
 public:
@@ -19,7 +19,7 @@ public:
     static constexpr int kDepth = 7;  // the legacy frame's under-layer
 
     struct pointHUD {
-        std::shared_ptr<::TweenRect> TweenRect;
+        std::shared_ptr<engine::TweenRect> TweenRect;
         std::string text;
         const engine::GUIStyle* style = nullptr;
     };
@@ -59,9 +59,6 @@ public:
     static void ResetColor();
 
     bool StylesReady() const { return stylesReady_; }
-    // Until the legacy frame lays out the tap rectangle, a rescale spreads the numbers over the
-    // whole new screen.
-    void OnScreenRescaled();
 
     void Awake() override;
     void OnDestroy() override;

@@ -11,8 +11,9 @@
 #include "engine/ui/Text.h"
 #include "mining/InventoryPop.h"
 #include "ui/GUI_imagePulse.h"
-#include "ui/GUI_pointsHUD.h"
 #include "ui/PopupViewController.h"
+#include "ui/mainGUI.h"
+#include "ui/GUI_pointsHUD.h"
 #include "ui/GUIextensions.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
@@ -168,7 +169,9 @@ void MainScreen::BuildSceneUI() {
     GameModules::RegisterScreens();
     UIScreenManager* manager = ScreenTemplates::CreateMainCanvas(ScreenNames::Main);
     UIHUDController* hud = CreateHUD(manager);
+    // The legacy frame first: it lays out the rectangles the others read when they start.
     GameObject* gui = GameObject::Create("GUI");
+    gui->AddComponent<mainGUI>();
     gui->AddComponent<GUI_pointsHUD>();
     GUI_imagePulse::Create(gui, manager ? manager->overLayer.get() : nullptr);
     // Won items fly into the HUD's buttons and bursts of breaks list their blocks over it.

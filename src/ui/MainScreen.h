@@ -1,8 +1,9 @@
 #pragma once
 // The game's main screen ("Main"), the root screen under every menu, and the main scene's screen
 // layer: the main canvas with its screen manager, the HUD menu bar with the picks counter, and
-// the "GUI" object of the floating numbers, indicator pulses and item flights, and the screen watcher
-// (GUIextensions), kept for the whole program.
+// the "GUI" object of the legacy frame, the floating numbers, the indicator pulses and the item
+// flights, the legacy popup queue ("GUI_popup"), and the screen watcher (GUIextensions), kept for
+// the whole program.
 //
 // The main screen is see-through: the mining field with its tap area shows through it, and until
 // the main screen's own panels exist it holds nothing else.
@@ -18,8 +19,8 @@ public:
     // resources).
     static void RegisterTemplates();
     // The whole screen layer of the main scene: the screen watcher (once), templates, the main
-    // canvas showing "Main", the HUD placed over the screens (below the modal layers) and the
-    // "GUI" object.
+    // canvas showing "Main", the HUD placed over the screens (below the modal layers), the "GUI"
+    // object and the legacy popup queue.
     static void BuildSceneUI();
     // Shows the HUD through the manager and puts it over the screens.
     static UIHUDController* CreateHUD(UIScreenManager* manager);

@@ -1,9 +1,12 @@
 #pragma once
-// The base of every legacy immediate-mode popup: plain data plus drawing code. The feature that
-// makes a popup fills in its rectangles and texts, hands it to PopupViewController::ShowPopup, and
-// the queue draws it in every GUI pass (DrawView) until it marks itself complete. Popups are
-// shared objects: the queue holds them, and the tweens of their entry animation hold their
-// rectangles, so nothing ever reaches a popup that has gone.
+// The base of every legacy popup: plain data and drawing code that a feature makes (its
+// constructor works out rectangles, styles and texts from the screen size) and hands to the
+// popup queue (PopupViewController), which draws it in every pass of the immediate-mode GUI until
+// the popup marks itself complete, then cleans it up.
+//
+// Popups are shared objects: the queue holds them, the tweens of their entry hold their
+// rectangles, and anything that must call back into a popup later (an animation's completion)
+// holds the popup too, so nothing ever reaches a popup that has gone. Main thread only.
 #include <array>
 #include <memory>
 #include <optional>
@@ -14,37 +17,49 @@
 #include "engine/Gui.h"
 #include "engine/Math.h"
 #include "engine/Tween.h"
-#include "ui/TweenRect.h"
 
-class PopupView {
+class PopupView : public std::enable_shared_from_this<PopupView> {
 public:
+    using TweenRect = engine::TweenRect;
+
     virtual ~PopupView() = default;
 
-    // The screen left, right, above and below the popup's panel (empty until CalcOutsideRects).
+    // The screen left, right, above and below the popup's panel; none until CalcOutsideRects.
     std::optional<std::array<engine::Rect, 4>> OutsideRects;
     bool popUpComplete = false;  // set when done; the queue then takes it away
     bool introAnimationsFired = false;
-    bool customAnimations = false;  // the popup runs CustomAnimations instead of the standard entry
+    // The popup runs its own entry animation (CustomAnimations) instead of the standard one.
+    bool customAnimations = false;
     std::optional<ResourceManager::AudioLabel> popupJingle;
     // The parts that fly in; each ends its entry exactly where it stood, at full opacity.
     std::vector<std::shared_ptr<TweenRect>> animationRects;
     float animationSpeed = 0.2f;
-    float animationDistance = -1;  // below 0: a tenth of the screen height, fixed at the first entry
-    bool animationDirectionUP = true;
+    // Below 0: a tenth of the screen height, fixed at the first entry animation.
+    float animationDistance = -1;
+    bool animationDirectionUP = true;  // the parts come up from below
     engine::Ease animationTween = engine::Ease::OutCubic;
 
+    // The popup's widgets and buttons, in the current pass.
     virtual void DrawView() {}
+    // Lets go of what the popup holds when it leaves.
     virtual void Cleanup() {}
+    // Starts the popup's own entry animation.
     virtual void CustomAnimations() {}
 
-    // One pass of the queue: starts the entry once, then draws.
+    // One pass: marks the legacy layer busy, starts the entry animation the first time, draws.
     void baseDrawView();
+    // The busy flag off, then the popup's own clean-up.
     void baseCleanup();
-    // The standard entry: the jingle, then every part slides in by animationDistance and fades in.
+    // The standard entry: the jingle, then every part slides in from animationDistance away and
+    // fades in.
     void IntroAnimations();
     void CalcOutsideRects(engine::Rect popUpSize);
-    // An invisible button over each outside rectangle; true when one took a tap in this pass.
-    bool ButtonOutsideRects();
+    // An invisible button over each outside rectangle (left, right, above, below): true at the
+    // first one tapped in this pass, false when none is or the rectangles were never worked out.
+    bool ButtonOutsideRects() const;
+
+    // The popup's own class without namespaces ("FlybyPopup").
+    std::string ClassName() const;
 
 protected:
     // The look the legacy popups share, each part at its own opacity: the dark panel (a 95 %
@@ -54,4 +69,15 @@ protected:
     static void DrawText(const TweenRect& r, const std::string& text, const engine::GUIStyle& style);
     static bool DrawButton(const TweenRect& r, const std::string& label, const engine::GUIStyle& style,
                            const std::string& picture, bool ready);
+    // Draws with the GUI's tint at a part's own opacity.
+    template <class Draw>
+    static auto AtAlpha(const TweenRect& r, Draw draw) {
+        const engine::Color tint = engine::Gui::color;
+        engine::Gui::color = {tint.r, tint.g, tint.b, tint.a * r.alpha};
+        struct Restore {
+            engine::Color tint;
+            ~Restore() { engine::Gui::color = tint; }
+        } restore{tint};
+        return draw(r.rect);
+    }
 };

@@ -46,7 +46,7 @@ void UIShowScreen::ConditionalBackScreen() {
 }
 
 void UIShowScreen::TunnelwightGUIReturnToMain() {
-    mainGUI::returnToDefaultGUI();
+    if (mainGUI* frame = mainGUI::Find()) frame->returnToDefaultGUI();
 }
 
 void UIShowScreen::CheckLandscapeModalClickBlocker() {

@@ -1,13 +1,16 @@
 // The registration unit of the screen layer: the pictograms of the HUD and the common icons, the
-// layer's own screens and the main screen with the HUD, and the class-level state of the screens, the HUD and the legacy text pieces. The
-// screen layer itself is built by MainScreen::BuildSceneUI, over every other main-scene object.
+// layer's own screens and the main screen with the HUD, and the class-level state of the screens,
+// the HUD, the legacy frame, the flybys and the legacy text pieces. The screen layer itself is
+// built by MainScreen::BuildSceneUI, over every other main-scene object.
 #include "core/GameModule.h"
+#include "ui/FlybyPopup.h"
 #include "ui/GUIUtil.h"
 #include "ui/GUIextensions.h"
 #include "ui/IconArt.h"
 #include "ui/MainScreen.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIPickCount.h"
+#include "ui/mainGUI.h"
 
 namespace {
 
@@ -21,6 +24,8 @@ void RegisterScreens() {
 void ResetState() {
     GUIextensions::ResetForTests();
     GUIUtil::ResetForTests();
+    mainGUI::ResetForTests();
+    FlybyPopup::ResetForTests();
     UIPickCount::ResetForTests();
 }
 

@@ -12,14 +12,14 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Texture.h"
+#include "ui/mainGUI.h"
 
 using engine::GameObject;
 using Label = ResourceManager::AudioLabel;
 
 namespace {
 
-// Stand-ins named as the legacy GUI and camera classes, which are found by class name.
-class mainGUI : public engine::Component {};
+// A stand-in named as a camera effect class, which is found by class name.
 class RainEffect : public engine::Component {};
 
 class ResourceManagerTest : public tw::test::CoreTest {

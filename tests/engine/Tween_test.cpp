@@ -197,4 +197,48 @@ TEST_F(TweenTest, TheStepAndTheSearchesReachTheHighestSlotInUse) {
     Tween::Init();
 }
 
+// A tweenable rectangle moves, resizes and fades; the tweens keep it alive when its drawer lets
+// go, and one bound to an owner ends with the owner.
+TEST_F(TweenTest, RectanglesMoveResizeAndFade) {
+    auto r = std::make_shared<TweenRect>(TweenRect{{10, 20, 1, 1}, 0});
+    Tween::Move(nullptr, r, {110, 20}, 1.0f);
+    Tween::Scale(nullptr, r, {51, 21}, 1.0f).setEase(Ease::OutQuad);
+    float lastAlpha = -1;
+    int faded = 0;
+    Tween::Alpha(nullptr, r, 1, 0.5f).setDelay(0.5f).setOnUpdate([&](float a) { lastAlpha = a; }).setOnComplete([&] {
+        ++faded;
+    });
+    RunFor(0.5, 0.25);
+    EXPECT_FLOAT_EQ(r->rect.x, 60);
+    EXPECT_FLOAT_EQ(r->rect.y, 20);
+    EXPECT_FLOAT_EQ(r->rect.width, 1 + 50 * 0.75f);
+    EXPECT_FLOAT_EQ(r->alpha, 0);  // still waiting for its delay
+    RunFor(0.75, 0.25);
+    EXPECT_EQ(r->rect, Rect(110, 20, 51, 21));
+    EXPECT_FLOAT_EQ(r->alpha, 1);
+    EXPECT_FLOAT_EQ(lastAlpha, 1);
+    EXPECT_EQ(faded, 1);
+
+    // The drawer lets go mid-flight: the tween keeps the rectangle until it ends.
+    auto dropped = std::make_shared<TweenRect>();
+    const std::weak_ptr<TweenRect> watch = dropped;
+    Tween::Move(nullptr, dropped, {100, 0}, 0.5f);
+    dropped.reset();
+    Frames(10);
+    ASSERT_FALSE(watch.expired());
+    EXPECT_GT(watch.lock()->rect.x, 0);
+    Frames(30);
+    EXPECT_TRUE(watch.expired());
+
+    GameObject* owner = GameObject::Create("Owner");
+    auto bound = std::make_shared<TweenRect>();
+    const int id = Tween::Move(owner, bound, {100, 100}, 1.0f).id();
+    EXPECT_TRUE(Tween::IsTweening(owner));
+    Object::Destroy(owner);
+    Frames(2);
+    EXPECT_FALSE(Tween::IsTweening(id));
+    EXPECT_LT(bound->rect.x, 100);
+    EXPECT_EQ(Tween::Move(nullptr, nullptr, {1, 1}, 1.0f).id(), -1);  // nothing to move
+}
+
 } // namespace

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/Texture.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -31,15 +34,7 @@ protected:
         EngineTest::SetUp();
         Screen::SetSize(540, 960);
     }
-    // Taps at a point given with the GUI's top-left origin.
-    void Tap(float x, float y) {
-        Input::BeginFrame();
-        Input::PointerDown(x, 960 - y);
-        Frames(1);
-        Input::BeginFrame();
-        Input::PointerUp(x, 960 - y);
-        Frames(1);
-    }
+    void Tap(float x, float y) { TapGui(x, y); }
 };
 
 TEST_F(GuiTest, DrawsInDepthOrderWithClippedGroups) {
@@ -126,6 +121,76 @@ TEST_F(GuiTest, TheFrontButtonTakesTheTap) {
     GUIStyle small;
     small.fontSize = 10;
     EXPECT_FLOAT_EQ(small.CalcSize("abcd").x, 24);
+}
+
+// A scroll area shifts its content by the scroll position kept inside the content, clips it to
+// the area and lets only taps inside the area reach its buttons; it draws no bars of its own.
+TEST_F(GuiTest, ScrollAreasShiftClipAndKeepTheirPositionInsideTheContent) {
+    struct List : GuiBehaviour {
+        Vector2 asked, kept;
+        int clicks = 0;
+        void OnGUI() override {
+            kept = Gui::BeginScrollView({100, 200, 200, 100}, asked, {0, 0, 200, 400});
+            if (Gui::Button({0, 150, 200, 50}, "row 3")) ++clicks;
+            Gui::EndScrollView();
+        }
+    };
+    auto* list = GameObject::Create("List")->AddComponent<List>();
+    struct Case {
+        const char* name;
+        Vector2 asked, kept;
+    };
+    const Case cases[] = {
+        {"in the content", {0, 120}, {0, 120}},
+        {"above the top", {0, -30}, {0, 0}},
+        {"past the end", {40, 1000}, {0, 300}},
+        {"not a number", {0, std::nanf("")}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->asked = c.asked;
+        Frames(1);
+        EXPECT_EQ(list->kept, c.kept);
+        const DrawCommand* row = nullptr;
+        for (auto& cmd : Graphics::LastFrame().Commands())
+            if (cmd.kind == DrawCommand::Kind::FillRect) row = &cmd;
+        ASSERT_NE(row, nullptr);  // the button's face, and nothing else: no bars
+        EXPECT_EQ(Graphics::LastFrame().Commands().size(), 2u);
+        EXPECT_EQ(row->rect, Rect(100, 350 - c.kept.y, 200, 50));
+        EXPECT_TRUE(row->clip);
+        EXPECT_EQ(row->clipRect, Rect(100, 200, 200, 100));
+    }
+    list->asked = {0, 120};  // the row lies at 230..280 on the screen
+    Tap(150, 250);
+    EXPECT_EQ(list->clicks, 1);
+    list->asked = {0, 0};  // now at 350..400, below the area: cut off, and not tappable there
+    Tap(150, 360);
+    EXPECT_EQ(list->clicks, 1);
+}
+
+// The plain style draws nothing of its own: an invisible button still takes its tap. A one-pixel
+// texture fills its rectangle with its colour, tinted.
+TEST_F(GuiTest, InvisibleButtonsAndOnePixelTextures) {
+    struct Overlay : GuiBehaviour {
+        std::shared_ptr<Texture2D> shade = std::make_shared<Texture2D>(1, 1);
+        int clicks = 0;
+        void OnGUI() override {
+            Gui::color = {1, 1, 1, 0.5f};
+            Gui::DrawTexture({0, 0, 540, 960}, *shade);
+            Gui::DrawTexture({0, 0, 10, 10}, Texture2D(2, 2));  // not one pixel: drawn by path only
+            if (Gui::Button({10, 10, 100, 100}, "", GUIStyle::none())) ++clicks;
+        }
+    };
+    auto* overlay = GameObject::Create("Overlay")->AddComponent<Overlay>();
+    overlay->shade->pixels[0] = {0, 0, 0, 153};
+    Tap(50, 50);
+    EXPECT_EQ(overlay->clicks, 1);
+    const auto& commands = Graphics::LastFrame().Commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].kind, DrawCommand::Kind::FillRect);
+    EXPECT_EQ(commands[0].rect, Rect(0, 0, 540, 960));
+    EXPECT_FLOAT_EQ(commands[0].color.a, 0.3f);
+    EXPECT_FLOAT_EQ(commands[0].color.r, 0);
 }
 
 } // namespace

@@ -132,7 +132,8 @@ TEST_F(InventoryPopTest, ALineSpawnedBeforeATurnToLandscapeSitsUnderTheLandscape
 }
 
 TEST_F(InventoryPopTest, LegacyPopsFlyIntoTheFirstBaseButtonAndAreDrawnUntilFaded) {
-    const engine::Rect b = mainGUI::baseButton1_imgLoc();
+    ASSERT_NE(mainGUI::Find(), nullptr);
+    const engine::Rect b = mainGUI::Find()->baseButton1_imgLoc;
     EXPECT_EQ(pop->centerLoc, b.center());
     pop->AddPop("Textures/Blocks/Dirt", 2, false);
     ASSERT_EQ(pop->popList.size(), 2u);

@@ -62,4 +62,6 @@ void EngineTest::RunFor(double seconds, double secondsPerFrame) {
     engine::Engine::RunFrames(frames, secondsPerFrame);
 }
 
+void EngineTest::TapGui(float x, float y) { Tap(x, static_cast<float>(engine::Screen::height) - y); }
+
 } // namespace tw::test

@@ -24,6 +24,8 @@ protected:
     // A press in one frame and its release in the next, at a point of input space (bottom-left
     // origin).
     void Tap(float x, float y);
+    // The same at a point of the immediate-mode GUI's space (origin top-left).
+    void TapGui(float x, float y);
 
     std::string dataDir;
 };

@@ -12,6 +12,7 @@
 #include "ui/GUIUtil.h"
 #include "ui/UIUtility.h"
 #include "ui/global/UIUtility.h"
+#include "ui/mainGUI.h"
 
 using namespace engine;
 
@@ -59,13 +60,13 @@ TEST_F(GUIUtilLayoutTest, GlyphPrecachingTakesOneCharacterAFrame) {
 }
 
 TEST_F(GUIUtilLayoutTest, BaseTextStyleHasThePixelFontClipsAndFollowsTheLayoutWidth) {
-    GUIUtil::mainGUIAreaWidth = 320;
+    mainGUI::MainGUIArea.width = 320;
     GUIUtil::UpdateBaseTextStyleSize();
     EXPECT_EQ(GUIUtil::baseTextStyle.fontSize, 17.0f);
     EXPECT_EQ(GUIUtil::baseTextStyle.alignment, TextAlign::MiddleLeft);
     EXPECT_EQ(GUIUtil::baseTextStyle.font, GUIUtil::minecraftFont);
     EXPECT_TRUE(GUIUtil::baseTextStyle.clipping);  // text that does not fit is cut off
-    GUIUtil::mainGUIAreaWidth = 640;
+    mainGUI::MainGUIArea.width = 640;
     GUIUtil::UpdateBaseTextStyleSize();
     EXPECT_EQ(GUIUtil::baseTextStyle.fontSize, 34.0f);
 }

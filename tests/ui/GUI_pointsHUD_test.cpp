@@ -15,7 +15,9 @@
 #include "support/EngineTest.h"
 #include "ui/GUI_imagePulse.h"
 #include "ui/GUI_pointsHUD.h"
+#include "services/ResolutionController.h"
 #include "ui/GUIextensions.h"
+#include "ui/mainGUI.h"
 
 using namespace engine;
 
@@ -138,14 +140,16 @@ TEST_F(PointsHUDTest, SpawnAreaFromTheTapRectangle) {
     // The numbers overflow their 1 x 1 rectangles, so unlike the base style they are not clipped.
     EXPECT_FALSE(hud->normalStyle.clipping || hud->trueSwingStyle.clipping || hud->criticalStyle.clipping);
 
-    // A rescale without the legacy frame: the whole new screen, landscape heights.
+    // Below the full resolution the area is ignored: the whole screen, landscape heights.
     Screen::SetSize(1000, 560);
     GUIextensions::IsLandscape = true;
-    GUIextensions::ScreenRescaled.Invoke();
+    ResolutionController::CurrentResolution = ResolutionController::ResolutionSize::Low;
+    hud->SetupDimensions({600, 0, 400, 560});
     EXPECT_FLOAT_EQ(hud->SPAWN_RANGE_X_MIN, 100.0f);
     EXPECT_FLOAT_EQ(hud->SPAWN_RANGE_Y_MAX, 448.0f);
     EXPECT_EQ(hud->normalStyle.fontSize, 14.0f);  // 560 / 1136 * 30
     GUIextensions::IsLandscape = false;
+    ResolutionController::CurrentResolution = ResolutionController::ResolutionSize::High;
 }
 
 class ImagePulseTest : public PointsHUDTest {
@@ -155,6 +159,8 @@ protected:
         GameObject* canvas = CreateUIObject("Canvas", nullptr);
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<CanvasScaler>()->referenceResolution = {500, 1000};
+        // The legacy frame's tap rectangle on a 540 x 960 portrait screen.
+        mainGUI::TouchClickLocation = {0, 144, 540, 696};
         pulse = GUI_imagePulse::Create(gui, canvas->transform());
         Frames(1);
     }
@@ -185,7 +191,7 @@ TEST_F(ImagePulseTest, TexturePulseGrowsHoldsAndFades) {
     pulse->showIndicator("Textures/GUI/ChestIcon");
     RunFor(1.1);
     const Rect r = pulse->tweenRect->rect;
-    EXPECT_NEAR(r.width, 0.8f * 0.8f * 540.0f, 0.5f);  // 0.8 of the stand-in tap rectangle's width
+    EXPECT_NEAR(r.width, 0.8f * 540.0f, 0.5f);  // 0.8 of the tap rectangle's width
     EXPECT_NEAR(r.y, (960.0f - r.width) / 2, 0.5f);
     bool drawn = false;
     for (const auto& c : NullRendererCommands())
