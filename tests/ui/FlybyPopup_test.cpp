@@ -20,24 +20,13 @@
 #include "ui/ScreenTemplates.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UITabbedWindow.h"
+#include "support/TestScreens.h"
 
 using namespace engine;
 
 namespace {
 
-// A screen of the redirects: tabbed (three panels) or plain.
-void RegisterScreen(const std::string& name, bool tabbed) {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(name), [tabbed](Transform* parent) {
-        GameObject* root = ScreenTemplates::ScreenRoot(parent, "Template", false);
-        if (!tabbed) {
-            root->AddComponent<UIScreenManager::UIScreen>();
-            return root;
-        }
-        auto* tabs = root->AddComponent<UITabbedWindow>();
-        for (int i = 0; i < 3; ++i) tabs->tabChildren.emplace_back(GameObject::Create("Panel", root->transform()));
-        return root;
-    });
-}
+using tw::test::RegisterTestScreen;
 
 struct Blocker : PopupView {};
 
@@ -68,9 +57,9 @@ protected:
 };
 
 TEST_F(FlybyTest, TextsAndRedirectFollowTheMissingBlock) {
-    RegisterScreen(ScreenNames::StoreScreen, true);
-    RegisterScreen(ScreenNames::BiomeScreen, true);
-    RegisterScreen(ScreenNames::ChestScreen, false);
+    RegisterTestScreen(ScreenNames::StoreScreen, true);
+    RegisterTestScreen(ScreenNames::BiomeScreen, true);
+    RegisterTestScreen(ScreenNames::ChestScreen, false);
     const auto name = [](BlockIndex b) { return Localizer::GetLocalString(b); };
     struct Case {
         const char* label;
@@ -120,7 +109,7 @@ TEST_F(FlybyTest, TextsAndRedirectFollowTheMissingBlock) {
 }
 
 TEST_F(FlybyTest, ACallersMessageNeverRedirectsAndLeavesAboutItsDurationAndThreeQuartersAfterItsStart) {
-    RegisterScreen(ScreenNames::ChestScreen, false);
+    RegisterTestScreen(ScreenNames::ChestScreen, false);
     struct Case {
         float duration;
     };

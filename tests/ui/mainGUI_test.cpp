@@ -15,26 +15,19 @@
 #include "ui/GUI_pointsHUD.h"
 #include "ui/PopupViewController.h"
 #include "ui/mainGUI.h"
+#include "support/TestScreens.h"
 
 using namespace engine;
 
 namespace {
 
-// A root screen that notes the swipes handed to it.
-struct SwipeScreen : UIScreenManager::UIScreen {
-    std::vector<int> swipes;
-    void HandleTouchSwipe(int direction) override { swipes.push_back(direction); }
-};
+using tw::test::SwipeScreen;
 
 class MainGUITest : public tw::test::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        Resources::RegisterTemplate("UI/Screens/Swiper", [](Transform* parent) {
-            GameObject* root = ScreenTemplates::ScreenRoot(parent, "SwiperTemplate", false);
-            root->AddComponent<SwipeScreen>()->isRootScreen = true;
-            return root;
-        });
+        tw::test::RegisterSwipeScreen();
         manager->Show("Swiper");
         GUIextensions::desiredWidth = 540;
         GUIextensions::desiredHeight = 960;
