@@ -24,6 +24,13 @@ public:
     static inline const std::string SpendCurrencyEvent = "SpendCurrencyEvent";
 };
 
+// The game's own events.
+class TunnelwightAnalyticsEvent {
+public:
+    static inline const std::string SyncEvent = "SyncEvent";
+    static inline const std::string SegmentEvent = "SegmentEvent";
+};
+
 class Analytics {
 public:
     static void Init();

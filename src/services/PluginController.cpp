@@ -26,6 +26,8 @@ void PluginController::OnFBInitComplete() {
 
 bool PluginController::IsFacebookInitialized() { return Social().IsInitialized(); }
 
+void PluginController::FacebookLogout() { Social().Logout(); }
+
 void PluginController::PushRemoteTokenCheck() { TW_STAND_IN("PluginController.PushRemoteTokenCheck"); }
 
 bool PluginController::IsOfferwallEnabled() {

@@ -10,6 +10,8 @@ public:
     static void FacebookInit();
     static void OnFBInitComplete();
     static bool IsFacebookInitialized();
+    // Logs out of the social network; it cannot fail towards the caller.
+    static void FacebookLogout();
     static void PushRemoteTokenCheck();
     // The offerwall eligibility as last set from the server (saved with the player).
     static inline bool isOfferwallEligible = false;

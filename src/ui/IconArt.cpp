@@ -33,6 +33,7 @@ constexpr uint32_t kColours[][2] = {
     {0x9AA0AA, 0xFFD23F},  // StarEmpty
     {0x1E8A7A, 0x9AF0E0},  // EnderPearl
     {0xD8B86A, 0xFFFFFF},  // ArtifactDust
+    {0xF4F6FA, 0x3B5998},  // Friends: the social network's login
 };
 static_assert(std::size(kColours) == engine::EnumCount<Pictogram>());
 
@@ -56,7 +57,7 @@ struct NamedIcon {
 constexpr NamedIcon kNamedIcons[] = {
     {"RunicIcon", Pictogram::Runic},          {"RunicPile", Pictogram::RunicPile}, {"str-icon", Pictogram::Strength},
     {"crit-icon", Pictogram::Critical},       {"star-filled", Pictogram::StarFilled},
-    {"star-empty", Pictogram::StarEmpty},
+    {"star-empty", Pictogram::StarEmpty},     {"fbicon", Pictogram::Friends},
 };
 
 std::shared_ptr<engine::Texture2D> PaintHud(const std::string& rest) {

@@ -22,6 +22,8 @@ inline constexpr const char* SocialScreen = "SocialScreen";
 // Popups the modal queue never skips and never queues twice.
 inline constexpr const char* UIReturnRewardScreen = "UIReturnRewardScreen";
 inline constexpr const char* DailyReward = "DailyReward";
+// The backend's screens.
+inline constexpr const char* UIDeviceSyncImportant = "UIDeviceSyncImportant";
 
 inline constexpr std::string_view kTemplateFolder = "UI/Screens";
 inline std::string TemplatePath(std::string_view name) { return std::string(kTemplateFolder) + "/" + std::string(name); }

@@ -5,6 +5,7 @@
 #include "BackendTest.h"
 #include "backend/PFAuthController.h"
 #include "backend/PFErrorHandler.h"
+#include "backend/UIDeviceSyncImportant.h"
 #include "core/StandInCalls.h"
 #include "engine/Log.h"
 #include "state/GameData.h"
@@ -47,6 +48,8 @@ TEST_F(PFAuthControllerTest, ALoginUsesTheCustomIdAloneOrMakesTheDevicesAccount)
         SCOPED_TRACE(c.customId + "/" + c.deviceId);
         backend->logins.clear();
         StandInCalls::Clear();
+        UIDeviceSyncImportant::ResetForTests();
+        GameData::lastSyncImportantPopupDay = 0;
         GameData::CustomID = c.customId;
         PlatformController::secureDeviceId = [id = c.deviceId] { return id; };
         PlatformController::networkAddressFile = dataDir + "/no-such-file";
@@ -54,7 +57,7 @@ TEST_F(PFAuthControllerTest, ALoginUsesTheCustomIdAloneOrMakesTheDevicesAccount)
         PFAuthController::PlayFabAuth(false, nullptr, [&failures] { ++failures; });
         ASSERT_EQ(backend->logins.size(), c.sent ? 1u : 0u);
         EXPECT_EQ(failures, 1) << "the fake refuses every login that is sent, and nothing is sent for no id";
-        EXPECT_EQ(StandInCalls::Count("UIDeviceSyncImportant.AttemptToShow"), c.customId.empty() && !c.sent ? 1 : 0);
+        EXPECT_EQ(UIDeviceSyncImportant::hasShownThisSession, c.customId.empty() && !c.sent) << "the link screen is offered";
         if (!c.sent) continue;
         const auto& login = backend->logins.front();
         EXPECT_EQ(login.titleId, "TW1E");

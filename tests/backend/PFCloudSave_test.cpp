@@ -195,6 +195,9 @@ TEST_F(PFCloudSaveTest, TheServersVerdictsAreFollowed) {
         PFCloudSave::ResetForTests();
         StandInCalls::Clear();
         backend->logins.clear();
+        backend->requests.clear();
+        // Asked for a custom id, the account cannot take one here, so "mine" stays the game's.
+        backend->failures["LinkCustomId"].assign(3, {1012, "the account has a custom id already"});
         GameData::CustomID = "mine";
         const int32_t levels = GameData::pickaxeLevels[0];
         // The answer after a login is plain, so one login shows as one.
@@ -212,7 +215,7 @@ TEST_F(PFCloudSaveTest, TheServersVerdictsAreFollowed) {
             EXPECT_EQ(backend->logins.back().customId, c.customId);
         }
         EXPECT_EQ(Saves(), 1 + static_cast<int>(c.relogins)) << "a login is followed by the save again";
-        EXPECT_EQ(StandInCalls::Count("DeviceSync.CreateAndLinkCustomID"), c.newIds);
+        EXPECT_EQ(backend->Requests("GetAccountInfo"), c.newIds) << "the account was asked about its custom id";
         EXPECT_EQ(GameData::CustomID, c.customId);
         GameData::pickaxeLevels[0] = levels;
         backend->calls.clear();

@@ -13,6 +13,7 @@
 #include "support/FakeSocialNetwork.h"
 #include "backend/PFAuthController.h"
 #include "backend/PFCloudSave.h"
+#include "backend/UIDeviceSyncImportant.h"
 #include "chests/ChestController.h"
 #include "core/GameLogic.h"
 #include "core/GameScenes.h"
@@ -40,6 +41,7 @@
 #include "services/SocialEvent.h"
 #include "state/GameData.h"
 #include "state/IdleDamageController.h"
+#include "ui/UIScreenManager.h"
 
 using namespace engine;
 
@@ -183,7 +185,8 @@ TEST_F(GameLogicTest, LoginWithoutAUsableIdCountsAsFailedAndStillReachesTheMainS
         PlatformController::networkAddressFile = addressFile;
         BootToMainScene();
         EXPECT_TRUE(backend.logins.empty()) << "nothing to log in with";
-        EXPECT_EQ(StandInCalls::Count("UIDeviceSyncImportant.AttemptToShow"), 1) << "the link popup is offered";
+        EXPECT_NE(UIScreenManager::Instance->GetActiveScreen(UIDeviceSyncImportant::kScreenName), nullptr)
+            << "the link screen is offered once the screens exist";
         EXPECT_FALSE(PFAuthController::IsClientLoggedIn());
         EXPECT_EQ(backend.Calls("VersionCheck"), 0);
         EXPECT_EQ(StandInCalls::Count("GameData.StartGame"), 1);

@@ -214,6 +214,14 @@ void Draw(const Pen& pen, const IconLook& look) {
         for (auto [x, y] : {std::pair{20.0f, 18.0f}, std::pair{44.0f, 14.0f}, std::pair{52.0f, 28.0f}})
             pen.Star(x, y, 4, 7, 2, 0, accent);
         break;
+    case Pictogram::Friends:
+        // Two friends side by side, the nearer one in front.
+        pen.Circle(42, 22, 9, Dim(ink));
+        pen.Poly({{28, 54}, {30, 40}, {36, 34}, {48, 34}, {54, 40}, {56, 54}}, Dim(ink));
+        pen.Circle(24, 24, 11, ink);
+        pen.Poly({{6, 58}, {8, 42}, {15, 36}, {33, 36}, {40, 42}, {42, 58}}, ink);
+        pen.Circle(21, 21, 3, WithAlpha(accent, 0.5f));
+        break;
     }
 }
 

@@ -17,7 +17,7 @@ namespace engine::art {
 #define TW_PICTOGRAM_MEMBERS(X)                                                                                   \
     X(Picks, 0) X(Runic, 1) X(RunicPile, 2) X(Chest, 3) X(Map, 4) X(Settings, 5) X(Store, 6) X(Inventory, 7)       \
         X(Gear, 8) X(Abilities, 9) X(Strength, 10) X(Critical, 11) X(StarFilled, 12) X(StarEmpty, 13)             \
-            X(EnderPearl, 14) X(ArtifactDust, 15)
+            X(EnderPearl, 14) X(ArtifactDust, 15) X(Friends, 16)
 TW_ENUM(Pictogram, int32_t, TW_PICTOGRAM_MEMBERS)
 
 struct IconLook {

@@ -1,0 +1,132 @@
+#include "backend/UIDeviceSyncImportant.h"
+
+#include "backend/DeviceSync.h"
+#include "core/AudioManager.h"
+#include "core/SceneController.h"
+#include "engine/Clock.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "state/GameData.h"
+#include "ui/ScreenTemplates.h"
+
+using namespace engine;
+
+namespace {
+
+// The day of the year `day` last fell on, on or before `today`: the saved day carries no year, and
+// an offer is never later than today, so a day past today's belongs to the year before.
+DateTime LastDateOfDay(int day, DateTime today) {
+    const auto dateIn = [day](int year) { return DateTime(year, 1, 1).AddDays(day - 1); };
+    const DateTime thisYear = dateIn(today.Year());
+    return thisYear <= today ? thisYear : dateIn(today.Year() - 1);
+}
+
+// Offered within the last kDaysBetweenOffers days, counted in real dates, so that the turn of the
+// year neither shortens nor stretches the wait.
+bool OfferedRecently(int lastDay, DateTime today) {
+    if (lastDay < 1 || lastDay > 366) return false;
+    return (today - LastDateOfDay(lastDay, today)).TotalDays() < UIDeviceSyncImportant::kDaysBetweenOffers;
+}
+
+constexpr Color kPanel{0.16f, 0.17f, 0.22f, 1};
+constexpr Color kSocialBlue{0x3B / 255.0f, 0x59 / 255.0f, 0x98 / 255.0f, 1};
+
+GameObject* BuildScreen(Transform* parent) {
+    GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::UIDeviceSyncImportant);
+    auto* rootGroup = root->AddComponent<CanvasGroup>();
+    GameObject* shade = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);
+    RectOf(shade)->StretchToParent();
+    shade->GetComponent<Image>()->color = {0, 0, 0, 0.7f};
+
+    GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 460, 460);
+    box->GetComponent<Image>()->color = kPanel;
+    GameObject* title = ScreenTemplates::Label(box->transform(), "Title", "UI_POPUP/DEVICESYNC_IMPORTANT_TITLE", 30);
+    RectTransform* tr = RectOf(title);
+    tr->anchorMin = {0, 1};
+    tr->pivot = {0.5f, 1};
+    tr->sizeDelta = {-40, 60};
+    tr->anchoredPosition = {0, -20};
+    ScreenTemplates::FitToOneLine(title);
+    GameObject* message = ScreenTemplates::Label(box->transform(), "Message", "UI_POPUP/DEVICESYNC_IMPORTANT_INFO", 24);
+    RectTransform* mr = RectOf(message);
+    mr->set_offsetMin({28, 180});
+    mr->set_offsetMax({-28, -90});
+    message->GetComponent<Text>()->alignment = TextAlign::MiddleCenter;
+
+    GameObject* social = ScreenTemplates::ButtonWithLabel(box->transform(), "SocialButton", "UI_POPUP/DEVICESYNC_FB", 0, -110,
+                                                          380, 70);
+    social->GetComponent<Image>()->color = kSocialBlue;
+    GameObject* cancel = ScreenTemplates::ButtonWithLabel(box->transform(), "CancelButton", "UI_POPUP/CANCEL", 0, -190, 240, 56);
+    cancel->GetComponent<Image>()->color = {0.45f, 0.45f, 0.5f, 1};
+    auto* cancelGroup = cancel->AddComponent<CanvasGroup>();
+
+    auto* screen = root->AddComponent<UIDeviceSyncImportant>();
+    screen->isModal = true;
+    screen->messageLoc = message->GetComponent<Localize>();
+    screen->rootCG = rootGroup;
+    screen->cancelbtnCG = cancelGroup;
+    social->GetComponent<Button>()->onClick.Add(Action(screen, &UIDeviceSyncImportant::OnFBClick));
+    cancel->GetComponent<Button>()->onClick.Add(Action(screen, &UIDeviceSyncImportant::OnCancelButton));
+    return root;
+}
+
+} // namespace
+
+void UIDeviceSyncImportant::AttemptToShow() {
+    if (GameData::accountSyncedFB) return;
+    const DateTime today = Clock::UtcNow().Date();
+    if (OfferedRecently(GameData::lastSyncImportantPopupDay, today)) return;
+    GameData::lastSyncImportantPopupDay = today.DayOfYear();
+    if (hasShownThisSession) return;
+    hasShownThisSession = true;
+    // The login that offers it runs in the loading scene, before the screens exist.
+    if (UIScreenManager::Instance.get()) {
+        QueueWhenTheScreensExist();
+        return;
+    }
+    const engine::Action queue(&UIDeviceSyncImportant::QueueWhenTheScreensExist);
+    SceneController::OnMainSceneStart.Remove(queue);
+    SceneController::OnMainSceneStart += queue;
+}
+
+void UIDeviceSyncImportant::QueueWhenTheScreensExist() {
+    SceneController::OnMainSceneStart.Remove(engine::Action(&UIDeviceSyncImportant::QueueWhenTheScreensExist));
+    if (UIScreenManager* screens = UIScreenManager::Instance.get())
+        screens->QueueModal({kScreenName, [] { AudioManager::Play(ResourceManager::AudioLabel::GenericError); }}, true);
+}
+
+void UIDeviceSyncImportant::OnFBClick() {
+    DeviceSync::FBLoginForSync();
+    RemoveSelf();
+}
+
+void UIDeviceSyncImportant::OnCancelButton() {
+    if (cancelClick) {
+        RemoveSelf();
+        return;
+    }
+    cancelClick = true;
+    if (CanvasGroup* group = cancelbtnCG.get()) group->interactable = false;
+    AudioManager::Play(ResourceManager::AudioLabel::GenericError);
+    if (Localize* loc = messageLoc.get()) loc->SetTerm("UI_POPUP/DEVICESYNC_IMPORTANT_INFO2");
+    StartCoroutine(EnableCancelLater());
+}
+
+Routine UIDeviceSyncImportant::EnableCancelLater() {
+    co_await WaitForSeconds{kCancelRestSeconds};
+    if (CanvasGroup* group = cancelbtnCG.get()) group->interactable = true;
+}
+
+void UIDeviceSyncImportant::RegisterTemplate() {
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::UIDeviceSyncImportant), BuildScreen);
+}
+
+void UIDeviceSyncImportant::ResetForTests() {
+    hasShownThisSession = false;
+    SceneController::OnMainSceneStart.Remove(engine::Action(&UIDeviceSyncImportant::QueueWhenTheScreensExist));
+}
