@@ -1,5 +1,5 @@
-// The registration unit of the artifacts, furnace, special currencies and gear: their
-// class-level state.
+// The registration unit of the artifacts, furnace, special currencies and gear: the runic
+// shower's template, the spend popups and the runic reward screen, and their class-level state.
 #include "core/GameModule.h"
 #include "items/ArtifactController.h"
 #include "items/ArtifactDust.h"
@@ -8,9 +8,20 @@
 #include "items/RunicDust.h"
 #include "items/RunicPurchasedParticleSystem.h"
 #include "items/UIFurnaceBlockSelectScreen.h"
+#include "items/UIRunicRewardAnimation.h"
+#include "items/UISpendBlocksPopup.h"
+#include "items/UISpendPicksPopup.h"
+#include "items/UISpendRunicPopup.h"
 
 namespace {
 void RegisterResources() { RunicPurchasedParticleSystem::RegisterTemplate(); }
+
+void RegisterScreens() {
+    UISpendRunicPopup::RegisterTemplate();
+    UISpendPicksPopup::RegisterTemplate();
+    UISpendBlocksPopup::RegisterTemplate();
+    UIRunicRewardAnimation::RegisterTemplate();
+}
 
 void ResetState() {
     RunicDust::ResetForTests();
@@ -25,5 +36,6 @@ void ResetState() {
 extern const GameModule kItemsModule{
     .name = "items",
     .registerResources = RegisterResources,
+    .registerScreens = RegisterScreens,
     .resetState = ResetState,
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "items/UIRunicCount.h"
 #include "mining/InventoryPop.h"
 #include "ui/GUI_imagePulse.h"
 #include "ui/PopupViewController.h"
@@ -48,6 +49,24 @@ struct MenuButtonRow {
     Handle<HUDButtonHighlight> UIHUDController::*highlight;
     Handle<RectTransform> UIHUDController::*loc;
 };
+
+// The runic held, under the picks counter's right end; a tap opens the runic packs.
+GameObject* BuildRunicCount(Transform* hud) {
+    GameObject* pill = ScreenTemplates::Panel(hud, "RunicCount", -20, -124, 150, 46);
+    Anchor(pill, {1, 1}, {1, 1}, {1, 1});
+    pill->GetComponent<Image>()->color = {0.16f, 0.09f, 0.3f, 0.85f};
+    GameObject* icon = ScreenTemplates::Panel(pill->transform(), "RunicIcon", 6, 0, 38, 38);
+    Anchor(icon, {0, 0.5f}, {0, 0.5f}, {0, 0.5f});
+    icon->GetComponent<Image>()->sprite = "Textures/GUI/RunicIcon";
+    icon->GetComponent<Image>()->raycastTarget = false;
+    GameObject* amount = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(pill->transform(), "RunicText", "", 26));
+    RectOf(amount)->set_offsetMin({50, 0});
+    RectOf(amount)->set_offsetMax({-8, 0});
+    auto* count = pill->AddComponent<UIRunicCount>();
+    count->targetText = amount->GetComponent<Text>();
+    pill->AddComponent<Button>()->onClick.Add(Action(count, &UIRunicCount::ShowRunicStore));
+    return pill;
+}
 
 GameObject* BuildHUD(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::UIHUDController, false);
@@ -113,7 +132,7 @@ GameObject* BuildHUD(Transform* parent) {
         hud->*rows[i].loc = RectOf(button);
         buttons[i] = button;
     }
-    hud->runicLoc = RectOf(counter);
+    hud->runicLoc = RectOf(BuildRunicCount(root->transform()));
     hud->menuBarLoc = RectOf(bar);
 
     // Notice dots on the inventory, chest and map buttons.

@@ -19,6 +19,11 @@ inline constexpr const char* PlayerEquipMenu = "PlayerEquipMenu";
 inline constexpr const char* ChestScreen = "ChestScreen";
 inline constexpr const char* BiomeScreen = "BiomeScreen";
 inline constexpr const char* SocialScreen = "SocialScreen";
+// Confirmations of a payment, and the runic received.
+inline constexpr const char* SpendRunicPopup = "SpendRunicPopup";
+inline constexpr const char* SpendPicksPopup = "SpendPicksPopup";
+inline constexpr const char* SpendBlocksPopup = "SpendBlocksPopup";
+inline constexpr const char* RunicRewardAnimation = "RunicRewardAnimation";
 // Popups the modal queue never skips and never queues twice.
 inline constexpr const char* UIReturnRewardScreen = "UIReturnRewardScreen";
 inline constexpr const char* DailyReward = "DailyReward";

@@ -11,6 +11,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/PopupLook.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIMainCanvas.h"
 #include "ui/UIScreenManager.h"
@@ -21,10 +22,10 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kPanel{0.16f, 0.17f, 0.22f, 1};
-constexpr Color kShade{0, 0, 0, 0.6f};
-constexpr Color kOk{0.22f, 0.6f, 0.3f, 1};
-constexpr Color kCancel{0.6f, 0.25f, 0.22f, 1};
+using PopupLook::kCancel;
+using PopupLook::kOk;
+using PopupLook::kPanel;
+using PopupLook::kShade;
 
 RectTransform* Stretch(GameObject* go) {
     RectTransform* rt = RectOf(go);

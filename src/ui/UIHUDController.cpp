@@ -197,8 +197,9 @@ engine::Rect UIHUDController::FieldBand() {
     const auto w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
     UIHUDController* hud = Instance.get();
     if (!hud || !hud->gameObject()->activeInHierarchy()) return {0, 0, w, h};
-    // The bar and the counter are anchored to the screen's edges, so the band changes only with
-    // the screen's size; it is read every frame by the mining field.
+    // The bar and the runic label (the lowest of the top row, under the picks counter) are
+    // anchored to the screen's edges, so the band changes only with the screen's size; it is read
+    // every frame by the mining field.
     if (hud->band_.width != w || hud->bandScreenHeight_ != h) {
         float top = 0, bottom = h;
         if (engine::RectTransform* counter = hud->runicLoc.get()) top = std::clamp(counter->ScreenRectTopLeft().yMax(), 0.0f, h);

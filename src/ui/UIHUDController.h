@@ -67,8 +67,9 @@ public:
     // The bar itself.
     engine::Handle<engine::RectTransform> menuBarLoc;
 
-    // The screen's band between the picks counter and the menu bar (screen pixels, top-left
-    // origin), where the mining field draws; the whole screen while no bar is up.
+    // The screen's band between the top row (the picks counter and the runic label) and the menu
+    // bar (screen pixels, top-left origin), where the mining field draws; the whole screen while
+    // no bar is up.
     static engine::Rect FieldBand();
 
     MenuButtonDisabledState buttonStates = MenuButtonDisabledState::None;

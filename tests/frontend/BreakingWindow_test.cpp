@@ -111,10 +111,11 @@ TEST_F(BreakingWindowTest, AnExplosionOfFiveListsItsBlocksInTheKillFeedWhichFade
 
 TEST_F(BreakingWindowTest, AWonItemFliesIntoTheInventoryButton) {
     engine::RectTransform* button = UIHUDController::Instance->invLoc.get();
+    const int still = Drawn("Textures/GUI/RunicIcon");  // the HUD's runic label has one
     pop->TweenIntoPopCanvas("Textures/GUI/RunicIcon", {270, 500, 60, 60}, 0.8f, 0, engine::Ease::InSine, true,
                             InventoryPop::BUTTONINDEX_INVENTORY);
     StepSeconds(0.4);
-    EXPECT_GE(Drawn("Textures/GUI/RunicIcon"), 1);
+    EXPECT_GE(Drawn("Textures/GUI/RunicIcon"), still + 1);
     StepSeconds(0.5);  // arrived: it pops into the button
     bool over = false;
     for (const auto& c : engine::Graphics::LastFrame().Commands())
@@ -122,7 +123,7 @@ TEST_F(BreakingWindowTest, AWonItemFliesIntoTheInventoryButton) {
             over |= button->ScreenRectTopLeft().Contains(c.rect.center());
     EXPECT_TRUE(over);
     StepSeconds(1.5);
-    EXPECT_EQ(Drawn("Textures/GUI/RunicIcon"), 0);
+    EXPECT_EQ(Drawn("Textures/GUI/RunicIcon"), still);
 }
 
 TEST_F(BreakingWindowTest, AtQualityOneBreaksThrowPiecesThatFallAndVanishAtZeroTheIconBursts) {

@@ -1,0 +1,10 @@
+#pragma once
+// The placeholder look that the popups of the screen layer and of the features share.
+#include "engine/Math.h"
+
+namespace PopupLook {
+inline constexpr engine::Color kPanel{0.16f, 0.17f, 0.22f, 1};
+inline constexpr engine::Color kShade{0, 0, 0, 0.6f};  // behind the box, takes its taps
+inline constexpr engine::Color kOk{0.22f, 0.6f, 0.3f, 1};
+inline constexpr engine::Color kCancel{0.6f, 0.25f, 0.22f, 1};
+} // namespace PopupLook
