@@ -10,6 +10,7 @@
 #include "backend/DeviceSyncPopup.h"
 #include "backend/PFCloudSave.h"
 #include "backend/PFServerTime.h"
+#include "backend/PFUserData.h"
 #include "backend/PFVersionCheck.h"
 #include "backend/SegmentController.h"
 #include "backend/UIDeviceSyncImportant.h"
@@ -28,6 +29,7 @@ void ResetState() {
     PFVersionCheck::ResetForTests();
     PFCloudSave::ResetForTests();
     DeviceSync::ResetForTests();
+    PFUserData::ResetForTests();
     UIDeviceSyncImportant::ResetForTests();
 }
 

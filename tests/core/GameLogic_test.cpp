@@ -154,8 +154,10 @@ TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) 
     EXPECT_TRUE(GameData::pushNotifPermRequested && GameData::chestNotifEnabled && GameData::pushNotifcationsEnabled);
 
     RunFor(3.5);
-    EXPECT_TRUE(InOrder({"PFUserData.GetCatalogs", "PFUserData.CheckVirtualCurrencies", "PFUserData.UpdateUserStats",
-                         "PFUserData.CheckPFSegements", "PluginController.PushRemoteTokenCheck"}));
+    // The player data checks: the catalogue needs no session, the other three each ask for one.
+    EXPECT_EQ(backend.Requests("GetCatalogItems"), 1);
+    EXPECT_EQ(backend.logins.size(), 1u + 1u + 3u) << "the start-up login, the balance's and the three checks'";
+    EXPECT_EQ(StandInCalls::Count("PluginController.PushRemoteTokenCheck"), 1);
 }
 
 TEST_F(GameLogicTest, LoadCompletionReadsTheCachedBalance) {
@@ -168,7 +170,7 @@ TEST_F(GameLogicTest, LoadCompletionReadsTheCachedBalance) {
     EXPECT_TRUE(Debug::Contains("CheckLocalBalanceThread"));
     EXPECT_EQ(backend.logins.size(), 1u) << "the start-up login only";
     RunFor(3.5);
-    EXPECT_EQ(backend.logins.size(), 2u) << "3 s later the server copy asks for a session first";
+    EXPECT_EQ(backend.logins.size(), 5u) << "3 s later the server copy and three player data checks ask for a session first";
 }
 
 TEST_F(GameLogicTest, LoginWithoutAUsableIdCountsAsFailedAndStillReachesTheMainScene) {
@@ -252,6 +254,7 @@ TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
         StandInCalls::Clear();
         const int activations = social.activations;
         const int checks = backend.Calls("VersionCheck");
+        const int catalogueReads = backend.Requests("GetCatalogItems");
         PauseAndResumeAfter(c.away);
         EXPECT_TRUE(InOrder({"AbilityController.UpdateCooldownsFromResume",
                              "PickaxePowerController.UpdateCooldownFromResume",
@@ -263,7 +266,7 @@ TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
         EXPECT_EQ(StandInCalls::Count("PluginController.FacebookInit"), 0);
         EXPECT_EQ(social.activations - activations, c.renews ? 1 : 0) << "the social network's app events again";
         RunFor(3.5);
-        EXPECT_EQ(StandInCalls::Count("PFUserData.GetCatalogs"), c.checks ? 1 : 0);
+        EXPECT_EQ(backend.Requests("GetCatalogItems") - catalogueReads, c.checks ? 1 : 0);
     }
 }
 
