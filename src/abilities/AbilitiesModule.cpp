@@ -1,11 +1,15 @@
-// The registration unit of the abilities, skills and status effects: the saved state their
-// stand-ins keep.
+// The registration unit of the abilities, skills and status effects: the abilities' icons, and
+// the class-level state of the abilities and of the stand-ins that keep the skills' and buffs'
+// saved state.
+#include "abilities/AbilityArt.h"
 #include "abilities/AbilityController.h"
 #include "abilities/EnchantSpell.h"
 #include "abilities/StatusEffectController.h"
 #include "core/GameModule.h"
 
 namespace {
+void RegisterResources() { AbilityArt::Register(); }
+
 void ResetState() {
     AbilityController::ResetForTests();
     EnchantSpell::IsCurrentlyEnchanted = false;
@@ -15,5 +19,6 @@ void ResetState() {
 
 extern const GameModule kAbilitiesModule{
     .name = "abilities",
+    .registerResources = RegisterResources,
     .resetState = ResetState,
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The abilities. None marks an empty ability slot in saves and arguments.
 #include <cstdint>
+#include <optional>
 
 #include "engine/Enum.h"
 
@@ -29,3 +30,7 @@
     X(FrostAura, 21)
 
 TW_ENUM(AbilityType, int32_t, TW_ABILITY_TYPE_MEMBERS)
+
+// In a saved list of slots an ability that names no member reads as an empty slot, so the slots
+// behind it keep their places.
+constexpr std::optional<AbilityType> UnknownListItem(const AbilityType*) { return AbilityType::None; }

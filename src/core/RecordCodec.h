@@ -112,6 +112,16 @@ std::optional<engine::DateTime> ParseIsoDateTime(const std::string& text);
 // a writer of doubles prints it the way it was meant.
 double FloatForWriting(float value);
 
+// What an enumeration item of a list reads as when it names no member: nothing, so the item is
+// left out, unless the enumeration declares beside itself
+//   constexpr std::optional<E> UnknownListItem(const E*) { return E::Something; }
+// as the members of a list of slots must, where a left-out item would move the ones behind it
+// into other slots. Call it unqualified (after `using codec::UnknownListItem;`).
+template <class E>
+constexpr std::optional<E> UnknownListItem(const E*) {
+    return std::nullopt;
+}
+
 // ---- Reading policy ----
 
 // Balance documents are refused whole for any bad value. Save records are read leniently for two
@@ -248,13 +258,17 @@ void Decode(const Json& j, T& out, const std::string& path, const ReadPolicy& po
         for (std::size_t i = 0; i < j.size(); ++i) {
             Item item{};
             if constexpr (std::is_enum_v<Item>) {
-                // An item naming no member is left out, not read as some other member.
+                // An item naming no member is left out (or read as its enumeration's stand-in),
+                // not read as some other member.
                 const auto n = ReadInteger(j[i], path + "[" + std::to_string(i) + "]", INT32_MIN, INT32_MAX);
                 auto member = engine::EnumFromInt<Item>(n);
                 if (!member) {
+                    const std::optional<Item> standIn = UnknownListItem(static_cast<const Item*>(nullptr));
                     Reject(policy, path + "[" + std::to_string(i) + "]",
-                           "unknown " + std::string(engine::EnumTypeName<Item>()) + " " + std::to_string(n) + " left out");
-                    continue;
+                           "unknown " + std::string(engine::EnumTypeName<Item>()) + " " + std::to_string(n) +
+                               (standIn ? " read as " + std::string(engine::EnumName(*standIn)) : " left out"));
+                    if (!standIn) continue;
+                    member = standIn;
                 }
                 item = *member;
             } else {

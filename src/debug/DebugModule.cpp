@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameModule.h"
+#include "debug/AbilityCommands.h"
 #include "debug/DebugCommands.h"
 #include "debug/GUITest.h"
 #include "engine/Log.h"
@@ -39,6 +40,7 @@ void RegisterDebugCommands() {
             GameData::updatePPS();
             engine::Debug::Log("Idle-income gear 0 set to level " + std::to_string(level));
         });
+    AbilityCommands::Register();
 }
 
 void ResetState() {

@@ -13,7 +13,9 @@ namespace engine {
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 struct DrawCommand {
-    enum class Kind { FillRect, FrameRect, Text, Sprite };
+    // Pie: the part of the ellipse inside rect swept from pieStartDeg through pieSweepDeg, in
+    // degrees clockwise from twelve o'clock (a negative sweep turns the other way).
+    enum class Kind { FillRect, FrameRect, Text, Sprite, Pie };
     Kind kind = Kind::FillRect;
     Rect rect;
     Color color = Color::White();
@@ -21,6 +23,8 @@ struct DrawCommand {
     float fontSize = 16;
     TextAlign align = TextAlign::UpperLeft;
     float rotationDeg = 0;  // about the rect's centre
+    float pieStartDeg = 0;
+    float pieSweepDeg = 360;
     bool clip = false;      // clipRect applies
     Rect clipRect;
 };

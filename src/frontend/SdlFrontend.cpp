@@ -154,6 +154,9 @@ struct SdlFrontend::Impl {
     std::unordered_map<int, TTF_Font*> fonts;
     std::unordered_map<std::string, TextEntry> texts;
     std::unordered_map<const engine::Texture2D*, PictureEntry> pictures;
+    // Reused by every pie, so drawing one allocates nothing once they have grown.
+    std::vector<SDL_Vertex> pieVertices;
+    std::vector<int> pieIndices;
     engine::DrawList last;
     int64_t frame = 0;
     std::string error;
@@ -414,6 +417,27 @@ struct SdlFrontend::Impl {
         DrawText(r, initials, size, ink, TextAlign::MiddleCenter);
     }
 
+    // A pie of the ellipse inside the rect, as a fan of thin triangles from its centre.
+    void DrawPie(const DrawCommand& cmd) {
+        const Rect& r = cmd.rect;
+        const float sweep = std::clamp(cmd.pieSweepDeg, -360.0f, 360.0f);
+        if (r.width <= 0 || r.height <= 0 || cmd.color.a <= 0 || sweep == 0) return;
+        const int steps = std::max(3, static_cast<int>(std::ceil(std::fabs(sweep) / 6.0f)));
+        const SDL_Color c{ToByte(cmd.color.r), ToByte(cmd.color.g), ToByte(cmd.color.b), ToByte(cmd.color.a)};
+        const float cx = r.x + r.width / 2, cy = r.y + r.height / 2, rx = r.width / 2, ry = r.height / 2;
+        pieVertices.clear();
+        pieIndices.clear();
+        pieVertices.push_back({{cx, cy}, c, {0, 0}});
+        for (int i = 0; i <= steps; ++i) {
+            const float deg = cmd.pieStartDeg + sweep * static_cast<float>(i) / static_cast<float>(steps);
+            const float rad = deg * 3.14159265f / 180.0f;
+            pieVertices.push_back({{cx + rx * std::sin(rad), cy - ry * std::cos(rad)}, c, {0, 0}});
+            if (i > 0) pieIndices.insert(pieIndices.end(), {0, i, i + 1});
+        }
+        SDL_RenderGeometry(renderer, nullptr, pieVertices.data(), static_cast<int>(pieVertices.size()), pieIndices.data(),
+                           static_cast<int>(pieIndices.size()));
+    }
+
     void Draw(const engine::DrawList& list) {
         shapedBytes = 0;
         shapedTexts = 0;
@@ -440,6 +464,7 @@ struct SdlFrontend::Impl {
             }
             case DrawCommand::Kind::Text: DrawText(cmd.rect, cmd.text, cmd.fontSize, cmd.color, cmd.align); break;
             case DrawCommand::Kind::Sprite: DrawSprite(cmd); break;
+            case DrawCommand::Kind::Pie: DrawPie(cmd); break;
             }
         }
         if (clipping) SDL_RenderSetClipRect(renderer, nullptr);

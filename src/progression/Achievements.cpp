@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "abilities/Ability.h"
+#include "abilities/AbilityController.h"
 #include "core/StandInCalls.h"
 #include "engine/Enum.h"
 #include "engine/LegacyArithmetic.h"
@@ -55,6 +57,41 @@ bool Achievements::AlreadyUnlocked(AcIds id) {
     TW_STAND_IN("Achievements.AlreadyUnlocked", engine::EnumName(id));
     const auto i = static_cast<size_t>(id);
     return i < GameData::achievementsEarned.size() && GameData::achievementsEarned[i];
+}
+
+void Achievements::UnlockSpecial(SpecialAchievementEvent event, int32_t creeperCount) {
+    TW_STAND_IN("Achievements.UnlockSpecial", engine::EnumName(event));
+    switch (event) {
+    case SpecialAchievementEvent::GlassPickBreak: GetAchievement(AcIds::GlassPickaxeBreak, false); break;
+    case SpecialAchievementEvent::OnFireFirst: GetAchievement(AcIds::OnFireFirstTime, false); break;
+    case SpecialAchievementEvent::Creeper:
+        GetAchievement(creeperCount < 50 ? AcIds::FirstCreeper : AcIds::FiftyCreepers, false);
+        break;
+    case SpecialAchievementEvent::TNT: GetAchievement(AcIds::TNT, false); break;
+    case SpecialAchievementEvent::CandyPickaxeonCandyBlock: GetAchievement(AcIds::SpecialCandyWinter, false); break;
+    case SpecialAchievementEvent::TNTAbilityOnBedrock: GetAchievement(AcIds::TNTOnBedrockBlock, false); break;
+    case SpecialAchievementEvent::EnchantRunicBlock: GetAchievement(AcIds::MultiplyRunicBlockEnchant, false); break;
+    case SpecialAchievementEvent::BunnyDefeat: GetAchievement(AcIds::BunnyDefeatEggHuntEvent, false); break;
+    case SpecialAchievementEvent::TrophyCount: GetAchievement(AcIds::TrophyHunter, false); break;
+    }
+}
+
+void Achievements::EventAbilityPotionsCheck() {
+    TW_STAND_IN("Achievements.EventAbilityPotionsCheck");
+    constexpr AbilityType kPotions[] = {AbilityType::CritChancePotion, AbilityType::LuckPotion, AbilityType::PotionOfStrength,
+                                        AbilityType::PPSBoostPotion, AbilityType::AllStatBoostPotion};
+    int inUse = 0;
+    for (AbilityType potion : kPotions)
+        if (const Ability* a = AbilityController::GetAbility(potion))
+            inUse += a->CurrentAbilityState() == Ability::AbilityState::InUse ? 1 : 0;
+    if (inUse > 3) GetAchievement(AcIds::DrinkAllPotionsAtOnce, false);
+}
+
+void Achievements::EventAbilityUsage() {
+    TW_STAND_IN("Achievements.EventAbilityUsage");
+    const Ability* drill = AbilityController::GetAbility(AbilityType::Drill);
+    if (drill && drill->Usages > 499) GetAchievement(AcIds::DrillUse500Times, false);
+    if (GameData::AbilityPotionCritHitCounter >= 10000.0f) GetAchievement(AcIds::Get10000CritHitsPotion, false);
 }
 
 void Achievements::ResetForTests() { AState = AchievementState::NotLoaded; }

@@ -1,7 +1,9 @@
 #pragma once
 // The achievements. The catalogue of ids lives here: the player state keeps one earned flag per
 // id. Not built yet (stand-ins): the sign-in goes to the installed game services; reporting and
-// the checks are only noted, and whether one is earned is read from the saved flags.
+// the checks are only noted, and whether one is earned is read from the saved flags; the
+// abilities' checks and the special events already name the achievement they would grant
+// (through the noted GetAchievement).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -107,10 +109,23 @@
     X(TrophyHunter, 95) \
     X(SonoOneShot, 96)
 
+#define TW_ACHIEVEMENTS_SPECIAL_ACHIEVEMENT_EVENT_MEMBERS(X) \
+    X(GlassPickBreak, 0) \
+    X(OnFireFirst, 1) \
+    X(Creeper, 2) \
+    X(TNT, 3) \
+    X(CandyPickaxeonCandyBlock, 4) \
+    X(TNTAbilityOnBedrock, 5) \
+    X(EnchantRunicBlock, 6) \
+    X(BunnyDefeat, 7) \
+    X(TrophyCount, 8)
+
 class Achievements {
 public:
     // The value is the index into GameData::achievementsEarned and GachievementsEarned.
     TW_NESTED_ENUM(AcIds, int32_t, TW_ACHIEVEMENTS_AC_IDS_MEMBERS)
+    // One-off events that features report; each stands for one achievement.
+    TW_NESTED_ENUM(SpecialAchievementEvent, int32_t, TW_ACHIEVEMENTS_SPECIAL_ACHIEVEMENT_EVENT_MEMBERS)
 
     enum class AchievementState { NotLoaded, Loaded, Error };
     static inline AchievementState AState = AchievementState::NotLoaded;
@@ -131,6 +146,12 @@ public:
     static void GetAchievement(AcIds id, bool Online);
     // The saved earned flag of an achievement.
     static bool AlreadyUnlocked(AcIds id);
+    // Grants the achievement an event stands for (the creeper's by the count of creepers).
+    static void UnlockSpecial(SpecialAchievementEvent event, int32_t creeperCount);
+    // More than three potions in use at once.
+    static void EventAbilityPotionsCheck();
+    // The drill's uses and the critical hits made under the critical potion.
+    static void EventAbilityUsage();
 
     static void ResetForTests();
 };

@@ -126,8 +126,14 @@ public:
             for (pugi::xml_node child : node.children(itemName.c_str())) {
                 const std::string itemPath = path + "[" + std::to_string(i++) + "]";
                 if constexpr (std::is_enum_v<Item>) {
-                    // An item naming no member is left out, not read as some other member.
-                    if (auto v = ParseMember<Item>(child, itemPath)) list.push_back(*v);
+                    // An item naming no member is left out (or read as its enumeration's
+                    // stand-in), not read as some other member.
+                    using codec::UnknownListItem;
+                    if (auto v = ParseMember<Item>(child, itemPath)) {
+                        list.push_back(*v);
+                    } else if (auto standIn = UnknownListItem(static_cast<const Item*>(nullptr))) {
+                        list.push_back(*standIn);
+                    }
                 } else {
                     Item item{};
                     Read(child, item, itemPath);

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 
+#include "abilities/Ability.h"
 #include "abilities/AbilityController.h"
+#include "abilities/BucketAbility.h"
 #include "abilities/StatusEffectController.h"
 #include "backend/SegmentController.h"
 #include "bosses/BossControllerNew.h"
@@ -221,14 +223,32 @@ void SavedState::Capture(EncryptPrefs& r) {
     r.subEndDate = EliteSubController::subEndDate;
 
     // Abilities: each slot's ability and cooldown (None and 0 when empty); the last ability used
-    // only when there is one.
-    r.AbilityContainers = AbilityController::SerializeAbilityContainers();
-    r.AbilitiesEquipped = AbilityController::EquippedAbilityTypes();
-    r.AbilityCooldowns = AbilityController::EquippedCooldowns();
-    if (auto last = AbilityController::LastAbilityUsedType()) r.LastAbilityUsed = *last;
-    r.AbilityAdditionalSlots = AbilityController::SerializeAbilitySlots();
-    r.BucketState = AbilityController::CurrentBucketState();
-    r.AnvilStackCount = AbilityController::AnvilStackLevel();
+    // only when there is one. A save before the main scene applies a load writes what was loaded.
+    if (const AbilityController::PendingLoad* waiting = AbilityController::WaitingLoad()) {
+        r.AbilityContainers = waiting->containers;
+        r.AbilitiesEquipped = waiting->equipped;
+        r.AbilityCooldowns = waiting->cooldowns;
+        r.LastAbilityUsed = waiting->lastAbilityUsed;
+        r.AbilityAdditionalSlots = waiting->slots;
+        r.BucketState = waiting->bucketState;
+        r.AnvilStackCount = waiting->anvilStack;
+    } else {
+        r.AbilityContainers = AbilityController::SerializeAbilityContainers();
+        std::vector<AbilityType> equipped;
+        std::vector<int32_t> cooldowns;
+        for (const Ability* a : AbilityController::AbilitiesEquipped) {
+            equipped.push_back(a ? a->CurrentAbility : AbilityType::None);
+            cooldowns.push_back(a ? a->CoolDown : 0);
+        }
+        r.AbilitiesEquipped = std::move(equipped);
+        r.AbilityCooldowns = std::move(cooldowns);
+        if (const Ability* last = AbilityController::LastAbilityUsed) r.LastAbilityUsed = last->CurrentAbility;
+        r.AbilityAdditionalSlots = AbilityController::SerializeAbilitySlots();
+        if (const auto* bucket = AbilityController::GetAbility<BucketAbility>(AbilityType::Bucket))
+            r.BucketState = bucket->CurrentBucketState();
+        if (const Ability* anvil = AbilityController::GetAbility(AbilityType::LightningStrike))
+            r.AnvilStackCount = anvil->StackableUsageLevel();
+    }
 
     // Machines, buffs, prompts, pickaxe powers.
     r.mythicalItems = MythicalBlockController::SerializeMythicItems();

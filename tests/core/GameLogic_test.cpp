@@ -11,6 +11,8 @@
 #include "support/FakeAnalytics.h"
 #include "support/FakeBackend.h"
 #include "support/FakeSocialNetwork.h"
+#include "abilities/Ability.h"
+#include "abilities/AbilityController.h"
 #include "backend/PFAuthController.h"
 #include "backend/PFCloudSave.h"
 #include "backend/UIDeviceSyncImportant.h"
@@ -19,6 +21,8 @@
 #include "core/GameScenes.h"
 #include "core/PlatformController.h"
 #include "core/StandInCalls.h"
+#include "core/TimerController.h"
+#include "debug/AbilityCommands.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
@@ -113,7 +117,9 @@ TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) 
     GameScenes::Boot();
     GameLogic* root = GameLogic::Instance();
     ASSERT_NE(root, nullptr);
-    EXPECT_TRUE(StandInCalls::Count("AbilityController.Init") == 1 && StandInCalls::Count("SeasonalBadgeController.Init") == 1);
+    EXPECT_EQ(AbilityController::AbilityCollection().size(), 18u) << "the ability table is built before the load";
+    EXPECT_TRUE(TimerController::IsRunning(AbilityController::timerName));
+    EXPECT_EQ(StandInCalls::Count("SeasonalBadgeController.Init"), 1);
     EXPECT_TRUE(MissionController::HasInstance());
     EXPECT_NE(GoalDataSO::Instance(), nullptr);
 
@@ -126,8 +132,10 @@ TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) 
     EXPECT_FALSE(second);
     const std::vector<std::string> six = {"SaveRoutine", "AchievementCheck", "EventCheck",
                                           "AchievementPickBlock", "PFSaveRoutine", "SecondsPlayed"};
-    ASSERT_GE(TimerController::timerKeys.size(), six.size());
-    EXPECT_EQ(std::vector<std::string>(TimerController::timerKeys.begin(), TimerController::timerKeys.begin() + 6), six);
+    // The abilities' timer comes first: the table is built when the root wakes.
+    ASSERT_GE(TimerController::timerKeys.size(), six.size() + 1);
+    EXPECT_EQ(TimerController::timerKeys[0], AbilityController::timerName);
+    EXPECT_EQ(std::vector<std::string>(TimerController::timerKeys.begin() + 1, TimerController::timerKeys.begin() + 7), six);
     for (const auto& name : six) {
         EXPECT_TRUE(TimerController::IsRunning(name)) << name;
         EXPECT_FLOAT_EQ(TimerController::timers[name].startDelay, TimerController::timers[name].interval) << name;
@@ -240,6 +248,10 @@ TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
     Handle<GameObject> furnace(GameObject::Create("Furnace"));
     furnace->AddComponent<FurnaceController>();
     RunFor(4.0);  // the start-up backend checks are done
+    // A long cooldown that every return shortens by the time away.
+    ASSERT_TRUE(AbilityCommands::Give(AbilityType::Drill, 1) && AbilityCommands::Equip(AbilityType::Drill));
+    Ability* drill = AbilityController::GetAbility(AbilityType::Drill);
+    drill->SetCoolDown(5000);
 
     struct Case {
         double away;
@@ -255,9 +267,10 @@ TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
         const int activations = social.activations;
         const int checks = backend.Calls("VersionCheck");
         const int catalogueReads = backend.Requests("GetCatalogItems");
+        const int32_t cooldown = drill->CoolDown;
         PauseAndResumeAfter(c.away);
-        EXPECT_TRUE(InOrder({"AbilityController.UpdateCooldownsFromResume",
-                             "PickaxePowerController.UpdateCooldownFromResume",
+        EXPECT_EQ(cooldown - drill->CoolDown, static_cast<int32_t>(c.away) + 1) << "the time away and the resume frame's tick";
+        EXPECT_TRUE(InOrder({"PickaxePowerController.UpdateCooldownFromResume",
                              "ChestController.UpdateTimersFromResume", "FurnaceController.SetupBoostFromResume",
                              "BossControllerNew.UpdateTimerFromResume", "BoostController.UpdateTimerFromResume"}));
         EXPECT_EQ(StandInCalls::Count("GameData.HandleIdleTime(Plain)"), c.pays ? 1 : 0);
@@ -357,8 +370,8 @@ TEST_F(GameLogicTest, PauseAndQuitSaveOnlyOnceTheMainSceneRuns) {
     Clock::Advance(10.0);
     Application::NotifyPause(true);
     EXPECT_EQ(saveFiles(), 1u);
-    EXPECT_TRUE(InOrder({"UIReturnRewardScreen.ForceClose", "Notifications.PublishLocalNotifications",
-                         "AbilityController.SetupResumeCooldowns"}));
+    EXPECT_TRUE(InOrder({"UIReturnRewardScreen.ForceClose", "Notifications.PublishLocalNotifications"}));
+    EXPECT_EQ(AbilityController::AbilityResumeCooldowns.size(), 5u) << "the slots' cooldowns at the pause";
     EXPECT_TRUE(CloudSaveAsked()) << "then the cloud copy";
     EXPECT_FALSE(UIReturnRewardScreen::RewardGUIActive);
     EXPECT_EQ(GameLogic::Instance()->lastResumeTime, Clock::UtcNow());

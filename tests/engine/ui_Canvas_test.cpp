@@ -235,6 +235,47 @@ TEST_F(CanvasTest, FilledImagesShowTheirShare) {
     EXPECT_EQ(Drawn()[0].kind, DrawCommand::Kind::Sprite);
 }
 
+// A plain image filled round its centre draws the pie of its share, from its origin either way;
+// with a sprite it is cut as a horizontal fill, and nothing is drawn at 0.
+TEST_F(CanvasTest, RadialFillsDrawThePieOfTheirShare) {
+    GameObject* dial = Box("Dial", root->transform(), {0, 0, 100, 100});
+    Image* img = dial->GetComponent<Image>();
+    img->type = Image::Type::Filled;
+    img->fillMethod = Image::FillMethod::Radial360;
+    struct Case {
+        const char* name;
+        int origin;
+        bool clockwise;
+        float fill;
+        float start, sweep;
+    };
+    const Case cases[] = {
+        {"a quarter from the top, clockwise", 2, true, 0.25f, 0, 90},
+        {"half from the bottom, the other way", 0, false, 0.5f, 180, -180},
+        {"from the right", 1, true, 1.0f, 90, 360},
+        {"from the left, more than full", 3, true, 1.5f, 270, 360},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        img->fillOrigin = c.origin;
+        img->fillClockwise = c.clockwise;
+        img->fillAmount = c.fill;
+        const auto drawn = Drawn();
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].kind, DrawCommand::Kind::Pie);
+        EXPECT_EQ(drawn[0].rect, Rect(0, 860, 100, 100)) << "the whole ellipse's square";
+        EXPECT_FLOAT_EQ(drawn[0].pieStartDeg, c.start);
+        EXPECT_FLOAT_EQ(drawn[0].pieSweepDeg, c.sweep);
+    }
+    img->fillAmount = 0;
+    EXPECT_TRUE(Drawn().empty());
+    img->fillAmount = 0.5f;
+    img->sprite = "UI/Icons/Star";
+    ASSERT_EQ(Drawn().size(), 1u);
+    EXPECT_EQ(Drawn()[0].kind, DrawCommand::Kind::Sprite);
+    EXPECT_EQ(Drawn()[0].rect, Rect(0, 860, 50, 100));
+}
+
 // Text never draws outside its rectangle (nor outside a mask above it); with best fit it takes
 // the largest size in its range that fits on one line, measured again only when something changes.
 TEST_F(CanvasTest, TextsStayInsideTheirRectangleAndBestFitShrinksThem) {

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "abilities/Ability.h"
+#include "abilities/AbilityController.h"
 #include "abilities/AbilityStatType.h"
 #include "abilities/AbilityType.h"
+#include "abilities/BucketAbility.h"
 #include "abilities/Rarity.h"
 #include "abilities/SkillTree.h"
 #include "abilities/SkillType.h"
@@ -31,6 +34,7 @@
 #include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxePowers.h"
 #include "pickaxes/Pickaxe.h"
+#include "progression/Achievements.h"
 #include "progression/Record.h"
 #include "progression/TrophyType.h"
 #include "state/Stat.h"
@@ -112,6 +116,10 @@ std::map<std::string, EnumReport> AllEnumerations() {
     add(Walk<PickaxePowers>("PickaxePowers"));
     add(Walk<PickaxePowerController::PowerState>("PickaxePowerController.PowerState"));
     add(Walk<PickaxePowerController::PowerStateTransition>("PickaxePowerController.PowerStateTransition"));
+    add(Walk<Ability::AbilityState>("Ability.AbilityState"));
+    add(Walk<BucketAbility::BucketState>("BucketAbility.BucketState"));
+    add(Walk<AbilityController::OriginSlot>("AbilityController.OriginSlot"));
+    add(Walk<Achievements::SpecialAchievementEvent>("Achievements.SpecialAchievementEvent"));
     return all;
 }
 
@@ -128,7 +136,9 @@ TEST(Enumerations, MemberCountsStayFixedAndNamesRoundTrip) {
         {"Struts.Chest_state", 10}, {"Struts.ItemType", 18}, {"Struts.PPSCompanion", 10},
         {"Struts.ChestTreasure", 9}, {"Struts.StorePowerups", 3}, {"Struts.EasterEggUILocations", 20},
         {"Struts.BossPPSItem", 11}, {"PickaxePowers", 2}, {"PickaxePowerController.PowerState", 7},
-        {"PickaxePowerController.PowerStateTransition", 4},
+        {"PickaxePowerController.PowerStateTransition", 4}, {"Ability.AbilityState", 4},
+        {"BucketAbility.BucketState", 4}, {"AbilityController.OriginSlot", 2},
+        {"Achievements.SpecialAchievementEvent", 9},
     };
     const auto all = AllEnumerations();
     ASSERT_EQ(all.size(), counts.size());
@@ -289,6 +299,15 @@ TEST(Enumerations, StoredNumbersStayFixed) {
         {"StatusSource", "SolarPickaxe", 0}, {"StatusSource", "LunarPickaxe", 1}, {"StatusSource", "LumpOfCoal", 8},
         {"StatusSource", "GiftKlawz", 9}, {"StatusSource", "CloverLucky", 10},
         {"AbilityStatType", "TNTThrow", 0}, {"AbilityStatType", "AdditionalMobHit", 18},
+        {"Ability.AbilityState", "Locked", 0}, {"Ability.AbilityState", "Ready", 1},
+        {"Ability.AbilityState", "OnCoolDown", 2}, {"Ability.AbilityState", "InUse", 3},
+        {"BucketAbility.BucketState", "Empty", 0}, {"BucketAbility.BucketState", "Water", 1},
+        {"BucketAbility.BucketState", "Lava", 2}, {"BucketAbility.BucketState", "RadiationWaste", 3},
+        {"AbilityController.OriginSlot", "SkillTree", 0}, {"AbilityController.OriginSlot", "EnderShop", 1},
+        {"Achievements.SpecialAchievementEvent", "GlassPickBreak", 0},
+        {"Achievements.SpecialAchievementEvent", "TNTAbilityOnBedrock", 5},
+        {"Achievements.SpecialAchievementEvent", "EnchantRunicBlock", 6},
+        {"Achievements.SpecialAchievementEvent", "TrophyCount", 8},
         {"GearGroup", "Armor", 0}, {"GearGroup", "BiomePlain", 2}, {"GearGroup", "BiomeRudaviduvOrav", 17},
         {"GearGroup", "SeasonHeart", 32},
         {"UIDropChance", "None", 0}, {"UIDropChance", "Mid2", 3}, {"UIDropChance", "Highest", 5},

@@ -1,7 +1,9 @@
 #pragma once
 // A UI image: a sprite (drawn as placeholder art from its name) or, without one, a solid
 // rectangle of its colour. A filled image shows only fillAmount of itself, cut horizontally or
-// vertically from its fill origin (radial fills are shown as horizontal ones).
+// vertically from its fill origin. A plain-colour image filled Radial360 is the pie of its
+// ellipse swept from its origin (0 bottom, 1 right, 2 top, 3 left), as cooldown circles are;
+// the other radial fills, and radial fills of sprites, are shown as horizontal ones.
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -16,8 +18,9 @@ public:
     std::string sprite;  // empty: a plain rectangle of the colour
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    int fillOrigin = 0;  // 0: left / bottom, 1: right / top
+    int fillOrigin = 0;  // 0: left / bottom, 1: right / top (Radial360: see above)
     float fillAmount = 1;
+    bool fillClockwise = true;  // Radial360
 
     void Draw(DrawList& list, const GraphicDrawContext& ctx) const override;
 };

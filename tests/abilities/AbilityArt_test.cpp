@@ -1,0 +1,83 @@
+// The abilities' placeholder icons: every icon an ability names is painted, in its rarity's
+// colour, the bucket's liquids tell apart, the letters are the block font's, and other paths
+// stay absent.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "AbilityTest.h"
+#include "abilities/AbilityArt.h"
+#include "abilities/BucketAbility.h"
+#include "core/ResourceManager.h"
+#include "engine/Texture.h"
+#include "engine/art/Bitmap.h"
+#include "engine/art/Lettering.h"
+#include "support/ArtStats.h"
+
+namespace {
+
+using tw::test::Picture;
+using tw::test::PixelHash;
+
+class AbilityArtTest : public tw::test::AbilityTest {
+protected:
+    void SetUp() override {
+        AbilityTest::SetUp();
+        AbilityArt::Register();
+    }
+    // The colour in the middle of the badge's left edge, clear of the letters.
+    static engine::Color32 Face(const engine::Texture2D& t) { return t.pixels[static_cast<size_t>(32 * t.width + 8)]; }
+};
+
+TEST_F(AbilityArtTest, EveryAbilityWearsItsLettersOnItsRaritysColour) {
+    std::set<uint32_t> seen;
+    for (const auto& a : AbilityController::AbilityCollection()) {
+        SCOPED_TRACE(engine::EnumName(a->CurrentAbility));
+        auto picture = Picture(a->AbilityIcon());
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->width, 64);
+        const engine::Color rarity = ResourceManager::GetColorForRarity(a->Rarity);
+        const engine::Color32 face = Face(*picture);
+        EXPECT_NEAR(face.r, rarity.r * 255, 70);
+        EXPECT_NEAR(face.g, rarity.g * 255, 70);
+        EXPECT_NEAR(face.b, rarity.b * 255, 70);
+        EXPECT_TRUE(seen.insert(PixelHash(*picture)).second) << "every icon its own";
+    }
+    auto* bucket = AbilityController::GetAbility<BucketAbility>(AbilityType::Bucket);
+    for (const std::string& path : {bucket->WaterBucket, bucket->LavaBucket, bucket->RadiationBucket}) {
+        SCOPED_TRACE(path);
+        auto picture = Picture(path);
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(seen.insert(PixelHash(*picture)).second);
+    }
+    EXPECT_TRUE(Picture(AbilityArt::kEmptySlot));
+    for (const char* absent : {"Nothing", "Drill-water", "Bucket-honey", "drill", "LightningStrike", ""}) {
+        SCOPED_TRACE(absent);
+        EXPECT_FALSE(Picture(std::string(AbilityArt::kFolder) + absent));
+    }
+}
+
+TEST_F(AbilityArtTest, LettersAreBlocksOfTheFiveBySevenFont) {
+    // "T" at one pixel a square: the top row whole, then the middle column; its shadow below right.
+    engine::art::Bitmap b(7, 9);
+    const engine::Color ink{1, 1, 1, 1}, shadow{0, 0, 0, 1};
+    engine::art::DrawLetters(b, "T", {0, 0, 5, 7}, ink, shadow);
+    auto inked = [&](int x, int y) { return b.Get(x, y).r > 0.5f; };
+    for (int x = 0; x < 5; ++x) EXPECT_TRUE(inked(x, 0)) << x;
+    for (int y = 1; y < 7; ++y) {
+        EXPECT_TRUE(inked(2, y)) << y;
+        EXPECT_FALSE(inked(1, y) || inked(3, y)) << y;
+    }
+    EXPECT_EQ(b.Get(3, 7).a, 1.0f) << "the shadow";
+    // Too small a box draws nothing; a character the font lacks is a blank.
+    engine::art::Bitmap tiny(4, 4);
+    engine::art::DrawLetters(tiny, "AB", {0, 0, 4, 4}, ink, shadow);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(tiny.Get(x, y).a, 0.0f);
+    engine::art::Bitmap blank(12, 8);
+    engine::art::DrawLetters(blank, "?", {0, 0, 12, 8}, ink, shadow);
+    EXPECT_EQ(blank.Get(2, 3).a, 0.0f);
+}
+
+} // namespace
