@@ -10,27 +10,21 @@
 #include "core/Localizer.h"
 #include "core/ResourceManager.h"
 #include "core/TimerController.h"
+#include "engine/LegacyArithmetic.h"
 #include "progression/Achievements.h"
 #include "state/GameData.h"
 #include "ui/GUIUtil.h"
 
 namespace {
 
-// A float's whole part toward zero, the way the shown seconds and the cut cooldowns have always
-// been cut; out of range or not a number gives int32's minimum instead of undefined behaviour.
-int32_t TruncateToInt(float value) {
-    if (!(value > -2147483649.0f && value < 2147483648.0f)) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
-
-int32_t ClampToInt32(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+using engine::legacy::SaturateToInt32;
+using engine::legacy::TruncToInt32;
 
 // Counts that only grow (uses, cards) stop at the 32-bit limit instead of wrapping to negative.
-int32_t SaturatingAdd(int32_t a, int32_t b) { return ClampToInt32(static_cast<int64_t>(a) + b); }
+int32_t SaturatingAdd(int32_t a, int32_t b) { return SaturateToInt32(static_cast<int64_t>(a) + b); }
 
-std::string WholeSeconds(float seconds) { return std::to_string(TruncateToInt(seconds)); }
+// The shown seconds are the whole part, cut toward zero.
+std::string WholeSeconds(float seconds) { return std::to_string(TruncToInt32(seconds)); }
 
 engine::Action DurationTick(Ability* a) { return engine::Action(a, &Ability::UpdateDurationEvent); }
 // Bound through the virtual slot, so a subclass's own tick would be the one that runs.
@@ -218,13 +212,13 @@ void Ability::SetCoolDown(int32_t seconds) {
 }
 
 void Ability::ReduceCoolDownBySeconds(int32_t seconds) {
-    SetCoolDown(ClampToInt32(static_cast<int64_t>(CoolDown) - seconds));
+    SetCoolDown(SaturateToInt32(static_cast<int64_t>(CoolDown) - seconds));
     OnAbilityCooldownReduced.Invoke(seconds);
 }
 
 void Ability::ReduceCoolDownByPercent(float percent) {
     const float left = static_cast<float>(CoolDown) - static_cast<float>(CoolDown) * percent;
-    SetCoolDown(TruncateToInt(left));
+    SetCoolDown(TruncToInt32(left));
 }
 
 void Ability::ResetCoolDown() { CoolDown = 0; }

@@ -13,6 +13,7 @@
 #include "abilities/BucketAbility.h"
 #include "core/SceneController.h"
 #include "engine/Clock.h"
+#include "engine/LegacyArithmetic.h"
 #include "engine/Log.h"
 
 namespace {
@@ -38,11 +39,11 @@ engine::Action DelayedCatchUpAction() { return engine::Action(&AbilityController
 int32_t WholeSecondsSince(engine::DateTime since) {
     const double seconds = (engine::Clock::UtcNow() - since).TotalSeconds();
     if (!(seconds > 0)) return 0;
-    return seconds >= 2147483647.0 ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(seconds);
+    return seconds >= 2147483647.0 ? std::numeric_limits<int32_t>::max() : engine::legacy::TruncToInt32(seconds);
 }
 
 int32_t Minus(int32_t cooldown, int32_t seconds) {
-    return static_cast<int32_t>(std::max<int64_t>(static_cast<int64_t>(cooldown) - seconds, std::numeric_limits<int32_t>::min()));
+    return engine::legacy::SaturateToInt32(static_cast<int64_t>(cooldown) - seconds);
 }
 
 // The defaults a record without slot data gets, where the player owns them.

@@ -420,8 +420,9 @@ struct SdlFrontend::Impl {
     // A pie of the ellipse inside the rect, as a fan of thin triangles from its centre.
     void DrawPie(const DrawCommand& cmd) {
         const Rect& r = cmd.rect;
+        // Not a number, or nothing to sweep: nothing to draw.
+        if (r.width <= 0 || r.height <= 0 || cmd.color.a <= 0 || !(std::fabs(cmd.pieSweepDeg) > 0)) return;
         const float sweep = std::clamp(cmd.pieSweepDeg, -360.0f, 360.0f);
-        if (r.width <= 0 || r.height <= 0 || cmd.color.a <= 0 || sweep == 0) return;
         const int steps = std::max(3, static_cast<int>(std::ceil(std::fabs(sweep) / 6.0f)));
         const SDL_Color c{ToByte(cmd.color.r), ToByte(cmd.color.g), ToByte(cmd.color.b), ToByte(cmd.color.a)};
         const float cx = r.x + r.width / 2, cy = r.y + r.height / 2, rx = r.width / 2, ry = r.height / 2;
