@@ -1,6 +1,7 @@
 #include "mining/ActiveQuadManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -93,15 +94,31 @@ void ActiveQuadManager::Draw(engine::DrawList& list) const {
     const WallLayout l = WallLayout::Now();
     if (!(l.tile > 0)) return;
     const auto width = static_cast<float>(engine::Screen::width), height = static_cast<float>(engine::Screen::height);
-    for (const auto* quads : {&TopLayers, &SecondFromTopLayers, &RemainingQuads})
-        for (const WallQuad& quad : *quads) {
+    // The grid's edges once per frame; the lists hold the rows in order (the top row, the second,
+    // then the rest row by row), so a cell is found by its place, and only the cells on the screen
+    // and outside the opening are looked at.
+    constexpr int32_t kColumns = kLastColumn - kFirstColumn + 1;
+    std::array<float, kColumns + 1> xs;
+    std::array<float, kRows + 1> ys;
+    for (int32_t c = 0; c <= kColumns; ++c) xs[c] = std::round(l.block.x + l.tile * static_cast<float>(kFirstColumn + c));
+    for (int32_t r = 0; r <= kRows; ++r) ys[r] = std::round(l.tile * static_cast<float>(r));
+    constexpr float kEdge = 0.5f;
+    for (int32_t r = 0; r < kRows && ys[r] < height; ++r) {
+        const std::vector<WallQuad>& row = r == 0 ? TopLayers : r == 1 ? SecondFromTopLayers : RemainingQuads;
+        const size_t first = r < 2 ? 0 : static_cast<size_t>(r - 2) * kColumns;
+        if (row.size() < first + kColumns) break;
+        const bool openRow = ys[r] < l.opening.yMax() - kEdge && ys[r + 1] > l.opening.y + kEdge;
+        for (int32_t c = 0; c < kColumns; ++c) {
+            if (xs[c + 1] <= 0 || xs[c] >= width) continue;
+            if (openRow && xs[c] < l.opening.xMax() - kEdge && xs[c + 1] > l.opening.x + kEdge) continue;
+            const WallQuad& quad = row[first + static_cast<size_t>(c)];
             if (!quad.sharedMaterial) continue;
-            const engine::Rect q = l.Cell(quad);
-            if (q.xMax() <= 0 || q.x >= width || q.yMax() <= 0 || q.y >= height || l.InOpening(q)) continue;
+            const engine::Rect q{xs[c], ys[r], xs[c + 1] - xs[c], ys[r + 1] - ys[r]};
             const BlockMaterial& m = *quad.sharedMaterial;
             if (m.texture.empty()) list.FillRect(q, Shaded(m.color));
             else list.Sprite(q, m.texture, kShade);
         }
+    }
     // A dark rim where the wall meets the opening (on whole rows) gives the tunnel its depth.
     const float top = l.tile * std::floor(l.opening.y / l.tile), bottom = l.tile * std::ceil(l.opening.yMax() / l.tile);
     list.FrameRect({l.opening.x, top, l.opening.width, bottom - top}, kOpeningEdge);

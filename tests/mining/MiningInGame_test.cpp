@@ -9,7 +9,12 @@
 #include "core/CoreTest.h"
 #include "core/ResourceManager.h"
 #include "engine/Log.h"
+#include "events/UIKillfeedWidget.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "mining/BlockBreakEffect.h"
+#include "mining/BlockBreakHelper.h"
+#include "mining/InventoryPop.h"
 #include "mining/BlockFieldView.h"
 #include "mining/BootedGame.h"
 #include "ui/GUI_pointsHUD.h"
@@ -80,4 +85,46 @@ TEST_F(MiningInGameTest, TheSummaryStatesAnyHealthItSees) {
         block->BlockCurrentHealth = health;
         EXPECT_NE(BlockFieldView::Summary().find(" " + shown + ";"), std::string::npos) << BlockFieldView::Summary();
     }
+}
+
+TEST_F(MiningInGameTest, ATimedBreakerAndAGroupedBreakOfAThousandPayWhatTheKillFeedShowsPlusOneBreak) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Frames(n); }));
+    ResourceManager::Init();
+    InventoryPop* pop = ResourceManager::inventoryPop.get();
+    ASSERT_NE(pop, nullptr);
+    auto held = [] {
+        int64_t n = 0;
+        for (int32_t c : GameData::activeBlockInventory) n += c;
+        return n;
+    };
+    auto broken = [] {
+        int64_t n = 0;
+        for (int32_t c : GameData::totalBlocksBroken) n += c;
+        return n;
+    };
+    // A timed breaker: one break a second while it is enabled.
+    engine::GameObject* go = engine::GameObject::Create("Breaker");
+    go->SetActive(false);
+    auto* breaker = go->AddComponent<AutoBlockBreakHelper>();
+    breaker->TimerName = "InGameBreaker";
+    breaker->IntervalInSeconds = 1.0f;
+    go->SetActive(true);
+    RunFor(5.02, 0.05);
+    EXPECT_EQ(broken(), 5);
+    EXPECT_EQ(held(), 5);
+    go->SetActive(false);
+    RunFor(5.0, 0.05);  // stopped, and the kill feed (it had none) is quiet
+
+    // A grouped break of 1,000 in one call.
+    auto* helper = engine::GameObject::Create("Grouped")->AddComponent<BlockBreakHelper>();
+    helper->ShouldOptimize = true;
+    const int64_t before = held();
+    helper->BreakBlocks(1000);
+    int64_t listed = 0;
+    for (engine::Transform* t : pop->killfeedRoot->children())
+        if (auto* w = t->gameObject()->GetComponent<UIKillfeedWidget>(); w && t->gameObject()->activeSelf())
+            listed += std::stoll(w->textComponent.back()->text.substr(1));
+    EXPECT_GT(listed, 990);  // each kind's share truncated
+    EXPECT_LE(listed, 1000);
+    EXPECT_EQ(held() - before, listed + 1);
 }
