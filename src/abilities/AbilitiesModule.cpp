@@ -1,14 +1,17 @@
-// The registration unit of the abilities, skills and status effects: the abilities' icons, and
-// the class-level state of the abilities and of the stand-ins that keep the skills' and buffs'
-// saved state.
+// The registration unit of the abilities, skills and status effects: the abilities' icons, the
+// player equipment menu, and the class-level state of the abilities and of the stand-ins that keep
+// the skills' and buffs' saved state.
 #include "abilities/AbilityArt.h"
 #include "abilities/AbilityController.h"
 #include "abilities/EnchantSpell.h"
 #include "abilities/StatusEffectController.h"
+#include "abilities/UIPlayerEquipMenuScreen.h"
 #include "core/GameModule.h"
 
 namespace {
 void RegisterResources() { AbilityArt::Register(); }
+
+void RegisterScreens() { UIPlayerEquipMenuScreen::RegisterTemplate(); }
 
 void ResetState() {
     AbilityController::ResetForTests();
@@ -20,5 +23,6 @@ void ResetState() {
 extern const GameModule kAbilitiesModule{
     .name = "abilities",
     .registerResources = RegisterResources,
+    .registerScreens = RegisterScreens,
     .resetState = ResetState,
 };

@@ -38,6 +38,21 @@ void Animator::Play(const std::string& state) {
     if (Find(state)) Enter(state);
 }
 
+void Animator::SetBool(const std::string& name, bool value) {
+    for (auto& [n, v] : bools_)
+        if (n == name) {
+            v = value;
+            return;
+        }
+    bools_.emplace_back(name, value);
+}
+
+bool Animator::GetBool(const std::string& name) const {
+    for (const auto& [n, v] : bools_)
+        if (n == name) return v;
+    return false;
+}
+
 const std::string& Animator::currentStateName() const { return current_; }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {

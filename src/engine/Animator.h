@@ -41,6 +41,9 @@ public:
     void ResetTrigger(const std::string& trigger);
     // Jumps to a state at once (enter and exit hooks run).
     void Play(const std::string& state);
+    // Bool parameters the animation data reads; false until set.
+    void SetBool(const std::string& name, bool value);
+    bool GetBool(const std::string& name) const;
 
     const std::string& currentStateName() const;
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
@@ -64,6 +67,7 @@ private:
     std::vector<State> states_;
     std::vector<std::pair<std::string, std::string>> triggers_;
     std::vector<std::string> pending_;
+    std::vector<std::pair<std::string, bool>> bools_;
     std::string current_;
     float time_ = 0;
 };

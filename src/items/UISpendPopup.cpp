@@ -18,19 +18,6 @@
 
 using namespace engine;
 
-namespace {
-
-RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 at, Vector2 size) {
-    RectTransform* rt = RectOf(go);
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->pivot = {0.5f, 0.5f};
-    rt->anchoredPosition = at;
-    rt->sizeDelta = size;
-    return rt;
-}
-
-} // namespace
-
 // ---- setting one up ----
 
 UISpendPopup* UISpendPopup::ShowAndFind(const char* screen) {
@@ -109,13 +96,13 @@ UISpendPopup::Parts UISpendPopup::BuildParts(Transform* parent, const std::strin
     box->GetComponent<Image>()->color = PopupLook::kPanel;
     box->AddComponent<CanvasGroup>();
     GameObject* title = ScreenTemplates::Label(box->transform(), "Title", "", 30);
-    Place(title, {0.5f, 1}, {0, -44}, {420, 56});
+    ScreenTemplates::Place(title, {0.5f, 1}, {0, -44}, {420, 56});
     GameObject* icon = ScreenTemplates::Panel(box->transform(), "Icon", 0, 70, 88, 88);
     parts.icon = icon->GetComponent<Image>();
     parts.icon->sprite = iconSprite;
     parts.icon->raycastTarget = false;
     GameObject* message = ScreenTemplates::Label(box->transform(), "Message", "", 22);
-    Place(message, {0.5f, 0.5f}, {0, -30}, {420, 90});
+    ScreenTemplates::Place(message, {0.5f, 0.5f}, {0, -30}, {420, 90});
 
     GameObject* no = ScreenTemplates::ButtonWithLabel(box->transform(), "NoButton", "UI_POPUP/NO", -110, -150, 190, 80);
     no->GetComponent<Image>()->color = PopupLook::kCancel;

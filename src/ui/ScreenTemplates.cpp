@@ -134,6 +134,15 @@ GameObject* ScreenTemplates::Label(Transform* parent, const std::string& name, c
     return go;
 }
 
+RectTransform* ScreenTemplates::Place(GameObject* go, Vector2 anchor, Vector2 at, Vector2 size) {
+    RectTransform* rt = RectOf(go);
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = at;
+    rt->sizeDelta = size;
+    return rt;
+}
+
 GameObject* ScreenTemplates::FitToOneLine(GameObject* label, int minSize) {
     if (auto* text = label->GetComponent<Text>()) {
         text->resizeTextForBestFit = true;

@@ -6,10 +6,13 @@
 //                                 lets taps through)
 #include <string>
 
+#include "engine/Math.h"
+
 class UIScreenManager;
 
 namespace engine {
 class GameObject;
+class RectTransform;
 class Transform;
 } // namespace engine
 
@@ -33,6 +36,9 @@ public:
     // A label that shrinks from its font size down to minSize to fit on one line (a long text or
     // a missing term's key then still reads), and is cut off below that.
     static engine::GameObject* FitToOneLine(engine::GameObject* label, int minSize = 9);
+    // Anchors the element at one point of its parent (pivot at its middle), at that offset and size.
+    static engine::RectTransform* Place(engine::GameObject* go, engine::Vector2 anchor, engine::Vector2 at,
+                                        engine::Vector2 size);
     // A screen's root object: stretched over its parent, with the default fade-and-slide.
     static engine::GameObject* ScreenRoot(engine::Transform* parent, const std::string& name, bool animated = true);
 };

@@ -8,6 +8,7 @@
 #include "core/AudioManager.h"
 #include "engine/Audio.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "items/UIRunicRewardAnimation.h"
 #include "items/UISpendBlocksPopup.h"
 #include "items/UISpendPicksPopup.h"
@@ -41,6 +42,11 @@ protected:
         store = &FakePurchasing::Install();
         network = &FakeReachability::Install();
         Frames(1);
+    }
+    // A tap in the middle of a screen element, as a player's finger.
+    void TapOn(engine::GameObject* go) {
+        const engine::Rect r = RectOf(go)->ScreenRectTopLeft();
+        TapGui(r.center().x, r.center().y);
     }
     bool Shown(const std::string& screen) const {
         for (const std::string& name : Active())
