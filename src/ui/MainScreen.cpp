@@ -157,20 +157,24 @@ void MainScreen::RegisterTemplates() {
     Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::UIHUDController), BuildHUD);
 }
 
-UIHUDController* MainScreen::CreateHUD(UIScreenManager* manager) {
+UIScreenManager::UIScreen* MainScreen::ShowOverScreens(UIScreenManager* manager, const std::string& name) {
     if (!manager) return nullptr;
-    manager->Show(ScreenNames::UIHUDController);
-    UIScreen* screen = manager->LoadedScreen(ScreenNames::UIHUDController);
-    auto* hud = screen ? screen->GetComponent<UIHUDController>() : nullptr;
-    if (!hud) return nullptr;
+    manager->Show(name);
+    UIScreen* screen = manager->LoadedScreen(name);
+    if (!screen) return nullptr;
     // Over the screens of the UI root, below the modal layers, the click blocker and the over-layer.
     RectTransform* uiRoot = manager->uiRoot.get();
     if (RectTransform* canvasRoot = uiRoot ? uiRoot->parentRect() : nullptr) {
-        RectTransform* rt = RectOf(hud->gameObject());
+        RectTransform* rt = RectOf(screen->gameObject());
         rt->SetParent(canvasRoot, false);
         rt->SetSiblingIndex(uiRoot->GetSiblingIndex() + 1);
     }
-    return hud;
+    return screen;
+}
+
+UIHUDController* MainScreen::CreateHUD(UIScreenManager* manager) {
+    UIScreen* screen = ShowOverScreens(manager, ScreenNames::UIHUDController);
+    return screen ? screen->GetComponent<UIHUDController>() : nullptr;
 }
 
 void MainScreen::BuildSceneUI() {
@@ -188,6 +192,8 @@ void MainScreen::BuildSceneUI() {
     GameModules::RegisterScreens();
     UIScreenManager* manager = ScreenTemplates::CreateMainCanvas(ScreenNames::Main);
     UIHUDController* hud = CreateHUD(manager);
+    // The subsystems' strips, each placed under the HUD (nothing for one not registered).
+    for (const char* strip : {ScreenNames::UIAbilityScreen}) ShowOverScreens(manager, strip);
     // The legacy frame first: it lays out the rectangles the others read when they start.
     GameObject* gui = GameObject::Create("GUI");
     gui->AddComponent<mainGUI>();

@@ -24,4 +24,7 @@ public:
     static void BuildSceneUI();
     // Shows the HUD through the manager and puts it over the screens.
     static UIHUDController* CreateHUD(UIScreenManager* manager);
+    // Shows a HUD screen through the manager and puts it over the screens, right above the UI
+    // root (so below the HUD shown before it); null when no template is registered under the name.
+    static UIScreenManager::UIScreen* ShowOverScreens(UIScreenManager* manager, const std::string& name);
 };

@@ -9,6 +9,8 @@ namespace ScreenNames {
 // The main screen under every menu, and the HUD over it.
 inline constexpr const char* Main = "Main";
 inline constexpr const char* UIHUDController = "UIHUDController";
+// The HUD's strips that subsystems add over the screens, shown with the HUD when registered.
+inline constexpr const char* UIAbilityScreen = "UIAbilityScreen";
 // The screen layer's own popups.
 inline constexpr const char* SimplePopup = "SimplePopup";
 inline constexpr const char* UITextInfoModal = "UITextInfoModal";
