@@ -20,6 +20,7 @@
 #include "ui/GUIextensions.h"
 #include "ui/UIScreenManager.h"
 #include "ui/UISimplePopup.h"
+#include "ui/widgets/UITabbedWindow.h"
 
 using State = Ability::AbilityState;
 
@@ -178,6 +179,22 @@ TEST_F(AbilityStripTest, AnEmptySlotOffersTheEquipMenuAndTheChestsAndFiresNothin
     popup->OnClickBlockCancel();
     Frames(30);
     EXPECT_EQ(m->GetActiveScreenComponent<UISimplePopup>(), nullptr);
+
+    // Equip opens the equipment menu on its ability tab, which hides the strip in portrait.
+    Button(2)->Activate();
+    Frames(2);
+    popup = m->GetActiveScreenComponent<UISimplePopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->OnOkayButton();
+    Frames(30);
+    auto* menu = m->GetActiveScreenComponent<UITabbedWindow>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->ScreenName(), ScreenNames::PlayerEquipMenu);
+    EXPECT_EQ(menu->m_lastIndex, 0);
+    EXPECT_FALSE(strip->abilityLayoutRootCanvas->enabled());
+    m->BackToRoot();
+    Frames(30);
+    EXPECT_TRUE(strip->abilityLayoutRootCanvas->enabled()) << "back on the main screen";
 }
 
 TEST_F(AbilityStripTest, RefusalsAndCooldownCutsFloatOverTheButton) {
