@@ -19,6 +19,9 @@ void BM_GroupedBreakOfAMillion(benchmark::State& state) {
     bench::BootedGame game;
     if (!game.Boot(state)) return;
     bench::BootedGame::PastStartUp();
+    // The first breaks make their sounds and pieces; the rounds measure the breaks after.
+    BlockLevelManager::BreakBlocks(1000000, 0.0f, false, "", true);
+    RunSeconds(4.6);
     int64_t rounds = 0, paid = 0;
     for (auto _ : state) {
         const int32_t before = GameData::GetBlockCount(BlockIndex::Dirt);
@@ -44,6 +47,8 @@ void BM_HitAndBreakWithThreePieceEffects(benchmark::State& state) {
     bench::BootedGame::PastStartUp();
     StatController::CalculatedStats[Stat::BlockAdder] = 2.0f;  // a yield of three: three effects
     BlockLevelManager* field = BlockLevelManager::Instance.get();
+    for (int i = 0; i < 9; ++i) field->BlockLevelHit(-1.0, false, "");
+    RunSeconds(2.6);
     int64_t rounds = 0, launched = 0;
     for (auto _ : state) {
         const size_t free = ResourceManager::BlockExplosionPool.size();

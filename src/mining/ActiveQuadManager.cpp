@@ -127,15 +127,15 @@ void ActiveQuadManager::Draw(engine::DrawList& list) const {
 // ---- Dressing the wall ----
 
 void ActiveQuadManager::ChangeSectionQuads(std::vector<WallQuad>& quads, const BlockMaterial& material) {
-    auto shared = std::make_shared<const BlockMaterial>(material);
-    for (WallQuad& q : quads) q.sharedMaterial = shared;
+    BlockMaterial& worn = worn_[&quads == &TopLayers ? 0 : &quads == &SecondFromTopLayers ? 1 : 2];
+    worn = material;
+    for (WallQuad& q : quads) q.sharedMaterial = &worn;
 }
 
 void ActiveQuadManager::ChangeAllQuads(const BlockMaterial& material) {
-    // One shared copy for every quad: a dressing costs a pointer per quad, not a material.
-    auto shared = std::make_shared<const BlockMaterial>(material);
+    worn_[0] = material;
     for (auto* quads : {&TopLayers, &SecondFromTopLayers, &RemainingQuads})
-        for (WallQuad& q : *quads) q.sharedMaterial = shared;
+        for (WallQuad& q : *quads) q.sharedMaterial = &worn_[0];
 }
 
 engine::Routine ActiveQuadManager::AnimateTexture(std::vector<BlockMaterial> materials) {

@@ -10,8 +10,8 @@
 // line up with the block's edges, four to the block's width: the top row, the row below it and
 // all the others are the three lists. Cells around the block (a tile on each side, one above, and
 // down past its labels) are the tunnel's opening and are not drawn.
+#include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/Object.h"
@@ -28,7 +28,7 @@ class DrawList;
 struct WallQuad {
     int32_t column = 0;  // tiles from the block's left edge
     int32_t row = 0;     // tiles from the top of the screen
-    std::shared_ptr<const BlockMaterial> sharedMaterial;
+    const BlockMaterial* sharedMaterial = nullptr;  // one of the wall's own copies
 };
 
 class ActiveQuadManager : public engine::Component {
@@ -53,7 +53,7 @@ public:
     // material changed.
     static void ChangeBlockWallMaterial(Block* blockToUse);
     void ChangeAllQuads(const BlockMaterial& material);
-    static void ChangeSectionQuads(std::vector<WallQuad>& quads, const BlockMaterial& material);
+    void ChangeSectionQuads(std::vector<WallQuad>& quads, const BlockMaterial& material);
     // Cycles the wall through the materials, 0.25 game seconds each, until the next dressing.
     engine::Routine AnimateTexture(std::vector<BlockMaterial> materials);
     void StopAnimatingTexture();
@@ -76,6 +76,9 @@ private:
     void Dress(Block& block);
     bool ReportShortList(const Block& block, size_t needed);
     void Draw(engine::DrawList& list) const;
+    // The materials the wall wears, one a section (only the first when it wears one): a dressing
+    // copies a material once and sets a pointer per quad.
+    std::array<BlockMaterial, 3> worn_;
     std::vector<bool> reported_;  // kinds whose short material list was logged
     int layer_ = 0;
 };

@@ -145,7 +145,7 @@ InventoryPop* InventoryPop::Create(GameObject* gui, UIHUDController* hud) {
     pop->tweenPopTemplate = IconTemplate();
     pop->killfeedTemplate = KillfeedLineTemplate();
     if (!hud) return pop;
-    pop->tweenPopLocations = {hud->invLoc, hud->storeLoc, hud->playerLoc, hud->chestLoc, hud->mapLoc, hud->storeLoc};
+    pop->tweenPopLocations = {hud->invLoc, hud->storeLoc, hud->playerLoc, hud->chestLoc, hud->mapLoc, hud->runicLoc};
     Transform* root = hud->transform();
     pop->tweenPopParent = RectOf(hud->gameObject());
     pop->killfeedRoot = KillfeedRoot(root, "KillfeedRoot", {0, 1});
@@ -343,7 +343,8 @@ Routine InventoryPop::DoKillFeed(BlockIndex bIndex, int32_t number) {
     for (const auto& text : widget->textComponent)
         if (text) text->text = shown;
     if (widget->fadeGroup) widget->fadeGroup->alpha = 0;
-    if (auto* layout = root->GetComponent<LayoutGroup>()) layout->SetLayout();
+    // The line's own layout now; the root stacks its lines in its pass of this frame.
+    LayoutRebuilder::ForceRebuildLayoutImmediate(line.get());
     co_await NextFrame{};
 
     // The device may have turned since the spawn: the line goes under the root now in force.

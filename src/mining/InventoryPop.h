@@ -96,8 +96,8 @@ public:
     void ReleasePoolObject(const CanvasPop& pop);
     void PopRenderComplete(const popAnimation& pop);
 
-    // The component on the "GUI" object with its templates, its six buttons (the HUD's; the store
-    // button stands in for the runic count until there is one) and its kill-feed roots on the HUD.
+    // The component on the "GUI" object with its templates, its six targets (the HUD's five
+    // buttons and its runic count) and its kill-feed roots on the HUD.
     static InventoryPop* Create(engine::GameObject* gui, UIHUDController* hud);
     // The templates of a flying icon and of a kill-feed line.
     static std::shared_ptr<engine::Template> IconTemplate();

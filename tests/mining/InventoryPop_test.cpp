@@ -73,6 +73,7 @@ TEST_F(InventoryPopTest, SeveralPopsGoHalfASecondApartAndNoneForNothing) {
     EXPECT_TRUE(Icons(chest).empty());
     pop->AddPopCanvas("Textures/Blocks/Dirt", 3, false, 99);  // beyond the last slot: the runic one
     RectTransform* runic = pop->tweenPopLocations[InventoryPop::BUTTONINDEX_RUNIC].get();
+    EXPECT_EQ(runic, UIHUDController::Instance->runicLoc.get());
     auto icons = Icons(runic);
     ASSERT_EQ(icons.size(), 3u);
     // The first shrinks at once; the others wait their turn.

@@ -33,6 +33,17 @@ constexpr int kOversizeCells = 64;
 
 // ---- registry --------------------------------------------------------------------------------
 
+// The live colliders of the active objects at and below t, in hierarchy order, walked in place:
+// pieces turn on by the dozen in a frame, and gathering them first cost more than the rest.
+template <class F>
+void ForEachColliderBelow(const Transform* t, const F& f) {
+    const GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;  // and so is all below it
+    for (size_t i = 0; i < go->ComponentCount(); ++i)
+        if (auto* c = ComponentCast<ColliderShape>(go->ComponentAt(i)); c && !c->IsBeingDestroyed()) f(c);
+    for (const Transform* child : t->children()) ForEachColliderBelow(child, f);
+}
+
 struct Slot {
     ColliderShape* collider = nullptr;
     uint32_t generation = 1;
@@ -221,12 +232,15 @@ void PhysicsWorld::AddCollider(ColliderShape* c) {
     w.colliders.push_back(c);
     // The nearest enabled body of the same world at or above the collider carries it.
     for (Transform* t = c->transform(); t; t = t->parent()) {
-        for (auto* b : t->gameObject()->GetComponents<PhysicsBody>())
-            if (b->registered_ && b->flat_ == c->flat_) {
+        const GameObject* go = t->gameObject();
+        for (size_t i = 0; i < go->ComponentCount(); ++i) {
+            auto* b = ComponentCast<PhysicsBody>(go->ComponentAt(i));
+            if (b && !b->IsBeingDestroyed() && b->registered_ && b->flat_ == c->flat_) {
                 c->body_ = b;
                 b->colliders_.push_back(c);
                 break;
             }
+        }
         if (c->body_) break;
     }
     if (!c->body_ || c->body_->IsSleeping()) w.staticsDirty = true;
@@ -260,15 +274,15 @@ void PhysicsWorld::AddBody(PhysicsBody* b) {
     b->awakeIndex_ = static_cast<int32_t>(w.awake.size());
     w.awake.push_back(b);
     // Colliders below it that no body, or a body farther up, carried move to this one.
-    for (auto* c : b->gameObject()->GetComponentsInChildren<ColliderShape>()) {
-        if (c->id_ == 0 || c->flat_ != b->flat_ || c->body_ == b) continue;
+    ForEachColliderBelow(b->transform(), [b](ColliderShape* c) {
+        if (c->id_ == 0 || c->flat_ != b->flat_ || c->body_ == b) return;
         if (PhysicsBody* old = c->body_) {
-            if (old->transform()->IsChildOf(b->transform())) continue;  // a nearer body keeps it
+            if (old->transform()->IsChildOf(b->transform())) return;  // a nearer body keeps it
             old->colliders_.erase(std::find(old->colliders_.begin(), old->colliders_.end(), c));
         }
         c->body_ = b;
         b->colliders_.push_back(c);
-    }
+    });
     w.staticsDirty = true;
 }
 
