@@ -1,13 +1,17 @@
 #pragma once
 // The chest slots. Not built yet (a stand-in): no chest waits in a slot, so none is ever ready
-// unless something says so; catching the timers up after a resume is only noted, and the saved
-// slot state is kept class-wide (so it outlives the scene) and given back to the save.
+// unless something says so; catching the timers up after a resume and opening a chest are only
+// noted (no roll, no opening scene), and the saved slot state is kept class-wide (so it outlives
+// the scene) and given back to the save.
 #include <cstdint>
 #include <vector>
 
+#include "chests/ChestSize.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/DateTime.h"
 #include "engine/Delegate.h"
+
+class ChestAnimationNew;
 
 class ChestController : public M8::SingletonBehaviour<ChestController> {
 public:
@@ -19,6 +23,9 @@ public:
 
     static int32_t GetNumReadyChests();
     void UpdateTimersFromResume(engine::DateTime lastResume);
+    // Counts the opening, rolls the chest, hands the roll to GameData::handleChestDrops and starts
+    // the opening scene; none when an opening scene is up and neither repeatChest nor force.
+    ChestAnimationNew* StartChestOpen(ChestSize size, bool repeatChest, bool force);
 
     static inline int32_t chestShuffleSeed = 0;
     static inline int32_t chestDiscoverIndex = 0;

@@ -16,9 +16,7 @@ void RegisterResources() {
 
 void ResetState() {
     PickaxeController::ResetForTests();
-    PickaxePowerController::IsActive = false;
-    PickaxePowerController::InstantBlockBreakEnabled = false;
-    PickaxePowerController::CurrentDuration = 0.0f;
+    PickaxePowerController::ResetForTests();
     PickaxeGO_Controller::AccelFilterValue = 0.1f;
     PickaxeGO_Controller::AccelImpactMin = 1.5f;
 }

@@ -48,6 +48,14 @@ void Achievements::AchievementEventBlock(double lifetimeBlocks) {
 void Achievements::BookItemsCheck() { TW_STAND_IN("Achievements.BookItemsCheck"); }
 
 void Achievements::PPSUnlock(double) { TW_STAND_IN("Achievements.PPSUnlock"); }
+void Achievements::PickaxeUnlock(Pickaxe pickaxe) {
+    TW_STAND_IN("Achievements.PickaxeUnlock", std::string(engine::EnumName(pickaxe)));
+}
+void Achievements::EventSeason() { TW_STAND_IN("Achievements.EventSeason"); }
+void Achievements::EventChest(int32_t chestsOpened) { TW_STAND_IN("Achievements.EventChest", std::to_string(chestsOpened)); }
+void Achievements::UnlockSpecial(AcIds id, int32_t /*creeperCount*/) {
+    TW_STAND_IN("Achievements.UnlockSpecial", std::string(engine::EnumName(id)));
+}
 
 void Achievements::GetAchievement(AcIds id, bool Online) {
     TW_STAND_IN("Achievements.GetAchievement", std::string(engine::EnumName(id)) + (Online ? ", online" : ", offline"));

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/Enum.h"
+#include "pickaxes/Pickaxe.h"
 
 #define TW_ACHIEVEMENTS_AC_IDS_MEMBERS(X) \
     X(TwentyFiveBlocks, 0) \
@@ -142,6 +143,14 @@ public:
     static void BookItemsCheck();
     // Grants the picks-per-second and gear-set achievements that the value and the gear reach.
     static void PPSUnlock(double ppsValue);
+    // The pickaxe's own achievement, and the all-core-pickaxes one when due.
+    static void PickaxeUnlock(Pickaxe pickaxe);
+    // The seasonal collection achievements.
+    static void EventSeason();
+    // The first-chest achievement (at most 100 chests opened) or the hundred-chests one.
+    static void EventChest(int32_t chestsOpened);
+    // The achievement of a special deed (such as TNT).
+    static void UnlockSpecial(AcIds id, int32_t creeperCount);
     // Grants one achievement once; not Online, a later grant of an earned one is ignored.
     static void GetAchievement(AcIds id, bool Online);
     // The saved earned flag of an achievement.

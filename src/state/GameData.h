@@ -290,6 +290,27 @@ public:
     // Recomputes picks per second from gear, items, treasures and stats.
     static void updatePPS();
 
+    // ---- Purchases and upgrades (GameDataPurchases.cpp) ----
+    // A refusal changes nothing: a price the player cannot pay plays InsufficientFunds, the
+    // pickaxe power running (or, for the cooldown refresh, nothing cooling down) shows a popup.
+    static bool purchasePickaxeWithBlock(Pickaxe newPick, const ItemCost& iCost);
+    // After an unlock: back to the default views, the upgrade sounds, the model's unlock spin.
+    static void PickaxeSpinInAnimation(Pickaxe newPick);
+    static bool upgradePickaxeWithPicks(Pickaxe pick);
+    // Fewer than one level counts as one; the price is the block cost times the levels.
+    static bool upgradePickaxeWithBlock(Pickaxe pick, int32_t numOfLevels);
+    static bool StorePowerup_available(Struts::StorePowerups item);
+    // An unavailable power-up refuses silently.
+    static bool attemptStorePowerupPurchase(Struts::StorePowerups item, const ItemCost& iCost);
+    // Applies a power-up without paying (also for redeemed codes).
+    static void StorePowerup_Purchase(Struts::StorePowerups item);
+    // A premium chest for runic, opened at once; false for any other kind (no sound). No caller.
+    static bool PurchaseIAPChest(ChestSize size);
+    // A gear item at its final level refuses silently. Asks for no cloud save.
+    static bool upgradePPSItem(PPSEquipment itemToUpgrade, const ItemCost& iCost);
+    static void AwardUnlockablePPSItem(Struts::PPSCompanion item);
+    static void AwardUnlockableSeasonalItem(SeasonalItem item);
+
     // ---- Picks and taps ----
     static void touchPick();   // one tap on the current block, at most one per touchSpeedLimit_ms
     static void truePick();    // one full pickaxe swing
