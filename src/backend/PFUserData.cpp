@@ -14,15 +14,16 @@
 #include "core/Common.h"
 #include "core/GameLogic.h"
 #include "core/PlatformController.h"
-#include "core/StandInCalls.h"
 #include "engine/Clock.h"
 #include "items/RunicDust.h"
+#include "items/UIRunicRewardAnimation.h"
 #include "platform/Service.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
 #include "services/Analytics.h"
 #include "state/GameData.h"
+#include "ui/UIScreenManager.h"
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -110,8 +111,10 @@ void PFUserData::CheckVirtualCurrencies(bool retryCall) {
                         if (amount <= 0) return;
                         const auto runicAmount = static_cast<int32_t>(std::min<int64_t>(amount, INT32_MAX));
                         RunicDust::Award(runicAmount, RunicDust::RunicRewardOrigins::Playfab);
-                        // The "+n" screen belongs to the runic machine's screens, not built yet.
-                        TW_STAND_IN("UIRunicRewardAnimation.SetRunicCount", std::to_string(runicAmount));
+                        UIScreenManager* screens = UIScreenManager::Instance.get();
+                        if (!screens) return;
+                        screens->Show(UIRunicRewardAnimation::PrefabScreenName);
+                        if (auto* shown = screens->GetScreenComponent<UIRunicRewardAnimation>()) shown->SetRunicCount(runicAmount);
                     },
                     [](const platform::BackendError& error) { Analytics::LogPFError("VirtualCurrency-Subtract", error); });
             }

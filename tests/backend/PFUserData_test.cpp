@@ -14,12 +14,15 @@
 #include "core/StandInCalls.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/ui/Text.h"
 #include "items/RunicDust.h"
+#include "items/UIRunicRewardAnimation.h"
 #include "mining/BootedGame.h"
 #include "platform/ServiceBackend.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
 #include "state/GameData.h"
+#include "ui/UIScreenManager.h"
 
 namespace {
 
@@ -124,7 +127,13 @@ TEST_F(PFUserDataTest, ServerGrantedRunicIsRedeemedOnceAndTheInventoryIsKept) {
             EXPECT_EQ(backend->subtractions.back().balanceChange, -c.currencies.at("RN"));
         }
         EXPECT_EQ(RunicDust::GetCount(), c.runic);
-        EXPECT_EQ(StandInCalls::Count("UIRunicRewardAnimation.SetRunicCount(" + std::to_string(c.runic) + ")"), c.runic > 0);
+        auto* shown = UIScreenManager::Instance->GetScreenComponent<UIRunicRewardAnimation>();
+        EXPECT_EQ(shown != nullptr, c.runic > 0) << "the reward screen";
+        if (shown) {
+            EXPECT_EQ(shown->RunicCountText->text, std::to_string(c.runic));
+            shown->FinishAnimation();
+            RunFor(1.0);
+        }
         backend->requests.clear();
         PFUserData::CheckVirtualCurrencies(false);  // a second read finds the balance spent
         Settle();
