@@ -107,18 +107,21 @@ PFCloudSave::Decision PFCloudSave::Decide(const EncryptPrefs* record) {
 }
 
 std::optional<EncryptPrefs> PFCloudSave::ReadServerRecord(const std::string& jsonText) {
-    auto record = EncryptPrefs::CreateFromJson(jsonText);
+    return CheckOutsideRecord(EncryptPrefs::CreateFromJson(jsonText), "The server's copy of the save");
+}
+
+std::optional<EncryptPrefs> PFCloudSave::CheckOutsideRecord(std::optional<EncryptPrefs> record, const std::string& source) {
     if (!record) return std::nullopt;
     switch (EncryptPrefs::CheckForLoad(*record)) {
     case EncryptPrefs::LoadCheck::Passed: return record;
     case EncryptPrefs::LoadCheck::Incomplete:
-        engine::Debug::LogWarning("The server's copy of the save lacks a list its digest needs; it is not loaded");
+        engine::Debug::LogWarning(source + " lacks a list its digest needs; it is not loaded");
         SaveReports::Event(AnalyticsEvent::Error, {{"content", std::string("PFCloudSave")},
                                                    {"type", std::string("Exception")},
                                                    {"error", std::string("the record lacks a list its digest needs")}});
         return std::nullopt;
     case EncryptPrefs::LoadCheck::DigestMismatch:
-        engine::Debug::LogWarning("The server's copy of the save fails its digest check; it is not loaded");
+        engine::Debug::LogWarning(source + " fails its digest check; it is not loaded");
         SaveReports::Event("HashError", {{"content", std::string("EncryptPrefs")}});
         return std::nullopt;
     }

@@ -61,6 +61,9 @@ public:
     // A record the server sent as JSON text: read leniently like a local file and passed through
     // the save's load check; nothing (logged and reported) when it fails.
     static std::optional<EncryptPrefs> ReadServerRecord(const std::string& jsonText);
+    // A record from outside the device's own files (`source` names it in the log) passed
+    // through the save's load check; nothing (logged and reported) when it fails.
+    static std::optional<EncryptPrefs> CheckOutsideRecord(std::optional<EncryptPrefs> record, const std::string& source);
     enum class Decision { KeepLocal, LoadSilently, AskPlayer };
     // The conflict rule for a copy from the server (null: none).
     static Decision Decide(const EncryptPrefs* record);

@@ -36,6 +36,16 @@ void Achievements::Authenticate(const std::function<void()>& followUpTask, const
     });
 }
 
+void Achievements::AuthenticateCallback(const std::function<void(bool)>& callback) {
+    Platform().SignIn([callback](bool signedIn) {
+        if (signedIn) {
+            GameData::UserAchievementAuth = true;
+            AState = AchievementState::Loaded;
+        }
+        if (callback) callback(signedIn);
+    });
+}
+
 void Achievements::CompletePendingAC(int32_t achievementIndex) {
     TW_STAND_IN("Achievements.CompletePendingAC", std::to_string(achievementIndex));
 }

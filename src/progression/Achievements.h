@@ -136,6 +136,8 @@ public:
     // loaded and runs the follow-up task.
     static void Authenticate(const std::function<void()>& followUpTask = {},
                              const std::function<void()>& workerTask = {}, std::optional<AcIds> achievement = {});
+    // Signs in like Authenticate and hands the result, signed in or not, to the callback.
+    static void AuthenticateCallback(const std::function<void(bool)>& callback);
     static void CompletePendingAC(int32_t achievementIndex);
     static void EventTotalPick(double lifetimePicks);
     static void EventTruePick(double lifetimeSwings);

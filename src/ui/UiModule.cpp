@@ -10,6 +10,7 @@
 #include "ui/MainScreen.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIPickCount.h"
+#include "ui/UISettingsScreen.h"
 #include "ui/mainGUI.h"
 
 namespace {
@@ -19,6 +20,7 @@ void RegisterResources() { IconArt::Register(); }
 void RegisterScreens() {
     ScreenTemplates::RegisterDefaults();
     MainScreen::RegisterTemplates();
+    UISettingsScreen::RegisterTemplate();
 }
 
 void ResetState() {

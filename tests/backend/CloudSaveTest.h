@@ -2,6 +2,7 @@
 // Copies of the game as the server would hold them: the JSON form of the live game after a
 // change, with the live game put back as it was.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "BackendTest.h"
@@ -15,12 +16,19 @@ namespace tw::test {
 class CloudSaveTest : public BackendTest {
 protected:
     // The copy of a game that is `levels` pickaxe levels further on and holds `purchases` valid
-    // purchases; the live game keeps its own.
+    // purchases, in the server's JSON form; the live game keeps its own.
     static std::string CopyFurtherOn(int32_t levels, int32_t purchases) {
+        return FurtherOn(levels, purchases, &EncryptPrefs::PrepareSaveDataForPF);
+    }
+    // The same in the XML bytes of a save file or saved game.
+    static std::string BytesFurtherOn(int32_t levels, int32_t purchases) {
+        return FurtherOn(levels, purchases, &EncryptPrefs::GetSaveFileInBytes);
+    }
+    static std::string FurtherOn(int32_t levels, int32_t purchases, std::optional<std::string> (*form)()) {
         const int32_t ownPurchases = RecordsController::GetIntRecord(Record::IAPsPurchasedValid);
         GameData::pickaxeLevels[0] += levels;
         RecordsController::SetRecord(Record::IAPsPurchasedValid, purchases);
-        const auto text = EncryptPrefs::PrepareSaveDataForPF();
+        const auto text = form();
         GameData::pickaxeLevels[0] -= levels;
         RecordsController::SetRecord(Record::IAPsPurchasedValid, ownPurchases);
         EXPECT_TRUE(text.has_value());

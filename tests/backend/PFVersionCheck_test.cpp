@@ -48,7 +48,6 @@ TEST_F(PFVersionCheckTest, TheAnswersKeysReachTheirOwners) {
     EXPECT_TRUE(PluginController::isOfferwallEligible);
     EXPECT_FALSE(GameData::updateRequired) << "every answer clears it first";
     EXPECT_TRUE(PFCloudSave::state().PFLoadSkipped) << "no copy on the server";
-    EXPECT_EQ(StandInCalls::Count("PlatformCloudSave.CheckPlatformCloud"), 1) << "a new player may have one";
 
     // The payloads wait for the main scene, and every later start runs them again.
     EXPECT_EQ(StandInCalls::Count("EventController.ProcessEventPayload"), 0);

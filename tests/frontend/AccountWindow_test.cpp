@@ -1,13 +1,14 @@
 // Account linking in the window: two devices (two data folders) reach one backend, as two phones
-// reach one server. The first links its account to a social login from the sync popup (until the
-// settings screen exists the debug command opens it where the settings' button would), typing
-// its name into the local social network; the second logs in with the same name, chooses the
-// account's copy and gets the progress, and its next start logs in to that account. The link
-// errors and the nag screen of a device without an id show over the game. Screenshots go to
+// reach one server. The first links its account to a social login from the settings screen's
+// sync popup, typing its name into the local social network; the second logs in with the same
+// name, chooses the account's copy and gets the progress, and its next start logs in to that
+// account. The link errors and the nag screen of a device without an id show over the game, and
+// a saved game of the platform's that is further on loads from the picker. Screenshots go to
 // $TW_SCREENSHOT_DIR when set.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "WindowTest.h"
 #include "backend/CloudRecovPopup.h"
@@ -21,13 +22,16 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "mining/BootedGame.h"
+#include "save/EncryptPrefs.h"
 #include "mining/TapClickArea.h"
 #include "platform/LocalServices.h"
+#include "platform/SavedGames.h"
 #include "platform/Service.h"
 #include "platform/ServiceBackend.h"
 #include "support/FakeBackend.h"
 #include "support/FakeSocialNetwork.h"
 #include "ui/PopupViewController.h"
+#include "ui/UISettingsScreen.h"
 #include "ui/UISimplePopup.h"
 
 namespace {
@@ -83,11 +87,19 @@ protected:
         for (int hits = 0; hits < 2000 && RecordsController::GetDoubleRecord(Record::LifetimeBlocksBroken) < count; ++hits)
             ClickGui({block.x, block.y, 0, 0});
     }
-    // The settings screen's sync button, its popup's social button and the social network's
-    // login with the account's name.
-    void LinkAs(const std::string& name, const std::string& shotPrefix) {
-        ASSERT_FALSE(DebugCommands::Run("devicesync", {}));
+    // The HUD's settings button, then the settings screen's sync button.
+    void OpenSyncPopup(const std::string& shot = "") {
+        ClickOn("SettingsButton");
+        Settle(30);
+        ASSERT_NE(UIScreenManager::Instance->GetScreenComponent<UISettingsScreen>(), nullptr);
+        if (!shot.empty()) Shot(shot);
+        ClickOn("DeviceSyncButton");
         Settle(40);  // the entry
+        EXPECT_EQ(UIScreenManager::Instance->GetScreenComponent<UISettingsScreen>(), nullptr) << "back to the root";
+    }
+    // The sync popup's social button and the social network's login with the account's name.
+    void LinkAs(const std::string& name, const std::string& shotPrefix) {
+        OpenSyncPopup(shotPrefix.empty() ? "" : shotPrefix + "-settings.png");
         auto* popup = dynamic_cast<DeviceSyncPopup*>(PopupViewController::Find()->currentView.get());
         ASSERT_NE(popup, nullptr);
         if (!shotPrefix.empty()) Shot(shotPrefix + "-sync-popup.png");
@@ -150,6 +162,39 @@ TEST_F(AccountWindowTest, ASecondDeviceThatLogsInWithTheLinkedAccountGetsTheProg
     EXPECT_EQ(RecordsController::GetDoubleRecord(Record::LifetimeBlocks), collected);
 }
 
+TEST_F(AccountWindowTest, ASavedGameFurtherOnOpensFromThePickerWithItsLongestPlayedVersion) {
+    // A phone plays a little; its game, and an earlier one played for less time, are versions of
+    // one saved game on a tablet that starts new.
+    StartOn(dataDir);
+    const std::string earlier = EncryptPrefs::GetSaveFileInBytes().value_or("");
+    Mine(3);
+    const double collected = RecordsController::GetDoubleRecord(Record::LifetimeBlocks);
+    ASSERT_GT(collected, 0.0);
+    const std::string further = EncryptPrefs::GetSaveFileInBytes().value_or("");
+    engine::Application::NotifyPause(true);
+    Settle(5);
+
+    StartOn(secondDevice);
+    EXPECT_EQ(RecordsController::GetDoubleRecord(Record::LifetimeBlocks), 0.0);
+    auto& games = platform::Service<platform::SavedGames>::Get();
+    bool written = false;
+    games.Write({"phone", "Phone game", 60'000}, earlier, [&](bool ok) { written = ok; });
+    Settle(3);
+    ASSERT_TRUE(written);
+    const std::string folder = secondDevice + "/saved-games/phone";
+    std::ofstream(folder + "/tablet.data", std::ios::binary) << further;
+    std::ofstream(folder + "/tablet.json") << R"({"description": "Phone game", "playedTimeMs": 600000, "lastModified": 1})";
+
+    ASSERT_FALSE(DebugCommands::Run("savedgames", {}));  // the redeem box's service code
+    Settle(5);
+    ASSERT_NE(engine::GameObject::Find("SavedGame phone"), nullptr) << "the picker offers it";
+    Shot("saved-games-picker.png");
+    ClickOn("SavedGame phone");
+    Settle(90);  // the open, the read, the fade and the load
+    EXPECT_EQ(RecordsController::GetDoubleRecord(Record::LifetimeBlocks), collected) << "the longest played version loaded";
+    Shot("saved-games-loaded.png");
+}
+
 TEST_F(AccountWindowTest, LinkErrorsShowTheirCodeAndADeviceWithoutAnIdIsAskedToLink) {
     auto& backend = tw::test::FakeBackend::Install();
     backend.loginSucceeds = true;
@@ -173,7 +218,9 @@ TEST_F(AccountWindowTest, LinkErrorsShowTheirCodeAndADeviceWithoutAnIdIsAskedToL
 
     // The backend's social login fails: the sync error with its code.
     backend.loggedIn = true;
-    ASSERT_FALSE(DebugCommands::Run("devicesync", {}));
+    ClickOn("SettingsButton");
+    Step(30);
+    ClickOn("DeviceSyncButton");
     Step(40);
     auto* popup = dynamic_cast<DeviceSyncPopup*>(PopupViewController::Find()->currentView.get());
     ASSERT_NE(popup, nullptr);
