@@ -219,6 +219,18 @@ TEST_F(DeviceSyncTest, TheLinkingAnswerIsFollowed) {
     DeviceSync::FBLink("given-token");
     Settle();
     EXPECT_EQ(PopupTitle(), "");
+
+    // A linking function that failed on the server linked nothing, and the player hears so.
+    for (const Result& failed : {Result{std::string("boom"), std::nullopt, {}, "JavascriptException"},
+                                 Result{std::nullopt, std::string("[1, 2]")}}) {
+        ClosePopups();
+        GameData::accountSyncedFB = false;
+        Answer("CheckAndSave", failed);
+        DeviceSync::FBLink("given-token");
+        Settle();
+        EXPECT_FALSE(GameData::accountSyncedFB);
+        EXPECT_EQ(PopupCode(), "001");
+    }
 }
 
 TEST_F(DeviceSyncTest, TheChosenServerCopyLoadsAndKeepsTheLinkAndTheAccountsId) {
