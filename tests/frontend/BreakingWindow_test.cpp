@@ -1,8 +1,8 @@
 // Breaking many blocks in the window: a held mouse button keeps mining, an explosion of five
 // blocks breaks them 0.1 s apart and lists them in the kill feed, a won item flies into the
 // inventory button, breaks throw pieces at quality 1 and an icon burst at quality 0, and the wall
-// takes the look of each new block. Screenshots: the kill feed, pieces in flight, the icon burst,
-// the wall.
+// takes the look of each new block. Screenshots: a held tap's break, the kill feed, pieces in
+// flight, the icon burst, the wall.
 #include <algorithm>
 #include <set>
 
@@ -72,7 +72,7 @@ protected:
 
 } // namespace
 
-TEST_F(BreakingWindowTest, HoldingTheMouseOnTheBlockTapsAtOnceThenEveryAutoPickTime) {
+TEST_F(BreakingWindowTest, HoldingTheMouseOnTheBlockTapsAtOnceThenEveryAutoPickTimeUntilItBreaks) {
     const float wait = GameBalance::gameBalance->AutoPickTime;
     ASSERT_GT(wait, 0.1f);
     GameData::TouchPickEvent += &CountTap;
@@ -81,9 +81,15 @@ TEST_F(BreakingWindowTest, HoldingTheMouseOnTheBlockTapsAtOnceThenEveryAutoPickT
     EXPECT_EQ(g_taps, 1);
     StepSeconds(4 * wait + 0.1);
     EXPECT_EQ(g_taps, 5);
+    // Held on, the taps break the block: its pieces fly.
+    for (int i = 0; i < 600 && Broken() == 0; ++i) Step(1);
+    ASSERT_EQ(Broken(), 1);
+    StepSeconds(0.2);
+    Shot("breaking-held.png");
     Mouse(SDL_MOUSEBUTTONUP);
+    g_taps = 0;
     StepSeconds(1.0);
-    EXPECT_EQ(g_taps, 5);
+    EXPECT_EQ(g_taps, 0);
     GameData::TouchPickEvent -= &CountTap;
 }
 
