@@ -1,13 +1,16 @@
 // The registration unit of the abilities, skills and status effects: the abilities' icons, the
-// player equipment menu, the HUD's ability strip, and the class-level state of the abilities, of
-// the strip and of the stand-ins that keep the skills' and buffs' saved state.
+// player equipment menu, the HUD's ability strip, the main scene's ability helper, and the
+// class-level state of the abilities, of the strip and of the stand-ins that keep the skills' and
+// buffs' saved state.
 #include "abilities/AbilityArt.h"
 #include "abilities/AbilityController.h"
+#include "abilities/AbilityHelper.h"
 #include "abilities/EnchantSpell.h"
 #include "abilities/StatusEffectController.h"
 #include "abilities/UIPlayerEquipMenuScreen.h"
 #include "abilities/ui/UIAbilityScreen.h"
 #include "core/GameModule.h"
+#include "engine/Object.h"
 
 namespace {
 void RegisterResources() { AbilityArt::Register(); }
@@ -16,6 +19,9 @@ void RegisterScreens() {
     UIPlayerEquipMenuScreen::RegisterTemplate();
     UIAbilityScreen::RegisterTemplate();
 }
+
+// The helper that scene events may call to cut or refresh a random slot's cooldown.
+void BuildMainScene() { engine::GameObject::Create("AbilityHelper")->AddComponent<AbilityHelper>(); }
 
 void ResetState() {
     AbilityController::ResetForTests();
@@ -29,5 +35,6 @@ extern const GameModule kAbilitiesModule{
     .name = "abilities",
     .registerResources = RegisterResources,
     .registerScreens = RegisterScreens,
+    .buildMainScene = BuildMainScene,
     .resetState = ResetState,
 };

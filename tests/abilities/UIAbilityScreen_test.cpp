@@ -1,10 +1,12 @@
 // The HUD's ability strip in the booted game: one button per usable slot once any slot holds an
 // ability, the marks and stack counters of each, the tap that fires a slot or offers the equip
-// menu, the in-use and cooldown circles, the floating labels, and hiding under the menus.
+// menu, the in-use and cooldown circles, the floating labels, hiding under the menus, and the
+// helper that scene events use to cut or refresh a random slot.
 #include <gtest/gtest.h>
 
 #include "abilities/Ability.h"
 #include "abilities/AbilityController.h"
+#include "abilities/AbilityHelper.h"
 #include "abilities/ui/UIAbilityButton.h"
 #include "abilities/ui/UIAbilityCooldownView.h"
 #include "abilities/ui/UIAbilityScreen.h"
@@ -239,6 +241,31 @@ TEST_F(AbilityStripTest, TheStripHidesUnderTheMenusInPortraitOnly) {
     // The ability data coming in puts the strip back as on the main screen.
     AbilityController::OnAbilityControllerDeserialize.Invoke();
     EXPECT_TRUE(canvas->enabled());
+}
+
+TEST_F(AbilityStripTest, TheHelperCutsOrRefreshesARandomSlotAndLightsItsButton) {
+    engine::GameObject* host = engine::GameObject::Create("AbilityHelper");
+    auto* helper = host->AddComponent<AbilityHelper>();
+    helper->ReduceRandomAbilityCooldown(30);
+    helper->RemoveCooldownAndActivateRandomAbility();  // nothing equipped: nothing happens
+    Ability* drill = Equip(AbilityType::Drill);
+    engine::GameObject* effect = Button(0)->ReloadParticleEffect.get();
+    helper->ReduceRandomAbilityCooldown(30);
+    EXPECT_FALSE(effect->activeSelf()) << "nothing cools down";
+
+    drill->SetCoolDown(100);
+    helper->ReduceRandomAbilityCooldown(30);
+    EXPECT_EQ(drill->CoolDown, 70);
+    EXPECT_TRUE(effect->activeSelf());
+    RunFor(AbilityHelper::kEffectSeconds + 0.5);
+    EXPECT_FALSE(effect->activeSelf()) << "the effect goes after five seconds";
+
+    const int32_t uses = drill->Usages;
+    helper->RemoveCooldownAndActivateRandomAbility();
+    EXPECT_EQ(drill->CurrentAbilityState(), State::InUse) << "made ready and fired at once";
+    EXPECT_EQ(drill->Usages, uses + 1);
+    EXPECT_EQ(drill->CoolDown, drill->BaseCoolDown);
+    EXPECT_TRUE(effect->activeSelf());
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The HUD's ability strip in the window: with the Drill and the TNT owned and equipped, the main
 // screen shows three slot buttons, the third empty; a click on the TNT fires it (the in-use
 // circle), then its cooldown circle counts down from 2:30; a click on the empty slot opens the
-// two-button offer; a refused activation floats its text. Screenshots go to $TW_SCREENSHOT_DIR.
+// two-button offer; a refused activation floats its text; the strip stays up in landscape.
+// Screenshots go to $TW_SCREENSHOT_DIR.
 #include "WindowTest.h"
 #include "abilities/Ability.h"
 #include "abilities/AbilityController.h"
@@ -9,11 +10,14 @@
 #include "abilities/ui/UIAbilityCooldownView.h"
 #include "abilities/ui/UIAbilityScreen.h"
 #include "debug/AbilityCommands.h"
+#include "engine/Application.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
 #include "ui/GUI_pointsHUD.h"
+#include "ui/GUIextensions.h"
 #include "ui/UIScreenManager.h"
 #include "ui/UISimplePopup.h"
 
@@ -90,6 +94,15 @@ TEST_F(AbilityWindowTest, TheStripFiresTheTNTCountsItsCooldownAndOffersTheEmptyS
     Step(20);
     ASSERT_FALSE(GUI_pointsHUD::Instance->HUD_list.empty());
     Shot("abilities-refused.png");
+
+    // In landscape the strip stays up, in two columns left of the field.
+    GUIextensions::Instance->ScreenHasScaled(1000, 560);  // where a drag of the window's edge ends
+    Step(5);
+    ASSERT_TRUE(GUIextensions::IsLandscape);
+    EXPECT_TRUE(strip->abilityLayoutRootCanvas->enabled());
+    const engine::Rect tntButton = engine::RectOf(strip->abilitybuttons[1]->gameObject())->WorldRect();
+    EXPECT_LT(tntButton.xMax(), 0.35f * static_cast<float>(engine::Screen::width)) << "clear of the field";
+    Shot("abilities-landscape.png");
 }
 
 } // namespace

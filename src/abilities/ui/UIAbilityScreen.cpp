@@ -20,13 +20,16 @@
 using namespace engine;
 
 // ---- the template ----
-// A row of five slot buttons over the menu bar; the buttons of the usable slots show, centred.
+// Five slot buttons: the usable slots' buttons show, centred in a row over the menu bar in
+// portrait and in two columns left of the field in landscape.
 
 namespace {
 
 constexpr float kButton = 88;
 constexpr float kGap = 12;
-constexpr float kAboveBar = 128;  // the menu bar's height and a margin
+constexpr float kAboveBar = 128;      // the menu bar's height and a margin
+constexpr float kBelowCounter = 128;  // the picks counter's height and a margin (landscape)
+constexpr float kSideMargin = 24;
 constexpr Color kFace{0.12f, 0.12f, 0.16f, 0.9f};
 constexpr Color kInUse{0.35f, 0.95f, 0.45f, 0.55f};
 constexpr Color kInUseTint{0.35f, 0.95f, 0.45f, 0.25f};
@@ -263,6 +266,7 @@ void UIAbilityScreen::CheckAbilityUnlock() {
 
 void UIAbilityScreen::OnScreenRescale() {
     if (GUIextensions::IsLandscape) SetActiveCanvas(abilityLayoutRootCanvas.get(), true);
+    UpdateNumberOfSlotsShowing();  // a row in portrait, two columns in landscape
 }
 
 void UIAbilityScreen::OnAbilityDataLoaded() { OnScreenChange(ScreenNames::Main, false); }
@@ -275,12 +279,37 @@ void UIAbilityScreen::UpdateNumberOfSlotsShowing() {
     const int32_t n = std::clamp(AbilityController::CurrentAbilitySlotsUnlocked, 0, AbilityController::MAX_ABILITY_SLOTS);
     bool any = false;
     for (int32_t i = 0; i < n; ++i) any = any || AbilityController::AbilitiesEquipped[static_cast<size_t>(i)] != nullptr;
-    // The usable slots' buttons sit centred in the row.
-    const float left = -(static_cast<float>(n) * kButton + static_cast<float>(n - 1) * kGap) / 2 + kButton / 2;
-    for (int32_t j = 0; j < AbilityController::MAX_ABILITY_SLOTS; ++j) {
+    PlaceButtons(n);
+    for (int32_t j = 0; j < AbilityController::MAX_ABILITY_SLOTS; ++j)
+        SetButtonActive(abilitybuttons[static_cast<size_t>(j)].get(), any && j < n);
+}
+
+void UIAbilityScreen::PlaceButtons(int32_t n) {
+    Canvas* canvas = abilityLayoutRootCanvas.get();
+    if (!canvas || n < 1) return;
+    RectTransform* layout = RectOf(canvas->gameObject());
+    const float step = kButton + kGap;
+    const bool landscape = GUIextensions::IsLandscape;
+    if (landscape) {
+        // Two columns left of the field, between the counter and the menu bar.
+        layout->SetAnchors({0, 0}, {0, 1});
+        layout->pivot = {0, 0.5f};
+        layout->set_offsetMin({kSideMargin, kAboveBar});
+        layout->set_offsetMax({kSideMargin + kButton + step, -kBelowCounter});
+    } else {
+        // One row over the menu bar.
+        layout->SetAnchors({0, 0}, {1, 0});
+        layout->pivot = {0.5f, 0};
+        layout->anchoredPosition = {0, kAboveBar};
+        layout->sizeDelta = {0, kButton};
+    }
+    const int32_t rows = (n + 1) / 2;
+    for (int32_t j = 0; j < n; ++j) {
         UIAbilityButton* button = abilitybuttons[static_cast<size_t>(j)].get();
         if (!button) continue;
-        if (j < n) RectOf(button->gameObject())->anchoredPosition = {left + static_cast<float>(j) * (kButton + kGap), 0};
-        SetButtonActive(button, any && j < n);
+        const Vector2 at = landscape ? Vector2{n > 1 ? (static_cast<float>(j % 2) - 0.5f) * step : 0,
+                                               (static_cast<float>(rows - 1) / 2 - static_cast<float>(j / 2)) * step}
+                                     : Vector2{(static_cast<float>(j) - static_cast<float>(n - 1) / 2) * step, 0};
+        RectOf(button->gameObject())->anchoredPosition = at;
     }
 }

@@ -53,6 +53,7 @@ public:
 
 private:
     void Subscribe(bool add);
+    void PlaceButtons(int32_t usable);
     void OnAbilityChange(Ability* oldAbility, Ability* newAbility);
 
     static inline std::vector<UIAbilityScreen*> s_instances{};
