@@ -1,7 +1,6 @@
 // The registration unit of the abilities, skills and status effects: the abilities' icons, the
-// player equipment menu, the HUD's ability strip, the main scene's ability helper, and the
-// class-level state of the abilities, of the strip and of the stand-ins that keep the skills' and
-// buffs' saved state.
+// player equipment menu, the HUD's ability strip, the main scene's ability helper and the buffs'
+// countdown, and the class-level state of the abilities, of the strip and of the timed buffs.
 #include "abilities/AbilityArt.h"
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityHelper.h"
@@ -13,15 +12,21 @@
 #include "engine/Object.h"
 
 namespace {
-void RegisterResources() { AbilityArt::Register(); }
+void RegisterResources() {
+    AbilityArt::Register();
+    StatusEffectController::LoadDefinitions();
+}
 
 void RegisterScreens() {
     UIPlayerEquipMenuScreen::RegisterTemplate();
     UIAbilityScreen::RegisterTemplate();
 }
 
-// The helper that scene events may call to cut or refresh a random slot's cooldown.
-void BuildMainScene() { engine::GameObject::Create("AbilityHelper")->AddComponent<AbilityHelper>(); }
+void BuildMainScene() {
+    // The helper that scene events may call to cut or refresh a random slot's cooldown.
+    engine::GameObject::Create("AbilityHelper")->AddComponent<AbilityHelper>();
+    StatusEffectController::SetUpTimer();
+}
 
 void ResetState() {
     AbilityController::ResetForTests();

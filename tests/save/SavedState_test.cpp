@@ -64,6 +64,8 @@ EncryptPrefs DistinctPlayableRecord() {
     base.firstLaunch = std::to_string(engine::DateTime(2021, 6, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc).ToFileTimeUtc());
     base.AppVersion = std::string(EncryptPrefs::kAppVersion);  // an older one re-enables the rating prompt
     base.activePickaxe = Pickaxe::Diamond;  // equipped, so owned
+    int32_t source = 0;  // buffs of sources the game defines, one per source
+    for (auto& e : *base.StatusEffects) e.statusSource = static_cast<StatusSource>(source++);
     (*base.pickAxesUnlocked)[static_cast<size_t>(Pickaxe::Diamond)] = true;
     // Records are kept by record: the captured lists in their order, with values of their own.
     std::vector<RecordIntData> ints;
