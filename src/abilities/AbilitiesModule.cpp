@@ -1,20 +1,23 @@
 // The registration unit of the abilities, skills and status effects: the abilities' icons, the
 // player equipment menu, the HUD's ability strip, the main scene's ability helper and the buffs'
-// countdown, and the class-level state of the abilities, of the strip and of the timed buffs.
+// countdown, and the class-level state of the abilities, of the strip, of the timed buffs and of the skills.
 #include "abilities/AbilityArt.h"
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityHelper.h"
 #include "abilities/EnchantSpell.h"
+#include "abilities/SkillController.h"
 #include "abilities/StatusEffectController.h"
 #include "abilities/UIPlayerEquipMenuScreen.h"
 #include "abilities/ui/UIAbilityScreen.h"
 #include "core/GameModule.h"
 #include "engine/Object.h"
+#include "tutorials/TutorialController.h"
 
 namespace {
 void RegisterResources() {
     AbilityArt::Register();
     StatusEffectController::LoadDefinitions();
+    SkillController::RegisterResources();
 }
 
 void RegisterScreens() {
@@ -32,6 +35,8 @@ void ResetState() {
     AbilityController::ResetForTests();
     EnchantSpell::IsCurrentlyEnchanted = false;
     StatusEffectController::ResetForTests();
+    SkillController::ResetForTests();
+    TutorialController::pendingForTests.clear();  // the skill tree's and the boost's gate
     UIAbilityScreen::ResetForTests();
 }
 } // namespace

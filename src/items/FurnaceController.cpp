@@ -31,3 +31,5 @@ void FurnaceController::ResetSavedStateForTests() {
     AdBoostDurationSec = 0;
     BoostLevel = 0;
 }
+
+void FurnaceController::CancelOps() { TW_STAND_IN("FurnaceController.CancelOps"); }

@@ -31,6 +31,8 @@ public:
     // Takes the saved work in progress.
     static void SetupFromLoad(BlockIndex block, int32_t remainingSeconds, int32_t queueCount, int32_t queueTotal);
     static void ResetSavedStateForTests();
+    // Stops the craft in progress and refunds its blocks (only noted until the furnace exists).
+    static void CancelOps();
 
     // Without saved boost values (as on resume) a running boost loses the seconds since lastSession.
     void SetupBoostFromResume(engine::DateTime lastSession, std::optional<int32_t> saveDataBoostSeconds = {},

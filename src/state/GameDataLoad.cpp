@@ -2,6 +2,7 @@
 // the order the loader applies it; the version conversions of older records are not built yet.
 #include <memory>
 
+#include "abilities/SkillController.h"
 #include "core/GameLogic.h"
 #include "core/SceneController.h"
 #include "core/StandInCalls.h"
@@ -23,6 +24,7 @@ void GameData::LoadData(const EncryptPrefs& record, bool fromRecovery) {
         SavedState::RestoreState(record);
         if (!save_version::MigrationSteps(record.SaveVersion).empty()) TW_STAND_IN("GameData.NewVersionMigrations");
         SavedState::RestorePayloads(record, fromRecovery);
+        SkillController::InitSkillControllerData();
         // The menus read every pickaxe's picture at its loaded level from the cache.
         PickaxeController::PreCachePickaxeSprites();
     }

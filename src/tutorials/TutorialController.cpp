@@ -1,6 +1,26 @@
 #include "tutorials/TutorialController.h"
 
 #include "core/StandInCalls.h"
+#include "mining/BiomeController.h"
+#include "progression/PrestigeController.h"
+
+namespace {
+bool PastTheFirstBiome() {
+    return static_cast<int32_t>(BiomeController::TopBiomeUnlocked()) > 0 || PrestigeController::Level > 0;
+}
+} // namespace
 
 void TutorialController::_DebugMarkFTEComplete() { TW_STAND_IN("TutorialController._DebugMarkFTEComplete"); }
+
+bool TutorialController::SkillTreeEnabled() {
+    if (PastTheFirstBiome()) return true;
+    for (TutorialType t : {TutorialType::FTE1_swing, TutorialType::FTE2_buy, TutorialType::FTE11_fire,
+                           TutorialType::FTE5_ability, TutorialType::FTE10_boss, TutorialType::FTE6_pickstore,
+                           TutorialType::FTE7_cheststore})
+        if (IsTutorialEnabled(t)) return false;
+    return true;
+}
+
+bool TutorialController::ShouldShowPPSBoost() { return PastTheFirstBiome(); }
+
 void FTETutorial_1::CreateTutorial() { TW_STAND_IN("FTETutorial_1.CreateTutorial"); }

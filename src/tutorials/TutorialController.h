@@ -1,8 +1,23 @@
 #pragma once
-// The first-time tutorials. Not built yet: what the game reset asks of them is only noted.
+// The first-time tutorials. Not built yet: every tutorial counts as complete (tests can mark one
+// pending), the feature gates follow from that and from the biome and prestige rules, and what
+// the game reset asks of them is only noted.
+#include <set>
+
+#include "tutorials/TutorialType.h"
+
 class TutorialController {
 public:
     static void _DebugMarkFTEComplete();
+
+    // True while the tutorial is not completed.
+    static bool IsTutorialEnabled(TutorialType tutorial) { return pendingForTests.contains(tutorial); }
+    // Past the first biome, after a prestige, or once the tutorials before the tree are done.
+    static bool SkillTreeEnabled();
+    // Past the first biome or after a prestige.
+    static bool ShouldShowPPSBoost();
+
+    static inline std::set<TutorialType> pendingForTests{};
 };
 
 class FTETutorial_1 {
