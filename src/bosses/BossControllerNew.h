@@ -31,6 +31,8 @@ public:
     static const BossData& GetBossData(BossType boss);
     static inline std::map<BossType, BossData> bossData{};
 
+    // A new game: nothing towards the next summon.
+    static void Reset() { LoadFromSave(0, 0, 0); }
     static void ResetForTests() {
         LoadFromSave(0, 0, 0);
         BossRotationList.clear();

@@ -21,6 +21,10 @@ public:
     static inline engine::Event<> OnChestReadyEvent{};
     static inline engine::Event<> OnChestOpenEvent{};
 
+    // The premium chests and the chests found by mining (each kind is in at most one).
+    static bool IsIAPChest(ChestSize size);
+    static bool IsDiscoveryChest(ChestSize size);
+
     static int32_t GetNumReadyChests();
     void UpdateTimersFromResume(engine::DateTime lastResume);
     // Counts the opening, rolls the chest, hands the roll to GameData::handleChestDrops and starts
@@ -35,6 +39,8 @@ public:
     static std::vector<int32_t> GetSerializedFreeTimerData() { return freeTimers_; }
     static void LoadFromSave(const std::vector<int32_t>& timers, const std::vector<int32_t>& sizes,
                              const std::vector<int32_t>& freeTimers, int32_t shuffleSeed, int32_t discoverIndex);
+    // A new game's slots: all four empty, the free chest counting down its full duration.
+    static void ResetData();
     static void ResetSavedStateForTests() { LoadFromSave({-2, -2, -2, -2}, {0, 0, 0, 0}, {0}, 0, 0); }
 
 private:

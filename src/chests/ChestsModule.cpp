@@ -3,6 +3,7 @@
 #include "chests/ChestController.h"
 #include "chests/ChestDiscoverController.h"
 #include "chests/ChestMemory.h"
+#include "chests/SnomonDropData.h"
 #include "core/GameModule.h"
 
 namespace {
@@ -10,6 +11,7 @@ void ResetState() {
     ChestController::ResetSavedStateForTests();
     ChestDiscoverController::ResetSavedStateForTests();
     ChestMemory::ResetForTests();
+    SnomonDropData::canWatchSnowAd = false;
     ChestController::readyChests = 0;
     ChestController::OnChestReadyEvent.Clear();
     ChestController::OnChestOpenEvent.Clear();

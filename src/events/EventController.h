@@ -13,4 +13,6 @@ public:
     // Sets up the event of GameData::specialEventPayload (the server's list) for the server's
     // time. Not built yet: the payload stays in GameData for the events to read.
     static void ProcessEventPayload();
+    // No event runs any more (a new game).
+    static void ResetEventData();
 };

@@ -1,6 +1,7 @@
 #include "events/SeasonalBadgeController.h"
 
 #include "core/StandInCalls.h"
+#include "state/GameData.h"
 
 void SeasonalBadgeController::Init() { TW_STAND_IN("SeasonalBadgeController.Init"); }
 
@@ -11,3 +12,6 @@ std::string SeasonalBadgeController::GenerateHashString(const std::vector<EventB
                std::to_string(b.missionsCompleted);
     return out;
 }
+
+void SeasonalBadgeController::ResetData() { GameData::eventBadges.clear(); }
+void SeasonalBadgeController::OnSpecialEventUpdate() { TW_STAND_IN("SeasonalBadgeController.OnSpecialEventUpdate"); }

@@ -8,6 +8,10 @@
 class SeasonalBadgeController {
 public:
     static void Init();
+    // A new game: no badges (GameData::eventBadges emptied).
+    static void ResetData();
+    // Gives the running event its missions. Not built yet: only noted.
+    static void OnSpecialEventUpdate();
     // The save digest's share: each badge's id, event name, level and missions completed.
     static std::string GenerateHashString(const std::vector<EventBadgeSaveData>& badges);
 };

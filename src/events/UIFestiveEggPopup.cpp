@@ -11,3 +11,5 @@ void UIFestiveEggPopup::CreateFestiveEggFromUI(Struts::EasterEggUILocations uiLo
     const auto i = static_cast<size_t>(uiLoc);
     if (i < GameData::easterUIEggsCollected.size()) GameData::easterUIEggsCollected[i] = true;
 }
+
+void UIFestiveEggPopup::CreateFestiveEgg() { TW_STAND_IN("UIFestiveEggPopup.CreateFestiveEgg"); }

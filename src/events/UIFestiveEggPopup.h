@@ -8,4 +8,6 @@ class UIFestiveEggPopup {
 public:
     // A hidden egg at that screen location was tapped.
     static void CreateFestiveEggFromUI(Struts::EasterEggUILocations uiLoc);
+    // Opens one egg bundle.
+    static void CreateFestiveEgg();
 };

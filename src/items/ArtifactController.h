@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "abilities/AbilitySaveData.h"
+#include "items/ArtifactData.h"
 
 // The saved artifact lists, as the save hands them over.
 struct ArtifactSaveLists {
@@ -31,7 +32,12 @@ public:
         saved_ = {seeds, states, power, rollVersions, isNew, locked, slots};
         artifactSlotsUnlocked = slotsUnlocked;
     }
-    static void ResetForTests() { Deserialize({}, {}, {}, 0, {}, {}, {}, {}); }
+    // Holds at most kMaxArtifacts; one more is dropped silently. A new artifact is marked new.
+    static constexpr size_t kMaxArtifacts = 100;
+    static void AddNewArtifact(const ArtifactData& artifact);
+    // A new player's: no artifacts, no bought slots.
+    static void ResetAll() { Deserialize({}, {}, {}, 0, {}, {}, {}, {}); }
+    static void ResetForTests() { ResetAll(); }
 
 private:
     static inline ArtifactSaveLists saved_{};

@@ -16,3 +16,8 @@ double MythicalBlockController::GetTotalMythicalPPSItemValues() {
     TW_STAND_IN("MythicalBlockController.GetTotalMythicalPPSItemValues");
     return 0.0;
 }
+
+void MythicalBlockController::Reset() {
+    TW_STAND_IN("MythicalBlockController.Reset");
+    saved_.clear();
+}

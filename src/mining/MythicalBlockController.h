@@ -20,6 +20,8 @@ public:
     static std::string GenerateRealStringFromSerializing(const std::vector<MythicalStruct>& items);
     // A fixed text the save digest also takes; it never changes, or every save would fail its check.
     static std::string GenerateStringFromSerializing();
+    // A new game: no machine placed.
+    static void Reset();
     static void ResetForTests() {
         saved_.clear();
         GiftOfConquerorPending = false;

@@ -11,4 +11,9 @@ public:
     static void SetupPickaxeFeatureFromPayload(const std::string& /*payload*/) {
         TW_STAND_IN("PickaxeFeatureController.SetupPickaxeFeatureFromPayload");
     }
+    // Whether a featured-pickaxe offer runs now: never, until the offer is set up.
+    static bool FeatureActive() {
+        TW_STAND_IN("PickaxeFeatureController.FeatureActive");
+        return false;
+    }
 };

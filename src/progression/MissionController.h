@@ -10,6 +10,8 @@ class MissionController {
 public:
     std::vector<MissionGoalSaveData> Serialize() const { return saved_; }
     void Deserialize(const std::vector<MissionGoalSaveData>& goals) { saved_ = goals; }
+    // No missions (a new game).
+    void ResetData() { saved_.clear(); }
     // The save digest's share: each mission's id, progress and start progress.
     static std::string GenerateHashString(const std::vector<MissionGoalSaveData>& goals);
 

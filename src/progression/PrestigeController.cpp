@@ -1,8 +1,19 @@
 #include "progression/PrestigeController.h"
 
+#include <vector>
+
+#include "backend/PFCloudSave.h"
 #include "core/StandInCalls.h"
+#include "mining/BlockCatalog.h"
+#include "progression/RecordsController.h"
 #include "state/GameBalance.h"
+#include "state/GameData.h"
 #include "store/PickSyncController.h"
+
+void PrestigeController::SetPrestigeLevel(int32_t level) {
+    Level = level;
+    RecordsController::SetRecord(Record::Prestiges, level);
+}
 
 bool PrestigeController::CanPrestige() {
     TW_STAND_IN("PrestigeController.CanPrestige");
@@ -11,4 +22,30 @@ bool PrestigeController::CanPrestige() {
 
 double PrestigeController::GetPrestigeCost(int32_t prestigeLevel) {
     return PickSyncController::TotalPPSForPrestige(prestigeLevel) * GameBalance::gameBalance->PrestigePicksCostSeconds;
+}
+
+bool PrestigeController::ExecutePrestige() {
+    if (Level >= MaxLevel) return false;
+    const double cost = GetPrestigeCost(Level + 1);
+    if (!(cost <= GameData::currentPicks)) return false;  // an undefined price is never paid
+    GameData::SpendPicks(cost);
+    SetPrestigeLevel(Level + 1);
+    GameData::ExecutePrestigeDataReset();
+    TW_STAND_IN("PrestigeController.CheckPrestigeAchievements");
+    PrestigeEvent.Invoke();
+    PFCloudSave::AttemptSaveWithoutDelay(false);
+    return true;
+}
+
+void PrestigeController::BlockArrayReset() {
+    BlockCatalog::LoadBlockDataTable();  // the block data says what a prestige clears
+    const GameData::IntArray& before = GameData::activeBlockInventory;
+    GameData::IntArray after(before.size(), 0);
+    for (size_t i = 0; i < before.size(); ++i) {
+        const BlockData* data = BlockCatalog::GetBlockData(static_cast<BlockIndex>(i));
+        // Seasonal and mythical blocks survive even when marked to be cleared.
+        const bool cleared = data && data->DustedOnPrestige && !data->IsSeasonal && !data->isMythicalBlock;
+        if (!cleared) after[i] = before[i];
+    }
+    GameData::activeBlockInventory = std::move(after);
 }

@@ -11,7 +11,16 @@ public:
     static inline int32_t Level = 0;
     // The highest prestige level; a pickaxe can reach one level more.
     static constexpr int32_t MaxLevel = 1500;
-    static void SetPrestigeLevel(int32_t level) { Level = level; }
+    // The ender pearls each prestige gives.
+    static constexpr int32_t EnderPearlsPerPrestige = 3;
+    // Sets the level and its lifetime record.
+    static void SetPrestigeLevel(int32_t level);
+    // Pays the next level's picks, raises the level and resets the player state for the new run;
+    // false (nothing changes) at the highest level or when the picks are short.
+    static bool ExecutePrestige();
+    // The spendable blocks a new run keeps: every kind not cleared on prestige, and the seasonal
+    // and mythical kinds even when marked to be cleared.
+    static void BlockArrayReset();
     // Whether every prestige requirement holds, as the prestige rules will decide.
     static inline bool requirementsMet = false;
     // Raised after a prestige has raised the level and reset the data.

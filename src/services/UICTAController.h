@@ -11,7 +11,9 @@ public:
     static void Deserialize(const std::vector<ConditionalCTAData>& prompts) { saved_ = prompts; }
     // The save digest's share: each prompt's kind followed by "True" or "False" for completed.
     static std::string GetHashString(const std::vector<ConditionalCTAData>& prompts);
-    static void ResetForTests() { saved_.clear(); }
+    // A new game: every prompt in its first state.
+    static void ResetData() { saved_.clear(); }
+    static void ResetForTests() { ResetData(); }
 
 private:
     static inline std::vector<ConditionalCTAData> saved_{};

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,10 +30,12 @@
 #include "mining/BlockIndex.h"
 #include "pickaxes/Pickaxe.h"
 #include "progression/Achievements.h"
+#include "progression/PieSliceAwardCategory.h"
 #include "state/Struts.h"
 #include "store/AdCostSaveData.h"
 #include "tutorials/TutorialType.h"
 
+class ChestDrops;
 class EncryptPrefs;
 class GearStoreItem;
 struct ItemCost;
@@ -282,8 +285,17 @@ public:
     // ---- Operations ----
     // Gives the progress arrays new blank arrays and the blank fields their blank values.
     static void SetGameDataToBlank();
-    // Puts the player state back to a new game (the destructive reset, before the files go).
+    // ---- Starting over (GameDataReset.cpp) ----
+    // Puts the player state and every feature back to a new game, the player's ids forgotten
+    // (the destructive reset: the save system then saves and loads the fresh state). Settings,
+    // the rating state and the other player choices stay.
     static void resetData();
+    // A prestige's share, after its price was paid and the level raised: only Plain unlocked and
+    // in play, the blocks cleared on prestige gone, the power's progress reset, Wood (first
+    // prestige, with one Wood block more) or Endstone when owned equipped.
+    static void ExecutePrestigeDataReset();
+    // The debug menu's random fill of picks, blocks and runic (the shared generator).
+    static void testingData();
     // Builds the gear store's rows.
     static void InitStructData();
     static void InitGearData();
@@ -311,6 +323,22 @@ public:
     static void AwardUnlockablePPSItem(Struts::PPSCompanion item);
     static void AwardUnlockableSeasonalItem(SeasonalItem item);
 
+    // ---- Chest and reward grants (GameDataGrants.cpp) ----
+    // Grants a rolled chest at once, in a fixed order. The record is outside input: an unknown
+    // kind or a negative amount is skipped with a logged error and the rest still granted.
+    static void handleChestDrops(const ChestDrops& newChest);
+    // Pays a wheel slice of the kinds the state pays (blocks, pickaxe, ability cards, a chest).
+    static void handleReward(const PieSliceAwardCategory::PieSliceAward& award);
+    // Opens the chest now; true whatever the chests do with it.
+    static bool AwardIAPChest(ChestSize size);
+    // Takes the next waiting chest off the queue now and opens it a frame later; callback runs
+    // after the last chained opening (not at all when nothing opens).
+    static void ProcessChestPendingQueue(std::function<void()> callback = {});
+    // When the last opening scene closes: a waiting egg bundle, else the upsell or the featured
+    // pickaxe when their thresholds are reached.
+    static void ReturningFromChestAnimation();
+    static bool CheckForPendingEggBundlesToShow();
+
     // ---- Picks and taps ----
     static void touchPick();   // one tap on the current block, at most one per touchSpeedLimit_ms
     static void truePick();    // one full pickaxe swing
@@ -336,6 +364,10 @@ public:
 
 private:
     friend struct GameDataStartup;
+    // Adds to one count, stopping at the 32-bit limit.
+    static void AddToCounts(IntArray& counts, BlockIndex block, int32_t n);
+    // A chest's blocks: spendable and lifetime counts and the lifetime record, with no block event.
+    static void AddChestBlocks(BlockIndex block, int32_t numOfBlocks);
     static void ApplyStartupValues();
     static inline std::string _userID{};
 };

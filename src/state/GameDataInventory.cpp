@@ -14,21 +14,27 @@ int32_t* Slot(GameData::IntArray& counts, BlockIndex block) {
     return i < counts.size() ? &counts[i] : nullptr;
 }
 
-void Add(GameData::IntArray& counts, BlockIndex block, int32_t n) {
+} // namespace
+
+void GameData::AddToCounts(IntArray& counts, BlockIndex block, int32_t n) {
     if (int32_t* c = Slot(counts, block)) *c = engine::legacy::SaturateToInt32(static_cast<int64_t>(*c) + n);  // stops at the limit, never wraps negative
 }
-
-} // namespace
 
 void GameData::AddBlockToInventory(BlockIndex block, int32_t numOfBlocks, bool broken,
                                    int32_t rawAmountOfBlocksBroken) {
     const int32_t n = std::max(0, numOfBlocks);
-    Add(activeBlockInventory, block, n);
-    Add(totalBlockInventory, block, n);
+    AddToCounts(activeBlockInventory, block, n);
+    AddToCounts(totalBlockInventory, block, n);
     BlockAddedEvent.Invoke(block, n);  // also for 0, so the screens refresh
-    if (broken) Add(totalBlocksBroken, block, rawAmountOfBlocksBroken);
+    if (broken) AddToCounts(totalBlocksBroken, block, rawAmountOfBlocksBroken);
     RecordsController::AddToRecord(Record::LifetimeBlocks, static_cast<double>(n));
     if (broken) RecordsController::IncrementRecord(Record::LifetimeBlocksBroken);
+}
+
+void GameData::AddChestBlocks(BlockIndex block, int32_t numOfBlocks) {
+    AddToCounts(activeBlockInventory, block, numOfBlocks);
+    AddToCounts(totalBlockInventory, block, numOfBlocks);
+    RecordsController::AddToRecord(Record::LifetimeBlocks, static_cast<double>(numOfBlocks));
 }
 
 void GameData::RemoveBlockFromInventory(BlockIndex block, int32_t numOfBlocks) {

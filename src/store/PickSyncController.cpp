@@ -4,6 +4,7 @@
 #include "engine/Enum.h"
 #include "items/PPSBiomeItems.h"
 #include "items/PPSGear.h"
+#include "state/GameBalance.h"
 
 double PickSyncController::TotalPPSForPrestige(int32_t prestigeLevel) {
     TW_STAND_IN("PickSyncController.TotalPPSForPrestige");
@@ -18,4 +19,11 @@ double PickSyncController::TotalPPSForPrestige(int32_t prestigeLevel) {
         for (int32_t item : PPSBiomeItems::GetIntIndexesForBiome(static_cast<Biomes>(b)))
             reference += PPSBiomeItems::GetPPSrateForItem(static_cast<BiomeItem>(item), 1);
     return static_cast<double>(prestigeLevel) * reference;
+}
+
+void PickSyncController::Reset() {
+    m_blocksLeft = GameBalance::gameBalance->pickSinkBlocksLeft;
+    m_freeRefills = 0;
+    m_LastBlockEmpty = {};
+    pickSyncBlocks = 0.0;
 }

@@ -19,6 +19,8 @@ public:
     // reference: every gear item at that biome's reference level plus every biome item, up to that
     // biome, at level 1.
     static double TotalPPSForPrestige(int32_t prestigeLevel);
+    // A new game's sink: the balance's blocks, no refills used, no picks held.
+    static void Reset();
     static void ResetForTests() {
         m_blocksLeft = kBuiltInBlocksLeft;
         m_LastBlockEmpty = {};

@@ -23,4 +23,8 @@ bool TutorialController::SkillTreeEnabled() {
 
 bool TutorialController::ShouldShowPPSBoost() { return PastTheFirstBiome(); }
 
+bool PickaxeUpgradeTutorial::CreateTutorial(bool force) {
+    TW_STAND_IN("PickaxeUpgradeTutorial.CreateTutorial", force ? "forced" : "");
+    return false;
+}
 void FTETutorial_1::CreateTutorial() { TW_STAND_IN("FTETutorial_1.CreateTutorial"); }

@@ -20,6 +20,12 @@ public:
     static inline std::set<TutorialType> pendingForTests{};
 };
 
+class PickaxeUpgradeTutorial {
+public:
+    // Offers the pickaxe-upgrade tutorial; false when it is not shown.
+    static bool CreateTutorial(bool force);
+};
+
 class FTETutorial_1 {
 public:
     static void CreateTutorial();

@@ -59,6 +59,7 @@ EncryptPrefs DistinctPlayableRecord() {
     base.gfxQualitySetting = 1;
     base.audioVolume = 0.5f;
     base.pushNotifcationsEnabled = base.chestNotifEnabled;
+    base.furnaceWasActive = true;  // an idle furnace carries no work to compare
     base.lastGemRewardArray = std::vector<int32_t>{3, 0, 17};
     base.chestSizes = std::vector<int32_t>{1, 2, 0, 3};
     base.firstLaunch = std::to_string(engine::DateTime(2021, 6, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc).ToFileTimeUtc());
