@@ -1,10 +1,11 @@
 // The registration unit of the abilities, skills and status effects: the abilities' icons, the
-// player equipment menu, the HUD's ability strip, the main scene's ability helper and the buffs'
-// countdown, and the class-level state of the abilities, of the strip, of the timed buffs and of the skills.
+// skill and buff records, the player equipment menu, the HUD's ability strip, the main scene's
+// ability helper, the buffs' and the ad boost's countdowns, and the class-level state of all of it.
 #include "abilities/AbilityArt.h"
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityHelper.h"
 #include "abilities/EnchantSpell.h"
+#include "abilities/BoostController.h"
 #include "abilities/SkillController.h"
 #include "abilities/StatusEffectController.h"
 #include "abilities/UIPlayerEquipMenuScreen.h"
@@ -29,6 +30,7 @@ void BuildMainScene() {
     // The helper that scene events may call to cut or refresh a random slot's cooldown.
     engine::GameObject::Create("AbilityHelper")->AddComponent<AbilityHelper>();
     StatusEffectController::SetUpTimer();
+    BoostController::SetUp();
 }
 
 void ResetState() {
@@ -36,6 +38,7 @@ void ResetState() {
     EnchantSpell::IsCurrentlyEnchanted = false;
     StatusEffectController::ResetForTests();
     SkillController::ResetForTests();
+    BoostController::ResetForTests();
     TutorialController::pendingForTests.clear();  // the skill tree's and the boost's gate
     UIAbilityScreen::ResetForTests();
 }

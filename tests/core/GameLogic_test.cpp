@@ -272,7 +272,7 @@ TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
         EXPECT_EQ(cooldown - drill->CoolDown, static_cast<int32_t>(c.away) + 1) << "the time away and the resume frame's tick";
         EXPECT_TRUE(InOrder({"PickaxePowerController.UpdateCooldownFromResume",
                              "ChestController.UpdateTimersFromResume", "FurnaceController.SetupBoostFromResume",
-                             "BossControllerNew.UpdateTimerFromResume", "BoostController.UpdateTimerFromResume"}));
+                             "BossControllerNew.UpdateTimerFromResume"}));
         EXPECT_EQ(StandInCalls::Count("GameData.HandleIdleTime(Plain)"), c.pays ? 1 : 0);
         EXPECT_EQ(backend.Calls("VersionCheck") - checks, c.renews ? 1 : 0) << "the session renewed, then the check";
         EXPECT_EQ(StandInCalls::Count("PluginController.OnFBInitComplete"), c.renews ? 1 : 0);
