@@ -269,9 +269,12 @@ std::optional<std::string> FindLatestFile(const LoadJob& job, const std::vector<
 }
 
 // Saves that exist but could not be used go to the recovery folder, each under a name of its own,
-// before a new game can write beside them; pruning never looks there.
-void MoveToRecovery(const std::string& folder) {
-    const auto files = MobileSaveSystem::ListNewestFirst(folder, &MobileSaveSystem::IsSaveFileName);
+// before a new game can write beside them; pruning never looks there. Only the files the load
+// looked at go: a save written while the load ran (the fresh game of a reset) is nobody's failure.
+void MoveToRecovery(const std::string& folder, const std::vector<std::string>& considered) {
+    std::vector<MobileSaveSystem::FileEntry> files;
+    for (auto& f : MobileSaveSystem::ListNewestFirst(folder, &MobileSaveSystem::IsSaveFileName))
+        if (Attempted(considered, f.path)) files.push_back(std::move(f));
     if (files.empty()) return;
     const fs::path recovery = fs::path(folder) / MobileSaveSystem::kRecoveryFolder;
     std::error_code ec;
@@ -297,6 +300,9 @@ void MoveToRecovery(const std::string& folder) {
 void LoadFromDisk(const LoadJob& job) {
     bool hasLoadingFailed = false;
     std::vector<std::string> attempted;
+    std::vector<std::string> considered;
+    for (const auto& f : MobileSaveSystem::ListNewestFirst(job.folder, &MobileSaveSystem::IsSaveFileName))
+        considered.push_back(f.path);
     while (auto candidate = FindLatestFile(job, attempted)) {
         const std::string path = *candidate;
         attempted.push_back(path);
@@ -330,7 +336,8 @@ void LoadFromDisk(const LoadJob& job) {
         });
         return;
     }
-    MoveToRecovery(job.folder);
+    considered.insert(considered.end(), attempted.begin(), attempted.end());
+    MoveToRecovery(job.folder, considered);
     engine::MainThreadQueue::Enqueue([hasLoadingFailed] {
         if (hasLoadingFailed) GameData::loadExceptionOccured = true;
         GameData::loadSucceeded = true;

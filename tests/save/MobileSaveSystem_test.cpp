@@ -347,6 +347,22 @@ TEST_F(MobileSaveSystemTest, WhenNoFileLoadsTheyAreSetAsideAndANewGameStarts) {
     EXPECT_EQ(Names(recovery.string()).size(), files.size() + 2);
 }
 
+// A reset saves the fresh game and loads it straight back, so the load's worker may look before
+// the save's has written: the fresh save is then simply not there yet, never a failure to set aside.
+TEST_F(MobileSaveSystemTest, ASaveWrittenWhileALoadRunsIsNeverSetAside) {
+    const fs::path recovery = fs::path(dataDir) / MobileSaveSystem::kRecoveryFolder;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        MobileSaveSystem::ResetGame();
+        GameData::loadSucceeded = true;
+        GameData::isLoading = false;
+        SaveSystem::Save(dataDir, false);
+        LoadNow();
+        ASSERT_FALSE(fs::exists(recovery) && !fs::is_empty(recovery));
+        ASSERT_EQ(MobileSaveSystem::ListNewestFirst(dataDir, &MobileSaveSystem::IsSaveFileName).size(), 1u);
+    }
+}
+
 TEST_F(MobileSaveSystemTest, FilesFromTheFutureCompeteByValidPurchases) {
     struct Case {
         const char* name;
