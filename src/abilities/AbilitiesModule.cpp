@@ -10,6 +10,7 @@
 #include "abilities/StatusEffectController.h"
 #include "abilities/UIPlayerEquipMenuScreen.h"
 #include "abilities/ui/UIAbilityScreen.h"
+#include "abilities/ui/UIStatusEffectLine.h"
 #include "core/GameModule.h"
 #include "engine/Object.h"
 #include "tutorials/TutorialController.h"
@@ -31,6 +32,7 @@ void BuildMainScene() {
     engine::GameObject::Create("AbilityHelper")->AddComponent<AbilityHelper>();
     StatusEffectController::SetUpTimer();
     BoostController::SetUp();
+    UIStatusEffectController::Start();
 }
 
 void ResetState() {
@@ -39,6 +41,8 @@ void ResetState() {
     StatusEffectController::ResetForTests();
     SkillController::ResetForTests();
     BoostController::ResetForTests();
+    UIStatusEffectController::RootWidth = 0.0f;  // its subscriptions go with the timers' and buffs' resets
+    UIStatusEffectController::Lines = {};
     TutorialController::pendingForTests.clear();  // the skill tree's and the boost's gate
     UIAbilityScreen::ResetForTests();
 }
