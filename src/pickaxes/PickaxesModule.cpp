@@ -19,6 +19,7 @@ void ResetState() {
     PickaxePowerController::ResetForTests();
     PickaxeGO_Controller::AccelFilterValue = 0.1f;
     PickaxeGO_Controller::AccelImpactMin = 1.5f;
+    PickaxeGO_Controller::isSwitchingPickaxe = false;
 }
 
 } // namespace

@@ -30,6 +30,7 @@ public:
     static inline const std::string SyncEvent = "SyncEvent";
     static inline const std::string SegmentEvent = "SegmentEvent";
     static inline const std::string PickaxeEvent = "PickaxeEvent";
+    static inline const std::string PickaxePowerEvent = "PickaxePowerEvent";
     static inline const std::string ItemEvent = "ItemEvent";
     static inline const std::string ChestEvent = "ChestEvent";
     static inline const std::string PrestigeEvent = "PrestigeEvent";

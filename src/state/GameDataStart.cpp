@@ -5,6 +5,7 @@
 #include "core/StandInCalls.h"
 #include "engine/Application.h"
 #include "engine/Enum.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "state/Damage.h"
 #include "state/GameData.h"
 
@@ -15,6 +16,7 @@ void GameData::InitPath() {
 
 void GameData::StartGame() {
     TW_STAND_IN("GameData.StartGame");
+    PickaxePowerController::Init();
     // Equipping the saved pickaxe recomputes the hit values; until the pickaxes do it, the start
     // of play does, so a new player's first tap already shows its "+1".
     Damage::UpdateCurrentStats();

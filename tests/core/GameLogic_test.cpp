@@ -33,6 +33,7 @@
 #include "items/FurnaceController.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockLevelManager.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "progression/Achievements.h"
 #include "progression/GoalDataSO.h"
 #include "progression/MissionController.h"
@@ -268,10 +269,11 @@ TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
         const int checks = backend.Calls("VersionCheck");
         const int catalogueReads = backend.Requests("GetCatalogItems");
         const int32_t cooldown = drill->CoolDown;
+        PickaxePowerController::SetCoolDown(5000.0f);
         PauseAndResumeAfter(c.away);
         EXPECT_EQ(cooldown - drill->CoolDown, static_cast<int32_t>(c.away) + 1) << "the time away and the resume frame's tick";
-        EXPECT_TRUE(InOrder({"PickaxePowerController.UpdateCooldownFromResume",
-                             "ChestController.UpdateTimersFromResume", "FurnaceController.SetupBoostFromResume",
+        EXPECT_GE(5000.0f - PickaxePowerController::CurrentCooldown, c.away) << "the power's cooldown too";
+        EXPECT_TRUE(InOrder({"ChestController.UpdateTimersFromResume", "FurnaceController.SetupBoostFromResume",
                              "BossControllerNew.UpdateTimerFromResume"}));
         EXPECT_EQ(StandInCalls::Count("GameData.HandleIdleTime(Plain)"), c.pays ? 1 : 0);
         EXPECT_EQ(backend.Calls("VersionCheck") - checks, c.renews ? 1 : 0) << "the session renewed, then the check";
@@ -383,7 +385,8 @@ TEST_F(GameLogicTest, PauseAndQuitSaveOnlyOnceTheMainSceneRuns) {
     Clock::Advance(1.0);
     GameLogic::Instance()->OnApplicationQuit();
     EXPECT_EQ(saveFiles(), 2u);
-    EXPECT_TRUE(InOrder({"Notifications.PublishLocalNotifications", "PickaxePowerController.StopTimer"}));
+    EXPECT_TRUE(InOrder({"Notifications.PublishLocalNotifications"}));
+    EXPECT_FALSE(TimerController::IsRunning(PickaxePowerController::timerName));
 }
 
 TEST_F(GameLogicTest, TimerCallbacksReportWhatIsDue) {

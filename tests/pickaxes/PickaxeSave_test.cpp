@@ -84,6 +84,19 @@ TEST_F(PickaxeSaveTest, ASaveAndALoadKeepThePlayersPickaxes) {
     EXPECT_EQ(Damage::currentBlockDamage, PC::GetDamage(P::Retro) * Damage::TRUE_SWING_DAM_MULTIPLIER);
 }
 
+TEST_F(PickaxeSaveTest, ASaveTakenDuringAPowerComesBackInItsCooldownLessTheTimeAway) {
+    PickaxePowerController::SetBaseDuration(15);
+    PickaxePowerController::SetState(PickaxePowerController::PowerState::Active);
+    const engine::DateTime saved = engine::DateTime::UtcNow();
+    SaveAndQuit();
+    LoadInFreshProcess();
+    EXPECT_EQ(PickaxePowerController::CurrentPowerState(), PickaxePowerController::PowerState::Cooldown);
+    engine::Clock::SetUtcNow(saved.AddSeconds(100));
+    PickaxePowerController::UpdateCooldownFromResume(saved);
+    EXPECT_EQ(PickaxePowerController::CurrentCooldown, 500.0f);
+    EXPECT_FALSE(PickaxePowerController::IsActive) << "the power itself is gone";
+}
+
 TEST_F(PickaxeSaveTest, ASavedEquippedPickaxeThePlayerDoesNotOwnIsNotEquipped) {
     Own(P::Clay, 4);
     ASSERT_TRUE(PC::setActivePickaxe(P::Clay));
