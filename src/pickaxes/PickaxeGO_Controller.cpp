@@ -9,5 +9,5 @@
 void PickaxeGO_Controller::setActivePickaxe(Pickaxe requestedPick, bool /*withAnimation*/, bool /*firstRun*/,
                                             bool /*withSFX*/) {
     TW_STAND_IN("PickaxeGO_Controller.setActivePickaxe", std::string(engine::EnumName(requestedPick)));
-    PickaxeController::setActivePickaxe(requestedPick);
+    if (PickaxeController::setActivePickaxe(requestedPick)) PickaxeChange.Invoke();
 }

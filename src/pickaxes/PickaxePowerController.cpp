@@ -9,6 +9,7 @@
 #include "mining/BlockLevelManager.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxeGO_Controller.h"
+#include "pickaxes/PickaxePowerGUI.h"
 #include "progression/RecordsController.h"
 #include "services/Analytics.h"
 #include "state/StatController.h"
@@ -105,6 +106,7 @@ void PickaxePowerController::SetBaseDuration(int32_t durationSeconds) {
 void PickaxePowerController::BoostActiveDuration(float seconds) {
     if (currentPowerState_ != PS::Active) return;
     CurrentDuration += seconds;
+    if (PickaxePowerGUI* hud = PickaxePowerGUI::Instance.get()) hud->RefreshDurationAnimation();
 }
 
 float PickaxePowerController::GetBaseCoolDown() {

@@ -4,6 +4,8 @@
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxeGO_Controller.h"
 #include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerObjectScript.h"
+#include "engine/Object.h"
 #include "pickaxes/PowerIconArt.h"
 
 namespace {
@@ -14,12 +16,20 @@ void RegisterResources() {
     PowerIconArt::Register();
 }
 
+// Until the equipped pickaxe's model is in the scene, one power object stands for the power object
+// every model carries: 15 s with the instant break.
+void BuildMainScene() {
+    auto* power = engine::GameObject::Create("PickaxePowerObject")->AddComponent<PickaxePowerObjectScript>();
+    power->DurationInSeconds = 15;
+}
+
 void ResetState() {
     PickaxeController::ResetForTests();
     PickaxePowerController::ResetForTests();
     PickaxeGO_Controller::AccelFilterValue = 0.1f;
     PickaxeGO_Controller::AccelImpactMin = 1.5f;
     PickaxeGO_Controller::isSwitchingPickaxe = false;
+    PickaxeGO_Controller::PickaxeChange.Clear();
 }
 
 } // namespace
@@ -27,5 +37,6 @@ void ResetState() {
 extern const GameModule kPickaxesModule{
     .name = "pickaxes",
     .registerResources = RegisterResources,
+    .buildMainScene = BuildMainScene,
     .resetState = ResetState,
 };

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "items/UIRunicCount.h"
 #include "mining/InventoryPop.h"
+#include "pickaxes/PickaxePowerGUI.h"
 #include "ui/GUI_imagePulse.h"
 #include "ui/PopupViewController.h"
 #include "ui/mainGUI.h"
@@ -133,6 +134,7 @@ GameObject* BuildHUD(Transform* parent) {
         buttons[i] = button;
     }
     hud->runicLoc = RectOf(BuildRunicCount(root->transform()));
+    PickaxePowerGUI::Build(root->transform());
     hud->menuBarLoc = RectOf(bar);
 
     // Notice dots on the inventory, chest and map buttons.

@@ -10,6 +10,7 @@
 #include "mining/BlockLevelManager.h"
 #include "mining/BootedGame.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "progression/PrestigeController.h"
 #include "state/GameData.h"
 
@@ -22,7 +23,9 @@ TEST_F(PrestigeWindowTest, APickaxeBoughtAndUpgradedGoesWithThePrestige) {
     const Pickaxe clay = Pickaxe::Clay;
     const BlockIndex block = PickaxeController::GetPurchaseBlock(clay);
     const int32_t price = PickaxeController::GetBlockCost(clay);
-    // Plain's blocks broken whole (as a power breaks them) until the price is held.
+    // Plain's blocks broken whole (as a power breaks them) until the price is held; the charge is
+    // held still, or the power those breaks start would refuse the purchase.
+    PickaxePowerController::ProgressDisabledOverride = true;
     auto mineFor = [this, block](int32_t count) {
         for (int breaks = 0; breaks < 2000 && GameData::GetBlockCount(block) < count; ++breaks) {
             BlockLevelManager::Instance->BlockLevelHit(-1.0, false, "");

@@ -12,6 +12,9 @@
 #include "mining/MiningTest.h"
 #include "pickaxes/PickaxeGO_Controller.h"
 #include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerGUI.h"
+#include "pickaxes/PickaxePowerObjectScript.h"
+#include "engine/ui/Image.h"
 #include "progression/RecordsController.h"
 #include "state/StatController.h"
 #include "tutorials/TutorialController.h"
@@ -201,6 +204,59 @@ TEST_F(PickaxePowerTest, TimeAwayComesOffTheCooldownAndAnUnreadableCooldownIsNon
         EXPECT_EQ(PPC::CurrentPowerState(), PS::Ready);
         EXPECT_TRUE(engine::Debug::Contains("cooldown"));
     }
+}
+
+} // namespace
+
+namespace {
+
+class PickaxePowerEffectsTest : public PickaxePowerTest {};
+
+TEST_F(PickaxePowerEffectsTest, ThePowerObjectsModifiersExistExactlyFromActiveToEnd) {
+    PPC::PercentCompleteThreshold = 0.5f;
+    auto* power = engine::GameObject::Create("PickaxePowerObject")->AddComponent<PickaxePowerObjectScript>();
+    power->DurationInSeconds = 12;
+    Frames(1);
+    EXPECT_EQ(PPC::PercentCompleteThreshold, 0.0f) << "placing a model empties the charge";
+    EXPECT_EQ(PPC::BaseDuration, 12.0f);
+    auto modified = [] {
+        return std::isinf(StatController::CalculatedStats[Stat::ActiveDamage]) &&
+               StatController::CalculatedStats[Stat::TempPPSBoostPercent] == 400.0f;
+    };
+    EXPECT_FALSE(modified());
+    PPC::SetState(PS::Active);
+    EXPECT_TRUE(modified());
+    Ticks(11);
+    EXPECT_TRUE(modified());
+    Ticks(1);
+    EXPECT_EQ(PPC::CurrentPowerState(), PS::End);
+    EXPECT_EQ(StatController::CalculatedStats[Stat::ActiveDamage], 0.0f);
+    EXPECT_EQ(StatController::CalculatedStats[Stat::TempPPSBoostPercent], 0.0f);
+}
+
+TEST_F(PickaxePowerEffectsTest, TheHudBarJumpsOnABreakAndDrainsInRealTime) {
+    engine::GameObject* hud = engine::GameObject::Create("HUD");
+    PickaxePowerGUI::Build(hud->transform());
+    Frames(1);
+    PickaxePowerGUI* gui = PickaxePowerGUI::Instance.get();
+    ASSERT_NE(gui, nullptr);
+    PPC::PercentCompleteThreshold = 0.46f;
+    CountedBreak();  // 0.5: drains over 50 s
+    Frames(1);
+    EXPECT_NEAR(gui->powerChargeFill->fillAmount, 0.5f, 0.01f);
+    RunFor(25.0, 0.5);
+    EXPECT_NEAR(gui->powerChargeFill->fillAmount, 0.25f, 0.02f);
+
+    PPC::SetBaseDuration(15);
+    PPC::SetState(PS::Active);
+    RunFor(10.0, 0.5);
+    PPC::CurrentDuration = 5.0f;
+    PPC::BoostActiveDuration(5.0f);
+    EXPECT_NEAR(gui->powerChargeFill->fillAmount, 10.0f / 15.0f, 0.01f);
+    gui->ToggleCooldownBox();  // not cooling down: nothing
+    EXPECT_FALSE(engine::GameObject::Find("CooldownBubble"));
+    EXPECT_FLOAT_EQ(PickaxePowerGUI::CooldownIconFill(30.0f / 600.0f), 0.2f);
+    EXPECT_FLOAT_EQ(PickaxePowerGUI::CooldownIconFill(570.0f / 600.0f), 0.9f);
 }
 
 } // namespace
