@@ -3,12 +3,36 @@
 #include <map>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
 #include "engine/Texture.h"
 
 namespace {
+template <class T>
+DelayedAsset::TypeCheck Is() {
+    return [](const engine::Asset& a) { return dynamic_cast<const T*>(&a) != nullptr; };
+}
+
+std::map<std::string, DelayedAsset::TypeCheck> BuiltInTypes() {
+    return {{"GameObject", Is<engine::Template>()},
+            {"TextAsset", Is<engine::TextAsset>()},
+            {"Texture2D", Is<engine::Texture2D>()},
+            {"Sprite", Is<engine::Sprite>()},
+            {"DelayedAssetProxy", Is<DelayedAssetProxy>()},
+            {"AssetReference", Is<AssetReference>()}};
+}
+
 std::map<std::string, DelayedAsset::TypeCheck>& TypeRegistry() {
-    static std::map<std::string, DelayedAsset::TypeCheck> r;
+    static std::map<std::string, DelayedAsset::TypeCheck> r = BuiltInTypes();
     return r;
+}
+
+std::string TextMember(const nlohmann::json& object, const char* name, const std::string& where) {
+    auto it = object.find(name);
+    if (it == object.end() || it->is_null()) return {};
+    if (!it->is_string()) throw std::invalid_argument(where + "." + name + ": not a text");
+    return it->get<std::string>();
 }
 } // namespace
 
@@ -19,24 +43,69 @@ DelayedAsset::DelayedAsset(std::string path, std::string typeName)
 
 void DelayedAsset::RegisterType(const std::string& name, TypeCheck check) { TypeRegistry()[name] = std::move(check); }
 
+bool DelayedAsset::IsAssetType(const std::string& name) { return TypeRegistry().contains(name); }
+
 void DelayedAsset::RegisterBuiltInTypes() {
-    RegisterType("GameObject", [](const engine::Asset& a) { return dynamic_cast<const engine::Template*>(&a) != nullptr; });
-    RegisterType("TextAsset", [](const engine::Asset& a) { return dynamic_cast<const engine::TextAsset*>(&a) != nullptr; });
-    RegisterType("Texture2D", [](const engine::Asset& a) { return dynamic_cast<const engine::Texture2D*>(&a) != nullptr; });
-    RegisterType("Sprite", [](const engine::Asset& a) { return dynamic_cast<const engine::Sprite*>(&a) != nullptr; });
-    RegisterType("DelayedAssetProxy",
-                 [](const engine::Asset& a) { return dynamic_cast<const DelayedAssetProxy*>(&a) != nullptr; });
+    for (auto& [name, check] : BuiltInTypes()) RegisterType(name, check);
 }
 
 void DelayedAsset::ResolveType() {
     assetType = nullptr;
+    unknownType_ = false;
     if (assetTypeString.empty()) return;
-    if (TypeRegistry().empty()) RegisterBuiltInTypes();
     auto it = TypeRegistry().find(assetTypeString);
-    if (it != TypeRegistry().end()) assetType = it->second;
+    if (it != TypeRegistry().end()) {
+        assetType = it->second;
+        return;
+    }
+    // Nothing is of a type the program does not know: such a record loads none.
+    engine::Debug::LogWarning("DelayedAsset " + assetRelativePath + ": unknown asset type \"" + assetTypeString + "\"");
+    unknownType_ = true;
+}
+
+DelayedAsset DelayedAsset::FromJson(const nlohmann::json& stored, const std::string& where) {
+    if (!stored.is_object()) throw std::invalid_argument(where + ": not an object");
+    DelayedAsset asset;
+    asset.assetRelativePath = TextMember(stored, "assetRelativePath", where);
+    asset.assetTypeString = TextMember(stored, "assetTypeString", where);
+    asset.ResolveType();
+    return asset;
+}
+
+nlohmann::json DelayedAsset::ToJson() const {
+    return {{"assetRelativePath", assetRelativePath}, {"assetTypeString", assetTypeString}};
+}
+
+DelayedAssetTypeAttribute::DelayedAssetTypeAttribute(std::string typeName) : type_(std::move(typeName)) {
+    if (!DelayedAsset::IsAssetType(type_)) throw std::invalid_argument("\"" + type_ + "\" is not an asset type");
+}
+
+std::shared_ptr<AssetReference> AssetReference::FromJson(const nlohmann::json& stored, const std::string& where) {
+    if (!stored.is_object()) throw std::invalid_argument(where + ": not an object");
+    auto reference = std::make_shared<AssetReference>();
+    auto packages = stored.find("AssetPackages");
+    if (packages == stored.end() || packages->is_null()) return reference;
+    if (!packages->is_array()) throw std::invalid_argument(where + ".AssetPackages: not a list");
+    for (size_t i = 0; i < packages->size(); ++i) {
+        const std::string at = where + ".AssetPackages[" + std::to_string(i) + "]";
+        const nlohmann::json& package = (*packages)[i];
+        if (!package.is_object()) throw std::invalid_argument(at + ": not an object");
+        auto content = package.find("AssetContent");
+        reference->AssetPackages.push_back(
+            {TextMember(package, "AssetKey", at),
+             content == package.end() ? DelayedAsset() : DelayedAsset::FromJson(*content, at + ".AssetContent")});
+    }
+    return reference;
+}
+
+nlohmann::json AssetReference::ToJson() const {
+    nlohmann::json packages = nlohmann::json::array();
+    for (const auto& p : AssetPackages) packages.push_back({{"AssetKey", p.AssetKey}, {"AssetContent", p.AssetContent.ToJson()}});
+    return {{"AssetPackages", packages}};
 }
 
 std::shared_ptr<engine::Asset> DelayedAsset::LoadTyped(const std::string& path) const {
+    if (unknownType_) return nullptr;
     auto asset = engine::Resources::LoadAsset(path);
     // A proxy is accepted for any type: it stands for the asset of that type.
     if (asset && assetType && !assetType(*asset) && !dynamic_cast<DelayedAssetProxy*>(asset.get())) return nullptr;
@@ -66,14 +135,16 @@ std::shared_ptr<DelayedAsset::AsyncLoadRequest> DelayedAsset::LoadAsync() {
         request->assetIfNoResourceRequest = have;
     } else if (assetRelativePath.empty()) {
         return nullptr;
-    } else {
+    } else if (!unknownType_) {
+        // (A type the program does not know leaves the request done at once, with none.)
         request->resourceRequest = engine::Resources::LoadAsync(assetRelativePath);
     }
     auto check = assetType;
+    const bool unknown = unknownType_;
     std::weak_ptr<AsyncLoadRequest> weak = request;
-    asyncLoadedAssetGetter = [weak, check]() -> std::shared_ptr<engine::Asset> {
+    asyncLoadedAssetGetter = [weak, check, unknown]() -> std::shared_ptr<engine::Asset> {
         auto r = weak.lock();
-        if (!r) return nullptr;
+        if (!r || unknown) return nullptr;
         auto a = r->LoadedAsset();
         if (a && check && !check(*a) && !dynamic_cast<DelayedAssetProxy*>(a.get())) return nullptr;
         return a;

@@ -1,10 +1,13 @@
 #pragma once
 // Large assets referred to by path and type name, loaded only when asked: at once or in the
-// background. AssetManager turns a background load into a callback.
+// background. AssetManager turns a background load into a callback. In data files a DelayedAsset
+// is the JSON object {"assetRelativePath": path, "assetTypeString": type name}.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -48,8 +51,14 @@ public:
     DelayedAsset(std::string path, std::string typeName);
 
     // Resolves assetTypeString against the registered type names; call after the stored fields
-    // have been read. An empty or unknown name gives no type (any asset then matches).
+    // have been read. An empty name gives no type (any asset then matches); an unknown one is
+    // logged and loads none.
     void ResolveType();
+    // The stored form. Reading takes the two fields (a missing one reads as empty) and resolves
+    // the type; anything but an object with text fields throws std::invalid_argument naming
+    // `where`, the place in the data file.
+    static DelayedAsset FromJson(const nlohmann::json& stored, const std::string& where);
+    nlohmann::json ToJson() const;
     bool HasType() const { return static_cast<bool>(assetType); }
 
     std::shared_ptr<engine::Asset> loadedAsset();
@@ -64,14 +73,42 @@ public:
     // Type names the stored records may use.
     static void RegisterType(const std::string& name, TypeCheck check);
     static void RegisterBuiltInTypes();
+    static bool IsAssetType(const std::string& name);
 
 private:
     std::shared_ptr<engine::Asset> LoadTyped(const std::string& path) const;
 
     TypeCheck assetType;
+    bool unknownType_ = false;
     std::shared_ptr<engine::Asset> _loadedAsset;
     std::shared_ptr<AsyncLoadRequest> asyncLoadRequest;
     std::function<std::shared_ptr<engine::Asset>()> asyncLoadedAssetGetter;
+};
+
+// Marks a DelayedAsset field with the asset type it must hold (the scene editor's check). A name
+// that is not an asset type is an argument error (std::invalid_argument).
+class DelayedAssetTypeAttribute {
+public:
+    explicit DelayedAssetTypeAttribute(std::string typeName);
+    const std::string& Type() const { return type_; }
+
+private:
+    std::string type_;
+};
+
+// A keyed catalogue of delayed assets for data files; game code does not read it.
+struct AssetPackage {
+    std::string AssetKey;
+    DelayedAsset AssetContent;
+};
+
+class AssetReference : public engine::Asset {
+public:
+    std::vector<AssetPackage> AssetPackages;
+    // The stored form: {"AssetPackages": [{"AssetKey": key, "AssetContent": {...}}, ...]}; a
+    // damaged document throws std::invalid_argument naming the member at fault.
+    static std::shared_ptr<AssetReference> FromJson(const nlohmann::json& stored, const std::string& where);
+    nlohmann::json ToJson() const;
 };
 
 class AssetManager : public engine::Component {

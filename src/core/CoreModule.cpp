@@ -1,5 +1,7 @@
 // The registration unit of the start-up and shared services: the two scenes, the main scene's
-// timer runner and sound manager, and the class-level state of the shared services.
+// timer runner, sound manager, time-scale controller and asset manager, and the class-level state
+// of the shared services.
+#include "core/AssetManager.h"
 #include "core/AudioManager.h"
 #include "core/DeferredDispatcher.h"
 #include "core/GameLogic.h"
@@ -11,6 +13,7 @@
 #include "core/ResourceManager.h"
 #include "core/SceneController.h"
 #include "core/StandInCalls.h"
+#include "core/TimeScaleController.h"
 #include "core/TimerController.h"
 #include "engine/Clipboard.h"
 #include "engine/Input.h"
@@ -22,6 +25,8 @@ namespace {
 void BuildMainScene() {
     engine::GameObject::Create("TimerController")->AddComponent<TimerController>();
     engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    engine::GameObject::Create("TimeScaleController")->AddComponent<TimeScaleController>();
+    engine::GameObject::Create("AssetManager")->AddComponent<AssetManager>();
 }
 
 void ResetState() {

@@ -16,6 +16,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/TouchScreenKeyboard.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -127,6 +128,7 @@ void Engine::ResetForTests() {
     Time::ResetForTests();
     Application::ClearQuitRequest();
     Input::ResetForTests();
+    TouchScreenKeyboard::ResetForTests();
     AudioMixer::ResetForTests();
     PlayerPrefs::ResetForTests();
     Device::ResetForTests();

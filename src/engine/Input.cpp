@@ -44,6 +44,7 @@ struct InputState {
     std::deque<QueuedEvent> deferred;
     int64_t frame = 0;
     int32_t vibrations = 0;
+    bool activityIndicator = false;
 };
 
 InputState& S() {
@@ -261,6 +262,12 @@ void Input::ResetForTests() {
 
 void Handheld::Vibrate() { ++S().vibrations; }
 int32_t Handheld::VibrationCount() { return S().vibrations; }
-void Handheld::ResetForTests() { S().vibrations = 0; }
+void Handheld::StartActivityIndicator() { S().activityIndicator = true; }
+void Handheld::StopActivityIndicator() { S().activityIndicator = false; }
+bool Handheld::IsActivityIndicatorShown() { return S().activityIndicator; }
+void Handheld::ResetForTests() {
+    S().vibrations = 0;
+    S().activityIndicator = false;
+}
 
 } // namespace engine

@@ -110,6 +110,10 @@ public:
     // can see them.
     static void Vibrate();
     static int32_t VibrationCount();
+    // The device's native busy indicator: a flag, which the window draws as a small spinner.
+    static void StartActivityIndicator();
+    static void StopActivityIndicator();
+    static bool IsActivityIndicatorShown();
     static void ResetForTests();
 };
 

@@ -18,6 +18,7 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
+#include "engine/TouchScreenKeyboard.h"
 #include "frontend/PlaceholderArt.h"
 #include "frontend/PngWriter.h"
 
@@ -264,8 +265,10 @@ struct SdlFrontend::Impl {
             Input::PointerMove(p.x, p.y);
             break;
         }
+        case SDL_TEXTINPUT: engine::TouchScreenKeyboard::FeedText(e.text.text); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE) engine::TouchScreenKeyboard::FeedBackspace();
             if (auto key = MapKey(e.key.keysym.sym)) {
                 if (e.type == SDL_KEYUP)
                     Input::KeyUp(*key);
@@ -469,6 +472,27 @@ struct SdlFrontend::Impl {
             }
         }
         if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
+        if (engine::Handheld::IsActivityIndicatorShown()) DrawSpinner();
+    }
+
+    // The device's busy indicator: eight dots on a ring in the screen's middle, one of them bright
+    // and moving round with the frames.
+    void DrawSpinner() {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return;
+        const float cx = static_cast<float>(w) * 0.5f, cy = static_cast<float>(h) * 0.5f;
+        const float ring = static_cast<float>(std::min(w, h)) * 0.04f, dot = std::max(3.0f, ring * 0.35f);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 150);
+        SDL_FRect back{cx - ring * 2, cy - ring * 2, ring * 4, ring * 4};
+        SDL_RenderFillRectF(renderer, &back);
+        const int lit = static_cast<int>((frame / 4) % 8);
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * 3.14159265f / 4.0f;
+            const Uint8 v = i == lit ? 255 : 120;
+            SDL_SetRenderDrawColor(renderer, v, v, v, 255);
+            SDL_FRect d{cx + std::cos(a) * ring - dot / 2, cy + std::sin(a) * ring - dot / 2, dot, dot};
+            SDL_RenderFillRectF(renderer, &d);
+        }
     }
 
     void EvictTexts() {
@@ -555,6 +579,9 @@ bool SdlFrontend::Open(int width, int height, bool hidden) {
         m.Shutdown();
         return false;
     }
+    // The renderer stands for the device's graphics chip (the low-end check reads its name).
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m.renderer, &info) == 0 && info.name) engine::Device::graphicsDeviceName = info.name;
     m.UpdateScreenSize();
     m.lastPumpTicks = SDL_GetTicks64();
     m.error.clear();
@@ -585,6 +612,11 @@ void SdlFrontend::PumpEvents() {
         SDL_SetWindowFullscreen(m.window, request.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         if (request.width > 0 && request.height > 0) SDL_SetWindowSize(m.window, request.width, request.height);
         m.UpdateScreenSize();
+    }
+    // The desktop's keyboard types into the on-screen keyboard while the game shows one.
+    if (engine::TouchScreenKeyboard::visible() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (engine::TouchScreenKeyboard::visible()) SDL_StartTextInput();
+        else SDL_StopTextInput();
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) m.Handle(e);

@@ -7,6 +7,7 @@
 #include "ui/GUIUtil.h"
 #include "ui/GUIextensions.h"
 #include "ui/IconArt.h"
+#include "ui/InputController.h"
 #include "ui/MainScreen.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIPickCount.h"
@@ -29,6 +30,7 @@ void ResetState() {
     mainGUI::ResetForTests();
     FlybyPopup::ResetForTests();
     UIPickCount::ResetForTests();
+    InputController::ResetForTests();
 }
 
 } // namespace

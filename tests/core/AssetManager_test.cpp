@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/AssetManager.h"
+#include "engine/Log.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -70,4 +73,61 @@ TEST_F(AssetManagerTest, ProxiesEmptyPathsAndWrongTypes) {
     auto* second = GameObject::Create("Second")->AddComponent<AssetManager>();
     (void)second;
     EXPECT_EQ(AssetManager::instance, manager);
+}
+
+TEST_F(AssetManagerTest, RecordsReadFromADataFileLoadTheirTemplates) {
+    const auto doc = nlohmann::json::parse(R"({
+        "boss": {"assetRelativePath": "Prefabs/Bosses/Gorg", "assetTypeString": "GameObject"},
+        "odd": {"assetRelativePath": "Prefabs/Bosses/Gorg", "assetTypeString": "MeshOfSomeKind"},
+        "catalogue": {"AssetPackages": [{"AssetKey": "Gorg", "AssetContent": {"assetRelativePath": "Prefabs/Bosses/GorgProxy",
+                                                                               "assetTypeString": "GameObject"}}]}
+    })");
+    DelayedAsset record = DelayedAsset::FromJson(doc["boss"], "bosses.json:boss");
+    std::shared_ptr<Template> got;
+    manager->GetAsync<Template>(record, [&](std::shared_ptr<Template> t) { got = t; });
+    Frames(2);
+    EXPECT_EQ(got, boss);
+    EXPECT_EQ(record.ToJson(), doc["boss"]);
+
+    // A type the program does not know is logged and loads none, at once or in the background.
+    DelayedAsset odd = DelayedAsset::FromJson(doc["odd"], "bosses.json:odd");
+    EXPECT_TRUE(Debug::Contains("unknown asset type \"MeshOfSomeKind\""));
+    EXPECT_EQ(odd.Load(), nullptr);
+    bool called = false;
+    manager->GetAsync<Template>(odd, [&](std::shared_ptr<Template> t) {
+        called = true;
+        EXPECT_EQ(t, nullptr);
+    });
+    EXPECT_TRUE(called);
+
+    auto catalogue = AssetReference::FromJson(doc["catalogue"], "bosses.json:catalogue");
+    ASSERT_EQ(catalogue->AssetPackages.size(), 1u);
+    EXPECT_EQ(catalogue->AssetPackages[0].AssetKey, "Gorg");
+    EXPECT_EQ(catalogue->AssetPackages[0].AssetContent.Load(), boss);
+    EXPECT_EQ(catalogue->ToJson(), doc["catalogue"]);
+
+    // Damaged records are refused with the place at fault.
+    struct Bad {
+        const char* json;
+        const char* where;
+    };
+    for (const Bad& bad : {Bad{R"(5)", "x: not an object"}, Bad{R"({"assetRelativePath": 3})", "x.assetRelativePath"},
+                           Bad{R"({"AssetPackages": [{"AssetKey": "k", "AssetContent": []}]})", "x.AssetPackages[0].AssetContent"}}) {
+        SCOPED_TRACE(bad.json);
+        const auto j = nlohmann::json::parse(bad.json);
+        try {
+            if (j.contains("AssetPackages")) AssetReference::FromJson(j, "x");
+            else DelayedAsset::FromJson(j, "x");
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(bad.where), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(AssetManagerTest, TheTypeMarkerTakesOnlyAssetTypes) {
+    EXPECT_EQ(DelayedAssetTypeAttribute("GameObject").Type(), "GameObject");
+    EXPECT_NO_THROW(DelayedAssetTypeAttribute("DelayedAssetProxy"));
+    EXPECT_THROW(DelayedAssetTypeAttribute("int"), std::invalid_argument);
+    EXPECT_THROW(DelayedAssetTypeAttribute(""), std::invalid_argument);
 }

@@ -206,6 +206,8 @@ TEST_F(SdlFrontendTest, TheOpenWindowNamesItsDriver) {
     } else {
         EXPECT_FALSE(window.VideoDriver().empty());
     }
+    // Its renderer names the graphics device (a hidden window draws in software).
+    EXPECT_EQ(engine::Device::graphicsDeviceName, "software");
     window.Close();
     EXPECT_EQ(window.VideoDriver(), "");
 }
