@@ -198,6 +198,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
+    TreeChanged(parent_);
     auto& sib = parent_->children_;
     sib.erase(std::find(sib.begin(), sib.end(), this));
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
@@ -223,6 +224,15 @@ Transform* Transform::root() {
     Transform* t = this;
     while (t->parent_) t = t->parent_;
     return t;
+}
+
+namespace {
+uint64_t g_treeClock = 0;  // never goes back, so a cache never meets an old stamp again
+} // namespace
+
+void Transform::TreeChanged(Transform* t) {
+    const uint64_t stamp = ++g_treeClock;
+    for (; t; t = t->parent_) t->treeStamp_ = stamp;
 }
 
 bool Transform::IsChildOf(const Transform* other) const {
@@ -275,6 +285,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     int oldScene = root()->gameObject()->scene_;
     Vector3 world = position();
     if (parent_) {
+        TreeChanged(parent_);
         auto& sib = parent_->children_;
         sib.erase(std::find(sib.begin(), sib.end(), this));
     }
@@ -284,6 +295,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else {
         go->scene_ = oldScene;
     }
+    TreeChanged(this);
     if (worldPositionStays) set_position(world);
     OnParentChanged();
     World::ActivationChanged(go, wasActive);
@@ -338,6 +350,7 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value || destroying_) return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = value;
+    Transform::TreeChanged(transform_);
     World::ActivationChanged(this, wasActive);
 }
 
@@ -347,6 +360,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->id_ = W().nextId++;
     if (!transform_) transform_ = ComponentCast<Transform>(raw);
     components_.push_back({std::move(c), raw->classIndex_});
+    Transform::TreeChanged(transform_);
     World::ComponentAdded(raw);
 }
 
@@ -451,6 +465,7 @@ void World::ActivationChanged(GameObject* go, bool wasActive) {
 }
 
 void World::ComponentEnabledChanged(Component* c) {
+    Transform::TreeChanged(c->gameObject_->transform_);
     if (!c->gameObject_->activeInHierarchy() || c->destroying_) return;
     if (c->enabled_ && !c->enabledCalled_) {
         MarkEnabled(c);
@@ -505,6 +520,8 @@ void World::DestroyNow(Object* obj) {
                 c->alive_->store(false, std::memory_order_release);
                 Unlist(c);
             }
+        // After the callbacks: a canvas that looked at the tree during them must look again.
+        Transform::TreeChanged(go->transform_);
         if (Transform* p = go->transform_->parent_) {
             auto& sib = p->children_;
             sib.erase(std::find(sib.begin(), sib.end(), go->transform_));
@@ -529,6 +546,7 @@ void World::DestroyNow(Object* obj) {
     RoutineScheduler::StopHost(c);
     c->alive_->store(false, std::memory_order_release);
     Unlist(c);
+    Transform::TreeChanged(c->gameObject_->transform_);  // after the callbacks, as above
     w.dirtyObjects.push_back(c->gameObject_);
 }
 

@@ -198,6 +198,12 @@ public:
     void set_rotation(Quaternion world);
     Vector3 lossyScale() const;
 
+    // Moves whenever the shape of this subtree changes: an object joins, leaves or moves among its
+    // siblings, is activated, deactivated or destroyed, or one of its components is added, enabled,
+    // disabled or destroyed. What a subtree's shape decides can be kept until it moves (a canvas
+    // keeps its draw order so); positions, sizes and other fields do not move it.
+    uint64_t treeStamp() const { return treeStamp_; }
+
 protected:
     bool WantsUpdate() const override { return false; }
     virtual void OnParentChanged() {}
@@ -205,8 +211,11 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    // Moves the stamp of t and of every transform above it.
+    static void TreeChanged(Transform* t);
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint64_t treeStamp_ = 0;
 };
 
 class GameObject : public Object {

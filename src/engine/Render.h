@@ -16,6 +16,9 @@ struct DrawCommand {
     // Pie: the part of the ellipse inside rect swept from pieStartDeg through pieSweepDeg, in
     // degrees clockwise from twelve o'clock (a negative sweep turns the other way).
     enum class Kind { FillRect, FrameRect, Text, Sprite, Pie };
+    // Provided, so a command made in place is only given the defaults below, not zeroed first.
+    DrawCommand() {}
+    DrawCommand(Kind k, Rect r, Color c) : kind(k), rect(r), color(c) {}
     Kind kind = Kind::FillRect;
     Rect rect;
     Color color = Color::White();
@@ -38,6 +41,7 @@ public:
     void Add(DrawCommand cmd) { commands_.push_back(std::move(cmd)); }
     // A new command at the end, to be filled in where it stands.
     DrawCommand& Emplace() { return commands_.emplace_back(); }
+    DrawCommand& Emplace(DrawCommand::Kind kind, Rect rect, Color color) { return commands_.emplace_back(kind, rect, color); }
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     void Clear() { commands_.clear(); }
 

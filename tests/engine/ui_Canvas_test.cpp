@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -165,6 +166,123 @@ TEST_F(CanvasTest, CachedLayoutsFollowEveryChange) {
         EXPECT_EQ(cmds[0].rect, cold.Read().screen);
         EXPECT_EQ(cmds[0].rotationDeg, cmds[1].rotationDeg);
         EXPECT_EQ(cmds[0].rect, cmds[1].rect);
+    }
+}
+
+// A root canvas with what shapes a draw: panels with texts, a group, a mask, a sub-canvas with
+// its raycaster and an inactive spare; two of them drawn in one frame are told apart by order.
+struct ShapeTree {
+    GameObject* root;
+    GameObject *panel, *label, *faded, *masked, *wide, *sub, *inSub, *spare;
+    Image* panelImage;
+    Text* text;
+    CanvasGroup* group;
+    RectMask2D* mask;
+    Canvas* subCanvas;
+    GraphicRaycaster* raycaster;
+
+    using MakeBox = std::function<GameObject*(const char*, Transform*, Rect)>;
+    ShapeTree(int order, const MakeBox& Box) {
+        root = CreateUIObject("Root", nullptr);
+        auto* c = root->AddComponent<Canvas>();
+        c->sortingOrder = order;
+        panel = Box("Panel", root->transform(), {20, 20, 300, 300});
+        panelImage = panel->GetComponent<Image>();
+        panelImage->color = Color::Red();
+        label = CreateUIObject("Label", panel->transform());
+        RectOf(label)->StretchToParent();
+        text = label->AddComponent<Text>();
+        text->text = "Label";
+        faded = Box("Faded", root->transform(), {40, 400, 100, 100});
+        group = faded->AddComponent<CanvasGroup>();
+        group->alpha = 0.5f;
+        Box("InFaded", faded->transform(), {10, 10, 20, 20});
+        masked = Box("Masked", root->transform(), {200, 400, 100, 100});
+        mask = masked->AddComponent<RectMask2D>();
+        wide = Box("Wide", masked->transform(), {-50, 10, 400, 20});
+        sub = Box("Sub", root->transform(), {300, 600, 200, 200});
+        subCanvas = sub->AddComponent<Canvas>();
+        raycaster = sub->AddComponent<GraphicRaycaster>();
+        inSub = Box("InSub", sub->transform(), {10, 10, 50, 50});
+        spare = Box("Spare", root->transform(), {0, 900, 60, 60});
+        spare->SetActive(false);
+    }
+    ~ShapeTree() { Object::DestroyImmediate(root); }
+};
+
+// Names of the objects hit at a point, topmost first, from the canvas of one root.
+std::vector<std::string> HitsUnder(const GameObject* root, Vector2 p) {
+    std::vector<std::string> names;
+    for (Graphic* g : Canvas::RaycastAll(p))
+        if (g->transform()->root() == root->transform()) names.push_back(g->gameObject()->name());
+    return names;
+}
+
+TEST_F(CanvasTest, DrawTablesFollowEveryChangeOfShape) {
+    // A warm canvas, drawn before the change, against a cold twin built after it: what the warm
+    // one keeps of its tree's shape must give the same commands and the same hits.
+    canvas->set_enabled(false);
+    struct Case {
+        const char* what;
+        std::function<void(ShapeTree&)> change;
+    };
+    const Case cases[] = {
+        {"object deactivated", [](ShapeTree& t) { t.panel->SetActive(false); }},
+        {"object activated", [](ShapeTree& t) { t.spare->SetActive(true); }},
+        {"graphic disabled", [](ShapeTree& t) { t.panelImage->set_enabled(false); }},
+        {"graphic added", [](ShapeTree& t) { t.masked->AddComponent<Text>()->text = "Added"; }},
+        {"graphic destroyed at once", [](ShapeTree& t) { Object::DestroyImmediate(t.panelImage); }},
+        {"graphic destroyed at the frame's end", [](ShapeTree& t) { Object::Destroy(t.text); }},
+        {"object destroyed at once", [](ShapeTree& t) { Object::DestroyImmediate(t.faded); }},
+        {"object destroyed at the frame's end", [](ShapeTree& t) { Object::Destroy(t.masked); }},
+        {"object made", [](ShapeTree& t) { CreateUIObject("New", t.inSub->transform())->AddComponent<Image>(); }},
+        {"object moved to another parent", [](ShapeTree& t) { t.label->transform()->SetParent(t.inSub->transform(), false); }},
+        {"object moved out of the canvas", [](ShapeTree& t) { t.faded->transform()->SetParent(nullptr); }},
+        {"sibling order", [](ShapeTree& t) { t.sub->transform()->SetAsFirstSibling(); }},
+        {"group disabled", [](ShapeTree& t) { t.group->set_enabled(false); }},
+        {"group alpha", [](ShapeTree& t) { t.group->alpha = 0.25f; }},
+        {"group lets taps through", [](ShapeTree& t) { t.group->blocksRaycasts = false; }},
+        {"group ignores its parents", [](ShapeTree& t) {
+             t.faded->transform()->SetParent(t.sub->transform(), false);
+             t.sub->AddComponent<CanvasGroup>()->alpha = 0.5f;
+             t.group->ignoreParentGroups = true;
+         }},
+        {"mask disabled", [](ShapeTree& t) { t.mask->set_enabled(false); }},
+        {"mask moved", [](ShapeTree& t) { RectOf(t.masked)->anchoredPosition.x += 30; }},
+        {"mask added", [](ShapeTree& t) { t.panel->AddComponent<RectMask2D>(); }},
+        {"sub-canvas disabled", [](ShapeTree& t) { t.subCanvas->set_enabled(false); }},
+        {"raycaster disabled", [](ShapeTree& t) { t.raycaster->set_enabled(false); }},
+        {"fields of graphics", [](ShapeTree& t) {
+             t.text->text = "Changed";
+             t.panelImage->color = Color::Blue();
+             t.wide->GetComponent<Image>()->sprite = "UI/Panel";
+         }},
+    };
+    const Vector2 probes[] = {{30, 30}, {50, 410}, {210, 415}, {320, 620}, {10, 910}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ShapeTree::MakeBox box = [this](const char* name, Transform* parent, Rect r) { return Box(name, parent, r); };
+        auto warm = std::make_unique<ShapeTree>(0, box);
+        Frames(1);
+        c.change(*warm);
+        ShapeTree cold(1, box);
+        c.change(cold);
+        for (int frame = 0; frame < 2; ++frame) {  // the frame of the change, and the next
+            auto cmds = Drawn();
+            ASSERT_EQ(cmds.size() % 2, 0u);
+            const size_t half = cmds.size() / 2;
+            for (size_t i = 0; i < half; ++i) {
+                SCOPED_TRACE(i);
+                const DrawCommand &w = cmds[i], &k = cmds[half + i];
+                EXPECT_EQ(w.kind, k.kind);
+                EXPECT_EQ(w.rect, k.rect);
+                EXPECT_EQ(w.color, k.color);
+                EXPECT_EQ(w.text, k.text);
+                EXPECT_EQ(w.clip, k.clip);
+                EXPECT_EQ(w.clipRect, k.clipRect);
+            }
+            for (Vector2 p : probes) EXPECT_EQ(HitsUnder(warm->root, p), HitsUnder(cold.root, p)) << p.x << "," << p.y;
+        }
     }
 }
 

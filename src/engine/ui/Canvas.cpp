@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicDraw.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -17,12 +18,7 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-struct WalkState {
-    GraphicDrawContext draw;
-    bool raycastable = true;  // canvas enabled with its raycaster on, groups block raycasts
-};
-
-// What a component is to the walk, learnt once per class.
+// What a component is to the table, learnt once per class.
 enum Role : uint8_t {
     kRoleKnown = 1,
     kRoleCanvas = 2,
@@ -54,59 +50,144 @@ uint8_t RoleOf(const GameObject* go, size_t i) {
     return LearnRole(go->ComponentAt(i), k);
 }
 
-// Visits the graphics of a subtree in draw order with what applies to each. Each object's
-// components are looked at once: the first of each kind counts, as GetComponent would find it.
-template <class Visit>
-void Walk(const Transform* t, const WalkState& outer, bool isRoot, Visit& visit) {
-    GameObject* go = t->gameObject();
-    if (!go->activeSelf()) return;
-    Component *canvas = nullptr, *ray = nullptr, *group = nullptr, *mask = nullptr;
-    constexpr size_t kHeld = 4;  // objects with more graphics than this are looked at twice
-    Graphic* graphics[kHeld];
-    size_t graphicCount = 0;
-    const size_t count = go->ComponentCount();
-    for (size_t i = 0; i < count; ++i) {
-        uint8_t role = RoleOf(go, i);
-        if (role == kRoleKnown) continue;  // nothing the walk cares about (the transform, mostly)
-        Component* c = go->ComponentAt(i);
-        if (c->IsBeingDestroyed()) continue;
-        if (role & kRoleGraphic) {
-            if (graphicCount < kHeld) graphics[graphicCount] = static_cast<Graphic*>(c);
-            ++graphicCount;
+} // namespace
+
+// ---- draw table ------------------------------------------------------------------------------
+
+// The graphics of the subtree in draw order, each with its rectangle and its scope: the part of
+// the tree under the nearest group, mask or canvas whose raycaster is off. Which objects and
+// components take part is the subtree's shape, kept until its stamp moves; groups' numbers and
+// masks' rectangles are plain fields and layouts, so each pass works the scopes out again (there
+// are few of them).
+struct Canvas::DrawTable {
+    struct Scope {
+        int32_t parent;              // -1 for the root's scope
+        const CanvasGroup* group;    // an enabled group, or null
+        const RectTransform* mask;   // the rectangle of an enabled mask, or null
+        bool raycasterOn;            // false under a canvas whose raycaster is off
+        // Worked out each pass.
+        GraphicDrawContext draw;
+        bool raycastable;
+    };
+    enum class Kind : uint8_t { Other, Image, Text };
+    struct Entry {
+        Graphic* graphic;
+        const RectTransform* rect;
+        uint32_t scope;
+        Kind kind;
+    };
+    std::vector<Scope> scopes;
+    std::vector<Entry> entries;
+    uint64_t stamp = 0;
+    bool built = false;
+
+    static constexpr size_t kPrefetchAhead = 6;
+    // The lines a draw reads: the graphic's fields, and the rectangle's layout numbers with its
+    // cache.
+    [[gnu::always_inline]] static void Prefetch(const Entry& e) {
+        const char* g = reinterpret_cast<const char*>(e.graphic);
+        __builtin_prefetch(g + 64);
+        __builtin_prefetch(g + 128);
+        if (const char* r = reinterpret_cast<const char*>(e.rect)) {
+            __builtin_prefetch(r + 64);
+            __builtin_prefetch(r + 128);
+            __builtin_prefetch(r + 192);
+            __builtin_prefetch(r + 256);
+            __builtin_prefetch(r + 320);
         }
-        if (role == (kRoleKnown | kRoleGraphic)) continue;
-        if ((role & kRoleCanvas) && !canvas) canvas = c;
-        if ((role & kRoleRaycaster) && !ray) ray = c;
-        if ((role & kRoleGroup) && !group) group = c;
-        if ((role & kRoleMask) && !mask) mask = c;
     }
-    WalkState state = outer;
-    if (canvas) {
-        if (!isRoot && !canvas->enabled()) return;
-        if (canvas->enabled()) state.raycastable = isRoot ? (!ray || ray->enabled()) : (state.raycastable && (!ray || ray->enabled()));
+
+    void Build(const Transform* root) {
+        scopes.clear();
+        entries.clear();
+        Add(root, -1, true);
+        stamp = root->treeStamp();
+        built = true;
     }
-    if (auto* g = static_cast<CanvasGroup*>(group); g && g->enabled()) {
-        state.draw.alpha = g->ignoreParentGroups ? g->alpha : state.draw.alpha * g->alpha;
-        if (!g->blocksRaycasts) state.raycastable = false;
-    }
-    state.draw.rect = ComponentCast<RectTransform>(t);
-    if (mask && mask->enabled() && state.draw.rect) {
-        Rect r = state.draw.rect->ScreenRectTopLeft();
-        state.draw.clipRect = state.draw.clip ? Intersect(state.draw.clipRect, r) : r;
-        state.draw.clip = true;
-    }
-    if (graphicCount <= kHeld) {
-        for (size_t i = 0; i < graphicCount; ++i)
-            if (graphics[i]->enabled()) visit(graphics[i], state);
-    } else {
+
+    // Each object's components are looked at once: the first of each kind counts, as
+    // GetComponent would find it.
+    void Add(const Transform* t, int32_t scope, bool isRoot) {
+        GameObject* go = t->gameObject();
+        if (!go->activeSelf()) return;
+        Component *canvas = nullptr, *ray = nullptr, *group = nullptr, *mask = nullptr;
+        constexpr size_t kHeld = 4;  // objects with more graphics than this are looked at twice
+        Graphic* graphics[kHeld];
+        size_t graphicCount = 0;
+        const size_t count = go->ComponentCount();
         for (size_t i = 0; i < count; ++i) {
-            if (!(RoleOf(go, i) & kRoleGraphic)) continue;
+            uint8_t role = RoleOf(go, i);
+            if (role == kRoleKnown) continue;  // nothing the table cares about (the transform, mostly)
             Component* c = go->ComponentAt(i);
-            if (!c->IsBeingDestroyed() && c->enabled()) visit(static_cast<Graphic*>(c), state);
+            if (c->IsBeingDestroyed()) continue;
+            if (role & kRoleGraphic) {
+                if (graphicCount < kHeld) graphics[graphicCount] = static_cast<Graphic*>(c);
+                ++graphicCount;
+            }
+            if (role == (kRoleKnown | kRoleGraphic)) continue;
+            if ((role & kRoleCanvas) && !canvas) canvas = c;
+            if ((role & kRoleRaycaster) && !ray) ray = c;
+            if ((role & kRoleGroup) && !group) group = c;
+            if ((role & kRoleMask) && !mask) mask = c;
+        }
+        bool raycasterOn = true;
+        if (canvas) {
+            if (!isRoot && !canvas->enabled()) return;  // a disabled sub-canvas hides its subtree
+            if (canvas->enabled()) raycasterOn = !ray || ray->enabled();
+        }
+        const auto* g = group && group->enabled() ? static_cast<const CanvasGroup*>(group) : nullptr;
+        const RectTransform* rect = ComponentCast<RectTransform>(t);
+        const RectTransform* clipBy = mask && mask->enabled() ? rect : nullptr;
+        if (isRoot || g || clipBy || !raycasterOn) {
+            scopes.push_back({scope, g, clipBy, raycasterOn, {}, true});
+            scope = static_cast<int32_t>(scopes.size() - 1);
+        }
+        auto add = [&](Graphic* graphic) {
+            if (!graphic->enabled()) return;
+            Kind kind = Kind::Other;
+            if (graphic->classIndex() == detail::ClassIndexOf<Image>()) kind = Kind::Image;
+            else if (graphic->classIndex() == detail::ClassIndexOf<Text>()) kind = Kind::Text;
+            entries.push_back({graphic, rect, static_cast<uint32_t>(scope), kind});
+        };
+        if (graphicCount <= kHeld) {
+            for (size_t i = 0; i < graphicCount; ++i) add(graphics[i]);
+        } else {
+            for (size_t i = 0; i < count; ++i) {
+                if (!(RoleOf(go, i) & kRoleGraphic)) continue;
+                Component* c = go->ComponentAt(i);
+                if (!c->IsBeingDestroyed()) add(static_cast<Graphic*>(c));
+            }
+        }
+        for (const Transform* child : t->children()) Add(child, scope, false);
+    }
+
+    // Parents come before their children, so one pass in order does it.
+    void Refresh() {
+        for (Scope& s : scopes) {
+            GraphicDrawContext draw;
+            bool raycastable = true;
+            if (s.parent >= 0) {
+                const Scope& p = scopes[static_cast<size_t>(s.parent)];
+                draw = p.draw;
+                raycastable = p.raycastable;
+            }
+            raycastable = raycastable && s.raycasterOn;
+            if (s.group) {
+                draw.alpha = s.group->ignoreParentGroups ? s.group->alpha : draw.alpha * s.group->alpha;
+                if (!s.group->blocksRaycasts) raycastable = false;
+            }
+            if (s.mask) {
+                Rect r = s.mask->ScreenRectTopLeft();
+                draw.clipRect = draw.clip ? Intersect(draw.clipRect, r) : r;
+                draw.clip = true;
+            }
+            s.draw = draw;
+            s.raycastable = raycastable;
         }
     }
-    for (Transform* child : t->children()) Walk(child, state, false, visit);
-}
+};
+
+namespace {
 
 std::vector<Canvas*> RootCanvasesInOrder() {
     std::vector<Canvas*> roots;
@@ -136,6 +217,16 @@ float Canvas::scaleFactor() const {
     return 1;
 }
 
+Canvas::Canvas() = default;
+Canvas::~Canvas() = default;
+
+const Canvas::DrawTable& Canvas::Table() {
+    if (!table_) table_ = std::make_unique<DrawTable>();
+    if (!table_->built || table_->stamp != transform()->treeStamp()) table_->Build(transform());
+    table_->Refresh();
+    return *table_;
+}
+
 void Canvas::DrawTree(DrawList& list) {
     if (!isRootCanvas() || !isActiveAndEnabled()) return;
     if (sortingOrder != layerOrder_) {
@@ -143,28 +234,45 @@ void Canvas::DrawTree(DrawList& list) {
         OnDisable();
         OnEnable();
     }
-    auto visit = [&list](Graphic* g, const WalkState& s) { g->Draw(list, s.draw); };
     RectTransform::LayoutPass pass;
-    Walk(transform(), WalkState{}, true, visit);
+    const DrawTable& table = Table();
+    const size_t n = table.entries.size();
+    for (size_t i = 0; i < n; ++i) {
+        // The elements lie apart in memory and each costs a few cache lines: ask for the ones a
+        // few entries on while this one draws.
+        if (i + DrawTable::kPrefetchAhead < n) DrawTable::Prefetch(table.entries[i + DrawTable::kPrefetchAhead]);
+        const DrawTable::Entry& e = table.entries[i];
+        if (e.rect) e.rect->ResolveInline();  // then the graphic's own reads are the pass's
+        GraphicDrawContext ctx = table.scopes[e.scope].draw;
+        ctx.rect = e.rect;
+        // The engine's own graphics are called directly: no virtual call per element.
+        switch (e.kind) {
+        case DrawTable::Kind::Image: static_cast<const Image*>(e.graphic)->DrawInline(list, ctx); break;
+        case DrawTable::Kind::Text: static_cast<const Text*>(e.graphic)->DrawInline(list, ctx); break;
+        case DrawTable::Kind::Other: e.graphic->Draw(list, ctx); break;
+        }
+    }
 }
 
 std::vector<Graphic*> Canvas::RaycastAll(Vector2 p) {
     std::vector<Graphic*> hits;
     RectTransform::LayoutPass pass;
     for (Canvas* c : RootCanvasesInOrder()) {
-        auto visit = [&hits, p](Graphic* g, const WalkState& s) {
-            if (!g->raycastTarget || !s.raycastable) return;
+        const DrawTable& table = c->Table();
+        for (const DrawTable::Entry& e : table.entries) {
+            const DrawTable::Scope& s = table.scopes[e.scope];
+            Graphic* g = e.graphic;
+            if (!g->raycastTarget || !s.raycastable) continue;
             RectTransform* rt = g->rectTransform();
-            if (!rt) return;
+            if (!rt) continue;
             Rect r = rt->WorldRect();
-            if (!r.Contains(p)) return;
+            if (!r.Contains(p)) continue;
             if (s.draw.clip) {
                 Vector2 q{p.x, static_cast<float>(Screen::height) - p.y};  // the clip is in draw space
-                if (!s.draw.clipRect.Contains(q)) return;
+                if (!s.draw.clipRect.Contains(q)) continue;
             }
             hits.push_back(g);
-        };
-        Walk(c->transform(), WalkState{}, true, visit);
+        }
     }
     std::reverse(hits.begin(), hits.end());
     return hits;

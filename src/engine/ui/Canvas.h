@@ -3,11 +3,14 @@
 //
 // A root Canvas (a RectTransform with a Canvas and no RectTransform above it) covers the screen
 // and draws its subtree every frame through a Graphics layer, in the order of its sortingOrder
-// and, within it, in hierarchy order (parents before children, siblings in order). A Canvas
+// and, within it, in hierarchy order (parents before children, siblings in order). The order and
+// what applies to each graphic is kept in a table that is made again only when the subtree's
+// shape changes (Transform::treeStamp); each frame reads the groups' and masks' numbers anew. A Canvas
 // further down is a sub-canvas: disabling it hides its subtree and takes it out of input.
 // CanvasGroup fades a subtree and can make it non-interactable or let taps pass through;
 // GraphicRaycaster switched off takes its canvas's subtree out of input; RectMask2D clips its
 // subtree to its rectangle.
+#include <memory>
 #include <vector>
 
 #include "engine/Object.h"
@@ -39,6 +42,9 @@ public:
     // (screen pixels, bottom-left origin).
     static std::vector<Graphic*> RaycastAll(Vector2 screenPoint);
 
+    Canvas();
+    ~Canvas() override;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -46,6 +52,11 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    struct DrawTable;
+    // The table, made again if the subtree's shape moved, with this pass's group and mask values.
+    // Inside a RectTransform::LayoutPass only.
+    const DrawTable& Table();
+    std::unique_ptr<DrawTable> table_;
     int layer_ = 0;
     int layerOrder_ = 0;
 };

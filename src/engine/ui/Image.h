@@ -23,6 +23,11 @@ public:
     bool fillClockwise = true;  // Radial360
 
     void Draw(DrawList& list, const GraphicDrawContext& ctx) const override;
+
+private:
+    friend class Canvas;
+    // The body of Draw, inline (engine/ui/GraphicDraw.h): a canvas draws thousands of elements.
+    inline void DrawInline(DrawList& list, const GraphicDrawContext& ctx) const;
 };
 
 } // namespace engine

@@ -52,33 +52,19 @@ RectTransform::LayoutPass::LayoutPass() : outer_(currentPass_) {
 
 RectTransform::LayoutPass::~LayoutPass() { currentPass_ = outer_; }
 
-namespace {
-uint64_t Bits(float a, float b) {
-    uint64_t out;
-    float pair[2] = {a, b};
-    std::memcpy(&out, pair, sizeof out);
-    return out;
-}
-uint64_t Bits(Vector2 v) { return Bits(v.x, v.y); }
-} // namespace
-
 RectTransform::Inputs RectTransform::CurrentInputs() const {
-    return {Bits(anchorMin),
-            Bits(anchorMax),
-            Bits(pivot),
-            Bits(anchoredPosition),
-            Bits(sizeDelta),
-            Bits(localPosition.x, localPosition.y),
-            Bits(localScale.x, localScale.y),
-            Bits(localRotation.x, localRotation.y),
-            Bits(localRotation.z, localRotation.w)};
+    return {Bits(anchorMin),     Bits(anchorMax),  Bits(pivot),         Bits(anchoredPosition), Bits(sizeDelta),
+            Bits(localPosition), Bits(localScale), Bits(localRotation), Bits(localRotation, 8)};
 }
 
-const RectTransform::Layout& RectTransform::Check() const {
+const RectTransform::Layout& RectTransform::Check() const { return ResolveInline(); }
+
+[[gnu::noinline]] const RectTransform::Layout& RectTransform::CheckFully() const {
     Layout& l = layout_;
-    const RectTransform* p = parentRect();
+    // A transform never changes its class, so the same parent is the same rect parent.
+    const Transform* pt = parent();
+    const RectTransform* p = pt == l.parentTransform ? l.parent : ComponentCast<RectTransform>(pt);
     const Layout* pl = p ? &p->Resolve() : nullptr;
-    Inputs in = CurrentInputs();
     bool root = false;
     float canvasScale = 1;
     if (!p) {
@@ -87,25 +73,26 @@ const RectTransform::Layout& RectTransform::Check() const {
             canvasScale = canvas->scaleFactor();
         }
     }
-    bool same = l.stamp != 0 && l.parent == p && l.root == root && in == l.seen &&
+    bool same = l.stamp != 0 && l.parentTransform == pt && l.root == root && CurrentInputs() == l.seen &&
                 (p ? l.parentStamp == pl->stamp : true) &&
                 (!root || (l.screenWidth == Screen::width && l.screenHeight == Screen::height &&
                            std::memcmp(&l.canvasScale, &canvasScale, sizeof(float)) == 0));
     // Under a plain Transform the rotation comes from outside the rect tree: never cached.
-    bool rotationKnown = p ? pl->rotationKnown : parent() == nullptr;
+    bool rotationKnown = p ? pl->rotationKnown : pt == nullptr;
     if (same && rotationKnown == l.rotationKnown) {
         l.checkedInPass = currentPass_;
         return l;
     }
-    return Relayout(p, pl, in, root, canvasScale, rotationKnown);
+    return Relayout(p, pl, root, canvasScale, rotationKnown);
 }
 
 // Kept out of line: the unchanged case above stays small.
 [[gnu::noinline]] const RectTransform::Layout& RectTransform::Relayout(const RectTransform* p, const Layout* pl,
-                                                                      const Inputs& in, bool root, float canvasScale,
+                                                                      bool root, float canvasScale,
                                                                       bool rotationKnown) const {
     Layout& l = layout_;
-    l.seen = in;
+    l.seen = CurrentInputs();
+    l.parentTransform = parent();
     l.parent = p;
     l.parentStamp = p ? pl->stamp : 0;
     l.root = root;
@@ -141,8 +128,27 @@ const RectTransform::Layout& RectTransform::Check() const {
     l.world = {x0, y0, x1 - x0, y1 - y0};
     l.rotationKnown = rotationKnown;
     if (rotationKnown) {
-        l.worldRotation = p ? pl->worldRotation * localRotation : localRotation;
-        l.zRotation = l.worldRotation.EulerAngles().z;
+        // Most screens turn nothing; an unturned element under an unturned parent is unturned
+        // (the product would give the identity bit for bit), and the angle costs trigonometry.
+        static const Inputs kIdentity = [] {
+            Inputs i{};
+            const Quaternion q = Quaternion::Identity();
+            i.rotationXY = Bits(q);
+            i.rotationZW = Bits(q, 8);
+            return i;
+        }();
+        const bool unturned = l.seen.rotationXY == kIdentity.rotationXY && l.seen.rotationZW == kIdentity.rotationZW &&
+                              (!p || pl->unturned);
+        l.unturned = unturned;
+        if (unturned) {
+            l.worldRotation = Quaternion::Identity();
+            l.zRotation = 0;
+        } else {
+            l.worldRotation = p ? pl->worldRotation * localRotation : localRotation;
+            l.zRotation = l.worldRotation.EulerAngles().z;
+        }
+    } else {
+        l.unturned = false;
     }
     l.stamp = ++g_lastStamp;
     l.checkedInPass = currentPass_;
@@ -150,10 +156,7 @@ const RectTransform::Layout& RectTransform::Check() const {
 }
 
 
-float RectTransform::WorldZRotation() const {
-    const Layout& l = Resolve();
-    return l.rotationKnown ? l.zRotation : rotation().EulerAngles().z;
-}
+float RectTransform::HierarchyZRotation() const { return rotation().EulerAngles().z; }
 
 std::array<Vector2, 4> RectTransform::GetWorldCorners() const {
     Rect w = WorldRect();

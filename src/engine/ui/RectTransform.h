@@ -16,7 +16,9 @@
 // checked once is trusted for the rest of the pass, so a tree costs one check per element.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "engine/Application.h"
 #include "engine/Object.h"
@@ -59,8 +61,24 @@ public:
     Vector2 WorldScale() const { return Resolve().mapping.scale; }
     // The pivot in screen pixels (bottom-left origin).
     Vector2 WorldPivot() const { return Resolve().mapping.origin; }
+    // What drawing reads, from one look at the layout: the rectangle in draw space (top-left
+    // origin), screen pixels per unit and the z angle in degrees.
+    struct Placement {
+        Rect screen;
+        Vector2 scale;
+        float zRotation;
+    };
+    Placement DrawPlacement() const {
+        const Layout& l = Resolve();
+        return {{l.world.x, static_cast<float>(Screen::height) - l.world.yMax(), l.world.width, l.world.height},
+                l.mapping.scale,
+                l.rotationKnown ? l.zRotation : HierarchyZRotation()};
+    }
     // The z angle of the world rotation, in degrees, as drawing turns the rectangle.
-    float WorldZRotation() const;
+    float WorldZRotation() const {
+        const Layout& l = Resolve();
+        return l.rotationKnown ? l.zRotation : HierarchyZRotation();
+    }
 
     // While one lives, layouts checked once are not checked again (nested passes share it).
     class LayoutPass {
@@ -83,6 +101,7 @@ public:
     bool IsRootCanvas() const;
 
 private:
+    friend class Canvas;  // checks each element of its draw table inline
     struct Mapping {
         Vector2 origin;  // screen position of this space's (0, 0), the pivot
         Vector2 scale{1, 1};
@@ -99,10 +118,12 @@ private:
         Inputs seen;
         uint64_t checkedInPass = 0;
         uint64_t stamp = 0;  // changes whenever the results change; 0 before the first layout
-        const RectTransform* parent = nullptr;  // the rect parent it was laid out in
+        const Transform* parentTransform = nullptr;  // the parent it was laid out under
+        const RectTransform* parent = nullptr;       // the same as a rect parent, or null
         uint64_t parentStamp = 0;
         bool root = false;           // a root canvas: screen size and scale factor below apply
         bool rotationKnown = false;  // false under a plain Transform: read the hierarchy then
+        bool unturned = false;       // known, and the identity all the way up
         Rect world;
         Mapping mapping;
         float zRotation = 0;
@@ -115,10 +136,43 @@ private:
         if (currentPass_ && layout_.checkedInPass == currentPass_) return layout_;
         return Check();
     }
+    // Check's usual case, inline for loops over many rectangles (a canvas's draw table): a child
+    // whose parent and numbers are as they were. A parent is recorded only by a layout, so one
+    // recorded means there was a layout.
+    [[gnu::always_inline]] const Layout& ResolveInline() const {
+        if (currentPass_ && layout_.checkedInPass == currentPass_) return layout_;
+        const Layout& l = layout_;
+        if (const RectTransform* p = l.parent; p && parent() == l.parentTransform) {
+            const Layout& pl = p->Resolve();
+            if (pl.stamp == l.parentStamp && pl.rotationKnown == l.rotationKnown && !ChildInputsDiffer(l.seen)) {
+                layout_.checkedInPass = currentPass_;
+                return l;
+            }
+        }
+        return CheckFully();
+    }
+    float HierarchyZRotation() const;
     const Layout& Check() const;
-    const Layout& Relayout(const RectTransform* p, const Layout* pl, const Inputs& in, bool root, float canvasScale,
+    const Layout& CheckFully() const;  // roots, new or moved parents, changes
+    const Layout& Relayout(const RectTransform* p, const Layout* pl, bool root, float canvasScale,
                            bool rotationKnown) const;
     Inputs CurrentInputs() const;
+    // Eight bytes of a vector's floats (x and y, or z and w at offset 8) as one number: one load.
+    template <class V>
+    static uint64_t Bits(const V& v, size_t offset = 0) {
+        static_assert(std::is_trivially_copyable_v<V> && sizeof(V) >= 8);
+        uint64_t out;
+        std::memcpy(&out, reinterpret_cast<const char*>(&v) + offset, sizeof out);
+        return out;
+    }
+    // Whether a child's layout numbers differ from those seen, bit for bit, without copying them;
+    // the local position places only rectangles without a rect parent.
+    bool ChildInputsDiffer(const Inputs& seen) const {
+        return ((Bits(anchorMin) ^ seen.anchorMin) | (Bits(anchorMax) ^ seen.anchorMax) | (Bits(pivot) ^ seen.pivot) |
+                (Bits(anchoredPosition) ^ seen.anchoredPosition) | (Bits(sizeDelta) ^ seen.sizeDelta) |
+                (Bits(localScale) ^ seen.localScaleXY) | (Bits(localRotation) ^ seen.rotationXY) |
+                (Bits(localRotation, 8) ^ seen.rotationZW)) != 0;
+    }
     mutable Layout layout_;
     static inline uint64_t currentPass_ = 0;  // 0: outside a pass, every read checks
 };

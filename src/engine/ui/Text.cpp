@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/Render.h"
+#include "engine/ui/GraphicDraw.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -120,29 +121,12 @@ int Text::DrawnFontSize(const RectTransform* rt) const {
     return best;
 }
 
-void Text::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
-    const RectTransform* rt = RectFor(ctx);
-    if (!rt || text.empty() || ctx.alpha <= 0) return;
-    Rect r = rt->ScreenRectTopLeft();
-    float size = static_cast<float>(DrawnFontSize(rt)) * rt->WorldScale().y;
+void Text::Draw(DrawList& list, const GraphicDrawContext& ctx) const { DrawInline(list, ctx); }
+
+void Text::DrawRuns(DrawList& list, const GraphicDrawContext& ctx, Rect r, float size) const {
     auto emit = [&](Rect box, const std::string& runText, Color runColor, TextAlign align) {
-        DrawCommand& cmd = list.Emplace();
-        cmd.kind = DrawCommand::Kind::Text;
-        cmd.rect = box;
-        cmd.text = runText;
-        cmd.color = Faded(runColor, ctx.alpha);
-        cmd.fontSize = size;
-        cmd.align = align;
-        ApplyClip(cmd, ctx);
-        // Long labels and raw terms are cut off at the text's own rectangle, not spilled.
-        cmd.clipRect = cmd.clip ? cmd.clipRect.Intersection(r) : r;
-        cmd.clip = true;
+        EmitRun(list, ctx, box, r, runText, Faded(runColor, ctx.alpha), align, size);
     };
-    // Most texts carry no tags: one run, nothing to parse.
-    if (!supportRichText || text.find('<') == std::string::npos) {
-        emit(r, text, color, alignment);
-        return;
-    }
     std::vector<Run> runs = ParseRichText(text, color);
     if (runs.size() == 1) {
         emit(r, runs[0].text, runs[0].color, alignment);

@@ -41,7 +41,15 @@ public:
     void Draw(DrawList& list, const GraphicDrawContext& ctx) const override;
 
 private:
+    friend class Canvas;
     int DrawnFontSize(const RectTransform* rt) const;
+    // The body of Draw, inline (engine/ui/GraphicDraw.h): a canvas draws thousands of elements.
+    inline void DrawInline(DrawList& list, const GraphicDrawContext& ctx) const;
+    // One run of one colour; a text never draws outside its own rectangle (own).
+    static inline void EmitRun(DrawList& list, const GraphicDrawContext& ctx, Rect box, Rect own,
+                               const std::string& runText, Color faded, TextAlign align, float size);
+    // A text with tags: its runs, each in its colour.
+    void DrawRuns(DrawList& list, const GraphicDrawContext& ctx, Rect own, float size) const;
     // The last best fit, kept until the text, its rectangle or the range changes: texts are drawn
     // every frame and measuring is not free.
     struct Fit {
