@@ -11,8 +11,11 @@ std::vector<std::string> TimerController::timerKeys;
 
 namespace {
 // The registry visits timers in the order of their first registration; an unordered map has no
-// order of its own, so the order is kept beside it.
+// order of its own, so the order is kept beside it. Timers are never removed and a map's elements
+// stay where they are when it grows, so the step holds them by address: no name is looked up per
+// frame.
 std::vector<std::string> g_registrationOrder;
+std::vector<TimerController::TimerClass*> g_stepOrder;
 
 float Now() { return engine::Time::realtimeSinceStartup(); }
 
@@ -30,7 +33,7 @@ void TimerController::AddTimer(const std::string& timerName, float interval, boo
     t.shouldUseRealSeconds = realSeconds;
     t.lastRanTime = Now();
     t.startDelay = delaySeconds;
-    timers.emplace(timerName, std::move(t));
+    g_stepOrder.push_back(&timers.emplace(timerName, std::move(t)).first->second);
     g_registrationOrder.push_back(timerName);
     timerKeys = g_registrationOrder;
 }
@@ -82,6 +85,7 @@ void TimerController::ResetForTests() {
     timers.clear();
     timerKeys.clear();
     g_registrationOrder.clear();
+    g_stepOrder.clear();
     Instance.Reset();
 }
 
@@ -101,33 +105,27 @@ void TimerController::Update() {
 }
 
 void TimerController::Step() {
-    // Callbacks may add timers (rebuilding timerKeys) and change callback lists: every index is
-    // checked against the current length, and every field is read anew by name.
-    for (size_t i = 0; i < timerKeys.size(); ++i) {
-        const std::string name = timerKeys[i];
-        auto it = timers.find(name);
-        if (it == timers.end()) continue;
-        {
-            TimerClass& t = it->second;
-            if (t.startDelay > 0) {
-                float now = Now();
-                if (t.shouldUseRealSeconds) {
-                    if (now < t.startDelay + t.lastRanDelayTime) continue;
-                } else if (now < t.lastRanTime + ScaledInterval(t)) {
-                    continue;
-                }
-                t.lastRanDelayTime = now;
-            }
-            if (!t.isRunning) continue;
+    // Callbacks may add timers and change callback lists: every index is checked against the
+    // current length.
+    for (size_t i = 0; i < g_stepOrder.size(); ++i) {
+        TimerClass& t = *g_stepOrder[i];
+        if (t.startDelay > 0) {
             float now = Now();
-            bool due = t.shouldUseRealSeconds ? now >= t.interval + t.lastRanTime : now >= t.lastRanTime + ScaledInterval(t);
-            if (!due) continue;
-            t.lastRanTime = now;
+            if (t.shouldUseRealSeconds) {
+                if (now < t.startDelay + t.lastRanDelayTime) continue;
+            } else if (now < t.lastRanTime + ScaledInterval(t)) {
+                continue;
+            }
+            t.lastRanDelayTime = now;
         }
-        for (size_t k = 0;; ++k) {
-            auto cur = timers.find(name);
-            if (cur == timers.end() || k >= cur->second.ListOfActions.size()) break;
-            Action callback = cur->second.ListOfActions[k];
+        if (!t.isRunning) continue;
+        float now = Now();
+        bool due = t.shouldUseRealSeconds ? now >= t.interval + t.lastRanTime : now >= t.lastRanTime + ScaledInterval(t);
+        if (!due) continue;
+        t.lastRanTime = now;
+        // The timer itself stays unless a callback resets the registry.
+        for (size_t k = 0; i < g_stepOrder.size() && g_stepOrder[i] == &t && k < t.ListOfActions.size(); ++k) {
+            Action callback = t.ListOfActions[k];
             // A subscriber destroyed without unsubscribing stays listed until the next change of
             // the list; it is never called.
             if (callback.IsLive()) callback();
