@@ -1,6 +1,6 @@
 // Saving and loading: the snapshot of the live game with its XML form (what a save does on the
 // main thread plus what its worker writes), and a load's work of picking the newest of ten save
-// files, reading it and checking its digest.
+// files, reading it and checking its digest; and applying a full record to the game's state.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,8 +8,10 @@
 
 #include "GameStateReset.h"
 
+#include "core/StandInCalls.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/Engine.h"
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
 #include "save/MobileSaveSystem.h"
@@ -70,5 +72,25 @@ void BM_LoadNewestOfTenAndCheckDigest(benchmark::State& state) {
     bench::ResetGameState();
 }
 BENCHMARK(BM_LoadNewestOfTenAndCheckDigest)->Unit(benchmark::kMillisecond);
+
+void BM_LoadDataOfAFullRecord(benchmark::State& state) {
+    bench::ResetGameState();
+    FillPlayer();
+    const EncryptPrefs record = EncryptPrefs::Snapshot();
+    int64_t n = 0;
+    for (auto _ : state) {
+        GameData::LoadData(record, false);
+        // Each load queues its completion for the main thread; run the queue now and then.
+        if (++n % 256 == 0) {
+            state.PauseTiming();
+            engine::Engine::StepFrame(1.0 / 60.0);
+            StandInCalls::Clear();
+            state.ResumeTiming();
+        }
+    }
+    if (GameData::currentPicks != 9.87654321e12) state.SkipWithError("the record's picks did not load");
+    bench::ResetGameState();
+}
+BENCHMARK(BM_LoadDataOfAFullRecord)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -57,6 +57,13 @@ std::string DefaultPersistentPath() {
 } // namespace
 
 int Application::targetFrameRate = -1;
+
+namespace {
+int qualityLevel = 2;  // the highest of the three levels, as a new install starts
+} // namespace
+
+int QualitySettings::GetQualityLevel() { return qualityLevel; }
+void QualitySettings::SetQualityLevel(int index) { qualityLevel = index; }
 std::string Application::version = TW_VERSION_NAME;
 int Application::versionCode = 1;
 

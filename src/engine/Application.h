@@ -58,6 +58,13 @@ public:
     static std::string ProgramDirectory();
 };
 
+// The graphics quality level in use (an index of the quality table).
+class QualitySettings {
+public:
+    static int GetQualityLevel();
+    static void SetQualityLevel(int index);
+};
+
 enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4 };
 
 class Screen {

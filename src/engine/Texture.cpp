@@ -12,9 +12,17 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
+#include <sys/utsname.h>
+
 namespace engine {
 
 bool SystemInfo::SupportsTextureFormat(TextureFormat format) { return format == TextureFormat::RGBA32; }
+
+std::string SystemInfo::operatingSystem() {
+    utsname u{};
+    if (uname(&u) != 0) return "Linux";
+    return std::string(u.sysname) + " " + u.release;
+}
 
 bool Texture2D::LoadImage(const std::string& bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return false;

@@ -45,6 +45,8 @@ public:
 class SystemInfo {
 public:
     static bool SupportsTextureFormat(TextureFormat format);
+    // The operating system's name and version, e.g. "Linux 6.1.0-18-amd64".
+    static std::string operatingSystem();
 };
 
 } // namespace engine

@@ -15,4 +15,7 @@ public:
     static void ProcessEventPayload();
     // No event runs any more (a new game).
     static void ResetEventData();
+    // Shows the running event's information popup when it is due; false when it did not show
+    // (the first tutorials not done, no event, or its popup already seen).
+    static bool CheckToAutoshowCurrentEventPopup();
 };

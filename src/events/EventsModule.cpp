@@ -2,13 +2,17 @@
 #include "core/GameModule.h"
 #include "events/EventController.h"
 #include "events/SnomonData.h"
+#include "events/SnomonDropData.h"
 #include "events/TeamManager.h"
+#include "events/UIEventExpiringModal.h"
 
 namespace {
 void ResetState() {
     EventController::ACTIVE_SEASON = SpecialEvent::None;
     TeamManager::ResetForTests();
     SnomonData::ResetForTests();
+    SnomonDropData::canWatchSnowAd = false;
+    UIEventExpiringModal::s_queuedModal = false;
 }
 } // namespace
 

@@ -4,6 +4,9 @@
 #include "state/GameData.h"
 
 void SeasonalBadgeController::Init() { TW_STAND_IN("SeasonalBadgeController.Init"); }
+void SeasonalBadgeController::Deserialize(const std::vector<EventBadgeSaveData>& /*badges*/) {
+    TW_STAND_IN("SeasonalBadgeController.Deserialize");
+}
 
 std::string SeasonalBadgeController::GenerateHashString(const std::vector<EventBadgeSaveData>& badges) {
     std::string out;

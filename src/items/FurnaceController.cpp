@@ -1,5 +1,7 @@
 #include "items/FurnaceController.h"
 
+#include <string>
+
 #include "core/StandInCalls.h"
 
 void FurnaceController::Awake() {
@@ -14,6 +16,12 @@ void FurnaceController::SetupBoostFromResume(engine::DateTime /*lastSession*/, s
                                              std::optional<int32_t> /*saveDataBoostLevel*/) {
     TW_STAND_IN("FurnaceController.SetupBoostFromResume", saveDataBoostSeconds ? "saved" : "");
 }
+
+void FurnaceController::HandleIdleReturnTime(int32_t seconds) {
+    TW_STAND_IN("FurnaceController.HandleIdleReturnTime", std::to_string(seconds));
+}
+
+void FurnaceController::CancelOps() { TW_STAND_IN("FurnaceController.CancelOps"); }
 
 void FurnaceController::SetupFromLoad(BlockIndex block, int32_t remainingSeconds, int32_t queueCount, int32_t queueTotal) {
     FurnaceActive = true;
@@ -32,4 +40,3 @@ void FurnaceController::ResetSavedStateForTests() {
     BoostLevel = 0;
 }
 
-void FurnaceController::CancelOps() { TW_STAND_IN("FurnaceController.CancelOps"); }

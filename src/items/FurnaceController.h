@@ -1,7 +1,7 @@
 #pragma once
-// The furnace of the main scene. Not built yet: catching its ad boost up is only noted, and its
-// saved state (the work in progress, the selected block, the boost) is kept class-wide and given
-// back to the save, so that it outlives the scene.
+// The furnace of the main scene. Not built yet: catching its ad boost and its work up after an
+// absence and cancelling its work are only noted, and its saved state (the work in progress, the selected block, the boost)
+// is kept class-wide and given back to the save, so that it outlives the scene.
 #include <cstdint>
 #include <optional>
 
@@ -30,9 +30,11 @@ public:
     static inline int32_t BoostLevel = 0;
     // Takes the saved work in progress.
     static void SetupFromLoad(BlockIndex block, int32_t remainingSeconds, int32_t queueCount, int32_t queueTotal);
-    static void ResetSavedStateForTests();
-    // Stops the craft in progress and refunds its blocks (only noted until the furnace exists).
+    // Advances the work in progress by the seconds the game was closed.
+    static void HandleIdleReturnTime(int32_t seconds);
+    // Stops the work in progress and gives its ingredients back (before another game is applied).
     static void CancelOps();
+    static void ResetSavedStateForTests();
 
     // Without saved boost values (as on resume) a running boost loses the seconds since lastSession.
     void SetupBoostFromResume(engine::DateTime lastSession, std::optional<int32_t> saveDataBoostSeconds = {},

@@ -3,13 +3,16 @@
 // the weighted draw walks, the block in front and the mean block health. One per Biomes value,
 // owned by BiomeController.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "mining/Biomes.h"
 #include "mining/Block.h"
+#include "state/OrderedMap.h"
 
 namespace engine {
 class AudioClip;
@@ -26,6 +29,9 @@ struct BiomeDrawTable {
     // The row whose range holds r, or -1 when the walk ends without one.
     int32_t IndexFor(int32_t r) const;
 };
+
+// Blocks collected by kind, in the order each kind was first counted.
+using BlockCounts = OrderedMap<BlockIndex, int32_t>;
 
 class Biome {
 public:
@@ -72,6 +78,12 @@ public:
     // record keeps its identity across rebuilds); its base values follow the row.
     BlockRef RecordFor(const Block& row);
     BiomeDrawTable CopyDrawTable() const;
+
+    // The blocks the hopper collects over `seconds` away in this biome: counted on a worker from
+    // a snapshot taken now, then handed to `actionReference` on the main thread in a later frame
+    // (nothing when no block was collected). The block in front and the shared generator are left
+    // as they are.
+    void BackgroundBlocks(int32_t seconds, std::function<void(std::optional<BlockCounts>)> actionReference);
 
 private:
     std::vector<BlockRef> records_;

@@ -1,5 +1,7 @@
 #include "mining/BiomeController.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "bosses/MobControllerNew.h"
@@ -7,6 +9,7 @@
 #include "core/SceneController.h"
 #include "core/StandInCalls.h"
 #include "core/TimerController.h"
+#include "engine/LegacyArithmetic.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "mining/BiomeEffectController.h"
@@ -133,6 +136,11 @@ Biomes BiomeController::TopBiomeUnlocked() {
 void BiomeController::UpdateTimers() {
     // Time-limited biomes come with the day-and-night cycle; until then no biome has a timer.
     TW_STAND_IN("BiomeController.UpdateTimers");
+}
+
+void BiomeController::UpdateTimers(int32_t timePassed) {
+    for (BiomeTimer& t : biomeTimers_)
+        t.timeRemainingSeconds = engine::legacy::SaturateToInt32(static_cast<int64_t>(t.timeRemainingSeconds) - timePassed);
 }
 
 std::shared_ptr<BiomeData> BiomeController::DataFor(Biomes biome) {

@@ -66,6 +66,9 @@ public:
     static void SignalBlockMaterialUpdate() { BlockMaterialUpdate.Invoke(); }
     // The time-limited biome check of the "BiomeController" timer.
     static void UpdateTimers();
+    // The time away lowers every running visit by the seconds passed (a visit past its end is
+    // closed by the next check).
+    static void UpdateTimers(int32_t timePassed);
     // The running time-limited visits. Until those biomes are built the saved visits are kept as
     // loaded and given back to the save.
     static std::vector<BiomeTimer> SerializeBiomeTimers() { return biomeTimers_; }

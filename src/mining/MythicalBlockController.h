@@ -10,6 +10,9 @@
 class MythicalBlockController {
 public:
     static inline bool GiftOfConquerorPending = false;
+    // The loader's check of a pending gift: the gift waits for the player to collect it, so there
+    // is nothing to do.
+    static void CheckForGiftOfConqueror() {}
 
     // The sum over the machines of each one's share per prestige times its level.
     static double GetTotalMythicalPPSItemValues();

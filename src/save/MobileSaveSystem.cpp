@@ -108,6 +108,43 @@ bool MobileSaveSystem::IsRecoveryCopyName(const std::string& name) {
     return name.starts_with("recoveryt-") && name.ends_with(".xml") && DigitsBetween(name, 10, 4);
 }
 
+bool MobileSaveSystem::IsWriterLeftoverName(const std::string& name) {
+    // The atomic writer's temporary name: the target's name and six characters of mkstemp's.
+    constexpr size_t kSuffix = 7;
+    if (name.size() <= kSuffix || name[name.size() - kSuffix] != '.') return false;
+    const std::string target = name.substr(0, name.size() - kSuffix);
+    return IsSaveFileName(target) && std::all_of(name.end() - (kSuffix - 1), name.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+           });
+}
+
+void MobileSaveSystem::RemoveWriterLeftovers(const std::string& folder) {
+    for (const auto& f : ListNewestFirst(folder, &IsWriterLeftoverName)) {
+        std::error_code ec;
+        if (fs::remove(f.path, ec)) engine::Debug::Log("Removed the unfinished save " + NameOf(f.path));
+        else if (ec) engine::Debug::LogWarning("Could not remove the unfinished save " + f.path + ": " + ec.message());
+    }
+}
+
+size_t MobileSaveSystem::MoveSavesInto(const std::string& folder, const std::string& target,
+                                       const std::vector<std::string>* only) {
+    auto files = ListNewestFirst(folder, &IsSaveFileName);
+    if (only)
+        std::erase_if(files, [only](const FileEntry& f) { return std::find(only->begin(), only->end(), f.path) == only->end(); });
+    if (files.empty()) return 0;
+    std::error_code ec;
+    fs::create_directories(target, ec);
+    size_t moved = 0;
+    for (const auto& f : files) {
+        fs::path to = fs::path(target) / NameOf(f.path);
+        for (int n = 1; fs::exists(to, ec); ++n) to = fs::path(target) / (NameOf(f.path) + "." + std::to_string(n));
+        fs::rename(f.path, to, ec);
+        if (ec) engine::Debug::LogError("Could not move " + f.path + " to " + target + ": " + ec.message());
+        else ++moved;
+    }
+    return moved;
+}
+
 std::vector<MobileSaveSystem::FileEntry> MobileSaveSystem::ListNewestFirst(const std::string& folder,
                                                                            bool (*accept)(const std::string&)) {
     std::vector<FileEntry> files;
@@ -272,29 +309,19 @@ std::optional<std::string> FindLatestFile(const LoadJob& job, const std::vector<
 // before a new game can write beside them; pruning never looks there. Only the files the load
 // looked at go: a save written while the load ran (the fresh game of a reset) is nobody's failure.
 void MoveToRecovery(const std::string& folder, const std::vector<std::string>& considered) {
-    std::vector<MobileSaveSystem::FileEntry> files;
-    for (auto& f : MobileSaveSystem::ListNewestFirst(folder, &MobileSaveSystem::IsSaveFileName))
-        if (Attempted(considered, f.path)) files.push_back(std::move(f));
-    if (files.empty()) return;
     const fs::path recovery = fs::path(folder) / MobileSaveSystem::kRecoveryFolder;
-    std::error_code ec;
-    fs::create_directories(recovery, ec);
-    size_t moved = 0;
-    for (const auto& f : files) {
-        fs::path target = recovery / NameOf(f.path);
-        for (int n = 1; fs::exists(target, ec); ++n) target = recovery / (NameOf(f.path) + "." + std::to_string(n));
-        fs::rename(f.path, target, ec);
-        if (ec) engine::Debug::LogError("Could not move " + f.path + " to the recovery folder: " + ec.message());
-        else ++moved;
-    }
+    const size_t moved = MobileSaveSystem::MoveSavesInto(folder, recovery.string(), &considered);
+    if (moved == 0) return;
     engine::Debug::LogError("No save file could be loaded; " + std::to_string(moved) + " moved to " + recovery.string() +
                             " and a new game starts");
     SaveReports::Event("Error", {{"content", "MobileSaveSystem"}, {"type", "Recovery"},
                                  {"error", std::to_string(moved) + " save files set aside"}});
+    // Queued behind the start of play's own save-error notice, which would otherwise be closed
+    // before the player could read it.
     QueuePopup("Saves set aside",
                "None of your saves could be read,\nso a new game has started.\nThey were kept in the folder\n" +
                    recovery.string(),
-               true);
+               false);
 }
 
 void LoadFromDisk(const LoadJob& job) {

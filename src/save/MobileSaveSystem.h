@@ -32,6 +32,16 @@ public:
     static std::string RecoveryCopyName(engine::DateTime utcNow);   // "recoveryt-" + file time + ".xml"
     static bool IsSaveFileName(const std::string& name);            // tw<digits>.xml
     static bool IsRecoveryCopyName(const std::string& name);        // recoveryt-<digits>.xml
+    // The temporary file of a save's write that never finished (its process was killed):
+    // tw<digits>.xml. and six letters or digits.
+    static bool IsWriterLeftoverName(const std::string& name);
+    // Deletes those of `folder`; only while no save of this program can be under way.
+    static void RemoveWriterLeftovers(const std::string& folder);
+    // Moves the save files of `folder` into `target` (made when missing), each under a name of its
+    // own there, so no earlier one is replaced; gives how many moved. With `only`, just the files
+    // of that list move.
+    static size_t MoveSavesInto(const std::string& folder, const std::string& target,
+                                const std::vector<std::string>* only = nullptr);
 
     // A file of a folder with its last write time (UTC), as the loader and the pruning order them.
     struct FileEntry {

@@ -11,10 +11,12 @@
 #include "save/SavedState.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "abilities/Ability.h"
 #include "abilities/AbilityController.h"
 #include "abilities/BucketAbility.h"
+#include "abilities/SkillController.h"
 #include "abilities/StatusEffectController.h"
 #include "backend/SegmentController.h"
 #include "bosses/BossControllerNew.h"
@@ -22,10 +24,14 @@
 #include "chests/ChestDiscoverController.h"
 #include "chests/ChestMemory.h"
 #include "chests/ChestSize.h"
+#include "core/DeferredDispatcher.h"
 #include "engine/Audio.h"
 #include "engine/LegacyArithmetic.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
+#include "fx/MasterLightScript.h"
+#include "events/EventController.h"
+#include "events/SeasonalBadgeController.h"
 #include "events/SnomonData.h"
 #include "events/TeamManager.h"
 #include "items/ArtifactController.h"
@@ -38,6 +44,7 @@
 #include "mining/MythicalBlockController.h"
 #include "mining/UIBlockInventoryTab.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxeFeatureController.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "powers/PickaxePowerScripts.h"
 #include "progression/DiscoveryController.h"
@@ -51,6 +58,7 @@
 #include "state/GameData.h"
 #include "store/EliteSubController.h"
 #include "store/PickSyncController.h"
+#include "ui/mainGUI.h"
 
 // ---- Helpers ----
 
@@ -372,14 +380,20 @@ void SavedState::Capture(EncryptPrefs& r) {
 void SavedState::RestoreState(const EncryptPrefs& r) {
     // Settings and flags.
     GameData::updateRequired = r.updateRequired;
-    GameData::currentPicks = std::max(0.0, r.currentPicks);
+    GameData::currentPicks = std::isfinite(r.currentPicks) && r.currentPicks > 0 ? r.currentPicks : 0.0;
     GameData::audioEnabled = r.audioEnabled;
     GameData::audioBlockBreakDisabled = r.audioBlockBreakDisabled;
-    GameData::audioVolume = std::clamp(r.audioVolume, 0.0f, 1.0f);
+    // A volume that is not a number is the full one a new player hears.
+    GameData::audioVolume = std::isnan(r.audioVolume) ? 1.0f : std::clamp(r.audioVolume, 0.0f, 1.0f);
     engine::AudioListener::volume = GameData::audioVolume;
     GameData::vibrateEnabled = r.vibrate;
     GameData::shadowsEnabled = r.shadowsEnabled;
     GameData::batterySaverEnabled = r.batterySaverEnabled;
+    // The scene light takes the saved shadows one dispatcher pass later.
+    DeferredDispatcher::Schedule([shadows = r.shadowsEnabled] {
+        MasterLightScript::hasLoadSceneShadows = true;
+        MasterLightScript::loadSceneShadows = shadows;
+    });
     GameData::vibrateCreepEnabled = r.vibrateCreepEnabled;
     // Notifications as a whole follow the chest notifications' switch, as they always have.
     GameData::pushNotifcationsEnabled = r.chestNotifEnabled;
@@ -388,7 +402,7 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
     GameData::bossNotifEnabled = r.bossNotifEnabled;
     GameData::abilityNotifEnabled = r.abilityNotifEnabled;
     GameData::furnaceNotifEnabled = r.furnaceNotifEnabled;
-    GameData::gfxQualitySetting = std::clamp(r.gfxQualitySetting, 0, 2);
+    GameData::SetGFXQualityLevel(r.gfxQualitySetting, false);  // a level outside 0..2 is ignored
     GameData::rateDisabled = r.rateDisabled;
     GameData::accountSyncedFB = r.accountSyncedFB;
     GameData::lastSyncImportantPopupDay = r.lastSyncImportantPopupDay;
@@ -466,10 +480,15 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
     AbilityController::PrepDeserialize(ListOr(r.AbilityContainers), ListOr(r.AbilitiesEquipped),
                                        ListOr(r.AbilityCooldowns), r.LastAbilityUsed, ListOr(r.AbilityAdditionalSlots),
                                        r.BucketState, r.AnvilStackCount);
+    AbilityController::UpdateUsageStatsForAbility(AbilityType::EnchantSpell, r.spellUsageCounter);
+    AbilityController::UpdateUsageStatsForAbility(AbilityType::CritChancePotion, r.potionUsageCounter);
+    AbilityController::UpdateUsageStatsForAbility(AbilityType::TNT, r.tntUsageCounter);
+    AbilityController::UpdateUsageStatsForAbility(AbilityType::Drill, r.drillUsageCounter);
 
     // Machines, buffs, prompts, pickaxe powers.
     MythicalBlockController::DeserializeMythicItems(ListOr(r.mythicalItems));
     MythicalBlockController::GiftOfConquerorPending = r.GOCPending;
+    MythicalBlockController::CheckForGiftOfConqueror();
     StatusEffectController::Deserialize(ListOr(r.StatusEffects));
     UICTAController::Deserialize(ListOr(r.CTAList));
     PickaxeController::SonosTracksHeard = ListOr(r.SonosTracksListenedTo);
@@ -524,6 +543,7 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
     }
     CopyArray<Struts::BossPPSItem>(r.bossPPSItemLevels, GameData::bossItemLevels, "bossPPSItemLevels");
     GameData::eventBadges = ListOr(r.eventBadges);
+    SeasonalBadgeController::Deserialize(GameData::eventBadges);
     GameData::eventExpiringModalDayShown = r.eventExpiringModalDayShown;
     // Counts of blocks held and collected are never negative.
     for (int32_t& n : GameData::activeBlockInventory) n = std::max(0, n);
@@ -577,14 +597,15 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
 }
 
 void SavedState::RestorePayloads(const EncryptPrefs& r, bool fromRecovery) {
+    EventController::ProcessEventPayload();
+    BossControllerNew::UpdateBossList();
+    PickaxeFeatureController::SetupPickaxeFeatureFromPayload(GameData::pickaxeFeaturePayload);
     PluginController::SetOfferwallEligibility(r.offerWallEligible);
+    // Equipped when play starts, through the one gate that refuses a pickaxe not owned.
     GameData::_activePickaxe = r.activePickaxe;
-    // Until the model in the scene equips it when play starts, the loader does, through the one
-    // gate that refuses a pickaxe the record does not own.
-    if (!PickaxeController::setActivePickaxe(r.activePickaxe))
+    if (!GameData::pickaxesUnlocked.empty() && !PickaxeController::IsUnlocked(r.activePickaxe))
         engine::Debug::LogWarning("Save record: activePickaxe " + std::string(engine::EnumName(r.activePickaxe)) +
-                                  " is not owned; " + std::string(engine::EnumName(PickaxeController::ActivePickaxe)) +
-                                  " stays equipped");
+                                  " is not owned; Wood will be equipped");
     BiomeController::SetBiomeDataFromSave(r.activeBiome);
     GameData::updatePPS();
     if (!fromRecovery) {
@@ -593,7 +614,11 @@ void SavedState::RestorePayloads(const EncryptPrefs& r, bool fromRecovery) {
         GameData::_furnaceBoostLevel = r.furnaceBoostLevel;
         GameData::_lastSaveTimeFromSave = TextOr(r.lastSaveTime);
         GameData::_isRecoverySave = false;
+    } else {
+        // A copy from outside pays no time away: the next start of play finds it marked.
+        GameData::_isRecoverySave = true;
     }
+    mainGUI::ClearGUIState();
     if (auto first = engine::text::ParseInt64(TextOr(r.firstLaunch))) {
         try {
             GameData::firstLaunchDate = engine::DateTime::FromFileTimeUtc(*first);

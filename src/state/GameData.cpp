@@ -104,6 +104,7 @@ void GameData::ApplyStartupValues() {
     _furnaceBoostTime = 0;
     _furnaceBoostLevel = 0;
     _isRecoverySave = false;
+    _lastSaveTimeSpent = false;
     // A player who never touched the volume slider hears the game at full volume (a zero default
     // would mute every new player).
     audioVolume = 1.0f;

@@ -241,28 +241,64 @@ public:
     static inline bool isLoading{};
     static inline bool loadSucceeded{};
     static inline bool loadExceptionOccured{};
+    // The start of play has paid the time away since the loaded save: this run pays it no more
+    // (a recovery copy, another load completion, the main scene again); pauses pay their own.
+    static inline bool _lastSaveTimeSpent{};
     static inline engine::Stopwatch touchLimitStopwatch{};  // time since the last accepted tap
 
-    // ---- Start of play ----
-    // Not built yet (stand-ins): InitPath only takes the app's data folder as StoragePath (the
-    // choice among the app's folders by the save files they hold is missing), StartGame and
-    // HandleIdleTime only note the call: nothing is started and no time away is paid yet.
-    static void InitPath();         // right before the first load
-    // Applies a save record to the state and the features, then reports the load as completed.
-    // A record marked as a test build's applies nothing. fromRecovery: the record came from
-    // outside the local files. (The version conversions of older records are not built yet.)
+    // ---- Start of play (GameDataStart.cpp, GameDataStoragePath.cpp) ----
+    // Right before the first load: the folder among the app's save folders (the persistent data
+    // folder and the setting "ExtraSaveFolders") whose newest valid save has the most lifetime
+    // picks; the others' save files are moved into their "replaced" folder. Also clears the save
+    // writer's leftovers of a killed run from the candidates.
+    static void InitPath();
+    static constexpr const char* kExtraSaveFoldersSetting = "ExtraSaveFolders";  // paths, one a line
+    static constexpr const char* kReplacedFolder = "replaced";
+    // Applies a save record to the state and the features (older records converted on the way),
+    // then reports the load as completed. A record marked as a test build's applies nothing.
+    // fromRecovery: the record came from outside the local files; it leaves the kept values of
+    // the last local load and pays no time away.
     static void LoadData(const EncryptPrefs& record, bool fromRecovery);
-    // Applies a record from outside the local files (the cloud copy) while the game runs; null
-    // applies nothing. With checkHash a record that fails the save's load check is refused (and
-    // the player told when it was a recovery). A stand-in still: the record is loaded over the
-    // running state (behind the fade in the main scene) and saved, but the furnace's work is not
-    // cancelled, no daily reward is offered after it and the refusal popup is only noted.
+    // Applies a record from outside the local files (the cloud copy) while the game runs, over a
+    // blank state (behind the fade in the main scene), then saves; null applies nothing. With
+    // checkHash a record that fails the save's load check is refused, and the player told when it
+    // was a recovery (in the main scene at once, else once when it starts).
     static void CloudLoadEncryptPrefs(const EncryptPrefs* record, bool checkHash, bool recovery);
-    // Opens the game's page in the app store. Not built yet: only noted.
-    static void OpenAppStore();
-    static void StartGame();        // each start of the main scene, once the save has been applied
+    // The popup of a refused outside record.
+    static void SendHashErrorPopup();
+    // Converts the state a record of an older version produced (and the record's fields the rest
+    // of the load reads) to the current layout.
+    static void NewVersionMigrations(EncryptPrefs& encPrefs);
+    // Each start of the main scene, once the save has been applied: the power meter, the pickaxe,
+    // the one-second timer, the time away since the loaded save (once a run), the first popups.
+    static void StartGame();
+    static void updateTimersInScene(const std::string& lastSaveTimeFromSave, Biomes fromBiome, int32_t furnaceBoostTime,
+                                    int32_t furnaceBoostLevel, bool isRecovery);
+    static void AttemptToShowLatestNewsPopup();
+    static constexpr const char* kSeasonalTimer = "SeasonalTimer";
+    static void OnTimerTick();  // every second: the two countdowns, then OnTimerEvent
+
+    // ---- Time away (GameDataIdle.cpp) ----
     static void HandleIdleTime(engine::DateTime lastSave, Biomes rewardBiome);
+    // The seconds paid for an absence from lastSave to now: whole seconds, 0 for a time in the
+    // future, at most the balance's cap (and three days on the device's own clock); -1 when the
+    // absence is over 360 days, which pays nothing.
+    static int32_t SecondsAwayToPay(engine::DateTime lastSave, engine::DateTime now);
+    // Pays the time away at once: the hopper's blocks (from 300 s) and the picks, with the "+".
+    static void PayTimeAway(int32_t seconds);
+    static double CalculatePicksGainFromOfflineSeconds(int32_t seconds);
+
+    // ---- Settings and links (GameDataSettings.cpp) ----
     static void UpdateFrameRate();  // 30 frames per second with the battery saver, else 60
+    static void UpdateGravity();
+    static void SetGFXQualityLevel(int32_t newLevel, bool playSFX);
+    static void OpenAppStore();
+    static std::string SupportURL();
+    static std::string FeedbackURL();
+    static std::string TranslationsURL();
+    static std::string PackedAppVersion();  // "4.18.3:<quality>:<1 with a valid purchase, else 0>"
+    static void CheckForConditionalBiomePopups();
+    static bool IsEasterEggLocationEnabled(Struts::EasterEggUILocations loc);
 
     // ---- Gravity (run-time) ----
     static inline float CurrentGravity{};

@@ -23,6 +23,8 @@ bool TutorialController::SkillTreeEnabled() {
 
 bool TutorialController::ShouldShowPPSBoost() { return PastTheFirstBiome(); }
 
+bool TutorialController::ShouldOpenNormalChests() { return PastTheFirstBiome(); }
+
 bool PickaxeUpgradeTutorial::CreateTutorial(bool force) {
     TW_STAND_IN("PickaxeUpgradeTutorial.CreateTutorial", force ? "forced" : "");
     return false;

@@ -16,6 +16,8 @@ public:
     static bool SkillTreeEnabled();
     // Past the first biome or after a prestige.
     static bool ShouldShowPPSBoost();
+    // Normal chests are open once a biome past the first is unlocked or after a prestige.
+    static bool ShouldOpenNormalChests();
 
     static inline std::set<TutorialType> pendingForTests{};
 };

@@ -31,6 +31,8 @@ inline constexpr const char* UIReturnRewardScreen = "UIReturnRewardScreen";
 inline constexpr const char* DailyReward = "DailyReward";
 // The backend's screens.
 inline constexpr const char* UIDeviceSyncImportant = "UIDeviceSyncImportant";
+// The news item shown once at the start of play.
+inline constexpr const char* UINewsMessagePopup = "UINewsMessagePopup";
 
 inline constexpr std::string_view kTemplateFolder = "UI/Screens";
 inline std::string TemplatePath(std::string_view name) { return std::string(kTemplateFolder) + "/" + std::string(name); }

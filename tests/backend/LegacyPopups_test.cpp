@@ -10,10 +10,12 @@
 #include "core/StandInCalls.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Render.h"
 #include "engine/ui/Localization.h"
 #include "mining/BootedGame.h"
 #include "mining/TapClickArea.h"
+#include "state/GameData.h"
 #include "ui/PopupViewController.h"
 
 namespace {
@@ -154,7 +156,8 @@ TEST_F(LegacyPopupsTest, ARequiredUpdateHasNoDismissAndItsUpdateButtonSitsLowerA
     EXPECT_FALSE(Drawn(shown->DismissBtnTxt));
     StandInCalls::Clear();
     Tap(shown->bottomButton->rect);
-    EXPECT_EQ(StandInCalls::Count("GameData.OpenAppStore"), 1);
+    EXPECT_EQ(StandInCalls::Count("URLController.OpenURL"), 1) << "the store page";
+    EXPECT_TRUE(engine::Debug::Contains(std::string("Open in the browser: ") + std::string(GameData::StorePageURL)));
     EXPECT_EQ(analytics->Count("VersionPopup"), 1);
     Frames(2);
     EXPECT_EQ(queue->currentView.get(), shown) << "a required update stays";

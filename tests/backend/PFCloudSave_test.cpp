@@ -5,6 +5,7 @@
 #include "CloudSaveTest.h"
 #include "backend/PFCloudSave.h"
 #include "core/GameLogic.h"
+#include "core/SceneController.h"
 #include "core/StandInCalls.h"
 #include "engine/Clock.h"
 #include "mining/BootedGame.h"
@@ -266,7 +267,8 @@ TEST_F(PFCloudSaveTest, ForceSaveWritesTheGameAndForceLoadTakesItBack) {
     PFCloudSave::ForceLoad(false);
     Settle();
     EXPECT_EQ(GameData::pickaxeLevels[0], 1) << "a damaged copy is not loaded";
-    EXPECT_EQ(StandInCalls::Count("GameData.SendHashErrorPopup"), 1) << "and the player is told";
+    EXPECT_TRUE(SceneController::OnMainSceneStart.Contains(engine::Action(&GameData::SendHashErrorPopup)))
+        << "and the player is told when the game starts";
 
     backend->userData["saveData"] = "not base64!";
     PFCloudSave::ForceLoad(false);

@@ -101,16 +101,7 @@ protected:
         return s.scheduledSave || s.saveThreshold > Clock::UtcNow();
     }
 
-    static bool InOrder(const std::vector<std::string>& expected) {
-        auto all = StandInCalls::All();
-        auto it = all.begin();
-        for (const auto& e : expected) {
-            it = std::find(it, all.end(), e);
-            if (it == all.end()) return false;
-            ++it;
-        }
-        return true;
-    }
+    static bool InOrder(const std::vector<std::string>& expected) { return tw::test::CalledInOrder(expected); }
 };
 
 TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) {
@@ -144,8 +135,8 @@ TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) 
     }
     EXPECT_EQ(Application::targetFrameRate, 60);
     EXPECT_TRUE(SaveSystem::IsBound());
-    EXPECT_TRUE(InOrder({"GameData.InitPath", "PluginController.FacebookInit", "Notifications.ClearLocalNotifications",
-                         "Analytics.Init"}));
+    EXPECT_TRUE(InOrder({"PluginController.FacebookInit", "Notifications.ClearLocalNotifications", "Analytics.Init"}));
+    EXPECT_EQ(GameData::StoragePath, dataDir) << "the save folder is chosen before the load";
     EXPECT_TRUE(GameData::isLoading);
     EXPECT_EQ(TimerController::timers.count("Idle_blockhit"), 0u);
     EXPECT_FALSE(root->hasAppStarted);
@@ -156,7 +147,8 @@ TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) 
     EXPECT_TRUE(GameData::loadSucceeded);
     EXPECT_TRUE(root->hasAppStarted);
     EXPECT_TRUE(TimerController::IsRunning("Idle_blockhit"));
-    EXPECT_EQ(StandInCalls::Count("GameData.StartGame"), 1);
+    EXPECT_EQ(StandInCalls::Count("FTETutorial_1.CreateTutorial"), 1) << "play started";
+    EXPECT_TRUE(TimerController::IsRunning(GameData::kSeasonalTimer));
     ASSERT_EQ(backend.logins.size(), 1u) << "the built-in title logs in at start";
     EXPECT_EQ(backend.logins[0].titleId, "TW1E");
     EXPECT_FALSE(PFAuthController::IsClientLoggedIn());
@@ -200,7 +192,7 @@ TEST_F(GameLogicTest, LoginWithoutAUsableIdCountsAsFailedAndStillReachesTheMainS
             << "the link screen is offered once the screens exist";
         EXPECT_FALSE(PFAuthController::IsClientLoggedIn());
         EXPECT_EQ(backend.Calls("VersionCheck"), 0);
-        EXPECT_EQ(StandInCalls::Count("GameData.StartGame"), 1);
+        EXPECT_EQ(StandInCalls::Count("FTETutorial_1.CreateTutorial"), 1) << "play started";
     }
 }
 
@@ -275,7 +267,9 @@ TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
         EXPECT_GE(5000.0f - PickaxePowerController::CurrentCooldown, c.away) << "the power's cooldown too";
         EXPECT_TRUE(InOrder({"ChestController.UpdateTimersFromResume", "FurnaceController.SetupBoostFromResume",
                              "BossControllerNew.UpdateTimerFromResume"}));
-        EXPECT_EQ(StandInCalls::Count("GameData.HandleIdleTime(Plain)"), c.pays ? 1 : 0);
+        // Paying the time away moves the furnace's work on first, by exactly the time away.
+        const std::string paid = "FurnaceController.HandleIdleReturnTime(" + std::to_string(static_cast<int>(c.away)) + ")";
+        EXPECT_EQ(StandInCalls::Count(paid), c.pays ? 1 : 0);
         EXPECT_EQ(backend.Calls("VersionCheck") - checks, c.renews ? 1 : 0) << "the session renewed, then the check";
         EXPECT_EQ(StandInCalls::Count("PluginController.OnFBInitComplete"), c.renews ? 1 : 0);
         EXPECT_EQ(StandInCalls::Count("PluginController.FacebookInit"), 0);
@@ -298,7 +292,7 @@ TEST_F(GameLogicTest, LoadCompletionsUnderAMinuteApartCheckOnce) {
     FinishLoad();
     EXPECT_EQ(backend.logins.size(), 1u) << "the session is kept";
     EXPECT_EQ(backend.Calls("VersionCheck"), 1);
-    EXPECT_EQ(StandInCalls::Count("GameData.StartGame"), 2) << "a later completion in the main scene starts play again";
+    EXPECT_EQ(StandInCalls::Count("FTETutorial_1.CreateTutorial"), 2) << "a later completion in the main scene starts play again";
     EXPECT_EQ(TimerController::timers["Idle_blockhit"].ListOfActions.size(), 1u);
     EXPECT_FALSE(GameData::chestNotifEnabled);
 

@@ -44,7 +44,8 @@ protected:
         SaveSystem::Save(dataDir, true);
         Settle();
     }
-    // A fresh process loading the newest save file.
+    // A fresh process loading the newest save file, then starting play (which equips the saved
+    // pickaxe).
     void LoadInFreshProcess() {
         ResetAllGameState();
         StartProcess();
@@ -52,6 +53,7 @@ protected:
         SaveSystem::Load();
         Settle();
         ASSERT_TRUE(GameData::loadSucceeded);
+        GameData::StartGame();
     }
 };
 

@@ -1,5 +1,6 @@
 // The real save path in the booted game: play, quit, start again on the same data folder, and the
-// player's progress is there; with only damaged saves the player is told and a new game starts.
+// player's progress is there; with only damaged saves the player is told and a new game starts. A
+// record from outside replaces the running game whole, or is refused and the player told once.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,8 @@
 
 #include "core/GameLogic.h"
 #include "core/GameStateReset.h"
+#include "core/StandInCalls.h"
+#include "save/EncryptPrefs.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -93,16 +96,98 @@ TEST_F(SaveRoundTripTest, ProgressSurvivesARestart) {
     EXPECT_EQ(Now(), before);
 }
 
+TEST_F(SaveRoundTripTest, TheTimeAwayIsPaidOnceARun) {
+    // The machine's clock, so the files written now are not from the future.
+    engine::Clock::UseManual(tw::test::MachineUtcNow().AddMinutes(1));
+    ASSERT_TRUE(Boot());
+    GameData::ppsEquipmentLevels[0] = 10;  // 10 picks a second
+    GameData::updatePPS();
+    ASSERT_DOUBLE_EQ(GameData::rawPPS, 10.0);
+    const engine::DateTime quitAt = engine::Clock::UtcNow();
+    Restart();  // quits, which saves
+    const double saved = GameData::currentPicks;
+
+    // Two hours later on the game's clock.
+    engine::Clock::UseManual(quitAt.AddHours(2));
+    StandInCalls::SetJournaling(true);
+    ASSERT_TRUE(Boot());
+    const double paid = GameData::currentPicks - saved;
+    EXPECT_NEAR(paid, 7200.0 * 10.0, 10.0 * 2) << "two hours of income (and a frame or two of play)";
+    EXPECT_TRUE(engine::Debug::Contains("Time away: 7200 s paid"));
+    const auto inventory = GameData::totalBlockInventory;
+
+    // A recovery copy loaded in the main scene, then the save loaded again: the state is the
+    // record's each time, and no time away is paid again, no clock catches up again.
+    const EncryptPrefs copy = EncryptPrefs::Snapshot();
+    StandInCalls::Clear();
+    GameData::LoadData(copy, true);
+    Frames(3);
+    EXPECT_NEAR(GameData::currentPicks, copy.currentPicks, 10.0);
+    EXPECT_EQ(GameData::totalBlockInventory, inventory);
+    GameLogic::Instance()->Load();
+    engine::WorkerThreads::JoinAll();
+    Frames(3);
+    EXPECT_LT(GameData::currentPicks, saved + paid) << "the save on disk is from before the payment";
+    for (const char* catchUp : {"PickaxePowerController.UpdateCooldownFromResume", "BossControllerNew.UpdateTimerFromResume", "BoostController.UpdateTimerFromResume"})
+        EXPECT_EQ(StandInCalls::Count(catchUp), 0) << catchUp;
+    EXPECT_EQ(StandInCalls::Count("FTETutorial_1.CreateTutorial"), 2) << "play started twice";
+}
+
 TEST_F(SaveRoundTripTest, OnlyDamagedSavesAreSetAsideAndThePlayerIsTold) {
+    // The clock of the machine, so the file written now is not from the future.
+    engine::Clock::UseManual(tw::test::MachineUtcNow().AddMinutes(1));
     std::ofstream(fs::path(dataDir) / "tw123.xml") << "<Prefs><CurrentPicks>12";
     ASSERT_TRUE(Boot());
     Frames(60);
     EXPECT_TRUE(fs::exists(fs::path(dataDir) / MobileSaveSystem::kRecoveryFolder / "tw123.xml"));
+    EXPECT_EQ(GameData::currentPicks, 0.0);  // a new game
+    // The start of play's save error first, then where the saves went.
     UISimplePopup* popup = UIScreenManager::Instance->GetScreenComponent<UISimplePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->titleText->text, "Save Error");
+    popup->OnOkayButton();
+    Frames(60);
+    popup = UIScreenManager::Instance->GetActiveScreenComponent<UISimplePopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->titleText->text, "Saves set aside");
     EXPECT_NE(popup->messageText->text.find(MobileSaveSystem::kRecoveryFolder), std::string::npos);
-    EXPECT_EQ(GameData::currentPicks, 0.0);  // a new game
+}
+
+TEST_F(SaveRoundTripTest, AnOutsideRecordReplacesTheGameWholeOrIsRefusedAndToldOnce) {
+    const auto coal = static_cast<size_t>(engine::EnumIndexOf(BlockIndex::Coal));
+    const size_t lastPickaxe = GameData::pickaxesUnlocked.size() - 1;
+    // A refused recovery copy before the main scene: told once it starts, however often refused.
+    EncryptPrefs damaged = EncryptPrefs::Snapshot();
+    damaged.currentPicks = 5;  // no longer what its digest says
+    GameData::CloudLoadEncryptPrefs(&damaged, true, true);
+    GameData::CloudLoadEncryptPrefs(&damaged, true, true);
+    ASSERT_TRUE(Boot());
+    Frames(60);
+    UISimplePopup* popup = UIScreenManager::Instance->GetActiveScreenComponent<UISimplePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->titleText->text, "Cloud Load Error");
+    popup->OnOkayButton();
+    Frames(60);
+    popup = UIScreenManager::Instance->GetActiveScreenComponent<UISimplePopup>();
+    EXPECT_TRUE(popup == nullptr || popup->titleText->text != "Cloud Load Error") << "told once";
+    EXPECT_EQ(GameData::currentPicks, 0.0);
+
+    // Another game whose arrays end before coal and the last pickaxe: this game's are not kept.
+    EncryptPrefs other = EncryptPrefs::Snapshot();
+    other.currentPicks = 777;
+    other.activeBlockInventory->resize(coal);
+    other.totalBlockInventory->resize(coal);
+    other.pickAxesUnlocked->resize(lastPickaxe);
+    GameData::AddBlockToInventory(BlockIndex::Coal, 50, false, 1);
+    GameData::pickaxesUnlocked[lastPickaxe] = true;
+    StandInCalls::Clear();
+    GameData::CloudLoadEncryptPrefs(&other, false, false);
+    Frames(120);  // the fade, then the load
+    EXPECT_EQ(StandInCalls::Count("FurnaceController.CancelOps"), 1);
+    EXPECT_GE(GameData::currentPicks, 777.0);
+    EXPECT_EQ(GameData::GetBlockCount(BlockIndex::Coal), 0);
+    EXPECT_EQ(GameData::totalBlockInventory[coal], 0);
+    EXPECT_FALSE(GameData::pickaxesUnlocked[lastPickaxe]);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "chests/ChestController.h"
 #include "engine/Log.h"
 #include "items/FurnaceController.h"
+#include "pickaxes/PickaxeGO_Controller.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
 #include "save/SaveTest.h"
@@ -64,6 +65,8 @@ EncryptPrefs DistinctPlayableRecord() {
     base.chestSizes = std::vector<int32_t>{1, 2, 0, 3};
     base.firstLaunch = std::to_string(engine::DateTime(2021, 6, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc).ToFileTimeUtc());
     base.AppVersion = std::string(EncryptPrefs::kAppVersion);  // an older one re-enables the rating prompt
+    // Current saves keep the abilities' uses in their containers, not in the old counters.
+    base.spellUsageCounter = base.potionUsageCounter = base.tntUsageCounter = base.drillUsageCounter = 0;
     base.activePickaxe = Pickaxe::Diamond;  // equipped, so owned
     int32_t source = 0;  // buffs of sources the game defines, one per source
     for (auto& e : *base.StatusEffects) e.statusSource = static_cast<StatusSource>(source++);
@@ -93,6 +96,7 @@ TEST_F(SavedStateTest, EveryMemberTheSnapshotTakesComesBackThroughTheLoader) {
     const EncryptPrefs saved = DistinctPlayableRecord();
     SavedState::RestoreState(saved);
     SavedState::RestorePayloads(saved, false);
+    PickaxeGO_Controller::setActivePickaxe(GameData::_activePickaxe, false, false, true);  // as play starts
     EncryptPrefs again;
     SavedState::Capture(again);
 

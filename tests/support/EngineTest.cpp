@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -21,6 +23,23 @@ std::string MakeTempDir(const std::string& prefix) {
         std::error_code ec;
         if (std::filesystem::create_directory(dir, ec)) return dir.string();
     }
+}
+
+bool CalledInOrder(const std::vector<std::string>& expected) {
+    const auto all = StandInCalls::All();
+    auto it = all.begin();
+    for (const auto& e : expected) {
+        it = std::find(it, all.end(), e);
+        if (it == all.end()) return false;
+        ++it;
+    }
+    return true;
+}
+
+engine::DateTime MachineUtcNow() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    const int64_t ticks = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(since).count();
+    return engine::DateTime(ticks + engine::DateTime::UnixEpochTicks, engine::DateTimeKind::Utc);
 }
 
 void EngineTest::SetUp() {

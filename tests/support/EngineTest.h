@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "engine/DateTime.h"
 
 namespace tw::test {
 
@@ -32,5 +35,11 @@ protected:
 
 // A fresh empty folder under the system's temporary folder.
 std::string MakeTempDir(const std::string& prefix = "tw-test");
+
+// Whether the stand-ins' journal holds these calls in this order (others may come between).
+bool CalledInOrder(const std::vector<std::string>& expected);
+
+// The machine's time now, in UTC (files get it as their write time, whatever the engine's clock).
+engine::DateTime MachineUtcNow();
 
 } // namespace tw::test
