@@ -16,6 +16,7 @@
 #include "mining/BlockLevelManager.h"
 #include "mining/MythicalBlockController.h"
 #include "mining/TapClickArea.h"
+#include "mining/UIBlockRoullettePopup.h"
 #include "mining/UIBlockInventoryTab.h"
 #include "mining/psSparkle.h"
 
@@ -34,6 +35,8 @@ void RegisterResources() {
     BlockBreakEffect::RegisterTemplates();
     BlockExplosionSpriteScript::RegisterTemplate();
 }
+
+void RegisterScreens() { UIBlockRoullettePopup::RegisterTemplate(); }
 
 void BuildMainScene() {
     engine::GameObject::Create("BiomeController")->AddComponent<BiomeController>();
@@ -65,6 +68,7 @@ void ResetState() {
 extern const GameModule kMiningModule{
     .name = "mining",
     .registerResources = RegisterResources,
+    .registerScreens = RegisterScreens,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
 };

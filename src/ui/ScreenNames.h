@@ -31,6 +31,8 @@ inline constexpr const char* UIReturnRewardScreen = "UIReturnRewardScreen";
 inline constexpr const char* DailyReward = "DailyReward";
 // The backend's screens.
 inline constexpr const char* UIDeviceSyncImportant = "UIDeviceSyncImportant";
+// The block randomizer's spin.
+inline constexpr const char* UIBlockRoulette = "UIBlockRoulette";
 // The news item shown once at the start of play.
 inline constexpr const char* UINewsMessagePopup = "UINewsMessagePopup";
 
