@@ -1,15 +1,18 @@
 // The registration unit of the abilities, skills and status effects: the abilities' icons, the
-// skill and buff records, the player equipment menu, the HUD's ability strip, the main scene's
+// skill and buff records, the player equipment menu, the HUD's ability strip and buff corner, the boost's popup, the main scene's
 // ability helper, the buffs' and the ad boost's countdowns, and the class-level state of all of it.
 #include "abilities/AbilityArt.h"
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityHelper.h"
 #include "abilities/EnchantSpell.h"
 #include "abilities/BoostController.h"
+#include "abilities/BuffArt.h"
 #include "abilities/SkillController.h"
 #include "abilities/StatusEffectController.h"
 #include "abilities/UIPlayerEquipMenuScreen.h"
 #include "abilities/ui/UIAbilityScreen.h"
+#include "abilities/ui/UIBoostPopup.h"
+#include "abilities/ui/UIBuffStrip.h"
 #include "abilities/ui/UIStatusEffectLine.h"
 #include "core/GameModule.h"
 #include "engine/Object.h"
@@ -18,6 +21,7 @@
 namespace {
 void RegisterResources() {
     AbilityArt::Register();
+    BuffArt::Register();
     StatusEffectController::LoadDefinitions();
     SkillController::RegisterResources();
 }
@@ -25,6 +29,8 @@ void RegisterResources() {
 void RegisterScreens() {
     UIPlayerEquipMenuScreen::RegisterTemplate();
     UIAbilityScreen::RegisterTemplate();
+    UIBuffStrip::RegisterTemplate();
+    UIBoostPopup::RegisterTemplate();
 }
 
 void BuildMainScene() {

@@ -5,9 +5,12 @@
 #include <limits>
 
 #include "abilities/StatusEffectController.h"
+#include "abilities/ui/UIBoostPopup.h"
 #include "core/TimerController.h"
 #include "engine/Clock.h"
 #include "mining/BiomeController.h"
+#include "platform/Reachability.h"
+#include "platform/Service.h"
 #include "save/SaveSystem.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
@@ -15,6 +18,7 @@
 #include "store/IAPController.h"
 #include "tutorials/TutorialController.h"
 #include "ui/UIScreenManager.h"
+#include "ui/UISimplePopup.h"
 
 namespace {
 bool Subscriber() { return EliteSubController::isSubscriber; }
@@ -81,6 +85,7 @@ void BoostController::fullRefresh() {
     if (!TutorialController::ShouldShowPPSBoost()) {
         BoostImageRootShown = false;
         BoostEnabled = false;
+        BadgeChanged.Invoke();
         return;
     }
     BoostImageRootShown = true;
@@ -104,6 +109,7 @@ void BoostController::fullRefresh() {
         ShineShown = true;
     }
     StatusEffectController::OnStatusEffectsChanged.Invoke();
+    BadgeChanged.Invoke();
 }
 
 void BoostController::CheckForDisabled() {
@@ -112,6 +118,7 @@ void BoostController::CheckForDisabled() {
     } else {
         BoostImageRootShown = false;
         BoostEnabled = false;
+        BadgeChanged.Invoke();
     }
 }
 
@@ -148,6 +155,25 @@ void BoostController::AdPPSBoostReward() {
     GameData::boostSecondsRemaining = static_cast<int32_t>(std::min<int64_t>(stock, std::numeric_limits<int32_t>::max()));
     fullRefresh();
     ShineShown = false;
+    RewardArrived.Invoke();
+    BadgeChanged.Invoke();
+}
+
+std::string BoostController::GetSpriteForBoostLevel(int32_t level) {
+    if (level < 0) return "";
+    return kSpriteFolder + "Level" + std::to_string(std::min(level, kLevelSprites - 1));
+}
+
+void BoostController::OnBoostClick() {
+    if (!platform::Service<platform::Reachability>::Get().IsReachable()) {
+        UISimplePopup::CreatePopup("UI_POPUP/ERROR_NET_TITLE", "UI_POPUP/ERROR_NET_BODY", true);
+        return;
+    }
+    UIScreenManager* screens = UIScreenManager::Instance.get();
+    if (!screens) return;
+    screens->Show(UIBoostPopup::kScreenName);
+    if (auto* popup = screens->GetScreenComponent<UIBoostPopup>())
+        popup->SetupPopup([] { OnShowAd(); }, GetSpriteForBoostLevel(BadgeLevel));
 }
 
 void BoostController::ResetForTests() {
@@ -156,4 +182,6 @@ void BoostController::ResetForTests() {
     ShineShown = true;
     BadgeLevel = 0;
     BoostMultiplierText = "x0";
+    BadgeChanged.Clear();
+    RewardArrived.Clear();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/DateTime.h"
+#include "engine/Delegate.h"
 #include "store/AdsController.h"
 
 class BoostController {
@@ -22,6 +23,12 @@ public:
     static inline bool ShineShown = true;
     static inline int32_t BadgeLevel = 0;
     static inline std::string BoostMultiplierText = "x0";
+    // The badge's pictures by boost level, entry 0 for no boost.
+    static constexpr int32_t kLevelSprites = 6;
+    static inline const std::string kSpriteFolder = "UI/Boost/";
+    // Raised after the badge's state above changed, and when a video's reward arrived (the pop).
+    static inline engine::Event<> BadgeChanged;
+    static inline engine::Event<> RewardArrived;
 
     static int32_t CurrentBoostLevel();
     static bool CanBoostFurther();
@@ -35,6 +42,11 @@ public:
     static void RefreshBoostController() { fullRefresh(); }
     static void CheckForDisabled();
     static void OnTick();
+    // None for a negative level; past the last picture, the last.
+    static std::string GetSpriteForBoostLevel(int32_t level);
+
+    // The badge's press: the popup, or the network error popup while offline.
+    static void OnBoostClick();
 
     // The video flow behind the popup's confirm button.
     static void OnShowAd();

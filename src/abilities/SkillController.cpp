@@ -13,6 +13,7 @@
 #include "items/FurnaceController.h"
 #include "progression/Achievements.h"
 #include "progression/PrestigeController.h"
+#include "save/SaveSystem.h"
 #include "services/Analytics.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
@@ -189,6 +190,9 @@ bool SkillController::RegisterResourcesFromText(const std::string& text, const s
 }
 
 bool SkillController::RegisterResources() {
+    // A new player's first run maps no save, so only the load's end prices the first point.
+    SaveSystem::LoadCompletedEvent.Remove(engine::Action(&RefreshSkillPointCost));
+    SaveSystem::LoadCompletedEvent.Add(engine::Action(&RefreshSkillPointCost));
     const std::string path = engine::Application::DataPath() + "/skills.json";
     const std::optional<std::string> text = engine::AtomicFile::Read(path);
     if (!text) {

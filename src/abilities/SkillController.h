@@ -25,7 +25,7 @@ public:
     static engine::Event<> SkillPointsChanged;
 
     // Reads data/skills.json and registers "SkillData/<skill>"; a bad or missing record is a
-    // logged error and its skill's lookups fail.
+    // logged error and its skill's lookups fail. Also prices the next point after every load.
     static bool RegisterResources();
     static bool RegisterResourcesFromText(const std::string& json, const std::string& source);
     // The records by skill, loaded on first use, with the parent links filled in.

@@ -1,5 +1,6 @@
 #pragma once
 // The artifacts. Not built yet: the saved artifact lists are kept and given back by the save.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     // Holds at most kMaxArtifacts; one more is dropped silently. A new artifact is marked new.
     static constexpr size_t kMaxArtifacts = 100;
     static void AddNewArtifact(const ArtifactData& artifact);
+    // An artifact the player has not looked at yet is held.
+    static bool hasNewArtifact() { return std::find(saved_.isNew.begin(), saved_.isNew.end(), true) != saved_.isNew.end(); }
     // A new player's: no artifacts, no bought slots.
     static void ResetAll() { Deserialize({}, {}, {}, 0, {}, {}, {}, {}); }
     static void ResetForTests() { ResetAll(); }

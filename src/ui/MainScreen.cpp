@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "abilities/ui/SkillPointAvailablePip.h"
 #include "core/GameModule.h"
 #include "core/TimerController.h"
 #include "engine/Resources.h"
@@ -147,6 +148,10 @@ GameObject* BuildHUD(Transform* parent) {
         return dot;
     };
     hud->inventoryPipRoot = pip(buttons[0]);
+    // The player button's dot: a skill point to buy or an ability to upgrade.
+    auto* skillPip = buttons[2]->AddComponent<SkillPointAvailablePip>();
+    skillPip->targetGameobject = pip(buttons[2]);
+    skillPip->showForSkill = skillPip->showForAbility = true;
     hud->chestPipRoot = pip(buttons[3]);
     hud->biomePipRoot = pip(buttons[4]);
     return root;
@@ -195,7 +200,7 @@ void MainScreen::BuildSceneUI() {
     UIScreenManager* manager = ScreenTemplates::CreateMainCanvas(ScreenNames::Main);
     UIHUDController* hud = CreateHUD(manager);
     // The subsystems' strips, each placed under the HUD (nothing for one not registered).
-    for (const char* strip : {ScreenNames::UIAbilityScreen}) ShowOverScreens(manager, strip);
+    for (const char* strip : {ScreenNames::UIAbilityScreen, ScreenNames::UIBuffStrip}) ShowOverScreens(manager, strip);
     // The legacy frame first: it lays out the rectangles the others read when they start.
     GameObject* gui = GameObject::Create("GUI");
     gui->AddComponent<mainGUI>();

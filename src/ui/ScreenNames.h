@@ -11,6 +11,7 @@ inline constexpr const char* Main = "Main";
 inline constexpr const char* UIHUDController = "UIHUDController";
 // The HUD's strips that subsystems add over the screens, shown with the HUD when registered.
 inline constexpr const char* UIAbilityScreen = "UIAbilityScreen";
+inline constexpr const char* UIBuffStrip = "UIBuffStrip";
 // The screen layer's own popups.
 inline constexpr const char* SimplePopup = "SimplePopup";
 inline constexpr const char* UITextInfoModal = "UITextInfoModal";
@@ -26,6 +27,8 @@ inline constexpr const char* SpendRunicPopup = "SpendRunicPopup";
 inline constexpr const char* SpendPicksPopup = "SpendPicksPopup";
 inline constexpr const char* SpendBlocksPopup = "SpendBlocksPopup";
 inline constexpr const char* RunicRewardAnimation = "RunicRewardAnimation";
+// The ad boost's offer.
+inline constexpr const char* BoostPPSPopup = "BoostPPSPopup";
 // Popups the modal queue never skips and never queues twice.
 inline constexpr const char* UIReturnRewardScreen = "UIReturnRewardScreen";
 inline constexpr const char* DailyReward = "DailyReward";
