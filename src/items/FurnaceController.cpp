@@ -3,6 +3,9 @@
 #include <string>
 
 #include "core/StandInCalls.h"
+#include "mining/BlockCatalog.h"
+#include "mining/BlockData.h"
+#include "state/GameData.h"
 
 void FurnaceController::Awake() {
     Instance.ClaimFirst(this);
@@ -40,3 +43,12 @@ void FurnaceController::ResetSavedStateForTests() {
     BoostLevel = 0;
 }
 
+
+bool FurnaceController::CanConvert(BlockIndex block, int32_t count) {
+    const auto& data = BlockCatalog::BlockDataDict();
+    auto it = data.find(block);
+    if (it == data.end() || !it->second || !it->second->HasRecipe || it->second->FurnaceRecipe.empty()) return false;
+    for (const FurnaceRecipeComponent& part : it->second->FurnaceRecipe)
+        if (static_cast<int64_t>(GameData::GetBlockCount(part.block)) < static_cast<int64_t>(part.number) * count) return false;
+    return true;
+}

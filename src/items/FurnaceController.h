@@ -35,6 +35,9 @@ public:
     // Stops the work in progress and gives its ingredients back (before another game is applied).
     static void CancelOps();
     static void ResetSavedStateForTests();
+    // Whether the inventory holds every component of the block's recipe `count` times over. The
+    // furnace's recipe discounts are not built yet: the plain recipe is counted.
+    static bool CanConvert(BlockIndex block, int32_t count);
 
     // Without saved boost values (as on resume) a running boost loses the seconds since lastSession.
     void SetupBoostFromResume(engine::DateTime lastSession, std::optional<int32_t> saveDataBoostSeconds = {},

@@ -17,6 +17,7 @@
 #include "mining/MythicalBlockController.h"
 #include "mining/TapClickArea.h"
 #include "mining/UIBlockRoullettePopup.h"
+#include "mining/UIInventoryMenuScreen.h"
 #include "mining/UIBlockInventoryTab.h"
 #include "mining/psSparkle.h"
 
@@ -36,7 +37,10 @@ void RegisterResources() {
     BlockExplosionSpriteScript::RegisterTemplate();
 }
 
-void RegisterScreens() { UIBlockRoullettePopup::RegisterTemplate(); }
+void RegisterScreens() {
+    UIBlockRoullettePopup::RegisterTemplate();
+    UIInventoryMenuScreen::RegisterTemplate();
+}
 
 void BuildMainScene() {
     engine::GameObject::Create("BiomeController")->AddComponent<BiomeController>();

@@ -569,7 +569,7 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
     FurnaceController::AdBoostDurationSec = r.furnaceBoostTime;
     FurnaceController::BoostLevel = r.furnaceBoostLevel;
     if (r.BlockInvBiomeTabsExpanded && !r.BlockInvBiomeTabsExpanded->empty())
-        UIBlockInventoryTab::biomeTabExpanded = *r.BlockInvBiomeTabsExpanded;
+        UIBlockInventoryTab::LoadExpanded(*r.BlockInvBiomeTabsExpanded);
     if (r.BlockFurnaceBiomeTabsExpanded && !r.BlockFurnaceBiomeTabsExpanded->empty())
         CopyArray(r.BlockFurnaceBiomeTabsExpanded, UIFurnaceBlockSelectScreen::biomeTabExpanded,
                   engine::EnumCount<Biomes>() + 3, "BlockFurnaceBiomeTabsExpanded");
