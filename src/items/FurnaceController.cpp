@@ -45,6 +45,7 @@ void FurnaceController::ResetSavedStateForTests() {
 
 
 bool FurnaceController::CanConvert(BlockIndex block, int32_t count) {
+    TW_STAND_IN("FurnaceController.CanConvert", "no recipe discounts");
     const auto& data = BlockCatalog::BlockDataDict();
     auto it = data.find(block);
     if (it == data.end() || !it->second || !it->second->HasRecipe || it->second->FurnaceRecipe.empty()) return false;
