@@ -2,11 +2,22 @@
 // The seasonal event in play. Starting and ending events from the server's list comes with the
 // events themselves; until then no event runs unless something sets one, and the expiry check
 // is only noted.
+#include <memory>
+
+#include "engine/Delegate.h"
 #include "events/SpecialEvent.h"
+
+namespace engine {
+class Sprite;
+}
 
 class EventController {
 public:
     static inline SpecialEvent ACTIVE_SEASON = SpecialEvent::None;
+    // The running event's picture (none while no event runs).
+    static inline std::shared_ptr<engine::Sprite> ActiveSeasonImage{};
+    // Raised each time the event state is looked at again, after ACTIVE_SEASON is set.
+    static inline engine::Event<> OnSpecialEventUpdate{};
 
     // Ends an active event that has no seconds left, so that the next one may start.
     static void EventExpireCheck();

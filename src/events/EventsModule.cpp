@@ -9,6 +9,8 @@
 namespace {
 void ResetState() {
     EventController::ACTIVE_SEASON = SpecialEvent::None;
+    EventController::ActiveSeasonImage = nullptr;
+    EventController::OnSpecialEventUpdate.Clear();
     TeamManager::ResetForTests();
     SnomonData::ResetForTests();
     SnomonDropData::canWatchSnowAd = false;

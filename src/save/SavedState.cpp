@@ -342,12 +342,13 @@ void SavedState::Capture(EncryptPrefs& r) {
     r.BlockFurnaceBiomeTabsExpanded = Copy(UIFurnaceBlockSelectScreen::biomeTabExpanded);
 
     // Chests and bosses.
-    r.chestTimers = ChestController::GetSerializedTimerData();
-    r.chestSizes = ChestController::GetSerializedChestSize();
-    r.freeChestTimers = ChestController::GetSerializedFreeTimerData();
-    r.chestShuffleSeed = ChestController::chestShuffleSeed;
-    r.chestDiscoverIndex = ChestController::chestDiscoverIndex;
-    r.chestDiscoverProgress = ChestDiscoverController::wallBrokenProgress;
+    const ChestController& chests = *ChestController::instance();
+    r.chestTimers = chests.GetSerializedTimerData();
+    r.chestSizes = chests.GetSerializedChestSize();
+    r.freeChestTimers = chests.GetSerializedFreeTimerData();
+    r.chestShuffleSeed = chests.chestShuffleSeed;
+    r.chestDiscoverIndex = chests.chestDiscoverIndex;
+    r.chestDiscoverProgress = ChestDiscoverController::instance()->wallBrokenProgress;
     r.pickSyncPicks = PickSyncController::pickSyncBlocks;
     r.bossBlocks = BossControllerNew::blocksForSummon;
     r.bossTimerRemaining = BossControllerNew::bossSummonTimerRemaining;
@@ -575,10 +576,10 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
                   engine::EnumCount<Biomes>() + 3, "BlockFurnaceBiomeTabsExpanded");
 
     // Chests and bosses.
-    ChestController::LoadFromSave(ListOr(r.chestTimers),
-                                  OnlyMembers<ChestSize>(ListOr(r.chestSizes), 0, "chestSizes"),
-                                  ListOr(r.freeChestTimers), r.chestShuffleSeed, r.chestDiscoverIndex);
-    ChestDiscoverController::LoadFromSave(r.chestDiscoverProgress);
+    // A slot of an unknown kind is freed by the slots themselves.
+    ChestController::instance()->LoadFromSave(ListOr(r.chestTimers), ListOr(r.chestSizes), ListOr(r.freeChestTimers),
+                                              r.chestShuffleSeed, r.chestDiscoverIndex);
+    ChestDiscoverController::instance()->LoadFromSave(r.chestDiscoverProgress);
     PickSyncController::pickSyncBlocks = r.pickSyncPicks;
     BossControllerNew::LoadFromSave(r.bossBlocks, r.bossTimerRemaining, r.bossSummons);
     GameData::BossSecretCodes = ListOr(r.BossSecretCodes);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "chests/ChestDropsCodec.h"
 #include "core/RecordCodec.h"
 #include "engine/PlayerPrefs.h"
 #include "pickaxes/PickaxeController.h"
@@ -206,14 +207,6 @@ void VisitMembers(GameBalance& g, Fn&& f) {
     f("CTARunicRewards", g.CTARunicRewards);
     f("mEnderPearlsFP", g.maxEnderPearlsEarnedFromPickaxe);
     f("mEnderChestsFP", g.maxEnderChestsEarnedFromPickaxe);
-}
-
-// The chest drop tables travel as the JSON object they were read from.
-Json EncodeSpecial(const ChestDrops& drops) { return Json::parse(drops.tablesJson); }
-
-void DecodeSpecial(const Json& j, ChestDrops& out, const std::string& path) {
-    if (!j.is_object()) Fail(path, "expected an object");
-    out.tablesJson = j.dump();
 }
 
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/Enum.h"
 #include "engine/LegacyArithmetic.h"
 #include "engine/MainThreadQueue.h"
-#include "chests/SnomonDropData.h"
+#include "events/SnomonDropData.h"
 #include "events/UIFestiveEggPopup.h"
 #include "items/ArtifactController.h"
 #include "items/EnderPearls.h"

@@ -99,8 +99,8 @@ void GameData::resetData() {
     specialEventPayload.clear();
     Damage::UpdateCurrentStats();
 
-    ChestController::ResetData();
-    ChestDiscoverController::LoadFromSave(0);
+    ChestController::instance()->ResetData();
+    ChestDiscoverController::instance()->LoadFromSave(0);
     ArtifactController::ResetAll();
     AbilityController::ResetAll();
     UICTAController::ResetData();

@@ -25,6 +25,11 @@ bool TutorialController::ShouldShowPPSBoost() { return PastTheFirstBiome(); }
 
 bool TutorialController::ShouldOpenNormalChests() { return PastTheFirstBiome(); }
 
+bool TutorialController::ChestDiscoveryEnabled() {
+    return static_cast<int32_t>(BiomeController::TopBiomeUnlocked()) >= static_cast<int32_t>(Biomes::Snow) ||
+           PrestigeController::Level > 0;
+}
+
 bool PickaxeUpgradeTutorial::CreateTutorial(bool force) {
     TW_STAND_IN("PickaxeUpgradeTutorial.CreateTutorial", force ? "forced" : "");
     return false;

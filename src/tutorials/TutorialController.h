@@ -18,6 +18,8 @@ public:
     static bool ShouldShowPPSBoost();
     // Normal chests are open once a biome past the first is unlocked or after a prestige.
     static bool ShouldOpenNormalChests();
+    // Chests are found by mining once the third biome is unlocked or after a prestige.
+    static bool ChestDiscoveryEnabled();
 
     static inline std::set<TutorialType> pendingForTests{};
 };

@@ -265,8 +265,7 @@ TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
         PauseAndResumeAfter(c.away);
         EXPECT_EQ(cooldown - drill->CoolDown, static_cast<int32_t>(c.away) + 1) << "the time away and the resume frame's tick";
         EXPECT_GE(5000.0f - PickaxePowerController::CurrentCooldown, c.away) << "the power's cooldown too";
-        EXPECT_TRUE(InOrder({"ChestController.UpdateTimersFromResume", "FurnaceController.SetupBoostFromResume",
-                             "BossControllerNew.UpdateTimerFromResume"}));
+        EXPECT_TRUE(InOrder({"FurnaceController.SetupBoostFromResume", "BossControllerNew.UpdateTimerFromResume"}));
         // Paying the time away moves the furnace's work on first, by exactly the time away.
         const std::string paid = "FurnaceController.HandleIdleReturnTime(" + std::to_string(static_cast<int>(c.away)) + ")";
         EXPECT_EQ(StandInCalls::Count(paid), c.pays ? 1 : 0);

@@ -150,9 +150,10 @@ TEST_F(SavedStateTest, TheLoaderNormalisesWhatTheGameCannotUse) {
     EXPECT_TRUE(GameData::biomesUnlocked[1]);
     EXPECT_EQ(GameData::currentPicks, 0.0);
     EXPECT_EQ(GameData::lastGemRewardArray, (std::vector<int32_t>{2, 0, 0}));
-    EXPECT_EQ(ChestController::GetSerializedChestSize(), (std::vector<int32_t>{1, 0, 2, 3}));
+    EXPECT_EQ(ChestController::instance()->GetSerializedChestSize(), (std::vector<int32_t>{1, 0, 2, 3}));
     EXPECT_EQ(GameData::gfxQualitySetting, 2);
     EXPECT_TRUE(engine::Debug::Contains("activeBlockInventory holds 500 entries"));
+    EXPECT_TRUE(engine::Debug::Contains("holds the unknown kind 777; the slot is left empty"));
     EXPECT_TRUE(engine::Debug::Contains("lastGemRewardArray names no BlockIndex 9999"));
 }
 

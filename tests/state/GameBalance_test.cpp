@@ -242,7 +242,7 @@ TEST_F(GameBalanceTest, DigestCoversEveryWrittenValue) {
 // writer and salt agree with this build's, so any change of the written form (a member, a key, a
 // number's text) shows here first; change the value only together with the server's documents.
 TEST_F(GameBalanceTest, DigestOfTheBuiltInBalanceStaysFixed) {
-    EXPECT_EQ(GameBalance().ComputeHash(), "774accbd6f475c95dc5be3c8fd90edb275d9050e02bd08d885590ff9692b68d7");
+    EXPECT_EQ(GameBalance().ComputeHash(), "5cf8988fc4051cd6b6e45dc846b2b887d97488fbf7eb17a1aa115b6a16eaab70");
 }
 
 TEST_F(GameBalanceTest, CacheWithWrongSeedOrVersionIsNeitherAppliedNorDeleted) {

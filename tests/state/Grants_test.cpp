@@ -28,6 +28,10 @@ protected:
     }
     static int32_t ChestsOpened() { return RecordsController::GetIntRecord(Record::ChestsOpened); }
     static int32_t Calls(const char* call) { return StandInCalls::Count(call); }
+    static int32_t Opened(ChestSize s) {
+        const auto i = static_cast<size_t>(s);
+        return i < GameData::chestsOpened.size() ? GameData::chestsOpened[i] : 0;
+    }
 };
 
 TEST_F(GrantsTest, AChestGivesEachPartOfItsRoll) {
@@ -146,10 +150,13 @@ TEST_F(GrantsTest, APendingChestLeavesTheQueueNowAndOpensAFrameLater) {
     GameData::chestPendingOpenQueue = {ChestSize::gold, ChestSize::iron};
     GameData::ProcessChestPendingQueue();
     EXPECT_EQ(GameData::chestPendingOpenQueue.size(), 1u);
-    EXPECT_EQ(Calls("ChestController.StartChestOpen(gold)"), 0);
+    EXPECT_EQ(Opened(ChestSize::gold), 0);
     Frames(1);
-    EXPECT_EQ(Calls("ChestController.StartChestOpen(gold)"), 1);
-    EXPECT_EQ(Calls("ChestController.StartChestOpen(iron)"), 0);
+    EXPECT_EQ(Opened(ChestSize::gold), 1);
+    // The gold chest's opening scene, once it ends, opens the next waiting chest.
+    Frames(1);
+    EXPECT_EQ(Opened(ChestSize::iron), 1);
+    EXPECT_TRUE(GameData::chestPendingOpenQueue.empty());
 
     GameData::chestPendingOpenQueue.clear();
     bool called = false;
@@ -169,7 +176,7 @@ TEST_F(GrantsTest, AWheelSlicePaysItsOwnKindOnly) {
     EXPECT_EQ(Held(BlockIndex::Sand), 12);
     EXPECT_TRUE(PickaxeController::IsUnlocked(Pickaxe::Clay));
     EXPECT_EQ(AbilityController::GetAbility(AbilityType::Drill)->Quantity(), 2);
-    EXPECT_EQ(Calls("ChestController.StartChestOpen(silver)"), 1);
+    EXPECT_EQ(Opened(ChestSize::silver), 1);
     EXPECT_EQ(RunicDust::GetCount(), 0) << "the wheel pays runic itself";
 }
 

@@ -275,20 +275,24 @@ TEST_F(PurchasesTest, GearStopsAtItsFinalLevelAndAwardsRaiseOneLevel) {
 }
 
 TEST_F(PurchasesTest, OnlyPremiumChestsAreBoughtWithRunicAndOpenAtOnce) {
+    auto Opened = [](ChestSize s) {
+        const auto i = static_cast<size_t>(s);
+        return i < GameData::chestsOpened.size() ? GameData::chestsOpened[i] : 0;
+    };
     RunicDust::Setup(1000);
     const int32_t gold = GameBalance::gameBalance->GoldPremiumChestCost;
     EXPECT_TRUE(GameData::PurchaseIAPChest(ChestSize::gold_premium));
     EXPECT_EQ(RunicDust::GetCount(), 1000 - gold);
-    EXPECT_EQ(StandInCalls::Count("ChestController.StartChestOpen(gold_premium)"), 1);
+    EXPECT_EQ(Opened(ChestSize::gold_premium), 1);
     EXPECT_FALSE(GameData::PurchaseIAPChest(ChestSize::iron)) << "not a premium chest";
     GameBalance::gameBalance->DiamondPremiumChestCost = 0;
     EXPECT_FALSE(GameData::PurchaseIAPChest(ChestSize::diamond_premium)) << "no price";
     RunicDust::Setup(1);
     EXPECT_FALSE(GameData::PurchaseIAPChest(ChestSize::supermagical_premium)) << "not enough runic";
     EXPECT_EQ(RunicDust::GetCount(), 1);
-    EXPECT_EQ(StandInCalls::Count("ChestController.StartChestOpen(gold_premium)") +
-                  StandInCalls::Count("ChestController.StartChestOpen(iron)") +
-                  StandInCalls::Count("ChestController.StartChestOpen(supermagical_premium)"),
+    EXPECT_EQ(Opened(ChestSize::gold_premium) +
+                  Opened(ChestSize::iron) +
+                  Opened(ChestSize::supermagical_premium),
               1);
 }
 

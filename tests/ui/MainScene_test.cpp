@@ -83,7 +83,7 @@ TEST_F(MainSceneUITest, OneScreenWatcherForTheProgram) {
 
 TEST_F(MainSceneUITest, ACompletedLoadRefreshesTheDots) {
     ASSERT_NE(UIHUDController::Instance, nullptr);
-    ChestController::readyChests = 2;
+    for (int i : {0, 1}) ChestController::instance()->chests[i].InitFromSavedData(0);  // two Ready slots
     EXPECT_FALSE(UIHUDController::Instance->chestPipRoot->activeSelf());
     SaveSystem::LoadCompletedEvent.Invoke();
     EXPECT_TRUE(UIHUDController::Instance->chestPipRoot->activeSelf());

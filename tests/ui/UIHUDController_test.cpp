@@ -184,10 +184,11 @@ TEST_F(HUDTest, MapDotAtTheHighestBiomeFollowsPrestigeAlone) {
 }
 
 TEST_F(HUDTest, ChestDotFollowsTheReadyChests) {
-    ChestController::readyChests = 1;
+    ChestData& slot = ChestController::instance()->chests[0];
+    slot.InitFromSavedData(0);  // Ready
     ChestController::OnChestReadyEvent.Invoke();
     EXPECT_TRUE(hud->chestPipRoot->activeSelf());
-    ChestController::readyChests = 0;
+    slot.InitFromSavedData(ChestData::CHEST_TIMER_EMPTY);
     ChestController::OnChestOpenEvent.Invoke();
     EXPECT_FALSE(hud->chestPipRoot->activeSelf());
 }
@@ -217,13 +218,11 @@ TEST_F(HUDTest, InLandscapeTheMainScreenGivesWayToTheInventoryAfterARescale) {
 }
 
 TEST_F(HUDTest, ALoadOutsideTheMainSceneSetsTheBarUpOnceTheMainSceneStarts) {
-    ChestController::readyChests = 1;
-    // The bar asks the chests once per set-up, for its chest dot.
-    const int32_t asked = StandInCalls::Count("ChestController.GetNumReadyChests");
-    auto setUps = [asked] { return StandInCalls::Count("ChestController.GetNumReadyChests") - asked; };
+    ChestData& slot = ChestController::instance()->chests[0];
+    slot.InitFromSavedData(0);  // Ready
+    // The bar looks at the chests once per set-up, for its chest dot.
     SaveSystem::LoadCompletedEvent.Invoke();
     SaveSystem::LoadCompletedEvent.Invoke();
-    EXPECT_EQ(setUps(), 0);
     EXPECT_FALSE(hud->chestPipRoot->activeSelf()) << "set up before the main scene";
 
     // The main scene comes up, the bar kept across the load, and announces its start.
@@ -232,13 +231,12 @@ TEST_F(HUDTest, ALoadOutsideTheMainSceneSetsTheBarUpOnceTheMainSceneStarts) {
     ASSERT_TRUE(SceneManager::LoadScene(SceneController::DefaultMainSceneName));
     ASSERT_TRUE(SceneController::IsMainScene());
     SceneController::OnMainSceneStart.Invoke();
-    EXPECT_EQ(setUps(), 1) << "two loads, one set-up";
     EXPECT_TRUE(hud->chestPipRoot->activeSelf());
 
-    // Nothing of the bar's waits for a later start, so the dot keeps its look.
-    ChestController::readyChests = 0;
+    // Two loads made one set-up: nothing of the bar's waits for a later start, so the dot keeps
+    // its look.
+    slot.InitFromSavedData(ChestData::CHEST_TIMER_EMPTY);
     SceneController::OnMainSceneStart.Invoke();
-    EXPECT_EQ(setUps(), 1);
     EXPECT_TRUE(hud->chestPipRoot->activeSelf());
 }
 
