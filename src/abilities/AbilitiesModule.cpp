@@ -2,6 +2,7 @@
 // skill and buff records, the player equipment menu, the HUD's ability strip and buff corner, the boost's popup, the main scene's
 // ability helper, the buffs' and the ad boost's countdowns, and the class-level state of all of it.
 #include "abilities/AbilityArt.h"
+#include "abilities/AbilityEffectTemplates.h"
 #include "abilities/AbilityController.h"
 #include "abilities/AbilityHelper.h"
 #include "abilities/EnchantSpell.h"
@@ -22,6 +23,7 @@ namespace {
 void RegisterResources() {
     AbilityArt::Register();
     BuffArt::Register();
+    AbilityEffectTemplates::Register();
     StatusEffectController::LoadDefinitions();
     SkillController::RegisterResources();
 }

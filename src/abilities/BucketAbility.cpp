@@ -1,7 +1,17 @@
 #include "abilities/BucketAbility.h"
 
+#include <optional>
+
 #include "abilities/AbilityTables.h"
-#include "core/StandInCalls.h"
+#include "core/AudioManager.h"
+#include "engine/Audio.h"
+#include "engine/LegacyArithmetic.h"
+#include "engine/Resources.h"
+#include "engine/Tween.h"
+#include "fx/WavySprite.h"
+#include "mining/BiomeController.h"
+#include "mining/BlockLevelManager.h"
+#include "progression/Achievements.h"
 
 using namespace ability_tables;
 
@@ -20,9 +30,85 @@ BucketAbility::BucketAbility(int32_t baseCoolDownInSeconds) : Ability(baseCoolDo
     BaseDuration = 0;
 }
 
+namespace {
+using S = BucketAbility::BucketState;
+// The liquid a biome gives; none outside the three liquid biomes.
+std::optional<S> BiomeLiquid(Biomes biome) {
+    switch (biome) {
+    case Biomes::Ocean: return S::Water;
+    case Biomes::Volcano: return S::Lava;
+    case Biomes::Wasteland: return S::RadiationWaste;
+    default: return std::nullopt;
+    }
+}
+// Two different liquids make the same kind whichever is poured into which.
+BlockIndex Mixed(S a, S b) {
+    if (a != S::RadiationWaste && b != S::RadiationWaste) return BlockIndex::Obsidian;
+    return (a == S::Water || b == S::Water) ? BlockIndex::DilutedWaste : BlockIndex::NuclearWaste;
+}
+} // namespace
+
 bool BucketAbility::ActivateAbility() {
-    TW_STAND_IN("BucketAbility.ActivateAbility");
-    return Ability::ActivateAbility();
+    // Read before the base activation, which takes a Buffer's pending level only for a pour.
+    const int32_t n = engine::legacy::TruncToInt32(GetAbilityStatTypeValue(AbilityStatType::AdditionalBucketBlock)) + 1;
+    BucketScoopEffect = engine::Resources::Load<engine::AudioClip>("Audio/Bucket/BucketScoop");
+    SizzleEffect = engine::Resources::Load<engine::AudioClip>("Audio/Bucket/Sizzle");
+    if (CurrentAbilityState() != AbilityState::Ready) return false;
+
+    const Biomes biome = BiomeController::CurrentBiome().getBiomeType();
+    const S held = CurrentBucketState();
+    if (const std::optional<S> found = BiomeLiquid(biome)) {
+        if (held == S::Empty) {
+            SetStateOfBucket(*found, false);
+            return false;  // a scoop is not a use
+        }
+        if (held != *found) TransformBlockToNewBlock(Mixed(held, *found), n);
+        return SetStateOfBucket(S::Empty, false);
+    }
+    if (held == S::Empty) {
+        RaiseFailureEvent("ABILITY/ABILITY_BUCKET_NO_LIQUID");
+        return false;
+    }
+    RaiseFailureEvent("ABILITY/ABILITY_BUCKET_LIQUID_DUMPED");
+    SetStateOfBucket(S::Empty, false);
+    return false;
+}
+
+int32_t BucketAbility::LevelRequirement(BucketState state) { return static_cast<int32_t>(state); }
+
+bool BucketAbility::CanCarryLiquid(BucketState state) const {
+    return GetAbilityStatTypeValue(AbilityStatType::BucketPickUpLevel) >= static_cast<float>(LevelRequirement(state));
+}
+
+bool BucketAbility::SetStateOfBucket(BucketState state, bool) {
+    if (!CanCarryLiquid(state)) {
+        RaiseFailureEvent("ABILITY/ABILITY_BUCKET_NOT_HIGH_ENOUGH_LEVEL");
+        return false;
+    }
+    if (state == BucketState::Empty) {
+        Ability::ActivateAbility();
+    } else {
+        TweenLiquidDown();
+        if (BucketScoopEffect) AudioManager::Play(BucketScoopEffect, 0.0f);
+    }
+    set_CurrentBucketState(state);
+    return true;
+}
+
+void BucketAbility::TransformBlockToNewBlock(BlockIndex kind, int32_t count) {
+    if (SizzleEffect) AudioManager::Play(SizzleEffect, 0.0f);
+    BlockLevelManager::ClearBlockStack(false);
+    BlockLevelManager::AddBlocksToStack(kind, count);
+    BlockLevelManager::ChangeCurrentBlock(kind);
+    if (kind == BlockIndex::Obsidian) Achievements::GetAchievement(Achievements::AcIds::CreateObsidianBucket, true);
+}
+
+void BucketAbility::TweenLiquidDown() {
+    WavySprite* wave = WavySprite::Instance.get();
+    if (!wave) return;
+    engine::GameObject* go = wave->gameObject();
+    const engine::Vector3 s = go->transform()->localScale;
+    engine::Tween::Scale(go, {s.x, 8.0f, s.z}, 0.5f).setEase(engine::Ease::OutCirc).setLoopPingPong(1);
 }
 
 void BucketAbility::set_CurrentBucketState(BucketState state) {

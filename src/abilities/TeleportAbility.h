@@ -1,11 +1,41 @@
 #pragma once
-// The teleport: moves the player to a special biome for the in-use time and back afterwards.
-// Not built yet: the trip and the flash. Its ActivateAbility only notes the call and runs
-// the base activation.
+// The teleport: about a second after its flash the player is moved to one of the three special
+// biomes (Wasteland, Sky, RudaviduvOrav, drawn by weight) for the in-use time, then flashed back to
+// the biome they came from (Plain when they came from a special biome). Leaving the special biome
+// by other means ends the in-use time at once and skips the return. Main thread; the delays run on
+// the game's root object.
+#include <cstdint>
+#include <vector>
+
 #include "abilities/Ability.h"
+#include "mining/Biomes.h"
 
 class TeleportAbility : public Ability {
 public:
+    static constexpr const char* kEffectPath = "Prefabs/Abilities/TeleportEffect";
+    static constexpr float kEffectLifetime = 5.0f;
+    static constexpr float kSwitchDelay = 1.0f;
+
+    struct TeleportBiome {
+        Biomes BiomeEnum = Biomes::Wasteland;
+        int32_t BiomeBaseWeight = 10;
+        int32_t BiomeLuckWeight = 0;
+        int32_t BiomeCurrentWeight = 0;
+    };
+
+    Biomes LastBiomeLocation = Biomes::Plain;
+    bool InterruptedAbility = false;
+    std::vector<TeleportBiome> TeleportBiomes;
+
     explicit TeleportAbility(int32_t baseCoolDownInSeconds);
+    ~TeleportAbility() override;
     bool ActivateAbility() override;
+    void StartEffect();
+    void delayStart();
+    Biomes GetRandomBiomeFromList();
+    void EndTeleportAbility();
+    void EndEffect(AbilityState oldState, AbilityState newState);
+
+private:
+    static void CreateEffect(bool withCallback, TeleportAbility* ability);
 };

@@ -18,3 +18,7 @@ void MobControllerNew::SummonMob(MobType mobType, int32_t quantity, bool force, 
     TW_STAND_IN("MobControllerNew.SummonMob",
                 std::string(engine::EnumName(mobType)) + " x" + std::to_string(quantity) + (force ? ", forced" : ""));
 }
+
+void MobControllerNew::BlockDropAnimation(BlockIndex block, int32_t count, engine::Vector2) {
+    TW_STAND_IN("MobControllerNew.BlockDropAnimation", std::string(engine::EnumName(block)) + " x" + std::to_string(count));
+}

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "bosses/MobType.h"
+#include "engine/Math.h"
+#include "mining/BlockIndex.h"
 
 class MobControllerNew {
 public:
@@ -15,4 +17,6 @@ public:
     static void SummonMobFromStore();
     // That many mobs of the type after the delay; forced ones do not wait for the field to be free.
     static void SummonMob(MobType mobType, int32_t quantity, bool force, float delaySeconds);
+    // Icons of the block fly from a screen point into the inventory button; looks only.
+    static void BlockDropAnimation(BlockIndex block, int32_t count, engine::Vector2 screenPoint);
 };

@@ -3,7 +3,11 @@
 // second later (at once without the game's root object to time it).
 #include <functional>
 
+#include "engine/Math.h"
+
 class FadeGUI {
 public:
     static void LoadWithAnimation(std::function<void()> callback);
+    // To opaque in the colour over `duration`, held for `durationToHold`, then back over `duration`.
+    static void FadeInWithHold(float duration, float durationToHold, engine::Color color);
 };

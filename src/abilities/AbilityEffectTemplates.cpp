@@ -1,0 +1,231 @@
+// The templates of the field abilities. Each is built the way a scene editor would have authored
+// it: inactive where the ability enables it, clips with events at the moments the effect's code
+// expects, and the looks as coloured shapes.
+//
+// Sections: TNT, snowball, anvil, drill, teleport, potato.
+#include "abilities/AbilityEffectTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "abilities/DrillObject.h"
+#include "abilities/ExpandingObject.h"
+#include "abilities/LightningStrikeAbility.h"
+#include "abilities/MagicalAnvilEffect.h"
+#include "abilities/PotatoPrepped.h"
+#include "abilities/SnowballAbility.h"
+#include "abilities/SnowballObject.h"
+#include "abilities/TNTAbility.h"
+#include "abilities/TNTBlock.h"
+#include "abilities/TeleportAbility.h"
+#include "abilities/TeleportEffect.h"
+#include "abilities/Drill.h"
+#include "abilities/ExpandingExplosionAbility.h"
+#include "engine/Animation.h"
+#include "engine/Audio.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+using namespace engine;
+
+namespace {
+
+GameObject* Shape(const char* name, Transform* parent, Color color, Vector3 scale) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->localScale = scale;
+    go->AddComponent<MeshRenderer>()->color = color;
+    return go;
+}
+
+std::shared_ptr<AudioClip> Sound(const std::string& path) { return Resources::Load<AudioClip>(path); }
+
+// A clip of `length` seconds whose end runs `atEnd`.
+std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, std::function<void()> atEnd,
+                                    std::function<void(GameObject*, float)> sample = {}) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    clip->sample = std::move(sample);
+    clip->AddEvent({.time = length, .functionName = name + "End", .call = std::move(atEnd)});
+    return clip;
+}
+
+// A burst of particles where an effect goes off.
+GameObject* Burst(const char* name, Transform* parent, std::vector<Color> colors) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->AddComponent<ParticleAnimator>()->colorAnimation = std::move(colors);
+    go->AddComponent<ParticleEmitter>();
+    go->AddComponent<ParticleRenderer>();
+    return go;
+}
+
+// ---- TNT ----
+
+GameObject* TNT(Transform* parent) {
+    GameObject* go = Shape("TNT", parent, {0.85f, 0.1f, 0.1f, 1}, {0.45f, 0.45f, 0.45f});
+    go->SetActive(false);  // the throw routine enables it
+    go->layer = 2;         // "Ignore Raycast": taps go through it
+    go->AddComponent<BoxCollider>()->isTrigger = true;
+    go->AddComponent<Rigidbody>();
+    GameObject* sparks = Shape("Sparks", go->transform(), {1, 0.85f, 0.2f, 1}, {0.25f, 0.25f, 0.25f});
+    sparks->transform()->localPosition = {0, 0.7f, 0};
+    Burst("ExplodeEffect", go->transform(), {{1, 0.7f, 0.1f, 1}, {1, 0.3f, 0.1f, 1}, {0.3f, 0.3f, 0.3f, 1}});
+    auto* tnt = go->AddComponent<TNTBlock>();
+    // Into the field from the side it comes from, up, and toward the block.
+    tnt->xForce = -175;
+    tnt->yForce = 350;
+    tnt->zForce = 150;
+    tnt->ThrowSound = Sound("Audio/Abilities/TNTThrow");
+    tnt->ExplodeSound = Sound("Audio/Abilities/TNTExplode");
+    return go;
+}
+
+// ---- Snowball ----
+
+GameObject* Snowball(Transform* parent) {
+    GameObject* go = Shape("Snowball", parent, {0.92f, 0.96f, 1, 1}, {0.3f, 0.3f, 0.3f});
+    go->transform()->localPosition = {0, -2.5f, -5};
+    auto* ball = go->AddComponent<SnowballObject>();
+    ball->snowBallThrow = Sound("Audio/Abilities/SnowballThrow");
+    ball->snowBallHit = Sound("Audio/Abilities/SnowballHit");
+    return go;
+}
+
+// ---- Anvil ----
+
+constexpr float kAnvilFall = 0.6f;
+
+GameObject* MagicAnvil(Transform* parent) {
+    GameObject* go = Shape("MagicAnvil", parent, {0.45f, 0.45f, 0.55f, 1}, {1.4f, 0.9f, 1});
+    go->transform()->localPosition = {0, 6, -3};
+    auto* effect = go->AddComponent<MagicalAnvilEffect>();
+    effect->DelaySecondsAnimation = 0.2f;
+    Handle<MagicalAnvilEffect> self = effect;
+    auto clip = Clip("Fall", kAnvilFall + 0.4f, [self] {
+        if (self) Object::Destroy(self->gameObject());
+    }, [](GameObject* anvil, float t) {
+        // Falls onto the block, then rests there.
+        const float k = t >= kAnvilFall ? 1.0f : (t / kAnvilFall) * (t / kAnvilFall);
+        anvil->transform()->localPosition = {0, 6 - 6.2f * k, -3};
+    });
+    clip->AddEvent({.time = kAnvilFall, .functionName = "CameraShake", .call = [self] { if (self) self->CameraShake(); }});
+    clip->AddEvent({.time = kAnvilFall, .functionName = "Callback", .call = [self] { if (self) self->Callback(); }});
+    auto* animation = go->AddComponent<Animation>();
+    animation->playAutomatically = false;  // the effect starts it after its delay
+    animation->AddClip(clip, clip->name);
+    animation->clip = clip;
+    effect->AnvilAnimation = animation;
+    return go;
+}
+
+// ---- Drill ----
+
+GameObject* DrillMachine(Transform* parent) {
+    GameObject* go = GameObject::Create("Drill", parent);
+    Burst("DrillParticleSystem", go->transform(), {{0.9f, 0.9f, 0.9f, 0.8f}, {0.7f, 0.7f, 0.7f, 0.5f}});
+    Burst("Sparks", go->transform(), {{1, 0.9f, 0.3f, 1}, {1, 0.6f, 0.1f, 1}});
+    GameObject* body = Shape("DrillObject", go->transform(), {0.35f, 0.38f, 0.42f, 1}, {1.1f, 1.6f, 1});
+    GameObject* top = Shape("DrillTop", body->transform(), {0.95f, 0.75f, 0.2f, 1}, {0.6f, 0.35f, 1});
+    top->transform()->localPosition = {0, 0.65f, -0.01f};
+    auto* drill = go->AddComponent<DrillObject>();
+    drill->StartUpSound = Sound("Audio/Abilities/DrillStart");
+    drill->DrillLoop = Sound("Audio/Abilities/DrillLoop");
+    return go;
+}
+
+// ---- Teleport ----
+
+GameObject* TeleportFlash(Transform* parent) {
+    GameObject* go = GameObject::Create("TeleportEffect", parent);
+    GameObject* sparkle = Burst("Sparkle", go->transform(), {{1, 1, 1, 1}, {0.7f, 0.85f, 1, 1}});
+    sparkle->SetActive(false);
+    auto* effect = go->AddComponent<TeleportEffect>();
+    effect->TeleportSparkleEffect = sparkle;
+    effect->TeleportSoundEffect = Sound("Audio/Abilities/Teleport");
+    return go;
+}
+
+// ---- Potato ----
+
+constexpr const char* kPreppedPath = "Abilities/HotPotato/PotatoPrepped";
+constexpr const char* kSteamPath = "Abilities/HotPotato/Steam";
+constexpr const char* kExplosionPath = "Abilities/HotPotato/Explosion";
+
+GameObject* PotatoEffect(Transform* parent) {
+    GameObject* root = GameObject::Create("PotatoEffect", parent);
+    GameObject* background = GameObject::Create("Background", root->transform());
+    GameObject* holder = GameObject::Create("PotatoParent", root->transform());
+    GameObject* potato = Shape("Potato", holder->transform(), ExpandingObject::PictureColor("Potato"), {1.2f, 1.2f, 1});
+    potato->transform()->localPosition = {0, 0, -3};
+    potato->AddComponent<SphereCollider>();
+    auto* animation = potato->AddComponent<Animation>();
+    animation->playAutomatically = false;
+    auto* object = potato->AddComponent<ExpandingObject>();
+    Handle<ExpandingObject> self = object;
+    animation->AddClip(Clip(ExpandingObject::kIntroClip, 0.5f, [self] { if (self) self->AnimationEnteredEvent(); }),
+                       ExpandingObject::kIntroClip);
+    animation->AddClip(Clip(object->MainAnimation, 1.0f, [self] { if (self) self->PlayEndAnimation(); }), object->MainAnimation);
+    animation->AddClip(Clip(object->EndAnimation, 0.4f, [self] { if (self) self->AnimationCompleteEvent(); }),
+                       object->EndAnimation);
+    object->AnimationIntro = animation;
+    object->parentObject = holder;
+    object->backgroundParentObject = background;
+    object->potatoRenderer = potato->GetComponent<MeshRenderer>();
+    object->DefaultScale = potato->transform()->localScale;
+    object->potatoNode = potato;
+    object->mainParentNode = root;
+    object->TransitionChargeUp = Sound("Audio/Abilities/PotatoChargeUp");
+    object->BloopLevelUp = Sound("Audio/Abilities/PotatoBloop");
+    object->PopSuccessBaked = Sound("Audio/Abilities/PotatoBaked");
+    object->SizzleSteamBakedEffect = Sound("Audio/Abilities/PotatoSizzle");
+    object->PotatoHitEffect = {Sound("Audio/Abilities/PotatoHit1"), Sound("Audio/Abilities/PotatoHit2")};
+    object->PreppedPotato = Resources::Load<Template>(kPreppedPath);
+    object->steamTemplate = Resources::Load<Template>(kSteamPath);
+    return root;
+}
+
+GameObject* PotatoPreppedObject(Transform* parent) {
+    GameObject* go = Shape("PotatoPrepped", parent, ExpandingObject::PictureColor("Potato"), {1, 1, 1});
+    go->SetActive(false);  // the potato hands over its looks, then enables it, which starts the clip
+    auto* prepped = go->AddComponent<PotatoPrepped>();
+    prepped->pictureRenderer = go->GetComponent<MeshRenderer>();
+    prepped->explosionTemplate = Resources::Load<Template>(kExplosionPath);
+    Handle<PotatoPrepped> self = prepped;
+    auto clip = Clip("Explode", 0.5f, [self] { if (self) self->EndAnimation(); }, [](GameObject* p, float t) {
+        // Swells before it bursts.
+        const float k = 1 + 0.3f * t;
+        p->transform()->localScale = {k, k, 1};
+    });
+    auto* animation = go->AddComponent<Animation>();
+    animation->AddClip(clip, clip->name);
+    animation->clip = clip;
+    return go;
+}
+
+GameObject* Puff(Transform* parent, const char* name, std::vector<Color> colors, int32_t count) {
+    GameObject* go = Burst(name, parent, std::move(colors));
+    go->GetComponent<ParticleEmitter>()->Emit(count);
+    return go;
+}
+
+} // namespace
+
+void AbilityEffectTemplates::Register() {
+    Resources::RegisterTemplate(TNTAbility::kTemplatePath, TNT);
+    Resources::RegisterTemplate(SnowballAbility::kTemplatePath, Snowball);
+    Resources::RegisterTemplate(LightningStrikeAbility::kTemplatePath, MagicAnvil);
+    Resources::RegisterTemplate(Drill::kTemplatePath, DrillMachine);
+    Resources::RegisterTemplate(TeleportAbility::kEffectPath, TeleportFlash);
+    Resources::RegisterTemplate(ExpandingExplosionAbility::kTemplatePath, PotatoEffect);
+    Resources::RegisterTemplate(kPreppedPath, PotatoPreppedObject);
+    Resources::RegisterTemplate(kSteamPath, [](Transform* parent) {
+        return Puff(parent, "Steam", {{0.95f, 0.95f, 0.95f, 0.8f}, {0.8f, 0.8f, 0.8f, 0.4f}}, 24);
+    });
+    Resources::RegisterTemplate(kExplosionPath, [](Transform* parent) {
+        return Puff(parent, "Explosion", {{1, 0.8f, 0.2f, 1}, {1, 0.4f, 0.1f, 1}, {0.6f, 0.4f, 0.2f, 1}}, 64);
+    });
+}
