@@ -11,6 +11,8 @@
 #include "abilities/SkillController.h"
 #include "abilities/StatusEffectController.h"
 #include "abilities/UIPlayerEquipMenuScreen.h"
+#include "abilities/ui/UIAbilityInfoPopup.h"
+#include "abilities/ui/UIAbilityButtonv3.h"
 #include "abilities/ui/UIAbilityScreen.h"
 #include "abilities/ui/UIBoostPopup.h"
 #include "abilities/ui/UIBuffStrip.h"
@@ -33,6 +35,7 @@ void RegisterScreens() {
     UIAbilityScreen::RegisterTemplate();
     UIBuffStrip::RegisterTemplate();
     UIBoostPopup::RegisterTemplate();
+    UIAbilityInfoPopup::RegisterTemplate();
 }
 
 void BuildMainScene() {
@@ -53,6 +56,7 @@ void ResetState() {
     UIStatusEffectController::Lines = {};
     TutorialController::pendingForTests.clear();  // the skill tree's and the boost's gate
     UIAbilityScreen::ResetForTests();
+    UIAbilityButtonv3::s_errorCount = 0;
 }
 } // namespace
 

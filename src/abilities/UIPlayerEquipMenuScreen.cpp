@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "abilities/ui/UIAbilityTab.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "items/RunicMachineAvailablePip.h"
 #include "items/UIRunicMachineTab.h"
+#include "tutorials/TutorialController.h"
+#include "ui/UIHUDController.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/widgets/TabbedMenuTemplate.h"
@@ -34,12 +37,34 @@ void UIPlayerEquipMenuScreen::CheckFTEConditions() {
     UITabbedWindow* window = tabWindowController.get();
     UITabArrowIndicator* arrow = tabArrowController.get();
     if (!window || !arrow) return;
+    if (!TutorialController::SkillTreeEnabled()) {
+        if (GameObject* cover = SkillTreeFTECover.get(); cover && !cover->activeSelf()) cover->SetActive(true);
+        if (window->m_lastIndex == kSkillTabIndex) {
+            // Out through the inventory and back, so the menu comes up again on the ability tab.
+            UIHUDController* hud = UIHUDController::Instance.get();
+            if (hud) hud->ToggleInventory();
+            StartCoroutine(AtEndOfFrame([w = Handle<UITabbedWindow>(window)] {
+                if (!w) return;
+                w->ShowTabIndex(0);
+                if (UIHUDController* h = UIHUDController::Instance.get()) h->ToggleEquip();
+                w->ShowTabIndex(kSkillTabIndex);
+                w->ShowTabIndex(0);
+            }));
+        }
+    } else if (GameObject* cover = SkillTreeFTECover.get(); cover && cover->activeSelf()) {
+        cover->SetActive(false);
+    }
     if (UIRunicMachineTab::CheckForRunicMachineEnabled()) {
         arrow->EnableButton(UIRunicMachineTab::kTabIndex);
     } else {
         arrow->DisableButton(UIRunicMachineTab::kTabIndex);
         if (window->m_lastIndex == UIRunicMachineTab::kTabIndex) window->ShowTabIndex(0);
     }
+}
+
+engine::Routine UIPlayerEquipMenuScreen::AtEndOfFrame(std::function<void()> then) {
+    co_await WaitForEndOfFrame{};
+    then();
 }
 
 // ---- the template ----
@@ -76,7 +101,15 @@ GameObject* Build(Transform* parent) {
     pip->runicImagePip = image;
     pip->availSprite = "Textures/GUI/RunicIcon";
     menu->runicMachinePip = pip;
-    for (int i = 0; i < UIRunicMachineTab::kTabIndex; ++i) t.window->tabChildren.emplace_back(EmptyTab(t.body, i));
+    t.window->tabChildren.emplace_back(UIAbilityTab::BuildTab(t.body));
+    for (int i = 1; i < UIRunicMachineTab::kTabIndex; ++i) t.window->tabChildren.emplace_back(EmptyTab(t.body, i));
+    // Laid over the skill tab's button while the skill tree is closed.
+    GameObject* cover =
+        ScreenTemplates::Panel(t.buttons[UIPlayerEquipMenuScreen::kSkillTabIndex]->transform(), "SkillTreeFTECover", 0, 0, 0, 0);
+    RectOf(cover)->StretchToParent();
+    cover->GetComponent<Image>()->color = {0.08f, 0.08f, 0.1f, 0.8f};
+    cover->SetActive(false);
+    menu->SkillTreeFTECover = cover;
     t.window->tabChildren.emplace_back(UIRunicMachineTab::BuildTab(t.body));
     t.root->SetActive(true);
     return t.root;

@@ -31,11 +31,6 @@ protected:
         manager = UIScreenManager::Instance.get();
         ASSERT_NE(manager, nullptr);
     }
-    void ClickOn(GameObject* go, int framesAfter = 3) {
-        ASSERT_NE(go, nullptr);
-        const Vector2 at = RectOf(go)->ScreenRectTopLeft().center();
-        ClickAt(static_cast<int>(at.x), static_cast<int>(at.y), framesAfter);
-    }
     UIScreenManager* manager = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Math.h"
 #include "engine/Render.h"
+#include "engine/ui/RectTransform.h"
 #include "frontend/SdlFrontend.h"
 #include "support/EngineTest.h"
 
@@ -58,6 +59,12 @@ protected:
             SDL_PushEvent(&e);
         }
         Step(framesAfter);
+    }
+    // A click at the centre of a UI element, then a few frames.
+    void ClickOn(engine::GameObject* go, int framesAfter = 3) {
+        ASSERT_NE(go, nullptr);
+        const engine::Vector2 at = engine::RectOf(go)->ScreenRectTopLeft().center();
+        ClickAt(static_cast<int>(at.x), static_cast<int>(at.y), framesAfter);
     }
     // A click at a point of canvas space (bottom-left origin).
     void Click(engine::Vector2 bottomLeft) {

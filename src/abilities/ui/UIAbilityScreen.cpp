@@ -86,31 +86,6 @@ Text* Counter(Transform* parent, const std::string& name, Handle<GameObject>& ro
     return text;
 }
 
-UIAbilityCooldownView* BuildCooldownView(Transform* parent) {
-    GameObject* go = ScreenTemplates::Panel(parent, "CooldownView", 0, 0, 0, 0, false);
-    Fill(go);
-    auto* view = go->AddComponent<UIAbilityCooldownView>();
-
-    // In use: a green tint under the emptying circle, so even a throw of a fraction of a second shows.
-    GameObject* inUse = ScreenTemplates::Panel(go->transform(), "InUse", 0, 0, 0, 0);
-    Fill(inUse);
-    Plain(inUse, kInUseTint);
-    view->durationCircleIndicator = Pie(inUse->transform(), "DurationCircle", kInUse);
-    view->durationText = Digits(inUse->transform(), "DurationText", 30);
-    inUse->SetActive(false);
-    view->inUseRoot = inUse;
-
-    GameObject* cool = ScreenTemplates::Panel(go->transform(), "Cooldown", 0, 0, 0, 0);
-    Fill(cool);
-    Plain(cool, kCoolShade);
-    view->cooldownCircleIndicator = Pie(cool->transform(), "CooldownCircle", kCoolFill);
-    view->cooldownText = Digits(cool->transform(), "CooldownText", 30);
-    view->cooldownTextBigDigit = Digits(cool->transform(), "CooldownTextBig", 24);
-    cool->SetActive(false);
-    view->cooldownRoot = cool;
-    return view;
-}
-
 UIAbilityButton* BuildButton(Transform* parent, int32_t slot) {
     GameObject* go = ScreenTemplates::Panel(parent, "AbilitySlot" + std::to_string(slot), 0, 0, kButton, kButton);
     go->GetComponent<Image>()->color = kFace;
@@ -136,7 +111,7 @@ UIAbilityButton* BuildButton(Transform* parent, int32_t slot) {
     GameObject* icon = ScreenTemplates::Panel(active->transform(), "Icon", 0, 0, 0, 0);
     Fill(icon, 6);
     button->abilityIcon = Plain(icon, Color::White());
-    button->cooldownView = BuildCooldownView(active->transform());
+    button->cooldownView = UIAbilityScreen::BuildCooldownView(active->transform());
     button->stackableText = Counter(active->transform(), "Stack", button->stackRoot, {1, 0}, {44, 24}, 16);
     button->topStackableText = Counter(active->transform(), "TopStack", button->topStackRoot, {0.5f, 1}, {64, 28}, 18);
 
@@ -178,6 +153,31 @@ void SetButtonActive(UIAbilityButton* button, bool active) {
 }
 
 } // namespace
+
+UIAbilityCooldownView* UIAbilityScreen::BuildCooldownView(Transform* parent) {
+    GameObject* go = ScreenTemplates::Panel(parent, "CooldownView", 0, 0, 0, 0, false);
+    Fill(go);
+    auto* view = go->AddComponent<UIAbilityCooldownView>();
+
+    // In use: a green tint under the emptying circle, so even a throw of a fraction of a second shows.
+    GameObject* inUse = ScreenTemplates::Panel(go->transform(), "InUse", 0, 0, 0, 0);
+    Fill(inUse);
+    Plain(inUse, kInUseTint);
+    view->durationCircleIndicator = Pie(inUse->transform(), "DurationCircle", kInUse);
+    view->durationText = Digits(inUse->transform(), "DurationText", 30);
+    inUse->SetActive(false);
+    view->inUseRoot = inUse;
+
+    GameObject* cool = ScreenTemplates::Panel(go->transform(), "Cooldown", 0, 0, 0, 0);
+    Fill(cool);
+    Plain(cool, kCoolShade);
+    view->cooldownCircleIndicator = Pie(cool->transform(), "CooldownCircle", kCoolFill);
+    view->cooldownText = Digits(cool->transform(), "CooldownText", 30);
+    view->cooldownTextBigDigit = Digits(cool->transform(), "CooldownTextBig", 24);
+    cool->SetActive(false);
+    view->cooldownRoot = cool;
+    return view;
+}
 
 void UIAbilityScreen::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), BuildStrip); }
 

@@ -15,8 +15,10 @@
 
 namespace engine {
 class Canvas;
+class Transform;
 }
 class UIAbilityButton;
+class UIAbilityCooldownView;
 
 class UIAbilityScreen : public UIScreenManager::UIScreen {
 public:
@@ -37,6 +39,9 @@ public:
 
     // The template "UI/Screens/UIAbilityScreen" (again after a reset of the resources).
     static void RegisterTemplate();
+    // The in-use and cooldown indicator over a slot button, filling its parent (the equip menu's
+    // buttons wear the same).
+    static UIAbilityCooldownView* BuildCooldownView(engine::Transform* parent);
 
     void UpdateNumberOfSlotsShowing();
     void CheckAbilityUnlock();

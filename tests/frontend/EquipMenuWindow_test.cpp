@@ -1,0 +1,76 @@
+// The equip menu in the window: the HUD's Gear button opens "PlayerEquipMenu" on the ability tab
+// with its slots and list; a click on an owned ability opens "AbilityInfoPopup" with its stat
+// lines; its Equip puts the tab into replacing (the slots wobble) and a click on the empty slot
+// swaps the ability in, which the HUD strip follows. Screenshots: the tab, the popup, the
+// replacing tab, the tab after the swap.
+#include "abilities/AbilityController.h"
+#include "abilities/UIPlayerEquipMenuScreen.h"
+#include "abilities/ui/UIAbilityButtonv3.h"
+#include "abilities/ui/UIAbilityInfoPopup.h"
+#include "abilities/ui/UIAbilityScreen.h"
+#include "abilities/ui/UIAbilityTab.h"
+#include "debug/AbilityCommands.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "abilities/ui/UIAbilityButton.h"
+#include "frontend/WindowTest.h"
+#include "mining/BootedGame.h"
+#include "ui/UIHUDController.h"
+#include "ui/UIScreenManager.h"
+#include "ui/widgets/UITabbedWindow.h"
+
+using namespace engine;
+
+namespace {
+
+class EquipMenuWindowTest : public tw::test::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+        manager = UIScreenManager::Instance.get();
+        ASSERT_NE(manager, nullptr);
+    }
+    UIScreenManager* manager = nullptr;
+};
+
+TEST_F(EquipMenuWindowTest, TheGearButtonOpensTheAbilityTabWhereAnAbilityIsEquippedIntoAFreeSlot) {
+    for (AbilityType t : {AbilityType::TNT, AbilityType::Drill, AbilityType::LuckPotion}) ASSERT_TRUE(AbilityCommands::Give(t, 1));
+    ASSERT_TRUE(AbilityCommands::Equip(AbilityType::TNT));
+    Step(5);
+    ClickOn(UIHUDController::Instance->playerLoc->gameObject(), 30);
+    auto* menu = manager->GetScreenComponent<UIPlayerEquipMenuScreen>();
+    ASSERT_NE(menu, nullptr);
+    auto* tab = menu->tabWindowController->tabChildren[0]->GetComponent<UIAbilityTab>();
+    ASSERT_TRUE(tab && tab->isActivated());
+    Shot("equip-ability-tab.png");
+
+    UIAbilityButtonv3* drill = nullptr;
+    for (auto& b : tab->m_scrollviewButtons)
+        if (b->targetAbility()->CurrentAbility == AbilityType::Drill) drill = b.get();
+    ClickOn(drill->gameObject(), 30);
+    auto* popup = manager->GetScreenComponent<UIAbilityInfoPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(manager->GetActiveScreenName(), UIAbilityInfoPopup::kScreenName);
+    EXPECT_FALSE(popup->statLines[0]->abilityStatValueText->text.empty());
+    Shot("equip-ability-popup.png");
+
+    ClickOn(popup->equipButton->gameObject(), 20);
+    EXPECT_EQ(tab->state(), UIAbilityTab::AbilityTabState::Replacing);
+    Step(10);
+    Shot("equip-ability-replacing.png");
+    ClickOn(tab->m_equippedButtons[1]->gameObject(), 20);
+    EXPECT_EQ(AbilityController::AbilitiesEquipped[1], AbilityController::GetAbility(AbilityType::Drill));
+    EXPECT_FALSE(drill->gameObject()->activeSelf());
+    EXPECT_EQ(tab->m_equippedButtons[1]->icon->sprite, "Textures/Abilities/icons/Drill");
+    Shot("equip-ability-swapped.png");
+
+    manager->BackToRoot();
+    Step(30);
+    UIAbilityButton* slot = UIAbilityScreen::Instance()->abilitybuttons[1].get();
+    ASSERT_TRUE(slot && slot->gameObject()->activeInHierarchy());
+}
+
+} // namespace
