@@ -1,44 +1,46 @@
 #include "engine/Render.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace engine {
 
-void DrawList::FillRect(Rect r, Color c) {
-    DrawCommand cmd;
-    cmd.kind = DrawCommand::Kind::FillRect;
-    cmd.rect = r;
-    cmd.color = c;
-    commands_.push_back(std::move(cmd));
-}
+void DrawList::FillRect(Rect r, Color c) { commands_.emplace_back(DrawCommand::Kind::FillRect, r, c); }
 
-void DrawList::FrameRect(Rect r, Color c) {
-    DrawCommand cmd;
-    cmd.kind = DrawCommand::Kind::FrameRect;
-    cmd.rect = r;
-    cmd.color = c;
-    commands_.push_back(std::move(cmd));
-}
+void DrawList::FrameRect(Rect r, Color c) { commands_.emplace_back(DrawCommand::Kind::FrameRect, r, c); }
 
 void DrawList::Text(Rect r, const std::string& text, float fontSize, Color c, TextAlign align) {
-    DrawCommand cmd;
-    cmd.kind = DrawCommand::Kind::Text;
-    cmd.rect = r;
-    cmd.color = c;
+    DrawCommand& cmd = Emplace(DrawCommand::Kind::Text, r, c);
     cmd.text = text;
     cmd.fontSize = fontSize;
     cmd.align = align;
-    commands_.push_back(std::move(cmd));
 }
 
 void DrawList::Sprite(Rect r, const std::string& spriteName, Color tint) {
-    DrawCommand cmd;
-    cmd.kind = DrawCommand::Kind::Sprite;
-    cmd.rect = r;
-    cmd.color = tint;
-    cmd.text = spriteName;
-    commands_.push_back(std::move(cmd));
+    Emplace(DrawCommand::Kind::Sprite, r, tint).text = spriteName;
 }
+
+void DrawList::Clear() {
+    // Bounded, so one frame with an unusual crowd of long texts does not hold their memory for good.
+    constexpr size_t kMaxSpare = 8192, kMaxSpareCapacity = 256;
+    for (DrawCommand& cmd : commands_) {
+        std::string& text = cmd.text;
+        if (text.capacity() <= std::string().capacity() || text.capacity() > kMaxSpareCapacity) continue;
+        if (spareTexts_.size() >= kMaxSpare) break;
+        text.clear();
+        spareTexts_.push_back(std::move(text));
+    }
+    commands_.clear();
+}
+
+void NullRenderer::Render(const DrawList& list) {
+    // The frame's own list stays as it is until the next frame is drawn, so it is not copied.
+    lastIsFrame_ = &list == &Graphics::LastFrame();
+    if (lastIsFrame_) last_.Clear();
+    else last_ = list;
+}
+
+const DrawList& NullRenderer::Last() const { return lastIsFrame_ ? Graphics::LastFrame() : last_; }
 
 Vector2 NullRenderer::MeasureText(const std::string& text, float fontSize) {
     // Roughly DejaVu Sans: about 0.6 em per character.
@@ -57,13 +59,22 @@ struct Layer {
 struct GraphicsState {
     NullRenderer nullRenderer;
     IRenderer* renderer = nullptr;
-    std::vector<Layer> layers;
+    // Each layer stays where it was made, so a frame calls its function in place; a layer removed
+    // while the frame draws (often by its own function) is kept alive until the frame is drawn.
+    std::vector<std::unique_ptr<Layer>> layers;
+    std::vector<std::unique_ptr<Layer>> removedWhileDrawing;
+    std::vector<Layer*> drawing;  // the layers there were when this frame began
+    bool inFrame = false;
     int nextId = 1;
     DrawList frame;
 };
 GraphicsState& G() {
     static GraphicsState g;
     return g;
+}
+void Retire(GraphicsState& g, std::unique_ptr<Layer>& layer) {
+    layer->id = 0;  // not drawn again, even later in this frame
+    if (g.inFrame) g.removedWhileDrawing.push_back(std::move(layer));
 }
 } // namespace
 
@@ -73,35 +84,37 @@ void Graphics::SetRenderer(IRenderer* renderer) { G().renderer = renderer; }
 int Graphics::AddLayer(int order, std::function<void(DrawList&)> draw) {
     auto& g = G();
     int id = g.nextId++;
-    Layer layer{id, order, std::move(draw)};
     auto it = std::upper_bound(g.layers.begin(), g.layers.end(), order,
-                               [](int o, const Layer& l) { return o < l.order; });
-    g.layers.insert(it, std::move(layer));
+                               [](int o, const std::unique_ptr<Layer>& l) { return o < l->order; });
+    g.layers.insert(it, std::make_unique<Layer>(Layer{id, order, std::move(draw)}));
     return id;
 }
 
 void Graphics::RemoveLayer(int id) {
-    auto& layers = G().layers;
-    layers.erase(std::remove_if(layers.begin(), layers.end(), [id](const Layer& l) { return l.id == id; }),
-                 layers.end());
+    auto& g = G();
+    auto it = std::find_if(g.layers.begin(), g.layers.end(), [id](const std::unique_ptr<Layer>& l) { return l->id == id; });
+    if (it == g.layers.end()) return;
+    Retire(g, *it);
+    g.layers.erase(it);
 }
 
-void Graphics::RemoveAllLayers() { G().layers.clear(); }
+void Graphics::RemoveAllLayers() {
+    auto& g = G();
+    for (auto& layer : g.layers) Retire(g, layer);
+    g.layers.clear();
+}
 
 void Graphics::RenderFrame() {
     auto& g = G();
     g.frame.Clear();
-    // A layer may add or remove layers while drawing; walk a copy of the ids.
-    std::vector<int> ids;
-    ids.reserve(g.layers.size());
-    for (auto& l : g.layers) ids.push_back(l.id);
-    for (int id : ids) {
-        auto it = std::find_if(g.layers.begin(), g.layers.end(), [id](const Layer& l) { return l.id == id; });
-        if (it != g.layers.end()) {
-            auto draw = it->draw;
-            draw(g.frame);
-        }
-    }
+    // Layers added while the frame draws wait for the next frame.
+    g.drawing.clear();
+    for (auto& l : g.layers) g.drawing.push_back(l.get());
+    g.inFrame = true;
+    for (Layer* layer : g.drawing)
+        if (layer->id != 0) layer->draw(g.frame);
+    g.inFrame = false;
+    g.removedWhileDrawing.clear();
     Renderer().Render(g.frame);
 }
 

@@ -39,14 +39,29 @@ public:
     void Text(Rect r, const std::string& text, float fontSize, Color c, TextAlign align = TextAlign::UpperLeft);
     void Sprite(Rect r, const std::string& spriteName, Color tint);
     void Add(DrawCommand cmd) { commands_.push_back(std::move(cmd)); }
-    // A new command at the end, to be filled in where it stands.
-    DrawCommand& Emplace() { return commands_.emplace_back(); }
-    DrawCommand& Emplace(DrawCommand::Kind kind, Rect rect, Color color) { return commands_.emplace_back(kind, rect, color); }
+    // A new command at the end, to be filled in where it stands. Its text is empty but may keep
+    // the storage of an earlier frame's text, so assigning one does not allocate.
+    DrawCommand& Emplace() { return WithSpareText(commands_.emplace_back()); }
+    DrawCommand& Emplace(DrawCommand::Kind kind, Rect rect, Color color) {
+        DrawCommand& cmd = commands_.emplace_back(kind, rect, color);
+        return kind == DrawCommand::Kind::Text || kind == DrawCommand::Kind::Sprite ? WithSpareText(cmd) : cmd;
+    }
     const std::vector<DrawCommand>& Commands() const { return commands_; }
-    void Clear() { commands_.clear(); }
+    void Clear();
 
 private:
+    DrawCommand& WithSpareText(DrawCommand& cmd) {
+        if (!spareTexts_.empty()) {
+            cmd.text.swap(spareTexts_.back());
+            spareTexts_.pop_back();
+        }
+        return cmd;
+    }
+
     std::vector<DrawCommand> commands_;
+    // Emptied texts of cleared commands with their heap storage: a frame's list is rebuilt every
+    // frame with much the same sprite names and labels, most too long for a string's own buffer.
+    std::vector<std::string> spareTexts_;
 };
 
 class IRenderer {
@@ -63,13 +78,14 @@ public:
 // Used headless and in tests: keeps the last list, measures text with a fixed advance.
 class NullRenderer : public IRenderer {
 public:
-    void Render(const DrawList& list) override { last_ = list; }
+    void Render(const DrawList& list) override;
     bool WriteScreenshot(const std::string&) override { return false; }
     Vector2 MeasureText(const std::string& text, float fontSize) override;
-    const DrawList& Last() const { return last_; }
+    const DrawList& Last() const;
 
 private:
     DrawList last_;
+    bool lastIsFrame_ = false;  // the last list was the frame's own, which stays until the next frame
 };
 
 // The renderer in use and the ordered draw layers that fill each frame's list.

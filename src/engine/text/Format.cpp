@@ -48,7 +48,11 @@ Decimal FromDouble(double value, int precision) {
     if (value == 0) return d;
     d.negative = value < 0;
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, std::fabs(value));
+    // Exactly what printf's "%.*e" writes (the exact binary value, ties to even), without its
+    // big-number arithmetic: counters format their value every frame.
+    auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific,
+                                precision - 1);
+    *result.ptr = '\0';
     ReadScientific(buffer, d);
     d.negative = d.negative && !d.IsZero();
     return d;

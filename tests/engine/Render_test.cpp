@@ -1,0 +1,98 @@
+// The frame's draw layers and its list: layers changed while a frame draws, and command texts
+// that keep their storage from frame to frame.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Render.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class RenderTest : public tw::test::EngineTest {
+protected:
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const DrawCommand& c : Graphics::LastFrame().Commands()) texts.push_back(c.text);
+        return texts;
+    }
+};
+
+TEST_F(RenderTest, LayersChangedWhileAFrameDrawsFollowTheFrameAsItBegan) {
+    struct Case {
+        const char* name;
+        // Given the ids of layers "a", "b" (drawn in that order), what "a" does while it draws.
+        std::function<void(int a, int b, std::vector<std::string>& log)> duringA;
+        std::vector<std::string> firstFrame, secondFrame;
+    };
+    const std::vector<Case> cases = {
+        {"a removes itself", [](int a, int, auto&) { Graphics::RemoveLayer(a); }, {"a", "b"}, {"b"}},
+        {"a removes b", [](int, int b, auto&) { Graphics::RemoveLayer(b); }, {"a"}, {"a"}},
+        {"a removes every layer", [](int, int, auto&) { Graphics::RemoveAllLayers(); }, {"a"}, {}},
+        // Each frame's new "c" is drawn from the next frame on.
+        {"a adds c", [](int, int, auto& log) { Graphics::AddLayer(5, [&log](DrawList&) { log.push_back("c"); }); },
+         {"a", "b"}, {"a", "b", "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Graphics::RemoveAllLayers();
+        std::vector<std::string> log;
+        int a = 0, b = 0;
+        // What a layer's function holds must live on through the call that removes it.
+        auto name = std::make_shared<std::string>("a, a layer with a name too long for a short string");
+        a = Graphics::AddLayer(1, [&, name](DrawList&) {
+            c.duringA(a, b, log);
+            log.push_back(name->substr(0, 1));
+        });
+        b = Graphics::AddLayer(2, [&log](DrawList&) { log.push_back("b"); });
+        Frames(1);
+        EXPECT_EQ(log, c.firstFrame);
+        log.clear();
+        Frames(1);
+        EXPECT_EQ(log, c.secondFrame);
+    }
+    Graphics::RemoveAllLayers();
+}
+
+TEST_F(RenderTest, EveryFramesTextsAreItsOwn) {
+    const std::string longName = "Blocks/AVeryLongSpriteNameIndeed";
+    int frame = 0;
+    Graphics::AddLayer(0, [&](DrawList& list) {
+        if (frame == 0) {
+            list.Sprite({0, 0, 10, 10}, longName, Color::White());
+            list.Text({0, 0, 10, 10}, "a label long enough to need the heap", 12, Color::White());
+            list.Sprite({0, 0, 10, 10}, longName + "2", Color::White());
+        } else {
+            // Commands without a text, and a shorter one, after a frame of long ones.
+            list.FillRect({0, 0, 10, 10}, Color::White());
+            list.Emplace();
+            list.Emplace(DrawCommand::Kind::Sprite, {0, 0, 1, 1}, Color::White()).text += "x";
+            list.Text({0, 0, 10, 10}, "short", 12, Color::White());
+        }
+    });
+    Frames(1);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{longName, "a label long enough to need the heap", longName + "2"}));
+    // The null renderer shows the frame's own list.
+    auto& shown = static_cast<NullRenderer&>(Graphics::Renderer()).Last();
+    EXPECT_EQ(shown.Commands().size(), 3u);
+    frame = 1;
+    Frames(1);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"", "", "x", "short"}));
+    EXPECT_EQ(shown.Commands().size(), 4u);
+
+    // A list of someone else's is kept as it was rendered.
+    DrawList other;
+    other.Text({0, 0, 1, 1}, "rendered from elsewhere", 12, Color::White());
+    Graphics::Renderer().Render(other);
+    other.Clear();
+    const auto& last = static_cast<NullRenderer&>(Graphics::Renderer()).Last().Commands();
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0].text, "rendered from elsewhere");
+}
+
+} // namespace
