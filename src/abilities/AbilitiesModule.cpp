@@ -16,6 +16,7 @@
 #include "abilities/ui/UIAbilityScreen.h"
 #include "abilities/ui/UIBoostPopup.h"
 #include "abilities/ui/UIBuffStrip.h"
+#include "abilities/ui/UISkillInfoPopup.h"
 #include "abilities/ui/UIStatusEffectLine.h"
 #include "core/GameModule.h"
 #include "engine/Object.h"
@@ -36,6 +37,7 @@ void RegisterScreens() {
     UIBuffStrip::RegisterTemplate();
     UIBoostPopup::RegisterTemplate();
     UIAbilityInfoPopup::RegisterTemplate();
+    UISkillInfoPopup::RegisterTemplate();
 }
 
 void BuildMainScene() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "abilities/ui/UIAbilityTab.h"
+#include "abilities/ui/UISkillTab.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -102,7 +103,8 @@ GameObject* Build(Transform* parent) {
     pip->availSprite = "Textures/GUI/RunicIcon";
     menu->runicMachinePip = pip;
     t.window->tabChildren.emplace_back(UIAbilityTab::BuildTab(t.body));
-    for (int i = 1; i < UIRunicMachineTab::kTabIndex; ++i) t.window->tabChildren.emplace_back(EmptyTab(t.body, i));
+    t.window->tabChildren.emplace_back(UISkillTab::BuildTab(t.body));
+    for (int i = 2; i < UIRunicMachineTab::kTabIndex; ++i) t.window->tabChildren.emplace_back(EmptyTab(t.body, i));
     // Laid over the skill tab's button while the skill tree is closed.
     GameObject* cover =
         ScreenTemplates::Panel(t.buttons[UIPlayerEquipMenuScreen::kSkillTabIndex]->transform(), "SkillTreeFTECover", 0, 0, 0, 0);

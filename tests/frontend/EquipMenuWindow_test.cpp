@@ -9,6 +9,12 @@
 #include "abilities/ui/UIAbilityInfoPopup.h"
 #include "abilities/ui/UIAbilityScreen.h"
 #include "abilities/ui/UIAbilityTab.h"
+#include "abilities/ui/UISkillInfoPopup.h"
+#include "abilities/ui/UISkillTab.h"
+#include "abilities/ui/UISkillTree.h"
+#include "engine/ui/Localization.h"
+#include "state/GameData.h"
+#include "ui/widgets/UITabArrowIndicator.h"
 #include "debug/AbilityCommands.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -71,6 +77,45 @@ TEST_F(EquipMenuWindowTest, TheGearButtonOpensTheAbilityTabWhereAnAbilityIsEquip
     Step(30);
     UIAbilityButton* slot = UIAbilityScreen::Instance()->abilitybuttons[1].get();
     ASSERT_TRUE(slot && slot->gameObject()->activeInHierarchy());
+}
+
+} // namespace
+
+namespace {
+
+using SkillWindowTest = EquipMenuWindowTest;
+
+TEST_F(SkillWindowTest, TheSkillTabSellsAPointAndTheSkillPopupSpendsIt) {
+    GameData::currentPicks = 150;  // the first point costs 100
+    Step(5);
+    ClickOn(UIHUDController::Instance->playerLoc->gameObject(), 30);
+    auto* menu = manager->GetScreenComponent<UIPlayerEquipMenuScreen>();
+    ASSERT_NE(menu, nullptr);
+    ClickOn(menu->tabArrowController->tabTargetData[UISkillTab::kTabIndex].moveTarget->gameObject(), 30);
+    auto* tab = menu->tabWindowController->tabChildren[UISkillTab::kTabIndex]->GetComponent<UISkillTab>();
+    ASSERT_TRUE(tab && tab->isActivated());
+    UISkillTree* tree = tab->trees[0].get();
+    ASSERT_TRUE(tree && tree->m_arrowsCreated);
+    Shot("skill-tab.png");
+
+    ClickOn(tab->UnlockButton->gameObject(), 20);
+    EXPECT_EQ(GameData::skillPointsPending, 1);
+    EXPECT_EQ(GameData::currentPicks, 50);
+    EXPECT_EQ(tab->pendingPointsTextParam->Parameters().at("NUM"), "1");
+
+    UISkillTreeRowItem* cell = tree->Rows[0]->SkillItems[1].get();  // the first row's middle skill
+    ClickOn(cell->contents.get(), 30);
+    auto* popup = manager->GetScreenComponent<UISkillInfoPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(manager->GetActiveScreenName(), UISkillInfoPopup::kScreenName);
+    Shot("skill-popup.png");
+    ClickOn(popup->upgradeButton->gameObject(), 20);
+    EXPECT_EQ(GameData::skillPointsPending, 0);
+    EXPECT_EQ(cell->SkillData->UnlockLevel(), 1);
+    popup->Cleanup();
+    Step(10);
+    EXPECT_EQ(cell->countText->text, "1");
+    Shot("skill-tab-after.png");
 }
 
 } // namespace

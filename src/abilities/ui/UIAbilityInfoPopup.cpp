@@ -5,6 +5,7 @@
 
 #include "abilities/Ability.h"
 #include "abilities/AbilityController.h"
+#include "abilities/ui/ModalFrame.h"
 #include "abilities/ui/UIAbilityTab.h"
 #include "core/AudioManager.h"
 #include "core/Localizer.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "state/GameData.h"
-#include "ui/PopupLook.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIPickCount.h"
@@ -285,17 +285,13 @@ UIAbilityUpgradeLine* BuildHeader(Transform* box) {
 }
 
 GameObject* Build(Transform* parent) {
-    GameObject* root = ScreenTemplates::ScreenRoot(parent, UIAbilityInfoPopup::kScreenName);
-    root->SetActive(false);  // wakes once wired
-    auto* popup = root->AddComponent<UIAbilityInfoPopup>();
-    popup->isModal = true;
-    GameObject* shade = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);
-    RectOf(shade)->StretchToParent();
-    shade->GetComponent<Image>()->color = PopupLook::kShade;
+    auto frame = ModalFrame<UIAbilityInfoPopup>::Build(parent, UIAbilityInfoPopup::kScreenName, 480, 660);
+    GameObject* root = frame.root;
+    auto* popup = frame.screen;
+    GameObject* shade = frame.shade;
     shade->AddComponent<Button>()->onClick.Add(Action(popup, &UIAbilityInfoPopup::OnCloseButton));
 
-    GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 480, 660);
-    box->GetComponent<Image>()->color = PopupLook::kPanel;
+    GameObject* box = frame.box;
     popup->abilityLine = BuildHeader(box->transform());
 
     // The stat rows, two lines a row, under the header.

@@ -1,6 +1,7 @@
 #include "abilities/ui/UIBoostPopup.h"
 
 #include "abilities/BoostController.h"
+#include "abilities/ui/ModalFrame.h"
 #include "abilities/ui/UIStatusEffectLine.h"
 #include "core/AudioManager.h"
 #include "engine/Resources.h"
@@ -13,7 +14,6 @@
 #include "state/GameData.h"
 #include "store/EliteSubController.h"
 #include "ui/GUIUtil.h"
-#include "ui/PopupLook.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 
@@ -103,16 +103,11 @@ void UIBoostPopup::OnCancelButton() { RemoveSelf(); }
 namespace {
 
 GameObject* Build(Transform* parent) {
-    GameObject* root = ScreenTemplates::ScreenRoot(parent, UIBoostPopup::kScreenName);
-    root->SetActive(false);  // wakes once wired
-    auto* popup = root->AddComponent<UIBoostPopup>();
-    popup->isModal = true;
-    GameObject* shade = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);
-    RectOf(shade)->StretchToParent();
-    shade->GetComponent<Image>()->color = PopupLook::kShade;
+    auto frame = ModalFrame<UIBoostPopup>::Build(parent, UIBoostPopup::kScreenName, 480, 560);
+    GameObject* root = frame.root;
+    auto* popup = frame.screen;
 
-    GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 480, 560);
-    box->GetComponent<Image>()->color = PopupLook::kPanel;
+    GameObject* box = frame.box;
 
     GameObject* title = ScreenTemplates::Label(box->transform(), "Title", UIBoostPopup::kTitleTerm, 30);
     ScreenTemplates::Place(title, {0.5f, 1}, {0, -40}, {440, 56});
