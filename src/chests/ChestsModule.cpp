@@ -4,6 +4,8 @@
 #include "chests/ChestController.h"
 #include "chests/ChestDiscoverController.h"
 #include "chests/ChestMemory.h"
+#include "chests/rewards/ItemCostTiers.h"
+#include "chests/rewards/ItemTiers.h"
 #include "core/GameModule.h"
 
 namespace {
@@ -16,6 +18,8 @@ void BuildMainScene() {
 
 void ResetState() {
     ChestMemory::ResetForTests();
+    ItemCostTiers::ClearData();
+    ItemTiers::ResetForTests();
     ChestController::OnChestAdded.Clear();
     ChestController::OnStateLoaded.Clear();
     ChestController::OnChestReadyEvent.Clear();

@@ -3,19 +3,57 @@
 #include <cmath>
 
 #include "core/AudioManager.h"
+#include "engine/Delegate.h"
 #include "items/ArtifactDust.h"
 #include "items/EnderPearls.h"
 #include "items/RunicDust.h"
 #include "state/GameData.h"
 #include "state/StatController.h"
 
-ItemCost::ItemCost(BlockIndex block, int32_t newCost, bool discounted)
-    : currencyBlock(block), baseCost(newCost), cost(newCost), useStoreDiscount(discounted) {
-    UpdateCost();
+ItemCost::ItemCost(BlockIndex block, int32_t newCost, bool useStoreDiscount) : currencyBlock(block) {
+    if (useStoreDiscount) {
+        SetupCostWithDiscount(newCost);
+    } else {
+        baseCost = newCost;
+        cost = newCost;
+    }
 }
 
-void ItemCost::UpdateCost() {
-    if (!useStoreDiscount) return;
+ItemCost::ItemCost(const ItemCost& other) : currencyBlock(other.currencyBlock), baseCost(other.baseCost), cost(other.cost) {
+    Follow(other.followsDiscount_);
+}
+
+ItemCost& ItemCost::operator=(const ItemCost& other) {
+    if (this == &other) return *this;
+    currencyBlock = other.currencyBlock;
+    baseCost = other.baseCost;
+    cost = other.cost;
+    Follow(other.followsDiscount_);
+    return *this;
+}
+
+ItemCost::~ItemCost() { Follow(false); }
+
+void ItemCost::Follow(bool on) {
+    if (on == followsDiscount_) return;
+    const engine::Action handler(this, &ItemCost::UpdateCostWithDiscount);
+    if (on) StatController::StoreDiscountUpdated += handler;
+    else StatController::StoreDiscountUpdated -= handler;
+    followsDiscount_ = on;
+}
+
+void ItemCost::SetupCostWithDiscount(int32_t newCost) {
+    baseCost = newCost;
+    UpdateCostWithDiscount();
+    Follow(true);
+}
+
+void ItemCost::SetCostNoDiscount(int32_t newCost) {
+    baseCost = newCost;
+    cost = newCost;
+}
+
+void ItemCost::UpdateCostWithDiscount() {
     const float discount = StatController::CalculatedStats[Stat::StoreDiscount];
     cost = baseCost;
     if (!(discount > 0.0f) || baseCost <= 0) return;
@@ -23,23 +61,20 @@ void ItemCost::UpdateCost() {
     // negative price, which the block inventory would pay out as a gift: the whole price is the
     // most it takes off.
     const float off = std::floor(discount / 100.0f * static_cast<float>(baseCost));
-    cost -= off >= static_cast<float>(baseCost) ? baseCost : static_cast<int32_t>(off);
+    cost -= off >= static_cast<float>(baseCost) ? baseCost : static_cast<int32_t>(std::max(0.0f, off));
 }
 
 bool ItemCost::AttemptPurchase() {
-    UpdateCost();
-    bool paid = false;
     switch (currencyBlock) {
-    case BlockIndex::ArtifactDust: paid = ArtifactDust::Spend(cost); break;
-    case BlockIndex::EnderPearl: paid = EnderPearls::Spend(cost, "itemcost"); break;
-    case BlockIndex::Runic: paid = RunicDust::Spend(cost, "itemcost"); break;
-    default:
-        if (cost >= 0 && GameData::GetBlockCount(currencyBlock) >= cost) {
-            GameData::RemoveBlockFromInventory(currencyBlock, cost);
-            paid = true;
-        }
-        break;
+    case BlockIndex::ArtifactDust: return ArtifactDust::Spend(cost);
+    case BlockIndex::EnderPearl: return EnderPearls::Spend(cost, "itemcost");
+    case BlockIndex::Runic: return RunicDust::Spend(cost, "itemcost");
+    default: break;
     }
-    if (!paid) AudioManager::Play(ResourceManager::AudioLabel::InsufficientFunds);
-    return paid;
+    if (cost < 0 || GameData::GetBlockCount(currencyBlock) < cost) {
+        AudioManager::Play(ResourceManager::AudioLabel::InsufficientFunds);
+        return false;
+    }
+    GameData::RemoveBlockFromInventory(currencyBlock, cost);
+    return true;
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/PFAuthController.h"
+#include "chests/rewards/ItemCostTiers.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
@@ -114,6 +115,7 @@ bool GameBalance::InitGameBalance(std::shared_ptr<GameBalance> candidate) {
     Damage::UpdateCurrentStats();
     GameData::updatePPS();
     BiomeCosts::ClearData();
+    ItemCostTiers::ClearData();
 
     OnGameBalanceRefreshed.Invoke();
     engine::Debug::Log("GameBalance applied, version " + gameBalance->GameBalanceVersionString + "." +

@@ -204,7 +204,9 @@ TEST_F(SpecialCurrencyTest, PricesArePaidThroughTheirCounterWithTheStoreDiscount
         ItemCost price(c.block, c.price);
         EXPECT_EQ(price.AttemptPurchase(), c.paid);
         EXPECT_EQ(held(c.block), c.left);
-        EXPECT_EQ(tw::test::PlayingSoundLabels() == std::vector<std::string>{"InsufficientFunds"}, !c.paid);
+        // The special currencies' own spends refuse without a sound of the price's.
+        const bool ordinary = c.block == BlockIndex::Clay;
+        EXPECT_EQ(tw::test::PlayingSoundLabels() == std::vector<std::string>{"InsufficientFunds"}, !c.paid && ordinary);
     }
     EXPECT_EQ(GameData::GetBlockCount(BlockIndex::Runic), 500);
 
@@ -212,12 +214,12 @@ TEST_F(SpecialCurrencyTest, PricesArePaidThroughTheirCounterWithTheStoreDiscount
     ItemCost discounted(BlockIndex::Clay, 99, true);
     EXPECT_EQ(discounted.cost, 99);
     SetStat(Stat::StoreDiscount, 10);
-    discounted.UpdateCost();
+    discounted.UpdateCostWithDiscount();
     EXPECT_EQ(discounted.baseCost, 99);
     EXPECT_EQ(discounted.cost, 90);  // 9.9 off, floored
     EXPECT_EQ(ItemCost(BlockIndex::Clay, 99).cost, 99) << "a price without the discount";
     SetStat(Stat::StoreDiscount, 250);  // never below nothing: a negative price would pay out blocks
-    discounted.UpdateCost();
+    discounted.UpdateCostWithDiscount();
     EXPECT_EQ(discounted.cost, 0);
     GameData::AddBlockToInventory(BlockIndex::Clay, 3, false, 0);
     EXPECT_TRUE(discounted.AttemptPurchase());
