@@ -1,9 +1,13 @@
 // The weighted draw of Plain's next block, and one hit that breaks the block in front: yield,
-// inventory, the next block in place and the four break events with a subscriber each.
+// inventory, the next block in place and the four break events with a subscriber each; then the
+// same with chest discovery counting the break (its goal, a chest into a slot every thousand
+// breaks until the slots are full).
 #include <benchmark/benchmark.h>
 
 #include "GameStateReset.h"
 
+#include "chests/ChestController.h"
+#include "chests/ChestDiscoverController.h"
 #include "core/ResourceManager.h"
 #include "core/StandInCalls.h"
 #include "engine/Clock.h"
@@ -13,6 +17,7 @@
 #include "mining/BiomeController.h"
 #include "mining/BlockCatalog.h"
 #include "mining/BlockLevelManager.h"
+#include "progression/PrestigeController.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "state/StatController.h"
@@ -32,11 +37,18 @@ void BM_WeightedDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_WeightedDraw)->Unit(benchmark::kNanosecond);
 
-void BM_HitAndBreak(benchmark::State& state) {
+void HitAndBreak(benchmark::State& state, bool discovery) {
     bench::ResetGameState();
     engine::GameObject* go = engine::GameObject::Create("BlockLevelManager");
     BlockLevelManager* field = go->AddComponent<BlockLevelManager>();
     engine::Engine::StepFrame(1.0 / 60.0);
+    if (discovery) {
+        PrestigeController::Level = 1;  // discovery open, Plain the top biome
+        ChestController::instance();
+        ChestDiscoverController* discover = ChestDiscoverController::instance();
+        discover->UpdateWallGoal();
+        field->OnBlockBreak.Add(engine::Delegate<void(BlockIndex)>(discover, &ChestDiscoverController::BlockLevelManager_instance_OnBlockBreak));
+    }
     field->BlockInteractiveChange += &CountEvent;
     field->BlockChange += &CountEvent;
     field->OnBlockBreak += &CountBreak;
@@ -56,6 +68,11 @@ void BM_HitAndBreak(benchmark::State& state) {
     engine::Object::DestroyImmediate(go);
     bench::ResetGameState();
 }
+
+void BM_HitAndBreak(benchmark::State& state) { HitAndBreak(state, false); }
 BENCHMARK(BM_HitAndBreak)->Unit(benchmark::kNanosecond);
+
+void BM_HitAndBreakWithChestDiscovery(benchmark::State& state) { HitAndBreak(state, true); }
+BENCHMARK(BM_HitAndBreakWithChestDiscovery)->Unit(benchmark::kNanosecond);
 
 } // namespace

@@ -15,6 +15,9 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "events/EventController.h"
+#include "save/EncryptPrefs.h"
+#include "save/SavedState.h"
+#include "chests/ChestDiscoverController.h"
 #include "state/EconomyTest.h"
 
 namespace {
@@ -144,6 +147,35 @@ TEST_F(ChestSlotsTest, SlotsSaveAsTheirTimersAndLoadBackIntoTheSameStates) {
     EXPECT_EQ(chests->freeChests[0].remainDurationSeconds, 10800);
     EXPECT_EQ(chests->chestShuffleSeed, 77);
     EXPECT_EQ(chests->chestDiscoverIndex, 5);
+}
+
+TEST_F(ChestSlotsTest, SlotsSeedIndexAndProgressGoThroughTheSaveRecord) {
+    chests->TryAddChest(ChestSize::iron);
+    chests->TryAddChest(ChestSize::diamond);
+    chests->chests[1].StartChestTimer();
+    chests->chests[1].remainDurationSeconds = 3000;
+    chests->freeChests[0].remainDurationSeconds = 444;
+    chests->chestShuffleSeed = 42;
+    chests->chestDiscoverIndex = 17;
+    ChestDiscoverController::instance()->wallBrokenProgress = 321;
+    EncryptPrefs record;
+    SavedState::Capture(record);
+
+    for (ChestData& c : chests->chests) c.InitFromSavedData(ChestData::CHEST_TIMER_EMPTY);
+    chests->freeChests[0].InitFromSavedData(5);
+    chests->chestShuffleSeed = 1;
+    chests->chestDiscoverIndex = 0;
+    ChestDiscoverController::instance()->wallBrokenProgress = 0;
+    SavedState::RestoreState(record);
+    EXPECT_EQ(chests->chests[0].chestState, State::Active);
+    EXPECT_EQ(chests->chests[0].chestSize, ChestSize::iron);
+    EXPECT_EQ(chests->chests[1].chestState, State::Timer);
+    EXPECT_EQ(chests->chests[1].chestSize, ChestSize::diamond);
+    EXPECT_EQ(chests->chests[1].remainDurationSeconds, 3000);
+    EXPECT_EQ(chests->freeChests[0].remainDurationSeconds, 444);
+    EXPECT_EQ(chests->chestShuffleSeed, 42);
+    EXPECT_EQ(chests->chestDiscoverIndex, 17);
+    EXPECT_EQ(ChestDiscoverController::instance()->wallBrokenProgress, 321);
 }
 
 TEST_F(ChestSlotsTest, BadSavedValuesAreReplacedAndLogged) {
