@@ -425,42 +425,58 @@ void World::MarkDisabled(Component* c) {
     if (c->frameWork_ & Component::kLateUpdates) w.lateUpdaters.Erase(c->id_);
 }
 
+namespace {
+// Each object's children as they were when the walk reached it (callbacks may add, move or remove
+// children), all in one buffer reused by every walk: pieces turn on by the dozen in a frame.
+std::vector<Transform*>& ActivationChildren() {
+    static std::vector<Transform*> children;
+    return children;
+}
+} // namespace
+
+void World::ActivationWalk(GameObject* g, bool nowActive) {
+    if (!g->activeSelf_ || !g->IsAlive()) return;  // its subtree did not change
+    for (size_t i = 0; i < g->components_.size(); ++i) {
+        Component* c = g->components_[i].get();
+        if (!c->IsAlive()) continue;
+        if (nowActive) {
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->Awake();
+            }
+            if (c->IsAlive() && c->enabled_ && !c->enabledCalled_ && g->activeInHierarchy()) {
+                MarkEnabled(c);
+                Enable(c);
+            }
+        } else {
+            if (c->enabledCalled_) {
+                MarkDisabled(c);
+                c->OnDisable();
+            }
+            RoutineScheduler::StopHost(c);
+        }
+    }
+    auto& kids = ActivationChildren();
+    const size_t first = kids.size();
+    const auto& now = g->transform_->children();
+    kids.insert(kids.end(), now.begin(), now.end());
+    const size_t end = kids.size();
+    // By index: the buffer grows as the walk goes deeper.
+    for (size_t i = first; i < end; ++i) ActivationWalk(kids[i]->gameObject(), nowActive);
+    kids.resize(first);
+}
+
 void World::ActivationChanged(GameObject* go, bool wasActive) {
     bool nowActive = go->activeInHierarchy();
     if (wasActive == nowActive) return;
-    std::function<void(GameObject*)> walk = [&](GameObject* g) {
-        if (!g->activeSelf_ || !g->IsAlive()) return;  // its subtree did not change
-        for (size_t i = 0; i < g->components_.size(); ++i) {
-            Component* c = g->components_[i].get();
-            if (!c->IsAlive()) continue;
-            if (nowActive) {
-                if (!c->awoken_) {
-                    c->awoken_ = true;
-                    c->Awake();
-                }
-                if (c->IsAlive() && c->enabled_ && !c->enabledCalled_ && g->activeInHierarchy()) {
-                    MarkEnabled(c);
-                    Enable(c);
-                }
-            } else {
-                if (c->enabledCalled_) {
-                    MarkDisabled(c);
-                    c->OnDisable();
-                }
-                RoutineScheduler::StopHost(c);
-            }
-        }
-        auto kids = g->transform_->children();
-        for (Transform* t : kids) walk(t->gameObject());
-    };
     // The object itself may have activeSelf false when it was just deactivated.
     if (!nowActive && !go->activeSelf_) {
         bool saved = go->activeSelf_;
         go->activeSelf_ = true;
-        walk(go);
+        ActivationWalk(go, nowActive);
         go->activeSelf_ = saved;
     } else {
-        walk(go);
+        ActivationWalk(go, nowActive);
     }
 }
 

@@ -1,14 +1,30 @@
 #include "engine/Random.h"
 
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <random>
+#include <thread>
 
 namespace engine {
 namespace {
 
+// Held for one draw, a few nanoseconds; a break's pieces draw by the hundred on the main thread,
+// where a mutex's lock and unlock cost more than the draw itself.
+class SpinLock {
+public:
+    void lock() {
+        while (flag_.test_and_set(std::memory_order_acquire))
+            while (flag_.test(std::memory_order_relaxed)) std::this_thread::yield();
+    }
+    void unlock() { flag_.clear(std::memory_order_release); }
+
+private:
+    std::atomic_flag flag_;
+};
+
 struct RandomState {
-    std::mutex mutex;
+    SpinLock mutex;
     std::mt19937 gen{std::random_device{}()};
 };
 

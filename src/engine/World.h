@@ -48,6 +48,8 @@ private:
     static void MarkDisabled(Component* c);
     static void JoinFrameLists(Component* c);
     static void Unlist(Component* c);
+    // Wakes and enables (or disables) g and what lies below it after an activation change.
+    static void ActivationWalk(GameObject* g, bool nowActive);
 };
 
 } // namespace engine

@@ -290,3 +290,36 @@ TEST_F(ObjectModelTest, StartsRunInCreationOrderWhateverTheOrderOfActivation) {
                                                "Third:Update", "First:LateUpdate", "Second:LateUpdate",
                                                "Third:LateUpdate"}));
 }
+
+namespace {
+// Turns another object on when it is enabled.
+class Trigger : public Probe {
+public:
+    GameObject* toActivate = nullptr;
+    void OnEnable() override {
+        Probe::OnEnable();
+        if (toActivate) toActivate->SetActive(true);
+    }
+};
+} // namespace
+
+TEST_F(ObjectModelTest, AnActivationStartedDuringAnotherRunsWholeInsideIt) {
+    // A (off) holds A1 and A2; A1 turns B (off, holding B1 and B2) on while A is turned on.
+    auto* a = GameObject::Create("A");
+    a->SetActive(false);
+    a->AddComponent<Probe>()->tag_ = "A";
+    auto* a1 = GameObject::Create("A1", a->transform())->AddComponent<Trigger>();
+    a1->tag_ = "A1";
+    MakeProbe("A2", a->transform());
+    auto* b = GameObject::Create("B");
+    b->SetActive(false);
+    b->AddComponent<Probe>()->tag_ = "B";
+    MakeProbe("B1", b->transform());
+    MakeProbe("B2", b->transform());
+    a1->toActivate = b;
+    g_log.clear();
+    a->SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A:Awake", "A:OnEnable", "A1:Awake", "A1:OnEnable", "B:Awake", "B:OnEnable",
+                                               "B1:Awake", "B1:OnEnable", "B2:Awake", "B2:OnEnable", "A2:Awake",
+                                               "A2:OnEnable"}));
+}

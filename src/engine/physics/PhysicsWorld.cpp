@@ -36,12 +36,17 @@ constexpr int kOversizeCells = 64;
 // The live colliders of the active objects at and below t, in hierarchy order, walked in place:
 // pieces turn on by the dozen in a frame, and gathering them first cost more than the rest.
 template <class F>
-void ForEachColliderBelow(const Transform* t, const F& f) {
+void ForEachActiveColliderBelow(const Transform* t, const F& f) {
     const GameObject* go = t->gameObject();
-    if (!go->activeInHierarchy()) return;  // and so is all below it
     for (size_t i = 0; i < go->ComponentCount(); ++i)
         if (auto* c = ComponentCast<ColliderShape>(go->ComponentAt(i)); c && !c->IsBeingDestroyed()) f(c);
-    for (const Transform* child : t->children()) ForEachColliderBelow(child, f);
+    for (const Transform* child : t->children())
+        if (child->gameObject()->activeSelf()) ForEachActiveColliderBelow(child, f);
+}
+template <class F>
+void ForEachColliderBelow(const Transform* t, const F& f) {
+    // Below an active object, a child's own flag says whether it is active.
+    if (t->gameObject()->activeInHierarchy()) ForEachActiveColliderBelow(t, f);
 }
 
 struct Slot {
