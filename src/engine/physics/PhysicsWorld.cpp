@@ -35,18 +35,36 @@ constexpr int kOversizeCells = 64;
 
 // The live colliders of the active objects at and below t, in hierarchy order, walked in place:
 // pieces turn on by the dozen in a frame, and gathering them first cost more than the rest.
+// ComponentCast<T> with the class's kin row found once for a whole walk, not per component met.
+// No class may be made during the walk.
+template <class T>
+class CastAlong {
+public:
+    T* operator()(Component* c) {
+        if (!c) return nullptr;
+        if (c->classIndex() == index_) return static_cast<T*>(c);
+        return kin_(c->classIndex(), c) ? static_cast<T*>(c) : nullptr;
+    }
+
+private:
+    ClassIndex index_ = ClassIndexOf<T>();
+    KinLookup kin_{index_, &IsKin<T>};
+};
+
 template <class F>
-void ForEachActiveColliderBelow(const Transform* t, const F& f) {
+void ForEachActiveColliderBelow(const Transform* t, CastAlong<ColliderShape>& asCollider, const F& f) {
     const GameObject* go = t->gameObject();
     for (size_t i = 0; i < go->ComponentCount(); ++i)
-        if (auto* c = ComponentCast<ColliderShape>(go->ComponentAt(i)); c && !c->IsBeingDestroyed()) f(c);
+        if (auto* c = asCollider(go->ComponentAt(i)); c && !c->IsBeingDestroyed()) f(c);
     for (const Transform* child : t->children())
-        if (child->gameObject()->activeSelf()) ForEachActiveColliderBelow(child, f);
+        if (child->gameObject()->activeSelf()) ForEachActiveColliderBelow(child, asCollider, f);
 }
 template <class F>
 void ForEachColliderBelow(const Transform* t, const F& f) {
     // Below an active object, a child's own flag says whether it is active.
-    if (t->gameObject()->activeInHierarchy()) ForEachActiveColliderBelow(t, f);
+    if (!t->gameObject()->activeInHierarchy()) return;
+    CastAlong<ColliderShape> asCollider;
+    ForEachActiveColliderBelow(t, asCollider, f);
 }
 
 struct Slot {
@@ -236,10 +254,11 @@ void PhysicsWorld::AddCollider(ColliderShape* c) {
     Dim& w = WorldOf(c->flat_);
     w.colliders.push_back(c);
     // The nearest enabled body of the same world at or above the collider carries it.
+    CastAlong<PhysicsBody> asBody;
     for (Transform* t = c->transform(); t; t = t->parent()) {
         const GameObject* go = t->gameObject();
         for (size_t i = 0; i < go->ComponentCount(); ++i) {
-            auto* b = ComponentCast<PhysicsBody>(go->ComponentAt(i));
+            auto* b = asBody(go->ComponentAt(i));
             if (b && !b->IsBeingDestroyed() && b->registered_ && b->flat_ == c->flat_) {
                 c->body_ = b;
                 b->colliders_.push_back(c);
