@@ -73,6 +73,7 @@ float Screen::dpi = 160.0f;
 bool Screen::sleepTimeoutNever = false;
 ScreenOrientation Screen::orientation = ScreenOrientation::Portrait;
 Screen::ResolutionRequest Screen::resolutionRequest;
+bool Screen::fullScreen = false;
 
 void Application::NotifyPause(bool paused) {
     if (g_paused == paused) return;

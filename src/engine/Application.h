@@ -84,7 +84,12 @@ public:
         bool pending = false;
     };
     static ResolutionRequest resolutionRequest;
-    static void SetResolution(int w, int h, bool fullScreen) { resolutionRequest = {w, h, fullScreen, true}; }
+    // Whether the game asked for the full screen (the window applies it with the next request).
+    static bool fullScreen;
+    static void SetResolution(int w, int h, bool fullScreenMode) {
+        resolutionRequest = {w, h, fullScreenMode, true};
+        fullScreen = fullScreenMode;
+    }
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "fx/MasterLightScript.h"
 
+#include "core/PlatformController.h"
 #include "engine/Time.h"
 
 engine::SingleInstance<MasterLightScript> MasterLightScript::Instance;
@@ -33,4 +34,11 @@ engine::Routine MasterLightScript::Fade(float from, float to, bool shouldReset) 
     }
     if (mainLight) mainLight->intensity = to;
     if (shouldReset) ResetLightIntensity();
+}
+
+void MasterLightScript::SetShadows(bool isOn) {
+    const bool useShadowLight = isOn || PlatformController::IsLowEndGraphicsDevice();
+    if (shadowLight) shadowLight->set_enabled(useShadowLight);
+    if (nonShadowLight) nonShadowLight->set_enabled(!useShadowLight);
+    mainLight = useShadowLight ? shadowLight : nonShadowLight;
 }

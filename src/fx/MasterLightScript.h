@@ -20,6 +20,10 @@ public:
 
     void ResetLightIntensity();
     void FadeLightIntensity(float startPercent, float endPercent, bool shouldReset);
+    // The shadow-casting light as the main light and the other off when isOn, the reverse
+    // otherwise; a low-end graphics device always keeps the shadow light. No scene holds the
+    // master light yet, so the settings' switch only reaches it once one does.
+    void SetShadows(bool isOn);
 
     void Awake() override;
     void OnDestroy() override;

@@ -166,13 +166,25 @@ std::vector<MobileSaveSystem::FileEntry> MobileSaveSystem::ListNewestFirst(const
 
 namespace {
 
-void SaveToDisk(const EncryptPrefs& record, const std::string& folder, engine::DateTime now) {
+// The error, or empty once the file is written.
+std::string SaveToDisk(const EncryptPrefs& record, const std::string& folder, engine::DateTime now) {
     std::string error;
     const auto xml = record.ToXml(&error);
-    if (!xml) return ReportSaveFailure("the record cannot be written: " + error);
+    if (!xml) {
+        ReportSaveFailure("the record cannot be written: " + error);
+        return "the record cannot be written: " + error;
+    }
     const std::string path = (fs::path(folder) / MobileSaveSystem::SaveFileName(now)).string();
     // A save carries the account's ids, which log in to it: readable by the player alone.
-    if (!engine::AtomicFile::Write(path, *xml, &error, engine::AtomicFile::Access::OwnerOnly)) ReportSaveFailure(error);
+    if (engine::AtomicFile::Write(path, *xml, &error, engine::AtomicFile::Access::OwnerOnly)) return {};
+    ReportSaveFailure(error);
+    return error.empty() ? "the file could not be written" : error;
+}
+
+// From the worker: the outcome is told on the main thread.
+void TellOutcome(const SaveSystem::SaveDone& done, std::string error) {
+    if (!done) return;
+    engine::MainThreadQueue::Enqueue([done, error = std::move(error)] { done({error.empty(), error}); });
 }
 
 } // namespace
@@ -221,13 +233,23 @@ void PurgeOldSaves(const std::string& folder, engine::DateTime now, bool loadSuc
 
 } // namespace
 
-void MobileSaveSystem::Save(const std::string& path, bool isClosing) {
-    if (!GameData::loadSucceeded || GameData::isLoading) return;
+void MobileSaveSystem::Save(const std::string& path, bool isClosing, const SaveSystem::SaveDone& done) {
+    auto refuse = [&done](const std::string& why) {
+        if (done) done({false, why});
+    };
+    if (!GameData::loadSucceeded || GameData::isLoading) return refuse("no load has succeeded yet");
     const engine::DateTime now = engine::Clock::UtcNow();
     GameData::lastSaveTime = now;
     auto record = std::make_shared<const EncryptPrefs>(EncryptPrefs::Snapshot());
-    if (!record->finalHash) return ReportSaveFailure("the game's state lacks a list its digest needs");
-    ThreadController::QueueThread([record, path, now] { SaveToDisk(*record, path, now); }, &ReportSaveFailure);
+    if (!record->finalHash) {
+        ReportSaveFailure("the game's state lacks a list its digest needs");
+        return refuse("the game's state lacks a list its digest needs");
+    }
+    ThreadController::QueueThread([record, path, now, done] { TellOutcome(done, SaveToDisk(*record, path, now)); },
+                                  [done](const std::string& error) {
+                                      ReportSaveFailure(error);
+                                      if (done) done({false, error});
+                                  });
     if (!isClosing) {
         const std::string folder = GameData::StoragePath;
         const bool loaded = GameData::loadSucceeded;

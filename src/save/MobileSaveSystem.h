@@ -8,10 +8,12 @@
 // Reached through the save hub's events (SaveSystem::Init binds them). Main thread only; the
 // workers get copies of what they need and hand every result back through the main-thread queue.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "save/SaveSystem.h"
 
 class MobileSaveSystem {
 public:
@@ -20,8 +22,9 @@ public:
     static constexpr const char* kRecoveryFolder = "recovery";
 
     // Snapshot now, write on a worker; unless closing, prune on another. Nothing before a load
-    // has succeeded or while one runs.
-    static void Save(const std::string& path, bool isClosing);
+    // has succeeded or while one runs. `done` (may be empty) hears on the main thread how the
+    // write ended, a refusal at once.
+    static void Save(const std::string& path, bool isClosing, const std::function<void(const SaveSystem::SaveOutcome&)>& done);
     // Loads the newest valid file of GameData::StoragePath on a worker.
     static void Load();
     // Deletes every save file of the persistent data folder, at once.

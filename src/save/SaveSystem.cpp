@@ -27,8 +27,9 @@ void SaveSystem::Init() {
     ResetGameEvent += &MobileSaveSystem::ResetGame;
 }
 
-void SaveSystem::Save(const std::string& path, bool isClosing) {
-    if (SaveEvent.HasSubscribers()) SaveEvent.Invoke(path, isClosing);
+void SaveSystem::Save(const std::string& path, bool isClosing, SaveDone done) {
+    if (SaveEvent.HasSubscribers()) SaveEvent.Invoke(path, isClosing, done);
+    else if (done) done({false, "no save system is bound"});
 }
 
 void SaveSystem::Load() {

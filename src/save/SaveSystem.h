@@ -3,13 +3,22 @@
 // events to the device's file saver (MobileSaveSystem); without a subscriber each request does
 // nothing. The hub also owns the destructive game reset. Main thread, except LoadCompleted,
 // which any thread may call: it raises its event on the main thread, in a later frame.
+#include <functional>
 #include <string>
 
 #include "engine/Delegate.h"
 
 class SaveSystem {
 public:
-    static inline engine::Event<const std::string&, bool> SaveEvent{};  // (folder, closing)
+    // How one save request ended, told on the main thread: the file written, or why not (a
+    // refusal before any load has succeeded, a failed write, no saver bound).
+    struct SaveOutcome {
+        bool written = false;
+        std::string error;
+    };
+    using SaveDone = std::function<void(const SaveOutcome&)>;
+
+    static inline engine::Event<const std::string&, bool, const SaveDone&> SaveEvent{};  // (folder, closing, done)
     static inline engine::Event<> LoadEvent{};
     // Raised on the main thread after every completed local load (also when no save file exists).
     static inline engine::Event<> LoadCompletedEvent{};
@@ -17,8 +26,9 @@ public:
 
     // Binds the three saver operations; called once before the first load.
     static void Init();
-    // isClosing: pausing or quitting (old files are not pruned then).
-    static void Save(const std::string& path, bool isClosing);
+    // isClosing: pausing or quitting (old files are not pruned then). `done`, when given, hears
+    // once how the local write ended; it says nothing of the cloud copy.
+    static void Save(const std::string& path, bool isClosing, SaveDone done = {});
     static void Load();
     // Queues the raising of LoadCompletedEvent on the main-thread queue when it has subscribers.
     static void LoadCompleted();

@@ -16,7 +16,7 @@ void ResetState() {
     SocialEvent::ResetForTests();
     PFNewsController::ResetForTests();
     UICTAController::ResetForTests();
-    ResolutionController::CurrentResolution = ResolutionController::ResolutionSize::High;
+    ResolutionController::ResetForTests();
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The registration unit of the screen layer: the pictograms of the HUD and the common icons, the
-// layer's own screens and the main screen with the HUD, and the class-level state of the screens,
-// the HUD, the legacy frame, the flybys and the legacy text pieces. The screen layer itself is
-// built by MainScreen::BuildSceneUI, over every other main-scene object.
+// layer's own screens, the main screen with the HUD and the settings menu, and the class-level
+// state of the screens, the HUD, the legacy frame, the flybys, the legacy text pieces and the
+// device glue. The screen layer itself is built by MainScreen::BuildSceneUI, over every other
+// main-scene object.
 #include "core/GameModule.h"
 #include "ui/FlybyPopup.h"
 #include "ui/GUIUtil.h"
@@ -10,8 +11,8 @@
 #include "ui/InputController.h"
 #include "ui/MainScreen.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/SocialScreenTemplate.h"
 #include "ui/UIPickCount.h"
-#include "ui/UISettingsScreen.h"
 #include "ui/mainGUI.h"
 
 namespace {
@@ -21,7 +22,7 @@ void RegisterResources() { IconArt::Register(); }
 void RegisterScreens() {
     ScreenTemplates::RegisterDefaults();
     MainScreen::RegisterTemplates();
-    UISettingsScreen::RegisterTemplate();
+    SocialScreenTemplate::Register();
 }
 
 void ResetState() {

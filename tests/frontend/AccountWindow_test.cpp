@@ -31,7 +31,6 @@
 #include "support/FakeBackend.h"
 #include "support/FakeSocialNetwork.h"
 #include "ui/PopupViewController.h"
-#include "ui/UISettingsScreen.h"
 #include "ui/UISimplePopup.h"
 
 namespace {
@@ -91,11 +90,11 @@ protected:
     void OpenSyncPopup(const std::string& shot = "") {
         ClickOn("SettingsButton");
         Settle(30);
-        ASSERT_NE(UIScreenManager::Instance->GetScreenComponent<UISettingsScreen>(), nullptr);
+        ASSERT_EQ(UIScreenManager::Instance->GetActiveScreenName(), "SocialScreen");
         if (!shot.empty()) Shot(shot);
         ClickOn("DeviceSyncButton");
         Settle(40);  // the entry
-        EXPECT_EQ(UIScreenManager::Instance->GetScreenComponent<UISettingsScreen>(), nullptr) << "back to the root";
+        EXPECT_NE(UIScreenManager::Instance->GetActiveScreenName(), "SocialScreen") << "back to the root";
     }
     // The sync popup's social button and the social network's login with the account's name.
     void LinkAs(const std::string& name, const std::string& shotPrefix) {

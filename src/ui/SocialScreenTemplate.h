@@ -1,0 +1,14 @@
+#pragma once
+// "UI/Screens/SocialScreen", the menu of the HUD's settings button, built in code with
+// placeholder looks: a tabbed window whose first tab is the settings (UISettingsScreen) and whose
+// second, the social tab, is an empty slot with its tab button hidden until that tab exists.
+//   "SettingsTab"   the switches "Switch<Name>" (each with its "Highlight"), the volume slider
+//                   "VolumeSlider", the level buttons "Graphics<Low|Med|High>" and
+//                   "Resolution<Low|Med|High>", the buttons "NotifButton", "DeviceSyncButton" (or
+//                   the text "DeviceSyncOn"), "CodeButton", "ManualSaveButton"; the info buttons
+//                   "Info<Name>" with their bubbles "Bubble<Name>"; the panels "NotifRoot" and
+//                   "IOSRenableNotifRoot".
+class SocialScreenTemplate {
+public:
+    static void Register();
+};
