@@ -32,6 +32,13 @@ struct GuiState {
     Vector2 pressAt;
     bool tapWaiting = false;
     Vector2 tapFrom, tapTo;
+    // A press belongs to the behaviour whose button was under it when it went down (found by the
+    // input pass of the press's frame), and only that behaviour's buttons may take its tap: a
+    // popup opened by the canvas's answer to the release must not see it. Input never downs and
+    // ups a button in one frame, so the press's frame comes before the canvas answers.
+    bool claimPending = false;
+    Handle<GuiBehaviour> pressOwner;
+    GuiBehaviour* drawing = nullptr;
 };
 
 GuiState& S() {
@@ -158,7 +165,12 @@ bool Gui::Button(Rect r, const std::string& text, const GUIStyle& style) {
         DrawText(screen, text, look);
         return false;
     }
-    if (!enabled || !s.tapWaiting) return false;
+    if (!enabled) return false;
+    if (s.claimPending && screen.Contains(s.pressAt) && InsideClip(s.pressAt)) {
+        s.claimPending = false;
+        s.pressOwner = Handle<GuiBehaviour>(s.drawing);
+    }
+    if (!s.tapWaiting || !(s.pressOwner == s.drawing)) return false;
     if (!screen.Contains(s.tapFrom) || !screen.Contains(s.tapTo) || !InsideClip(s.tapFrom)) return false;
     s.tapWaiting = false;  // taken: buttons further back do not see it
     return true;
@@ -228,6 +240,8 @@ void Gui::RunFrame(DrawList& list) {
         if (e.kind == PointerEvent::Kind::Down) {
             s.pressed = true;
             s.pressAt = ToGui(e.position);
+            s.pressOwner = {};
+            s.claimPending = true;
         } else if (e.kind == PointerEvent::Kind::Up && s.pressed) {
             s.pressed = false;
             s.tapWaiting = true;
@@ -252,13 +266,16 @@ void Gui::RunFrame(DrawList& list) {
             color = Color::White();
             enabled = true;
             s.groups.clear();
+            s.drawing = b;
             b->OnGUI();
+            s.drawing = nullptr;
             if (GuiBehaviour* still = h.get()) still->guiDepth = depth;
         }
         s.groups.clear();
     };
     pass(false);
-    s.tapWaiting = false;  // a tap no button took is gone
+    s.claimPending = false;  // a press on no button belongs to none
+    s.tapWaiting = false;    // a tap no button took is gone
     pass(true);
     s.repaint = false;
     s.list = nullptr;

@@ -3,7 +3,9 @@
 // OnGUI() with calls such as Gui::Label and Gui::Button, in screen pixels with the origin at the
 // top-left corner. Every frame, after the canvases, the layer runs in two passes:
 //   input   front to back (lowest depth first): the first button that holds a finished tap
-//           (pressed and released inside it) takes it and returns true; nothing is drawn;
+//           (pressed and released inside it) takes it and returns true; nothing is drawn. A
+//           tap goes only to the behaviour whose button was under the press when it went down,
+//           so a popup that the tap itself opened does not take it;
 //   repaint back to front (highest depth first): everything is drawn into the frame's list.
 // So OnGUI runs twice a frame and must draw the same things in both passes. Groups and scroll
 // areas shift and clip what is inside them. Headless, the drawing is recorded in the frame's list

@@ -8,8 +8,6 @@
 #include "backend/DeviceSyncPopup.h"
 #include "backend/PFCloudSave.h"
 #include "core/AudioManager.h"
-#include "core/PlatformController.h"
-#include "core/StandInCalls.h"
 #include "core/GameLogic.h"
 #include "core/CoroutineUtility.h"
 #include "engine/Application.h"
@@ -175,19 +173,9 @@ void UISettingsScreen::SetResolutionMedium() {
 void UISettingsScreen::SetResolutionHigh() { SetResolution(static_cast<int32_t>(ResolutionController::ResolutionSize::High)); }
 
 void UISettingsScreen::SetGraphics(int32_t level) {
-    ApplyGraphicsLevel(level);
+    GameData::SetGFXQualityLevel(level, true);
     SetGraphicHighlight();
     AudioManager::Play(Label::TabClick);
-}
-
-void UISettingsScreen::ApplyGraphicsLevel(int32_t level) {
-    // A stand-in for the player state's own graphics setter, which comes with the start of play:
-    // a low-end device stays at 0 whatever is pressed (the labels then show Low), and the effects
-    // that follow the level hear of the change.
-    TW_STAND_IN("GameData.SetGFXQualityLevel", std::to_string(level));
-    AudioManager::Play(Label::TabSmallClick);
-    GameData::gfxQualitySetting = PlatformController::IsLowEndGraphicsDevice() ? 0 : level;
-    GameData::QualityChange.Invoke();
 }
 void UISettingsScreen::SetGraphicsLow() { SetGraphics(0); }
 void UISettingsScreen::SetGraphicsMed() { SetGraphics(1); }

@@ -82,7 +82,6 @@ private:
     void ToggleSettingWithClick(bool& setting, bool newValue);
     void Flip(bool& setting);
     void SetGraphics(int32_t level);
-    static void ApplyGraphicsLevel(int32_t level);
     void SetResolution(int32_t size);  // a ResolutionController::ResolutionSize
     void HidePanels();
 };

@@ -123,6 +123,45 @@ TEST_F(GuiTest, TheFrontButtonTakesTheTap) {
     EXPECT_FLOAT_EQ(small.CalcSize("abcd").x, 24);
 }
 
+// A tap belongs to what was on the screen when its press went down: a popup that the canvas
+// opens in answer to the release (the canvas answers before this layer runs) does not take it.
+TEST_F(GuiTest, APopupOpenedByATapDoesNotTakeThatTap) {
+    struct Popup : GuiBehaviour {
+        bool open = false;
+        int closes = 0;
+        void OnGUI() override {
+            if (open && Gui::Button({0, 0, 540, 960}, "", GUIStyle::none())) ++closes;  // a tap outside closes it
+        }
+    };
+    auto* back = GameObject::Create("Back")->AddComponent<Panel>();
+    back->guiDepth = 5;
+    auto* popup = GameObject::Create("Popup")->AddComponent<Popup>();
+    popup->guiDepth = 1;
+    Input::BeginFrame();
+    Input::PointerDown(20, 940);
+    Frames(1);
+    Input::BeginFrame();
+    Input::PointerUp(20, 940);
+    popup->open = true;  // what the canvas's answer to the release does
+    Frames(1);
+    EXPECT_EQ(popup->closes, 0);
+    EXPECT_EQ(back->clicks, 1) << "the button that was under the press";
+    Tap(20, 20);  // the popup, now on the screen, takes the next one
+    EXPECT_EQ(popup->closes, 1);
+    EXPECT_EQ(back->clicks, 1);
+    // A press and release pushed at once still come a frame apart.
+    popup->open = false;
+    Input::BeginFrame();
+    Input::PointerDown(20, 940);
+    Input::PointerUp(20, 940);
+    Frames(1);
+    popup->open = true;
+    Input::BeginFrame();
+    Frames(1);
+    EXPECT_EQ(popup->closes, 1);
+    EXPECT_EQ(back->clicks, 2);
+}
+
 // A scroll area shifts its content by the scroll position kept inside the content, clips it to
 // the area and lets only taps inside the area reach its buttons; it draws no bars of its own.
 TEST_F(GuiTest, ScrollAreasShiftClipAndKeepTheirPositionInsideTheContent) {

@@ -138,12 +138,14 @@ TEST_F(UISettingsScreenTest, LevelsAndTheirLabelsWithALowEndDeviceHeldAtLow) {
     ASSERT_NE(s, nullptr);
     s->SetGraphicsMed();
     EXPECT_EQ(GameData::gfxQualitySetting, 1);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 1) << "the engine's level follows";
     EXPECT_TRUE(Yellow(s->medGraphicText));
     EXPECT_FALSE(Yellow(s->lowGraphicText));
 
     Device::graphicsDeviceName = "Vivante GC1000";
     s->SetGraphicsHigh();
     EXPECT_EQ(GameData::gfxQualitySetting, 0) << "a low-end device keeps level 0";
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 0);
     EXPECT_TRUE(Yellow(s->lowGraphicText));
     EXPECT_FALSE(Yellow(s->highGraphicText));
 
