@@ -59,6 +59,7 @@ void Usage(std::FILE* out) {
                  "  --screenshot FILE   write the last frame as PNG\n"
                  "  --seed N            seed every random generator with N (a simulated run is then the same each time)\n"
                  "  --gear LEVEL        start with the first idle-income gear item at LEVEL (turns the idle hit on)\n"
+                 "  --chest KIND        put a chest of KIND (iron, tutorial...) into a slot and start its unlock\n"
                  "  --help              show this text\n");
 }
 
@@ -108,6 +109,11 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) 
             if (auto v = value("--gear")) args.emplace_back(*v);
             if (auto error = DebugCommands::Validate("gear", args)) return "--" + *error;
             o.debugCommands.emplace_back("gear", std::move(args));
+        } else if (a == "--chest") {
+            DebugCommands::Args args;
+            if (auto v = value("--chest")) args.emplace_back(*v);
+            if (auto error = DebugCommands::Validate("chest", args)) return "--" + *error;
+            o.debugCommands.emplace_back("chest", std::move(args));
         } else if (a == "--seed") {
             auto v = value("--seed");
             uint64_t n = 0;

@@ -7,6 +7,9 @@
 #include "chests/rewards/ItemCostTiers.h"
 #include "chests/rewards/ItemTiers.h"
 #include "core/GameModule.h"
+#include "debug/DebugCommands.h"
+#include "engine/Enum.h"
+#include "engine/Log.h"
 
 namespace {
 void BuildMainScene() {
@@ -14,6 +17,31 @@ void BuildMainScene() {
     // field once the main scene starts.
     ChestController::instance();
     ChestDiscoverController::instance();
+}
+
+// "chest KIND" puts a chest of that kind into the first empty slot and starts its unlock when no
+// other slot counts down, so found chests can be had and watched without mining for them.
+void RegisterDebugCommands() {
+    DebugCommands::Register(
+        "chest",
+        [](const DebugCommands::Args& args) -> std::optional<std::string> {
+            if (args.size() == 1 && engine::EnumParse<ChestSize>(args[0])) return std::nullopt;
+            return "chest needs a chest kind, such as iron or tutorial";
+        },
+        [](const DebugCommands::Args& args) {
+            ChestController* chests = ChestController::instance();
+            const ChestSize kind = *engine::EnumParse<ChestSize>(args[0]);
+            if (!chests->TryAddChest(kind)) {
+                engine::Debug::LogWarning("No chest slot is free for " + args[0]);
+                return;
+            }
+            for (ChestData& slot : chests->chests) {
+                if (slot.chestState != ChestData::ChestState::Active || slot.chestSize != kind) continue;
+                slot.StartChestTimer();
+                engine::Debug::Log(args[0] + " chest in a slot, " + slot.GetTimeStatusString());
+                break;
+            }
+        });
 }
 
 void ResetState() {
@@ -35,4 +63,5 @@ extern const GameModule kChestsModule{
     .name = "chests",
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
+    .registerDebugCommands = RegisterDebugCommands,
 };

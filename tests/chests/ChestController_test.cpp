@@ -9,7 +9,9 @@
 #include "chests/ChestAnimationNew.h"
 #include "chests/ChestController.h"
 #include "chests/ChestDrops.h"
+#include "core/GameModule.h"
 #include "core/TimerController.h"
+#include "debug/DebugCommands.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -255,6 +257,17 @@ TEST_F(ChestSlotsTest, OneOpeningSceneAtATimeUnlessRepeatedOrForced) {
     EXPECT_EQ(chests->chests[0].chestState, State::Empty);
     EXPECT_EQ(Opened(ChestSize::silver), 1);
     EXPECT_EQ(GameData::eventChestsOpened.at(0), 3) << "none of them an event chest";
+}
+
+TEST_F(ChestSlotsTest, TheChestCommandPutsAChestIntoASlotAndStartsIt) {
+    GameModules::RegisterDebugCommands();
+    EXPECT_TRUE(DebugCommands::Validate("chest", {"wooden"}).has_value());
+    EXPECT_TRUE(DebugCommands::Validate("chest", {}).has_value());
+    ASSERT_FALSE(DebugCommands::Run("chest", {"tutorial"}).has_value());
+    EXPECT_EQ(chests->chests[0].chestSize, ChestSize::tutorial);
+    EXPECT_EQ(chests->chests[0].chestState, State::Timer);
+    ASSERT_FALSE(DebugCommands::Run("chest", {"iron"}).has_value());
+    EXPECT_EQ(chests->chests[1].chestState, State::Active) << "one slot counts down at a time";
 }
 
 } // namespace
