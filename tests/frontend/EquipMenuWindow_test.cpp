@@ -5,6 +5,7 @@
 // replacing tab, the tab after the swap.
 #include "abilities/AbilityController.h"
 #include "abilities/UIPlayerEquipMenuScreen.h"
+#include "abilities/ui/AbilityInfoPopup.h"
 #include "abilities/ui/UIAbilityButtonv3.h"
 #include "abilities/ui/UIAbilityInfoPopup.h"
 #include "abilities/ui/UIAbilityScreen.h"
@@ -21,7 +22,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "abilities/ui/UIAbilityButton.h"
+#include "core/ResourceManager.h"
 #include "frontend/WindowTest.h"
+#include "ui/PopupViewController.h"
 #include "mining/BootedGame.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
@@ -62,6 +65,14 @@ TEST_F(EquipMenuWindowTest, TheGearButtonOpensTheAbilityTabWhereAnAbilityIsEquip
     EXPECT_EQ(manager->GetActiveScreenName(), UIAbilityInfoPopup::kScreenName);
     EXPECT_FALSE(popup->statLines[0]->abilityStatValueText->text.empty());
     Shot("equip-ability-popup.png");
+
+    // The header's info button: the older note with the name and description, closed by a tap.
+    ClickOn(popup->abilityLine->transform()->Find("InfoButton")->gameObject(), 30);
+    const std::type_info* note = ResourceManager::PopupViewController->CurrentPopupType();
+    ASSERT_TRUE(note && *note == typeid(AbilityInfoPopup));
+    Shot("equip-ability-note.png");
+    ClickAt(270, 480, 20);
+    EXPECT_FALSE(ResourceManager::PopupViewController->PopupActive());
 
     ClickOn(popup->equipButton->gameObject(), 20);
     EXPECT_EQ(tab->state(), UIAbilityTab::AbilityTabState::Replacing);

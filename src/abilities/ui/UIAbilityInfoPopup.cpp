@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "abilities/Ability.h"
 #include "abilities/AbilityController.h"
+#include "abilities/ui/AbilityInfoPopup.h"
 #include "abilities/ui/ModalFrame.h"
 #include "abilities/ui/UIAbilityTab.h"
 #include "core/AudioManager.h"
@@ -20,6 +22,7 @@
 #include "state/GameData.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/PopupViewController.h"
 #include "ui/UIPickCount.h"
 
 using namespace engine;
@@ -140,7 +143,11 @@ void UIAbilityUpgradeLine::UpdateDisplay() {
     SetShown(lineRoot.get(), !a->IsMaxLevel());
 }
 
-void UIAbilityUpgradeLine::OnInfoButton() {}
+void UIAbilityUpgradeLine::OnInfoButton() {
+    if (!m_targetAbility) return;
+    if (PopupViewController* queue = ResourceManager::PopupViewController.get())
+        queue->ShowPopup(std::make_shared<AbilityInfoPopup>(*m_targetAbility), true);
+}
 
 // ---- UIAbilityInfoPopup ----
 
@@ -281,6 +288,10 @@ UIAbilityUpgradeLine* BuildHeader(Transform* box) {
     GameObject* amount = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(progress->transform(), "Amount", "", 14));
     line->upgradeAmountText = amount->GetComponent<Text>();
     line->lineRoot = progress;
+    GameObject* info = ScreenTemplates::ButtonWithLabel(header->transform(), "InfoButton", "", 195, 62, 36, 36);
+    info->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->text = "?";
+    info->GetComponent<Image>()->color = {0.3f, 0.35f, 0.5f, 1};
+    info->GetComponent<Button>()->onClick.Add(Action(line, &UIAbilityUpgradeLine::OnInfoButton));
     return line;
 }
 
@@ -313,7 +324,7 @@ GameObject* Build(Transform* parent) {
         }
     }
 
-    GameObject* egg = ScreenTemplates::Panel(box->transform(), "HiddenEgg", 200, 300, 22, 28);
+    GameObject* egg = ScreenTemplates::Panel(box->transform(), "HiddenEgg", -215, -190, 22, 28);
     egg->GetComponent<Image>()->color = {0.95f, 0.9f, 0.75f, 1};
     egg->GetComponent<Image>()->raycastTarget = false;
     egg->SetActive(false);
