@@ -80,8 +80,10 @@ void SnowballAbility::Throw(engine::GameObject* mobObject, float delay, int32_t 
                       if (!self) return;
                       if (!mob) {
                           // The mob left or died: the snowball lands at once and pays nothing.
+                          // The cancel frees this closure, so only copies are used after it.
+                          const auto land = finish;
                           engine::Tween::Cancel(*id);
-                          finish();
+                          land();
                           return;
                       }
                       self->transform()->set_position(Lerp(from, mob->transform()->position(), curve.Evaluate(t)));

@@ -196,14 +196,17 @@ TEST_F(BlockInventoryTest, TheOpenGroupsAreSavedAndComeBack) {
     EXPECT_TRUE(UIBlockInventoryTab::biomeTabExpanded[0]);
     EXPECT_FALSE(UIBlockInventoryTab::biomeTabExpanded[static_cast<size_t>(Biomes::Cave)]);
 
-    // Closing the screen closes the groups; opening it brings the remembered ones back.
+    // Closing the screen closes the groups (or drops them with the screen); opening it brings
+    // the remembered ones back.
+    engine::Handle<UIBlockBiomeGroup> closedCave(cave);
     UIScreenManager::Instance->Back();
     Frames(2);
-    EXPECT_FALSE(cave->isExpanded());
-    Open();
+    EXPECT_FALSE(closedCave && closedCave->isExpanded());
+    tab = Open();
+    ASSERT_NE(tab, nullptr);
     Frames(3);
     EXPECT_TRUE(tab->plainBiomeGroup->isExpanded());
-    EXPECT_FALSE(cave->isExpanded());
+    EXPECT_FALSE(tab->m_widgets[static_cast<size_t>(Biomes::Cave)]->isExpanded());
 }
 
 } // namespace

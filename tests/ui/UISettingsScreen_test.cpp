@@ -105,10 +105,11 @@ TEST_F(UISettingsScreenTest, TheHudOpensTheSettingsTabWhoseSwitchesFlipTheirSett
     EXPECT_EQ(Application::targetFrameRate, GameData::batterySaverEnabled ? 30 : 60);
     ButtonNamed(s, "SwitchBatterySaver")->Press();
     EXPECT_EQ(Application::targetFrameRate, GameData::batterySaverEnabled ? 30 : 60);
-    // Leaving the tab hides the notification options.
+    // Leaving the tab hides the notification options (or drops them with the screen).
+    Handle<GameObject> notifRoot(s->notifRoot.get());
     UIScreenManager::Instance->Show("Main");
     Frames(2);
-    EXPECT_FALSE(s && s->notifRoot && s->notifRoot->activeSelf());
+    EXPECT_FALSE(notifRoot && notifRoot->activeSelf());
 }
 
 TEST_F(UISettingsScreenTest, SoundOffThenOnRestoresFullVolumeAndHidesTheSliderMeanwhile) {
