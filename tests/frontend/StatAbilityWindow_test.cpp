@@ -38,6 +38,14 @@ protected:
         ClickAt(static_cast<int>(r.center().x), static_cast<int>(r.center().y), 6);  // past the tap speed limit
     }
     void Seconds(double s) { Step(static_cast<int>(s * 60)); }
+    // Long waits in quarter-second frames, drawn without being looked at.
+    void Wait(double s) {
+        for (int i = 0; i < static_cast<int>(s * 4); ++i) {
+            window.PumpEvents();
+            engine::Engine::StepFrame(0.25);
+        }
+        Step(2);
+    }
     static int32_t Broken() {
         int32_t n = 0;
         for (int32_t k : GameData::totalBlocksBroken) n += k;
@@ -59,7 +67,7 @@ TEST_F(StatAbilityWindowTest, PotionFrostRandomizerAndDiscoveryFromTheStrip) {
     for (int i = 0; i < 4; ++i) ClickBlock();
     EXPECT_EQ(GUI_pointsHUD::Instance->DefaultColor, engine::Color(1, 0.15f, 0.15f, 1));
     Shot("stat-strength-red.png");
-    Seconds(31.0);
+    Wait(31.0);
     EXPECT_EQ(GUI_pointsHUD::Instance->DefaultColor, engine::Color::White());
 
     // The frost aura: frost over the screen, and one click breaks a strong block.
@@ -73,7 +81,7 @@ TEST_F(StatAbilityWindowTest, PotionFrostRandomizerAndDiscoveryFromTheStrip) {
     ClickBlock();
     EXPECT_GT(Broken(), before) << "one click";
     Shot("stat-frost.png");
-    Seconds(12.0);
+    Wait(12.0);
 
     // The randomizer: the roulette, then the drawn block in front.
     ClickSlot(2);
