@@ -14,6 +14,7 @@
 #include "abilities/ui/UIAbilityInfoPopup.h"
 #include "abilities/ui/UIAbilityButtonv3.h"
 #include "abilities/ui/UIAbilityScreen.h"
+#include "abilities/ui/UIBlockDiscoveryPopup.h"
 #include "abilities/ui/UIBoostPopup.h"
 #include "abilities/ui/UIBuffStrip.h"
 #include "abilities/ui/UISkillInfoPopup.h"
@@ -34,6 +35,7 @@ void RegisterResources() {
 void RegisterScreens() {
     UIPlayerEquipMenuScreen::RegisterTemplate();
     UIAbilityScreen::RegisterTemplate();
+    UIBlockDiscoveryPopup::RegisterTemplate();
     UIBuffStrip::RegisterTemplate();
     UIBoostPopup::RegisterTemplate();
     UIAbilityInfoPopup::RegisterTemplate();

@@ -2,7 +2,7 @@
 // it: inactive where the ability enables it, clips with events at the moments the effect's code
 // expects, and the looks as coloured shapes.
 //
-// Sections: TNT, snowball, anvil, drill, teleport, potato.
+// Sections: TNT, snowball, anvil, drill, teleport, potato, potions, spells.
 #include "abilities/AbilityEffectTemplates.h"
 
 #include <memory>
@@ -19,6 +19,13 @@
 #include "abilities/TNTBlock.h"
 #include "abilities/TeleportAbility.h"
 #include "abilities/TeleportEffect.h"
+#include "abilities/BlockRandomizerAbility.h"
+#include "abilities/EnchantSpell.h"
+#include "abilities/EnchantSpellInit.h"
+#include "abilities/FrostAuraAbility.h"
+#include "abilities/FrostEffect.h"
+#include "abilities/Potion.h"
+#include "engine/ScreenOverlay.h"
 #include "abilities/Drill.h"
 #include "abilities/ExpandingExplosionAbility.h"
 #include "engine/Animation.h"
@@ -212,9 +219,84 @@ GameObject* Puff(Transform* parent, const char* name, std::vector<Color> colors,
     return go;
 }
 
+// ---- Potions ----
+
+// A bottle in the potion's colour that is drunk at the end of its short intro.
+GameObject* Bottle(Transform* parent, const char* name, Color liquid) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->SetActive(false);  // wired first, so enabling it starts the intro
+    go->transform()->localPosition = {1.2f, -1.6f, -4};
+    GameObject* full = Shape("FullBottle", go->transform(), liquid, {0.35f, 0.55f, 1});
+    GameObject* empty = Shape("EmptyBottle", go->transform(), {0.8f, 0.9f, 0.95f, 0.5f}, {0.35f, 0.55f, 1});
+    empty->SetActive(false);
+    auto* potion = go->AddComponent<Potion>();
+    potion->FullBottle = full;
+    potion->EmptyBottle = empty;
+    potion->InitialDrinkSound = Sound("Audio/Abilities/PotionDrink");
+    Handle<Potion> self = potion;
+    auto clip = Clip("Intro", 0.4f, [self] { if (self) self->IntroAnimationComplete(); });
+    auto* animation = go->AddComponent<Animation>();
+    animation->AddClip(clip, clip->name);
+    animation->clip = clip;
+    go->SetActive(true);
+    return go;
+}
+
+struct PotionLook {
+    const char* bottle;
+    const char* effect;
+    Color color;
+};
+constexpr PotionLook kPotions[] = {
+    {"Abilities/PotionCrit/PotionCrit", "Abilities/PotionCrit/CritParticleEffect", {1, 0.85f, 0.2f, 1}},
+    {"Abilities/PotionLuck/PotionLuck", "Abilities/PotionLuck/LuckEffect", {0.3f, 0.9f, 0.35f, 1}},
+    {"Abilities/PotionStrength/PotionStrength", "Abilities/PotionStrength/StrengthEffect", {0.9f, 0.15f, 0.15f, 1}},
+    {"Abilities/PotionPPS/PotionPPS", "Abilities/PotionPPS/PPSBoostEffect", {0.3f, 0.6f, 1, 1}},
+    {"Abilities/AllStatBoostPotion/PotionAllStat", "Abilities/AllStatBoostPotion/AllStatPotionEffect", {0.8f, 0.4f, 1, 1}},
+};
+
+// ---- Spells ----
+
+GameObject* EnchantEffect(Transform* parent) {
+    GameObject* go = Shape("EnchantEffect", parent, {0.7f, 0.45f, 1, 0.6f}, {0.6f, 0.6f, 1});
+    go->AddComponent<AudioSource>()->playOnAwake = false;
+    auto* effect = go->AddComponent<EnchantSpellInit>();
+    effect->audioSource = go->GetComponent<AudioSource>();
+    effect->LoopingEffectShield = Sound("Audio/Abilities/EnchantShield");
+    Burst("Sparkle", go->transform(), {{0.75f, 0.45f, 1, 1}, {0.55f, 0.9f, 1, 1}});
+    return go;
+}
+
+GameObject* FrostLayer(Transform* parent) {
+    GameObject* go = GameObject::Create("FrostEffect", parent);
+    go->AddComponent<ScreenOverlay>()->tint = {0.75f, 0.9f, 1, 0.7f};
+    auto* frost = go->AddComponent<FrostEffect>();
+    frost->Frost = "Textures/Effects/Frost";
+    frost->FrostNormals = "Textures/Effects/FrostNormals";
+    return go;
+}
+
 } // namespace
 
 void AbilityEffectTemplates::Register() {
+    for (const PotionLook& p : kPotions) {
+        const Color c = p.color;
+        const std::string bottle = p.bottle;
+        Resources::RegisterTemplate(bottle, [bottle, c](Transform* parent) {
+            return Bottle(parent, bottle.substr(bottle.rfind('/') + 1).c_str(), c);
+        });
+        Resources::RegisterTemplate(p.effect, [c](Transform* parent) {
+            return Puff(parent, "PotionEffect", {c, {1, 1, 1, 0.8f}}, 40);
+        });
+    }
+    Resources::RegisterTemplate(EnchantSpell::kEffectPath, EnchantEffect);
+    Resources::RegisterTemplate(FrostAuraAbility::kAuraPath, [](Transform* parent) {
+        return Puff(parent, "FrostAura", {{0.75f, 0.9f, 1, 1}, {1, 1, 1, 1}}, 64);
+    });
+    Resources::RegisterTemplate(FrostAuraAbility::kFrostLayerPath, FrostLayer);
+    Resources::RegisterTemplate(BlockRandomizerAbility::kSmokePath, [](Transform* parent) {
+        return Puff(parent, "TransmuteSmoke", {{0.6f, 0.6f, 0.65f, 0.8f}, {0.85f, 0.85f, 0.9f, 0.5f}}, 48);
+    });
     Resources::RegisterTemplate(TNTAbility::kTemplatePath, TNT);
     Resources::RegisterTemplate(SnowballAbility::kTemplatePath, Snowball);
     Resources::RegisterTemplate(LightningStrikeAbility::kTemplatePath, MagicAnvil);

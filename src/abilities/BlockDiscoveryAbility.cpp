@@ -1,7 +1,10 @@
 #include "abilities/BlockDiscoveryAbility.h"
 
 #include "abilities/AbilityTables.h"
-#include "core/StandInCalls.h"
+#include "abilities/ui/UIBlockDiscoveryPopup.h"
+#include "engine/LegacyArithmetic.h"
+#include "mining/BlockLevelManager.h"
+#include "ui/UIScreenManager.h"
 
 using namespace ability_tables;
 
@@ -13,6 +16,35 @@ BlockDiscoveryAbility::BlockDiscoveryAbility(int32_t baseCoolDownInSeconds) : Ab
 }
 
 bool BlockDiscoveryAbility::ActivateAbility() {
-    TW_STAND_IN("BlockDiscoveryAbility.ActivateAbility");
-    return Ability::ActivateAbility();
+    if (!Ability::ActivateAbility()) return false;
+    BlockLevelManager::CalculateAllBlockWeights();
+    RollRandomBlockChoices();
+    return true;
+}
+
+void BlockDiscoveryAbility::RollRandomBlockChoices() {
+    additionalBlocks = 0;
+    RandomChosenBlocks.clear();
+    int32_t total = BlockRandomizerAbility::BuildPool(BlockCollection);
+    // Each drawn kind leaves the pool, so the choices differ.
+    for (int32_t i = 0; i < kChoices && !BlockCollection.empty(); ++i) {
+        const BlockIndex kind = BlockRandomizerAbility::Draw(BlockCollection, total);
+        RandomChosenBlocks.push_back(kind);
+        if (auto it = BlockCollection.find(kind); it != BlockCollection.end()) {
+            total -= it->second.BlockCurrentWeight;
+            BlockCollection.erase(kind);
+        }
+    }
+    additionalBlocks = engine::legacy::TruncToInt32(GetAbilityStatTypeValue(AbilityStatType::AdditionalBlock));
+    UIScreenManager* screens = UIScreenManager::Instance.get();
+    if (!screens) return;
+    screens->Show(UIBlockDiscoveryPopup::kScreenName);
+    if (auto* popup = screens->GetActiveScreenComponent<UIBlockDiscoveryPopup>()) {
+        popup->SetupBlocks(RandomChosenBlocks);
+        popup->parentAbility = this;
+    }
+}
+
+void BlockDiscoveryAbility::StartEffectForBlock(BlockIndex blockIndex) {
+    BlockRandomizerAbility::SwapIn(blockIndex, additionalBlocks);
 }

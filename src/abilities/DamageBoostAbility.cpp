@@ -1,7 +1,12 @@
 #include "abilities/DamageBoostAbility.h"
 
 #include "abilities/AbilityTables.h"
-#include "core/StandInCalls.h"
+#include "abilities/AbilityEffects.h"
+#include "core/AudioManager.h"
+#include "engine/Audio.h"
+#include "engine/Resources.h"
+#include "state/GameData.h"
+#include "ui/GUI_pointsHUD.h"
 
 using namespace ability_tables;
 
@@ -15,7 +20,31 @@ DamageBoostAbility::DamageBoostAbility(int32_t baseCoolDownInSeconds) : Ability(
     Duration = 30;
 }
 
+namespace {
+constexpr ability_effects::StatBoost kBoosts[] = {{AbilityStatType::DamagePercent, Stat::ActiveDamage}};
+engine::Delegate<void(Ability::AbilityState, Ability::AbilityState)> EndHandler(DamageBoostAbility* p) {
+    return {p, &DamageBoostAbility::RemoveBoostedStat};
+}
+} // namespace
+
+DamageBoostAbility::~DamageBoostAbility() { OnAbilityStateChange.Remove(EndHandler(this)); }
+
 bool DamageBoostAbility::ActivateAbility() {
-    TW_STAND_IN("DamageBoostAbility.ActivateAbility");
-    return Ability::ActivateAbility();
+    if (!Ability::ActivateAbility()) return false;
+    ability_effects::ApplyBoosts(*this, kBoosts);
+    OnAbilityStateChange.Remove(EndHandler(this));
+    OnAbilityStateChange.Add(EndHandler(this));
+    ability_effects::Spawn("Abilities/PotionStrength/PotionStrength");
+    if (GameData::gfxQualitySetting > 0) ability_effects::Spawn("Abilities/PotionStrength/StrengthEffect", Duration);
+    if (!m_powerUpEffect) m_powerUpEffect = engine::Resources::Load<engine::AudioClip>("Audio/PotionOfStrength/PotionOfStrengthEffect");
+    if (m_powerUpEffect) AudioManager::Play(m_powerUpEffect, 2.0f);
+    GUI_pointsHUD::SetColor({1, 0.15f, 0.15f, 1});
+    return true;
+}
+
+void DamageBoostAbility::RemoveBoostedStat(AbilityState oldState, AbilityState newState) {
+    if (oldState != AbilityState::InUse || newState == AbilityState::InUse) return;
+    ability_effects::RemoveBoosts(*this, kBoosts);
+    OnAbilityStateChange.Remove(EndHandler(this));
+    GUI_pointsHUD::ResetColor();
 }

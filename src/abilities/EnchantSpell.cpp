@@ -1,7 +1,7 @@
 #include "abilities/EnchantSpell.h"
 
 #include "abilities/AbilityTables.h"
-#include "core/StandInCalls.h"
+#include "abilities/AbilityEffects.h"
 
 using namespace ability_tables;
 
@@ -14,6 +14,7 @@ EnchantSpell::EnchantSpell(int32_t baseCoolDownInSeconds) : Ability(baseCoolDown
 }
 
 bool EnchantSpell::ActivateAbility() {
-    TW_STAND_IN("EnchantSpell.ActivateAbility");
-    return Ability::ActivateAbility();
+    if (!Ability::ActivateAbility()) return false;
+    ability_effects::Spawn(kEffectPath);
+    return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The enchant spell: until the block in front breaks, its break yields more blocks; while the
-// enchantment holds, the break effects show it (the magic-wand power sets the hold too).
-// Not built yet: the enchantment and its effect object, so nothing sets the hold. Its
-// ActivateAbility only notes the call and runs the base activation.
+// The Enchant spell: until the block in front is replaced, the BlockAdder stat is raised by the
+// spell's AdditionalBlock, so that block's break (and every block a multi-break pays meanwhile)
+// yields that many more. The enchantment lasts past the ability's cooldown, until the next block
+// change; its effect object (EnchantSpellInit) carries it.
 #include "abilities/Ability.h"
 
 class EnchantSpell : public Ability {
@@ -10,5 +10,7 @@ public:
     static inline bool IsCurrentlyEnchanted = false;
 
     explicit EnchantSpell(int32_t baseCoolDownInSeconds);
+    static constexpr const char* kEffectPath = "Abilities/EnchantSpell/EnchantEffect";
+
     bool ActivateAbility() override;
 };

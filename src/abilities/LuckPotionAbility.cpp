@@ -1,7 +1,7 @@
 #include "abilities/LuckPotionAbility.h"
 
 #include "abilities/AbilityTables.h"
-#include "core/StandInCalls.h"
+#include "abilities/AbilityEffects.h"
 
 using namespace ability_tables;
 
@@ -14,7 +14,29 @@ LuckPotionAbility::LuckPotionAbility(int32_t baseCoolDownInSeconds) : Ability(ba
     Duration = 30;
 }
 
+namespace {
+constexpr ability_effects::StatBoost kBoosts[] = {{AbilityStatType::Luck, Stat::Luck}};
+engine::Delegate<void(Ability::AbilityState, Ability::AbilityState)> EndHandler(LuckPotionAbility* p) {
+    return {p, &LuckPotionAbility::CheckState};
+}
+} // namespace
+
+LuckPotionAbility::~LuckPotionAbility() { OnAbilityStateChange.Remove(EndHandler(this)); }
+
 bool LuckPotionAbility::ActivateAbility() {
-    TW_STAND_IN("LuckPotionAbility.ActivateAbility");
-    return Ability::ActivateAbility();
+    if (!Ability::ActivateAbility()) return false;
+    OnAbilityStateChange.Remove(EndHandler(this));
+    OnAbilityStateChange.Add(EndHandler(this));
+    StartEffect();
+    ability_effects::Spawn("Abilities/PotionLuck/PotionLuck");
+    ability_effects::Spawn("Abilities/PotionLuck/LuckEffect", Duration);
+    return true;
+}
+
+void LuckPotionAbility::StartEffect() { ability_effects::ApplyBoosts(*this, kBoosts); }
+
+void LuckPotionAbility::CheckState(AbilityState oldState, AbilityState newState) {
+    if (oldState != AbilityState::InUse || newState == AbilityState::InUse) return;
+    ability_effects::RemoveBoosts(*this, kBoosts);
+    OnAbilityStateChange.Remove(EndHandler(this));
 }

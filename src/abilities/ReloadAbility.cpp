@@ -1,7 +1,12 @@
 #include "abilities/ReloadAbility.h"
 
 #include "abilities/AbilityTables.h"
-#include "core/StandInCalls.h"
+#include "abilities/AbilityController.h"
+#include "abilities/AbilityEffects.h"
+#include "core/AudioManager.h"
+#include "engine/Audio.h"
+#include "engine/LegacyArithmetic.h"
+#include "engine/Resources.h"
 
 using namespace ability_tables;
 
@@ -16,6 +21,24 @@ ReloadAbility::ReloadAbility(int32_t baseCoolDownInSeconds) : Ability(baseCoolDo
 }
 
 bool ReloadAbility::ActivateAbility() {
-    TW_STAND_IN("ReloadAbility.ActivateAbility");
-    return Ability::ActivateAbility();
+    Ability* target = AbilityController::LastAbilityUsed;
+    if (!target || target->CurrentAbilityState() != AbilityState::OnCoolDown) {
+        RaiseFailureEvent("ABILITY/ABILITY_RELOAD_NO_TARGET");
+        return false;
+    }
+    if (!Ability::ActivateAbility()) return false;
+    const AbilityLevelStruct row = GetAbilityStatsForCurrentLevel();
+    if (auto it = row.AbilityStat.find(AbilityStatType::ReloadCoolDownSeconds); it != row.AbilityStat.end())
+        target->ReduceCoolDownBySeconds(engine::legacy::TruncToInt32(it->second));
+    SetReloadParticleEffect(*target);
+    return true;
+}
+
+void ReloadAbility::SetReloadParticleEffect(const Ability& target) {
+    if (!m_ReloadAudioEffect) m_ReloadAudioEffect = engine::Resources::Load<engine::AudioClip>("Audio/ReloadAbility/ReloadAudioEffect");
+    if (m_ReloadAudioEffect) AudioManager::Play(m_ReloadAudioEffect, 0.0f);
+    for (int32_t i = 0; i < AbilityController::MAX_ABILITY_SLOTS; ++i) {
+        const Ability* inSlot = AbilityController::AbilitiesEquipped[static_cast<size_t>(i)];
+        if (inSlot && inSlot->CurrentAbility == target.CurrentAbility) ability_effects::FlashReloadParticles(i);
+    }
 }

@@ -36,6 +36,7 @@ inline constexpr const char* DailyReward = "DailyReward";
 inline constexpr const char* UIDeviceSyncImportant = "UIDeviceSyncImportant";
 // The block randomizer's spin.
 inline constexpr const char* UIBlockRoulette = "UIBlockRoulette";
+inline constexpr const char* UIBlockDiscoveryPopup = "UIBlockDiscoveryPopup";
 // The news item shown once at the start of play.
 inline constexpr const char* UINewsMessagePopup = "UINewsMessagePopup";
 

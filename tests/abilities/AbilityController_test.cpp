@@ -163,11 +163,14 @@ TEST_F(AbilityControllerTest, AnActivationFromASlotIsReportedAndCounted) {
     EXPECT_EQ(Reports().size(), 1u);
     EXPECT_EQ(RecordsController::GetIntRecord(Record::AbilitiesActivated), 1);
 
+    drill->EndAbilityDuration();
+    Ticks(1);  // the drill cools down: something for the Reload to cut
+    const int32_t cooldown = drill->CoolDown;
     AbilityController::ActivateAbility(1);
     EXPECT_EQ(log.activated, (std::vector<int32_t>{0, 1}));
     EXPECT_EQ(AbilityController::LastAbilityUsed, drill) << "the Reload works on the last other ability";
     EXPECT_EQ(RecordsController::GetIntRecord(Record::AbilitiesActivated), 2);
-    EXPECT_EQ(StandInCalls::Count("ReloadAbility.ActivateAbility"), 1) << "the Reload's own effect is not built";
+    EXPECT_EQ(drill->CoolDown, cooldown - 40);
 }
 
 TEST_F(AbilityControllerTest, UpgradesCostTheirRaritysPicksAndTheNextRowsCards) {

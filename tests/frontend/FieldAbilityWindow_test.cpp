@@ -29,6 +29,14 @@ protected:
         Click(engine::RectOf(b->gameObject())->WorldRect().center());
     }
     void Seconds(double s) { Step(static_cast<int>(s * 60)); }
+    // Long waits in quarter-second frames, drawn without being looked at.
+    void Wait(double s) {
+        for (int i = 0; i < static_cast<int>(s * 4); ++i) {
+            window.PumpEvents();
+            engine::Engine::StepFrame(0.25);
+        }
+        Step(2);
+    }
     static int32_t BrokenSoFar() {
         int32_t n = 0;
         for (int32_t k : GameData::totalBlocksBroken) n += k;
@@ -63,7 +71,7 @@ TEST_F(FieldAbilityWindowTest, TNTDrillPotatoAndBucketWorkOnTheField) {
     EXPECT_EQ(drill->drillInstance->CurrentDrillState, DrillObject::DrillState::Running);
     EXPECT_GT(drill->drillInstance->hits, 10);
     Shot("field-drill.png");
-    Seconds(27.0);  // 25 s in use at level 3, then it sinks
+    Wait(27.0);  // 25 s in use at level 3, then it sinks
     EXPECT_FALSE(drill->drillInstance) << "gone after its run";
     EXPECT_GT(BrokenSoFar(), broken);
 
