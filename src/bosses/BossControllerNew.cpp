@@ -50,8 +50,11 @@ constexpr float kBossPPSBoostSeconds = 1800.0f;
 // The boss names of the server's seasons match the enumeration regardless of case.
 std::optional<BossType> ParseBossName(const std::string& name) { return EnumParse<BossType>(name, true); }
 
-// Whether a chest opening is on screen now; the chest slots show no opening scene yet.
-bool ChestOpeningShown() { return false; }
+// Whether a chest opening is on screen now.
+bool ChestOpeningShown() {
+    const ChestController* chests = ChestController::instance();
+    return chests && chests->ChestOpenInstance;
+}
 
 void SetFightGUI(bool fighting) {
     mainGUI::ToggleGUIState(mainGUI::GUIState::BossEvent, fighting);

@@ -35,6 +35,7 @@ void BossQuestPanel::Subscribe(bool add) {
         if (add) event.Add(handler);
     };
     both(BossControllerNew::OnBossCompleted, Delegate<void(BossType, bool)>(this, &BossQuestPanel::BossCompleted));
+    both(BossControllerNew::OnBossStart, Delegate<void(BossScript*)>(this, &BossQuestPanel::BossStarted));
     if (UIScreenManager* m = UIScreenManager::Instance.get())
         both(m->OnScreenChange, Delegate<void(const std::string&, bool)>(this, &BossQuestPanel::OnScreenChange));
 }
@@ -44,14 +45,20 @@ void BossQuestPanel::OnDestroy() {
     Subscribe(false);
 }
 
-void BossQuestPanel::OnScreenChange(const std::string& /*screenName*/, bool /*isModal*/) {
-    UIScreenManager* m = UIScreenManager::Instance.get();
-    const std::string front = m ? m->GetActiveScreenName() : "";
-    if (Canvas* canvas = rowsCanvas.get()) canvas->set_enabled(front.empty() || front == ScreenNames::Main);
+// A modal leaves the strip as it is: it shows over it. A fight has the field to itself.
+void BossQuestPanel::OnScreenChange(const std::string& screenName, bool isModal) {
+    if (isModal) return;
+    onMainScreen = screenName.empty() || screenName == ScreenNames::Main;
+    Refresh();
+}
+
+void BossQuestPanel::Refresh() {
+    if (Canvas* canvas = rowsCanvas.get()) canvas->set_enabled(onMainScreen && !BossControllerNew::BossActive);
 }
 
 void BossQuestPanel::BossCompleted(BossType /*boss*/, bool /*success*/) {
     if (UIQuestTab* tab = questTab.get()) tab->UpdateSeasonalBossQuest();
+    Refresh();
 }
 
 // ---- template ----
@@ -78,7 +85,8 @@ GameObject* Button(Transform* parent, const char* name, const char* term, Color 
     rt->pivot = {0, 0};
     rt->anchoredPosition = {x, 6};
     b->GetComponent<Image>()->color = color;
-    b->transform()->Find("Label")->gameObject()->GetComponent<Text>()->fontSize = 16;
+    Text* label = b->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+    label->fontSize = label->resizeTextMaxSize = 16;
     return b;
 }
 
@@ -129,8 +137,11 @@ GameObject* BuildPanel(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::BossQuestPanel, false);
     auto* panel = root->AddComponent<BossQuestPanel>();
     panel->isHud = true;
+    // At the right, under the runic count: the buffs' list takes the left.
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Rows", 0, 0, 0, 0, false);
-    TopLeft(box, 10, -124, kRowWidth, 2 * kRowHeight + 6);
+    RectTransform* boxRect = TopLeft(box, -10, -178, kRowWidth, 2 * kRowHeight + 6);
+    boxRect->SetAnchors({1, 1}, {1, 1});
+    boxRect->pivot = {1, 1};
     panel->rowsCanvas = box->AddComponent<Canvas>();
 
     auto* boss = BuildRow<UIQuestRowBoss>(box->transform(), "BossQuestRow", "UI_MENUS/BOSS_QUEST", 0);
@@ -148,7 +159,11 @@ GameObject* BuildPanel(Transform* parent) {
     carrots->GetComponent<engine::Button>()->onClick.Add(Action(boss, &UIQuestRowBoss::PromptBossTimerResetCarrots));
     boss->ResetBossTimerRootSeasonal = carrots;
     GameObject* icon = boss->questIcon->gameObject();
-    boss->progressIcon = icon;
+    GameObject* blocks = ScreenTemplates::Panel(bt, "ProgressIcon", 0, 0, 0, 0);
+    TopLeft(blocks, 34, -28, 14, 14);
+    blocks->GetComponent<Image>()->color = {0.55f, 0.4f, 0.25f, 1};
+    blocks->GetComponent<Image>()->raycastTarget = false;
+    boss->progressIcon = blocks;
     boss->wrongBiomeAni = boss->progressText->gameObject();
     GameObject* ready = ScreenTemplates::Panel(icon->transform(), "Ready", 0, 0, 0, 0);
     TopLeft(ready, 28, 4, 16, 16);

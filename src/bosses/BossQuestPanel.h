@@ -6,6 +6,7 @@
 #include "bosses/BossType.h"
 #include "ui/UIScreen.h"
 
+class BossScript;
 class UIQuestRowBoss;
 class UIQuestRowSeasonalBoss;
 class UIQuestTab;
@@ -28,5 +29,8 @@ public:
 private:
     void BossCompleted(BossType boss, bool success);
     void OnScreenChange(const std::string& screenName, bool isModal);
+    void BossStarted(BossScript*) { Refresh(); }
+    void Refresh();
+    bool onMainScreen = true;
     void Subscribe(bool add);
 };

@@ -69,11 +69,10 @@ BossScript* AddBehaviour(GameObject* root, BossType boss) {
     }
 }
 
-// The boss's own overlay: the tap catcher under the HUD widget, and the name under the shape.
+// The boss's own overlay: the tap catcher under the HUD widget, and the name on the shape.
 Transform* BuildCanvas(GameObject* root, const std::string& name) {
-    GameObject* ui = GameObject::Create("UI", root->transform());
-    RectTransform* rt = ui->AddComponent<RectTransform>();
-    rt->SetAnchors({0, 0}, {1, 1});
+    GameObject* ui = CreateUIObject("UI", root->transform());
+    RectOf(ui)->SetAnchors({0, 0}, {1, 1});
     ui->AddComponent<Canvas>()->sortingOrder = BossTemplates::kCanvasSortingOrder;
     auto* scaler = ui->AddComponent<CanvasScaler>();
     scaler->referenceResolution = {540, 960};
@@ -87,7 +86,7 @@ Transform* BuildCanvas(GameObject* root, const std::string& name) {
     RectTransform* lr = RectOf(label);
     lr->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     lr->sizeDelta = {420, 48};
-    lr->anchoredPosition = {0, -190};
+    lr->anchoredPosition = {0, 30};  // on the shape
     label->GetComponent<Text>()->text = name;
     return ui->transform();
 }

@@ -22,7 +22,10 @@ void RandomEventHelper::CalculateWeights() {
 }
 
 const engine::SceneEvent<>* RandomEventHelper::GetRandomEvent() const {
-    int32_t r = TotalWeight > 0 ? ResourceManager::rand.Next(0, TotalWeight) : 0;
+    return EventForDraw(TotalWeight > 0 ? ResourceManager::rand.Next(0, TotalWeight) : 0);
+}
+
+const engine::SceneEvent<>* RandomEventHelper::EventForDraw(int32_t r) const {
     for (const WeightedEvent& e : WeightedEvents) {
         if (r < e.CalculatedWeight) return &e.EventInstance;
         r -= e.CalculatedWeight;

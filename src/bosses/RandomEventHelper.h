@@ -27,6 +27,8 @@ public:
     void CalculateWeights();
     // The chosen entry's event, none when every weight is 0.
     const engine::SceneEvent<>* GetRandomEvent() const;
+    // The entry a draw of r in [0, TotalWeight) falls on, in list order; none past the last.
+    const engine::SceneEvent<>* EventForDraw(int32_t r) const;
 
 protected:
     bool WantsUpdate() const override { return false; }

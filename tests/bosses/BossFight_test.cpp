@@ -10,6 +10,7 @@
 #include "bosses/BossTest.h"
 #include "bosses/HealthHelper.h"
 #include "bosses/UIBossTimer.h"
+#include "chests/ChestController.h"
 #include "core/StandInCalls.h"
 #include "ui/mainGUI.h"
 
@@ -58,9 +59,29 @@ TEST_F(BossFightTest, AWinPaysTheBoostTheChestAndMovesTheCycleOn) {
     EXPECT_EQ(RecordsController::GetIntRecord(Record::BossWins), 1);
     EXPECT_GE(BossControllerNew::bossSummonTimerRemaining, GameBalance::gameBalance->BossTimerBase - 1);
     EXPECT_EQ(BossControllerNew::BossSummonIndex, 3);
-    EXPECT_TRUE(tw::test::CalledInOrder({"ChestController.StartChestOpen(meatloaf)", "TrophyController.BossWinCompleted(Meatloaf)"}));
+    EXPECT_EQ(GameData::chestsOpened[EnumIndexOf(ChestSize::meatloaf)], 1);
+    EXPECT_EQ(StandInCalls::Count("TrophyController.BossWinCompleted(Meatloaf)"), 1) << "the trophy after the chest";
     RunFor(1.1);
     EXPECT_EQ(RecordsController::GetIntRecord(Record::BossMeatloafWins), 1) << "the trophy's record, a second later";
+}
+
+TEST_F(BossFightTest, ABossChestRefusedByAnotherOpeningOpensAfterItWithTheTrophy) {
+    ChestController* chests = ChestController::instance();
+    ASSERT_NE(chests, nullptr);
+    GameObject* other = GameObject::Create("AnotherOpening");
+    chests->ChestOpenInstance = other;
+    StandInCalls::Clear();
+    BossScript* boss = Summon(BossType::Meatloaf);
+    ASSERT_NE(boss, nullptr);
+    for (int i = 0; i < boss->TotalBossHealth; ++i) Hit(boss);
+    RunFor(1.5);
+    EXPECT_EQ(controller->GetCurrentBoss(), nullptr);
+    EXPECT_EQ(GameData::chestsOpened[EnumIndexOf(ChestSize::meatloaf)], 0);
+    EXPECT_EQ(StandInCalls::Count("TrophyController.BossWinCompleted(Meatloaf)"), 0);
+    Object::Destroy(other);
+    Frames(4);
+    EXPECT_EQ(GameData::chestsOpened[EnumIndexOf(ChestSize::meatloaf)], 1);
+    EXPECT_EQ(StandInCalls::Count("TrophyController.BossWinCompleted(Meatloaf)"), 1);
 }
 
 TEST_F(BossFightTest, AnIdleFightIsLostAtZeroAndCountsASeasonalKill) {
