@@ -1,46 +1,130 @@
 #pragma once
-// The bosses. Not built yet: catching the summon timer up after a resume is only noted, the
-// saved summon progress is kept and given back to the save, the rotation is empty until the
-// server's boss seasons are read, and a boss's data names no rewards unless something sets them.
+// The boss cycle of the main game: breaks in the top biome fill a block quota once the summon
+// cooldown ("BOSS_TIMER", real seconds) has run out; a full quota with no cooldown makes a boss
+// ready; a summon takes the next boss of the rotation (the balance's default list or the server's
+// current season), loads its template and starts its fight one frame later; the finish pays the
+// win and moves the cycle on. One scene instance; the counters, the rotation and the events are
+// class-level so the save and the screens reach them without it. Main thread only.
+//
+// Sections of the .cpp: state and start-up / quota and cooldown / rotation / summon and spawn /
+// server seasons / finish / prices and time away.
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "bosses/BossData.h"
 #include "bosses/BossType.h"
 #include "engine/DateTime.h"
-#include "mining/BlockIndex.h"
+#include "engine/Delegate.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/SingleInstance.h"
 
-// What a boss is and gives; so far only the blocks it rewards (its soul block among them).
-struct BossData {
-    std::vector<BlockIndex> RewardBlockTypes;
-};
+class BossScript;
+class UIBossTimer;
+namespace engine {
+class AudioSource;
+class Template;
+}
 
-class BossControllerNew {
+class BossControllerNew : public engine::Component {
 public:
-    static void UpdateTimerFromResume(engine::DateTime lastResume);
-    // Rebuilds the rotation from GameData::bossQueueList (the server's boss seasons). Not built
-    // yet: the list stays in GameData for the bosses to read.
-    static void UpdateBossList();
+    static inline engine::SingleInstance<BossControllerNew> Instance;
 
+    static inline bool BossActive = false;
     static inline int32_t blocksForSummon = 0;
-    static inline int32_t bossSummonTimerRemaining = 0;  // seconds
+    static inline int32_t bossSummonTimerRemaining = 0;  // seconds, never below 0 after a tick
     static inline int32_t BossSummonIndex = 0;
-    // The bosses of the current rotation.
+    static inline std::vector<BossType> BossDefaultRotationList{};
     static inline std::vector<BossType> BossRotationList{};
-    // The boss's data, kept once asked for.
-    static const BossData& GetBossData(BossType boss);
-    static inline std::map<BossType, BossData> bossData{};
+    static constexpr const char* BossTimer = "BOSS_TIMER";
+    static inline bool BossWasReady = false;
 
+    static inline engine::Event<BossScript*> OnBossStart{};
+    static inline engine::Event<BossType, bool> OnBossCompleted{};
+    static inline engine::Event<> OnBossBlockIncrease{};
+    static inline engine::Event<> OnBossProgressWrongBiome{};
+    static inline engine::Event<> OnBossSummonTimerChange{};
+    static inline engine::Event<> OnBossReady{};
+
+    // Boss rush: its clock starts at and never holds more than this many seconds.
+    static constexpr float BossRushStartTime = 60.0f;
+    static inline bool isBossRush = false;
+    static inline std::vector<BossType> BossRushList{};
+    static inline float BossRushTimeRemaining = 0;
+    static inline engine::DateTime BossRushStartDateTime{};
+    static inline engine::Handle<UIBossTimer> bossRushTimer{};
+
+    // The cache of GetBossData (tests may fill it).
+    static inline std::map<BossType, std::shared_ptr<BossData>> bossDataCollection{};
+    // The live boss, none between fights.
+    engine::Handle<BossScript> CurrentBossSpawned;
+    // The rush music's channel while a rush plays it.
+    engine::Handle<engine::AudioSource> audioSourceBossRush;
+
+    // ---- Data and readiness ----
+    // The boss's data asset, cached (none when it has none).
+    static std::shared_ptr<BossData> GetBossData(BossType b);
+    static int32_t BossBlockRequirement();
+    static bool BossIsReady();
+    static bool CanSummonBoss(BossType boss);
+    // The boss the next summon brings; keeps BossSummonIndex pointing at it.
+    static BossType GetNextBossType();
+    static std::shared_ptr<BossData> GetNextBossData() { return GetBossData(GetNextBossType()); }
+
+    // ---- Summons ----
+    // The player's summon: nothing unless a boss is ready.
+    static void SummonBoss();
+    // That boss at once, without a readiness check.
+    static void SummonBoss(BossType boss, bool shouldPlayDefaultAudio);
+    BossScript* GetCurrentBoss() const { return CurrentBossSpawned.get(); }
+    void SendBossStartEvent();
+
+    // ---- Cooldown ----
+    void StartTimer();
+    void StopTimer();
+    static void OnTimerEvent();
+    static void OnWallBreak(BlockIndex index);
+    // After a paid skip: no cooldown left.
+    static void ResetTimer();
+    static void SetTimer(int32_t seconds);
+    void _debugSkipBoss();
+    static double GetBossResetPickCost();
+    static std::string GetSummonTimerString();
+    static void UpdateTimerFromResume(engine::DateTime lastResume);
+
+    // ---- State ----
     // A new game: nothing towards the next summon.
-    static void Reset() { LoadFromSave(0, 0, 0); }
-    static void ResetForTests() {
-        LoadFromSave(0, 0, 0);
-        BossRotationList.clear();
-        bossData.clear();
-    }
-    static void LoadFromSave(int32_t blocks, int32_t timerRemaining, int32_t summons) {
-        blocksForSummon = blocks;
-        bossSummonTimerRemaining = timerRemaining;
-        BossSummonIndex = summons;
-    }
+    static void Reset();
+    static void LoadFromSave(int32_t bossBlocks, int32_t bossTimer, int32_t bossSummons);
+    static void UpdateBossList();
+    static void UpdateSeasonalBossQuest(int64_t currentBossSeasonEndTime);
+    static void ResetForTests();
+
+    // ---- Finish ----
+    // Ends the fight of the live boss, once; a boss that is not the live one is ignored.
+    void FinishBoss(BossScript* bScript);
+    static void ShowTrophyAward(const BossData& bData);
+    // Boss rush. Not built yet (stand-ins): a rush is only noted at its start, its end clears it.
+    void StartBossRush(bool restart);
+    void EndBossRush();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+protected:
+    bool WantsUpdate() const override { return false; }
+
+private:
+    void summonBoss(BossType boss, bool shouldPlayDefaultAudio);
+    engine::Routine spawnBoss(std::shared_ptr<engine::Template> bossTemplate, bool shouldPlayDefaultAudio, BossType boss);
+    // A summon that brought no fight: the field and the screens are the player's again.
+    void AbandonSummon();
+    void SetUpInMainScene();
+    void AwardBossChest(std::shared_ptr<BossData> bData);
+    engine::Routine AwardBossChestAfterOpening(std::shared_ptr<BossData> bData);
+    void FinishRush(BossScript* bScript, bool success);
 };

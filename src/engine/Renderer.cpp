@@ -56,7 +56,8 @@ void FillConvex(DrawList& list, const std::vector<Vector2>& poly, Color c) {
                 right = std::max(right, std::fabs(b.y - a.y) < 1e-6f ? std::max(a.x, b.x) : x);
             }
         }
-        if (right > left) list.FillRect({left, top + static_cast<float>(r) * dy, right - left, dy + 0.5f}, c);
+        // A band overlaps the next by a pixel, so rounding to whole pixels leaves no gap.
+        if (right > left) list.FillRect({left, top + static_cast<float>(r) * dy, right - left, dy + 1.0f}, c);
     }
 }
 

@@ -163,7 +163,9 @@ bool PickaxeController::GetIsDisabledBoss(Pickaxe p) {
     const PickaxeBlueprint& entry = GetBlueprint(p);
     if (!entry.IsBossPickaxe) return false;
     for (BossType boss : BossControllerNew::BossRotationList) {
-        const auto& rewards = BossControllerNew::GetBossData(boss).RewardBlockTypes;
+        const auto data = BossControllerNew::GetBossData(boss);
+        if (!data) continue;
+        const auto& rewards = data->RewardBlockTypes;
         if (std::find(rewards.begin(), rewards.end(), entry.currencyBlock) != rewards.end()) return false;
     }
     return true;

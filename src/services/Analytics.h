@@ -34,6 +34,8 @@ public:
     static inline const std::string ItemEvent = "ItemEvent";
     static inline const std::string ChestEvent = "ChestEvent";
     static inline const std::string PrestigeEvent = "PrestigeEvent";
+    static inline const std::string BossEvent = "BossEvent";
+    static inline const std::string FTE_BossSummoned = "FTE_BossSummoned";
 };
 
 class Analytics {

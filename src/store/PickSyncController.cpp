@@ -6,10 +6,9 @@
 #include "items/PPSGear.h"
 #include "state/GameBalance.h"
 
-double PickSyncController::TotalPPSForPrestige(int32_t prestigeLevel) {
-    TW_STAND_IN("PickSyncController.TotalPPSForPrestige");
-    if (prestigeLevel <= 0) return 0.0;
-    const auto end = static_cast<size_t>(Biomes::TheEnd);
+double PickSyncController::TotalAccumulatedPPSForBiome(Biomes biome) {
+    TW_STAND_IN("PickSyncController.TotalAccumulatedPPSForBiome");
+    const auto end = static_cast<size_t>(biome);
     double reference = 0.0;
     const auto& maps = PPSGear::biomeMaps();
     if (end < maps.size())
@@ -18,7 +17,13 @@ double PickSyncController::TotalPPSForPrestige(int32_t prestigeLevel) {
     for (size_t b = 0; b <= end; ++b)
         for (int32_t item : PPSBiomeItems::GetIntIndexesForBiome(static_cast<Biomes>(b)))
             reference += PPSBiomeItems::GetPPSrateForItem(static_cast<BiomeItem>(item), 1);
-    return static_cast<double>(prestigeLevel) * reference;
+    return reference;
+}
+
+double PickSyncController::TotalPPSForPrestige(int32_t prestigeLevel) {
+    TW_STAND_IN("PickSyncController.TotalPPSForPrestige");
+    if (prestigeLevel <= 0) return 0.0;
+    return static_cast<double>(prestigeLevel) * TotalAccumulatedPPSForBiome(Biomes::TheEnd);
 }
 
 void PickSyncController::Reset() {

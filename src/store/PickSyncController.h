@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/DateTime.h"
+#include "mining/Biomes.h"
 
 class PickSyncController {
 public:
@@ -19,6 +20,9 @@ public:
     // reference: every gear item at that biome's reference level plus every biome item, up to that
     // biome, at level 1.
     static double TotalPPSForPrestige(int32_t prestigeLevel);
+    // The reference picks per second of a biome: every gear item at the biome's reference level
+    // plus every biome item up to that biome at level 1.
+    static double TotalAccumulatedPPSForBiome(Biomes biome);
     // A new game's sink: the balance's blocks, no refills used, no picks held.
     static void Reset();
     static void ResetForTests() {

@@ -21,6 +21,13 @@ bool TutorialController::SkillTreeEnabled() {
     return true;
 }
 
+bool TutorialController::BossEnabled() {
+    if (PastTheFirstBiome()) return true;
+    for (TutorialType t : {TutorialType::FTE1_swing, TutorialType::FTE2_buy, TutorialType::FTE11_fire, TutorialType::FTE5_ability})
+        if (IsTutorialEnabled(t)) return false;
+    return true;
+}
+
 bool TutorialController::ShouldShowPPSBoost() { return PastTheFirstBiome(); }
 
 bool TutorialController::ShouldOpenNormalChests() { return PastTheFirstBiome(); }

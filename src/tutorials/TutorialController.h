@@ -14,6 +14,9 @@ public:
     static bool IsTutorialEnabled(TutorialType tutorial) { return pendingForTests.contains(tutorial); }
     // Past the first biome, after a prestige, or once the tutorials before the tree are done.
     static bool SkillTreeEnabled();
+    // The boss gate: past the first biome, after a prestige, or once the swing, buy, fire and
+    // ability tutorials are done.
+    static bool BossEnabled();
     // Past the first biome or after a prestige.
     static bool ShouldShowPPSBoost();
     // Normal chests are open once a biome past the first is unlocked or after a prestige.

@@ -200,7 +200,8 @@ void MainScreen::BuildSceneUI() {
     UIScreenManager* manager = ScreenTemplates::CreateMainCanvas(ScreenNames::Main);
     UIHUDController* hud = CreateHUD(manager);
     // The subsystems' strips, each placed under the HUD (nothing for one not registered).
-    for (const char* strip : {ScreenNames::UIAbilityScreen, ScreenNames::UIBuffStrip}) ShowOverScreens(manager, strip);
+    for (const char* strip : {ScreenNames::UIAbilityScreen, ScreenNames::UIBuffStrip, ScreenNames::BossQuestPanel})
+        ShowOverScreens(manager, strip);
     // The legacy frame first: it lays out the rectangles the others read when they start.
     GameObject* gui = GameObject::Create("GUI");
     gui->AddComponent<mainGUI>();

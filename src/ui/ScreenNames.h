@@ -12,6 +12,7 @@ inline constexpr const char* UIHUDController = "UIHUDController";
 // The HUD's strips that subsystems add over the screens, shown with the HUD when registered.
 inline constexpr const char* UIAbilityScreen = "UIAbilityScreen";
 inline constexpr const char* UIBuffStrip = "UIBuffStrip";
+inline constexpr const char* BossQuestPanel = "BossQuestPanel";
 // The screen layer's own popups.
 inline constexpr const char* SimplePopup = "SimplePopup";
 inline constexpr const char* UITextInfoModal = "UITextInfoModal";
@@ -29,6 +30,9 @@ inline constexpr const char* SpendBlocksPopup = "SpendBlocksPopup";
 inline constexpr const char* RunicRewardAnimation = "RunicRewardAnimation";
 // The ad boost's offer.
 inline constexpr const char* BoostPPSPopup = "BoostPPSPopup";
+// The end of a boss rush, won and lost.
+inline constexpr const char* BossRushScreen = "BossRushScreen";
+inline constexpr const char* BossRushFailureScreen = "BossRushFailureScreen";
 // Popups the modal queue never skips and never queues twice.
 inline constexpr const char* UIReturnRewardScreen = "UIReturnRewardScreen";
 inline constexpr const char* DailyReward = "DailyReward";

@@ -3,6 +3,8 @@
 // in the main scene.
 #include <gtest/gtest.h>
 
+#include "bosses/BossControllerNew.h"
+#include "state/GameBalance.h"
 #include "CloudSaveTest.h"
 #include "backend/PFCloudSave.h"
 #include "backend/PFServerTime.h"
@@ -52,9 +54,11 @@ TEST_F(PFVersionCheckTest, TheAnswersKeysReachTheirOwners) {
     // The payloads wait for the main scene, and every later start runs them again.
     EXPECT_EQ(StandInCalls::Count("EventController.ProcessEventPayload"), 0);
     for (int start = 1; start <= 2; ++start) {
+        BossControllerNew::BossRotationList = {BossType::Bunny};
         SceneController::OnMainSceneStart.Invoke();
         EXPECT_EQ(StandInCalls::Count("EventController.ProcessEventPayload"), start);
-        EXPECT_EQ(StandInCalls::Count("BossControllerNew.UpdateBossList"), start);
+        EXPECT_EQ(BossControllerNew::BossRotationList, GameBalance::gameBalance->BossRotationDefault)
+            << "the boss seasons read again: none, so the default rotation";
         EXPECT_EQ(StandInCalls::Count("PickaxeFeatureController.SetupPickaxeFeatureFromPayload"), start);
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bosses/BossControllerNew.h"
 #include "CoreTest.h"
 #include "platform/LocalServices.h"
 #include "support/FakeAnalytics.h"
@@ -262,10 +263,12 @@ TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
         const int catalogueReads = backend.Requests("GetCatalogItems");
         const int32_t cooldown = drill->CoolDown;
         PickaxePowerController::SetCoolDown(5000.0f);
+        BossControllerNew::bossSummonTimerRemaining = 5000;
         PauseAndResumeAfter(c.away);
+        EXPECT_LE(BossControllerNew::bossSummonTimerRemaining, 5000 - static_cast<int32_t>(c.away)) << "the boss cooldown too";
         EXPECT_EQ(cooldown - drill->CoolDown, static_cast<int32_t>(c.away) + 1) << "the time away and the resume frame's tick";
         EXPECT_GE(5000.0f - PickaxePowerController::CurrentCooldown, c.away) << "the power's cooldown too";
-        EXPECT_TRUE(InOrder({"FurnaceController.SetupBoostFromResume", "BossControllerNew.UpdateTimerFromResume"}));
+        EXPECT_TRUE(InOrder({"FurnaceController.SetupBoostFromResume"}));
         // Paying the time away moves the furnace's work on first, by exactly the time away.
         const std::string paid = "FurnaceController.HandleIdleReturnTime(" + std::to_string(static_cast<int>(c.away)) + ")";
         EXPECT_EQ(StandInCalls::Count(paid), c.pays ? 1 : 0);

@@ -158,8 +158,13 @@ TEST_F(PickaxeCatalogTest, ABossPickaxeIsDisabledWhileNoBossInTheRotationRewards
     EXPECT_FALSE(PC::GetIsDisabledBoss(P::Clay)) << "not a boss pickaxe";
     EXPECT_TRUE(PC::GetIsDisabledBoss(P::Radiv)) << "empty rotation";
     BossControllerNew::BossRotationList = {BossType::Witch, BossType::Radiv};
-    BossControllerNew::bossData[BossType::Witch].RewardBlockTypes = {BlockIndex::WitchSoul};
-    BossControllerNew::bossData[BossType::Radiv].RewardBlockTypes = {BlockIndex::Runic, BlockIndex::RadivSoul};
+    auto rewards = [](std::vector<BlockIndex> blocks) {
+        auto data = std::make_shared<BossData>();
+        data->RewardBlockTypes = std::move(blocks);
+        return data;
+    };
+    BossControllerNew::bossDataCollection[BossType::Witch] = rewards({BlockIndex::WitchSoul});
+    BossControllerNew::bossDataCollection[BossType::Radiv] = rewards({BlockIndex::Runic, BlockIndex::RadivSoul});
     EXPECT_FALSE(PC::GetIsDisabledBoss(P::Radiv));
     EXPECT_FALSE(PC::GetIsDisabledBoss(P::Broom));
     EXPECT_TRUE(PC::GetIsDisabledBoss(P::QpidBow));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "bosses/BossControllerNew.h"
 #include "backend/PFServerTime.h"
 #include "backend/PFVersionCheck.h"
 #include "core/AudioManager.h"
@@ -47,14 +48,15 @@ TEST_F(StartOfPlayTest, PlayStartsInItsOrderAndPaysTheTimeAwayOnce) {
     GameData::_activePickaxe = Pickaxe::Stone;
     LoadedSaveFrom(4.0);
     StandInCalls::Clear();
+    BossControllerNew::bossSummonTimerRemaining = 100;
     GameData::StartGame();
     Frames(3);
     EXPECT_DOUBLE_EQ(GameData::currentPicks, 40.0);
+    EXPECT_EQ(BossControllerNew::bossSummonTimerRemaining, 96) << "the boss cooldown paid the time away";
     EXPECT_EQ(Collected(), 0);
     EXPECT_EQ(PickaxeController::ActivePickaxe, Pickaxe::Stone);
     EXPECT_TRUE(TimerController::IsRunning(GameData::kSeasonalTimer));
     EXPECT_TRUE(tw::test::CalledInOrder({"PickaxeGO_Controller.setActivePickaxe(Wood)", "FurnaceController.HandleIdleReturnTime(4)",
-                         "BossControllerNew.UpdateTimerFromResume",
                          "PickaxeGO_Controller.setActivePickaxe(Stone)", "FTETutorial_1.CreateTutorial"}));
     EXPECT_EQ(StandInCalls::Count("UIDailyRewards.ShowDailyReward"), 0) << "no server time, no daily reward";
 

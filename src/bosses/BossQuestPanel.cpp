@@ -1,0 +1,204 @@
+#include "bosses/BossQuestPanel.h"
+
+#include "bosses/BossControllerNew.h"
+#include "bosses/UIBossReadyIndicator.h"
+#include "bosses/UIQuestRowBoss.h"
+#include "bosses/UIQuestRowSeasonalBoss.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Text.h"
+#include "progression/UIQuestTab.h"
+#include "ui/ScreenNames.h"
+#include "ui/ScreenTemplates.h"
+#include "ui/widgets/UIBarFill.h"
+
+using namespace engine;
+
+void BossQuestPanel::Start() {
+    if (UIQuestRowBoss* row = bossRow.get()) {
+        row->Init();
+        row->ActivateView();
+    }
+    if (UIQuestRowSeasonalBoss* row = seasonalRow.get()) row->Init();
+    if (UIQuestTab* tab = questTab.get()) tab->UpdateSeasonalBossQuest();
+    Subscribe(true);
+    UIScreenManager* m = UIScreenManager::Instance.get();
+    OnScreenChange(m ? m->GetActiveScreenName() : "", false);
+}
+
+void BossQuestPanel::Subscribe(bool add) {
+    auto both = [add](auto& event, const auto& handler) {
+        event.Remove(handler);
+        if (add) event.Add(handler);
+    };
+    both(BossControllerNew::OnBossCompleted, Delegate<void(BossType, bool)>(this, &BossQuestPanel::BossCompleted));
+    both(BossControllerNew::OnBossStart, Delegate<void(BossScript*)>(this, &BossQuestPanel::BossStarted));
+    if (UIScreenManager* m = UIScreenManager::Instance.get())
+        both(m->OnScreenChange, Delegate<void(const std::string&, bool)>(this, &BossQuestPanel::OnScreenChange));
+}
+
+void BossQuestPanel::OnDestroy() {
+    UIScreen::OnDestroy();
+    Subscribe(false);
+}
+
+// A modal leaves the strip as it is: it shows over it. A fight has the field to itself.
+void BossQuestPanel::OnScreenChange(const std::string& screenName, bool isModal) {
+    if (isModal) return;
+    onMainScreen = screenName.empty() || screenName == ScreenNames::Main;
+    Refresh();
+}
+
+void BossQuestPanel::Refresh() {
+    if (Canvas* canvas = rowsCanvas.get()) canvas->set_enabled(onMainScreen && !BossControllerNew::BossActive);
+}
+
+void BossQuestPanel::BossCompleted(BossType /*boss*/, bool /*success*/) {
+    if (UIQuestTab* tab = questTab.get()) tab->UpdateSeasonalBossQuest();
+    Refresh();
+}
+
+// ---- template ----
+
+namespace {
+
+constexpr float kRowWidth = 300;
+constexpr float kRowHeight = 76;
+constexpr Color kRowColor{0.08f, 0.08f, 0.12f, 0.82f};
+
+RectTransform* TopLeft(GameObject* go, float x, float y, float w, float h) {
+    RectTransform* rt = RectOf(go);
+    rt->SetAnchors({0, 1}, {0, 1});
+    rt->pivot = {0, 1};
+    rt->anchoredPosition = {x, y};
+    rt->sizeDelta = {w, h};
+    return rt;
+}
+
+GameObject* Button(Transform* parent, const char* name, const char* term, Color color, float x, float w) {
+    GameObject* b = ScreenTemplates::ButtonWithLabel(parent, name, term, 0, 0, w, 30);
+    RectTransform* rt = RectOf(b);
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->pivot = {0, 0};
+    rt->anchoredPosition = {x, 6};
+    b->GetComponent<Image>()->color = color;
+    Text* label = b->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+    label->fontSize = label->resizeTextMaxSize = 16;
+    return b;
+}
+
+// The parts every quest row has: icon, title, bar and its text.
+template <class Row>
+Row* BuildRow(Transform* parent, const char* name, const char* titleTerm, float y) {
+    GameObject* go = ScreenTemplates::Panel(parent, name, 0, 0, 0, 0);
+    TopLeft(go, 0, y, kRowWidth, kRowHeight);
+    go->GetComponent<Image>()->color = kRowColor;
+    auto* row = go->AddComponent<Row>();
+    GameObject* icon = ScreenTemplates::Panel(go->transform(), "QuestIcon", 0, 0, 0, 0);
+    TopLeft(icon, 6, -6, 40, 40);
+    icon->GetComponent<Image>()->color = {0.6f, 0.3f, 0.3f, 1};
+    icon->GetComponent<Image>()->raycastTarget = false;
+    row->questIcon = icon->GetComponent<Image>();
+    GameObject* title = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(go->transform(), "Title", titleTerm, 18));
+    TopLeft(title, 52, -4, kRowWidth - 60, 22);
+    title->GetComponent<Text>()->alignment = TextAlign::MiddleLeft;
+    row->titleText = title->GetComponent<Text>();
+    row->titleLoc = title->GetComponent<Localize>();
+    GameObject* track = ScreenTemplates::Panel(go->transform(), "Progress", 0, 0, 0, 0);
+    TopLeft(track, 52, -28, kRowWidth - 60, 16);
+    track->GetComponent<Image>()->color = {0.22f, 0.22f, 0.25f, 1};
+    track->GetComponent<Image>()->raycastTarget = false;
+    GameObject* fill = ScreenTemplates::Panel(track->transform(), "Fill", 0, 0, 0, 0);
+    RectOf(fill)->SetAnchors({0, 0}, {1, 1});
+    auto* fillImage = fill->GetComponent<Image>();
+    fillImage->type = Image::Type::Filled;
+    fillImage->fillAmount = 0;
+    fillImage->raycastTarget = false;
+    auto* bar = fill->AddComponent<UIBarFill>();
+    bar->barImage = fillImage;
+    bar->customColorScheme = true;
+    bar->midwayColor = {0.35f, 0.7f, 0.95f, 1};
+    bar->fullColor = {0.4f, 0.9f, 0.4f, 1};
+    row->progressBar = bar;
+    GameObject* text = ScreenTemplates::Label(track->transform(), "ProgressText", "", 14);
+    row->progressText = text->GetComponent<Text>();
+    GameObject* dot = ScreenTemplates::Panel(go->transform(), "Tracked", 0, 0, 0, 0);
+    TopLeft(dot, kRowWidth - 14, -6, 8, 8);
+    dot->GetComponent<Image>()->color = {1, 0.85f, 0.3f, 1};
+    dot->GetComponent<Image>()->raycastTarget = false;
+    row->trackingDot = dot;
+    return row;
+}
+
+GameObject* BuildPanel(Transform* parent) {
+    GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::BossQuestPanel, false);
+    auto* panel = root->AddComponent<BossQuestPanel>();
+    panel->isHud = true;
+    // At the right, under the runic count: the buffs' list takes the left.
+    GameObject* box = ScreenTemplates::Panel(root->transform(), "Rows", 0, 0, 0, 0, false);
+    RectTransform* boxRect = TopLeft(box, -10, -178, kRowWidth, 2 * kRowHeight + 6);
+    boxRect->SetAnchors({1, 1}, {1, 1});
+    boxRect->pivot = {1, 1};
+    panel->rowsCanvas = box->AddComponent<Canvas>();
+
+    auto* boss = BuildRow<UIQuestRowBoss>(box->transform(), "BossQuestRow", "UI_MENUS/BOSS_QUEST", 0);
+    Transform* bt = boss->transform();
+    GameObject* summon = Button(bt, "SummonBossButton", "UI_MENUS/BOSS_SUMMON", {0.8f, 0.2f, 0.2f, 1}, 52, 140);
+    summon->GetComponent<engine::Button>()->onClick.Add(Action(boss, &UIQuestRowBoss::BossSummonButton));
+    boss->SummonBossButton = summon;
+    GameObject* runic = Button(bt, "ResetBossTimerRoot", "UI_MENUS/BOSS_SKIP_RUNIC", {0.35f, 0.2f, 0.6f, 1}, 52, 76);
+    runic->GetComponent<engine::Button>()->onClick.Add(Action(boss, &UIQuestRowBoss::PromptBossTimerReset));
+    boss->ResetBossTimerRoot = runic;
+    GameObject* picks = Button(bt, "ResetBossTimerRootPicks", "UI_MENUS/BOSS_SKIP_PICKS", {0.2f, 0.45f, 0.3f, 1}, 132, 76);
+    picks->GetComponent<engine::Button>()->onClick.Add(Action(boss, &UIQuestRowBoss::PromptBossTimerResetPicks));
+    boss->ResetBossTimerRootPicks = picks;
+    GameObject* carrots = Button(bt, "ResetBossTimerRootSeasonal", "UI_MENUS/BOSS_SKIP_CARROTS", {0.85f, 0.5f, 0.15f, 1}, 212, 80);
+    carrots->GetComponent<engine::Button>()->onClick.Add(Action(boss, &UIQuestRowBoss::PromptBossTimerResetCarrots));
+    boss->ResetBossTimerRootSeasonal = carrots;
+    GameObject* icon = boss->questIcon->gameObject();
+    GameObject* blocks = ScreenTemplates::Panel(bt, "ProgressIcon", 0, 0, 0, 0);
+    TopLeft(blocks, 34, -28, 14, 14);
+    blocks->GetComponent<Image>()->color = {0.55f, 0.4f, 0.25f, 1};
+    blocks->GetComponent<Image>()->raycastTarget = false;
+    boss->progressIcon = blocks;
+    boss->wrongBiomeAni = boss->progressText->gameObject();
+    GameObject* ready = ScreenTemplates::Panel(icon->transform(), "Ready", 0, 0, 0, 0);
+    TopLeft(ready, 28, 4, 16, 16);
+    ready->GetComponent<Image>()->color = {0.9f, 0.15f, 0.15f, 1};
+    ready->AddComponent<UIBossReadyIndicator>()->indicator = ready;
+    panel->bossRow = boss;
+
+    auto* seasonal = BuildRow<UIQuestRowSeasonalBoss>(box->transform(), "SeasonalBossQuestRow", "", -(kRowHeight + 6));
+    Transform* st = seasonal->transform();
+    GameObject* expire = ScreenTemplates::Label(st, "ExpireTime", "", 14);
+    TopLeft(expire, 52, -46, 150, 24);
+    expire->GetComponent<Text>()->alignment = TextAlign::MiddleLeft;
+    seasonal->expireTimeText = expire->GetComponent<Text>();
+    GameObject* reward = ScreenTemplates::Panel(st, "RewardRoot", 0, 0, 0, 0);
+    TopLeft(reward, kRowWidth - 96, -46, 86, 24);
+    reward->GetComponent<Image>()->color = {0.3f, 0.18f, 0.5f, 1};
+    GameObject* rewardText = ScreenTemplates::Label(reward->transform(), "RewardCount", "", 14);
+    seasonal->rewardCount = rewardText->GetComponent<Text>();
+    seasonal->RewardRoot = reward;
+    GameObject* done = ScreenTemplates::Panel(st, "Collected", 0, 0, 0, 0);
+    TopLeft(done, kRowWidth - 120, -48, 18, 18);
+    done->GetComponent<Image>()->color = {0.4f, 0.9f, 0.4f, 1};
+    done->SetActive(false);
+    seasonal->rewardCollectedIndicator = done;
+    seasonal->gameObject()->SetActive(false);
+    panel->seasonalRow = seasonal;
+
+    auto* tab = root->AddComponent<UIQuestTab>();
+    tab->seasonalBossRow = seasonal;
+    panel->questTab = tab;
+    return root;
+}
+
+} // namespace
+
+void BossQuestPanel::RegisterTemplate() {
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::BossQuestPanel), BuildPanel);
+}

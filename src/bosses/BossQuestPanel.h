@@ -1,0 +1,36 @@
+#pragma once
+// The boss rows' place until the quest tab and the chest-discovery panel exist: a HUD strip under
+// the picks counter holding the boss quest row and, while a boss season runs, the seasonal boss
+// row. It stands in for the tab's redraws: the rows are drawn when the strip starts and the
+// seasonal one again after every boss. It shows over the main screen only: a menu hides it.
+#include "bosses/BossType.h"
+#include "ui/UIScreen.h"
+
+class BossScript;
+class UIQuestRowBoss;
+class UIQuestRowSeasonalBoss;
+class UIQuestTab;
+namespace engine {
+class Canvas;
+}
+
+class BossQuestPanel : public UIScreenManager::UIScreen {
+public:
+    engine::Handle<UIQuestRowBoss> bossRow;
+    engine::Handle<UIQuestRowSeasonalBoss> seasonalRow;
+    engine::Handle<UIQuestTab> questTab;
+    engine::Handle<engine::Canvas> rowsCanvas;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    static void RegisterTemplate();
+
+private:
+    void BossCompleted(BossType boss, bool success);
+    void OnScreenChange(const std::string& screenName, bool isModal);
+    void BossStarted(BossScript*) { Refresh(); }
+    void Refresh();
+    bool onMainScreen = true;
+    void Subscribe(bool add);
+};

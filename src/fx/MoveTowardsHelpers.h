@@ -1,0 +1,22 @@
+#pragma once
+// Movers that carry their object toward a target each frame at a speed in world units per second
+// (of game time): toward another object (MoveTowardsGameObjectHelper) or a fixed point
+// (MoveTowardsPosHelper). Without a target the first does nothing; either can be disabled.
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+class MoveTowardsGameObjectHelper : public engine::Component {
+public:
+    engine::Handle<engine::Transform> TransformToMoveTowards;
+    float speed = 3;
+
+    void Update() override;
+};
+
+class MoveTowardsPosHelper : public engine::Component {
+public:
+    engine::Vector3 VectorToMoveTowards;
+    float speed = 3;
+
+    void Update() override;
+};
