@@ -1,0 +1,102 @@
+#include "pickaxes/PickaxeModelView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/Enum.h"
+#include "engine/Material.h"
+#include "engine/Render.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
+#include "mining/TapClickArea.h"
+#include "pickaxes/PickaxeGO_Controller.h"
+#include "pickaxes/PickaxePowerObjectScript.h"
+#include "pickaxes/PickaxeScript.h"
+
+using engine::Vector3;
+
+namespace {
+
+// A model nearer the camera (negative z) draws larger, as a perspective view would.
+constexpr float kDepthPerUnit = 0.35f;
+// A model turned edge-on keeps a sliver, so it never vanishes mid-spin.
+constexpr float kThinnest = 0.08f;
+
+engine::Renderer* GraphicOf(engine::GameObject* model) {
+    auto* r = model->GetComponentInChildren<engine::MeshRenderer>(false);
+    return r && r->enabled() && r->sharedMaterial ? r : nullptr;
+}
+
+engine::GameObject* BuildModel(Pickaxe p, engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::Create(std::string(engine::EnumName(p)) + "Pickaxe", parent);
+    root->transform()->localPosition = PickaxeModelView::kRestPosition;
+    root->AddComponent<PickaxeScript>();
+    engine::GameObject* graphic = engine::GameObject::Create("Graphic", root->transform());
+    auto* mesh = graphic->AddComponent<engine::MeshRenderer>();
+    mesh->drawShape = false;
+    mesh->sharedMaterial = std::make_shared<engine::Material>();
+    mesh->sharedMaterial->name = std::string(engine::EnumName(p));
+    engine::GameObject* power = engine::GameObject::Create("PickaxePowerObject", root->transform());
+    power->AddComponent<PickaxePowerObjectScript>()->DurationInSeconds =
+        static_cast<int32_t>(PickaxeModelView::kPowerDurationSeconds);
+    return root;
+}
+
+void Draw(engine::DrawList& list) {
+    engine::GameObject* model = PickaxeScript::PickaxeInScene.get();
+    if (!model || !model->activeInHierarchy()) return;
+    engine::Renderer* graphic = GraphicOf(model);
+    if (!graphic || graphic->sharedMaterial->mainTexture.empty()) return;
+    engine::Rect rect;
+    float angle = 0;
+    if (!PickaxeModelView::Placement(rect, angle)) return;
+    const engine::Material& m = *graphic->sharedMaterial;
+    if (const float glow = m.GetFloat(PickaxeModelView::kGlowStrength); glow > 0) {
+        engine::Color c = m.GetColor(PickaxeModelView::kGlowColor);
+        c.a *= std::min(glow, 1.0f);
+        const float grow = rect.width * 0.25f;
+        engine::DrawCommand& halo = list.Emplace(engine::DrawCommand::Kind::Sprite,
+                                                 {rect.x - grow, rect.y - grow, rect.width + 2 * grow, rect.height + 2 * grow}, c);
+        halo.text = PickaxeModelView::kGlowPicture;
+        halo.rotationDeg = angle;
+    }
+    engine::DrawCommand& cmd = list.Emplace(engine::DrawCommand::Kind::Sprite, rect, m.color);
+    cmd.text = m.mainTexture;
+    cmd.rotationDeg = angle;
+}
+
+} // namespace
+
+void PickaxeModelView::OnEnable() { layer_ = engine::Graphics::AddLayer(kLayerOrder, Draw); }
+
+void PickaxeModelView::OnDisable() {
+    engine::Graphics::RemoveLayer(layer_);
+    layer_ = -1;
+}
+
+bool PickaxeModelView::Placement(engine::Rect& rect, float& angleDeg) {
+    engine::GameObject* model = PickaxeScript::PickaxeInScene.get();
+    if (!model) return false;
+    const engine::Transform* t = model->transform();
+    const engine::Rect block = TapClickArea::BlockRect();
+    const float unit = block.width / 2;
+    const Vector3 p = t->localPosition;
+    const float depth = std::clamp(1.0f - p.z * kDepthPerUnit, 0.3f, 3.0f);
+    const float size = block.width * kSizeOfBlock * depth;
+    const engine::Quaternion q = t->localRotation;
+    const Vector3 ax = q.Rotate({1, 0, 0}), ay = q.Rotate({0, 1, 0});
+    const float w = size * std::max(kThinnest, std::hypot(ax.x, ax.y));
+    const float h = size * std::max(kThinnest, std::hypot(ay.x, ay.y));
+    const engine::Vector2 centre = block.center();
+    const float cx = centre.x + p.x * unit, cy = centre.y - p.y * unit;
+    rect = {cx - w / 2, cy - h / 2, w, h};
+    angleDeg = std::atan2(ax.y, ax.x) * engine::Mathf::Rad2Deg + kPictureTurn;
+    return true;
+}
+
+void PickaxeModelView::RegisterModels() {
+    for (Pickaxe p : engine::EnumValues<Pickaxe>())
+        engine::Resources::RegisterTemplate(PickaxeGO_Controller::ModelPath(p),
+                                            [p](engine::Transform* parent) { return BuildModel(p, parent); });
+}
