@@ -174,12 +174,12 @@ void PickaxePowerGUI::ToggleCooldownBox() {
 }
 
 void PickaxePowerGUI::Build(Transform* hud) {
-    // The icon at the top right under the counters, clear of the pickaxe beside the block and of
-    // the kill feed, the charge bar under it.
-    GameObject* root = ScreenTemplates::Panel(hud, "PickaxePowerGUI", -16, -185, 120, 150, false);
+    // The icon at the left edge above the ability strip, across the block from the pickaxe, the
+    // charge bar under it.
+    GameObject* root = ScreenTemplates::Panel(hud, "PickaxePowerGUI", 16, 330, 120, 150, false);
     RectTransform* rr = RectOf(root);
-    rr->SetAnchors({1, 1}, {1, 1});
-    rr->pivot = {1, 1};
+    rr->SetAnchors({0, 0}, {0, 0});
+    rr->pivot = {0, 0};
     auto* gui = root->AddComponent<PickaxePowerGUI>();
 
     GameObject* outline = ScreenTemplates::Panel(root->transform(), "PowerOutline", 0, 24, 110, 110);
