@@ -89,9 +89,10 @@ bool PickaxeModelView::Placement(engine::Rect& rect, float& angleDeg) {
     const float w = size * std::max(kThinnest, std::hypot(ax.x, ax.y));
     const float h = size * std::max(kThinnest, std::hypot(ay.x, ay.y));
     const engine::Vector2 centre = block.center();
-    const float cx = centre.x + p.x * unit, cy = centre.y - p.y * unit;
+    // Mirrored: the model's +x is the screen's left, and a turn counter-clockwise draws clockwise.
+    const float cx = centre.x - p.x * unit, cy = centre.y - p.y * unit;
     rect = {cx - w / 2, cy - h / 2, w, h};
-    angleDeg = std::atan2(ax.y, ax.x) * engine::Mathf::Rad2Deg + kPictureTurn;
+    angleDeg = -std::atan2(ax.y, ax.x) * engine::Mathf::Rad2Deg;
     return true;
 }
 

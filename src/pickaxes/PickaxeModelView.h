@@ -14,12 +14,12 @@ public:
     // Over the block (100), under the world's shapes (120) and the screens.
     static constexpr int kLayerOrder = 110;
     // Where a model stands when it rests, in block half-widths from the block's centre (y up).
+    // The model stands left of the block and is drawn as seen from the block's side: its x and
+    // its turns come out mirrored, so the picture's head, which leans to the upper right, leans
+    // over the block and a swing (a positive turn) brings it down on the block.
     static constexpr engine::Vector3 kRestPosition{1.0f, -0.55f, 0.0f};
     // The model's picture is this share of the block's width.
     static constexpr float kSizeOfBlock = 0.55f;
-    // The pictures lean their head to the upper right; a quarter turn leans it over the block on
-    // the model's left, so a swing (a turn counter-clockwise) brings it down on the block.
-    static constexpr float kPictureTurn = 90.0f;
     static constexpr float kPowerDurationSeconds = 15.0f;
     // The glow's shader properties on the model's material.
     static constexpr const char* kGlowColor = "_GlowColor";

@@ -174,12 +174,12 @@ void PickaxePowerGUI::ToggleCooldownBox() {
 }
 
 void PickaxePowerGUI::Build(Transform* hud) {
-    // The icon at the left edge above the ability strip, across the block from the pickaxe, the
+    // The icon at the right edge above the ability strip, across the block from the pickaxe, the
     // charge bar under it.
-    GameObject* root = ScreenTemplates::Panel(hud, "PickaxePowerGUI", 16, 330, 120, 150, false);
+    GameObject* root = ScreenTemplates::Panel(hud, "PickaxePowerGUI", -16, 330, 120, 150, false);
     RectTransform* rr = RectOf(root);
-    rr->SetAnchors({0, 0}, {0, 0});
-    rr->pivot = {0, 0};
+    rr->SetAnchors({1, 0}, {1, 0});
+    rr->pivot = {1, 0};
     auto* gui = root->AddComponent<PickaxePowerGUI>();
 
     GameObject* outline = ScreenTemplates::Panel(root->transform(), "PowerOutline", 0, 24, 110, 110);
