@@ -9,7 +9,11 @@
 #include "engine/Render.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
+#include "engine/ParticleSystem.h"
 #include "mining/TapClickArea.h"
+#include "pickaxes/PickaxeGlowScript.h"
+#include "pickaxes/PickaxePowerFireCamera.h"
+#include "pickaxes/PickaxePowerParticleScript.h"
 #include "pickaxes/PickaxeGO_Controller.h"
 #include "pickaxes/PickaxePowerObjectScript.h"
 #include "pickaxes/PickaxeScript.h"
@@ -22,6 +26,7 @@ namespace {
 constexpr float kDepthPerUnit = 0.35f;
 // A model turned edge-on keeps a sliver, so it never vanishes mid-spin.
 constexpr float kThinnest = 0.08f;
+constexpr float kFireCameraDelay = 0.25f;
 
 engine::Renderer* GraphicOf(engine::GameObject* model) {
     auto* r = model->GetComponentInChildren<engine::MeshRenderer>(false);
@@ -37,9 +42,21 @@ engine::GameObject* BuildModel(Pickaxe p, engine::Transform* parent) {
     mesh->drawShape = false;
     mesh->sharedMaterial = std::make_shared<engine::Material>();
     mesh->sharedMaterial->name = std::string(engine::EnumName(p));
+    root->AddComponent<PickaxeGlowScript>()->baseRenderers.emplace_back(mesh);
     engine::GameObject* power = engine::GameObject::Create("PickaxePowerObject", root->transform());
     power->AddComponent<PickaxePowerObjectScript>()->DurationInSeconds =
         static_cast<int32_t>(PickaxeModelView::kPowerDurationSeconds);
+    power->AddComponent<PickaxePowerFireCamera>()->delayStartSeconds = kFireCameraDelay;
+    // The power's sparks over the block (placed where the block stands when the model is made),
+    // a white flash instead on low graphics quality.
+    engine::GameObject* sparks = engine::GameObject::Create("PowerSparks", power->transform());
+    auto* emitter = sparks->AddComponent<engine::ParticleEmitter>();
+    emitter->particleCount = 24;
+    sparks->AddComponent<engine::ParticleAnimator>()->colorAnimation = {{1, 0.85f, 0.2f, 1}, {1, 0.4f, 0.05f, 1}, {0, 1, 1, 1}};
+    sparks->AddComponent<engine::ParticleRenderer>()->area = TapClickArea::BlockRect();
+    auto* trigger = power->AddComponent<PickaxePowerParticleScript>();
+    trigger->StateTrigger = {PickaxePowerController::PowerState::Active};
+    trigger->FadeGUIOnLowQuality = true;
     return root;
 }
 
@@ -52,8 +69,8 @@ void Draw(engine::DrawList& list) {
     float angle = 0;
     if (!PickaxeModelView::Placement(rect, angle)) return;
     const engine::Material& m = *graphic->sharedMaterial;
-    if (const float glow = m.GetFloat(PickaxeModelView::kGlowStrength); glow > 0) {
-        engine::Color c = m.GetColor(PickaxeModelView::kGlowColor);
+    if (const float glow = m.GetFloat(PickaxeGlowScript::kStrengthProperty); glow > 0) {
+        engine::Color c = m.GetColor(PickaxeGlowScript::kColorProperty);
         c.a *= std::min(glow, 1.0f);
         const float grow = rect.width * 0.25f;
         engine::DrawCommand& halo = list.Emplace(engine::DrawCommand::Kind::Sprite,

@@ -21,9 +21,6 @@ public:
     // The model's picture is this share of the block's width.
     static constexpr float kSizeOfBlock = 0.55f;
     static constexpr float kPowerDurationSeconds = 15.0f;
-    // The glow's shader properties on the model's material.
-    static constexpr const char* kGlowColor = "_GlowColor";
-    static constexpr const char* kGlowStrength = "_GlowStrength";
     static constexpr const char* kGlowPicture = "Textures/Pickaxes/glow";
 
     void OnEnable() override;

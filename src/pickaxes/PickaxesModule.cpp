@@ -6,6 +6,7 @@
 #include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeModelView.h"
 #include "pickaxes/PickaxeScript.h"
+#include "pickaxes/PickaxeUpgradeParticleEffect.h"
 #include "engine/Object.h"
 #include "pickaxes/PowerIconArt.h"
 
@@ -16,6 +17,7 @@ void RegisterResources() {
     PickaxeArt::Register();
     PowerIconArt::Register();
     PickaxeModelView::RegisterModels();
+    PickaxeUpgradeParticleEffect::RegisterTemplate();
 }
 
 // The model itself arrives with the start of play, which equips the saved pickaxe.
