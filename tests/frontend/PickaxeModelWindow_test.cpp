@@ -57,11 +57,11 @@ TEST_F(PickaxeModelWindowTest, TheShakeSwingsAndClicksChargeThePowerThatThenCool
     // One shake: a strike that mines and turns the model a step.
     const double picks = GameData::currentPicks;
     Key(SDLK_s, SDL_KEYDOWN);
-    Step(2);
+    Step(1);
+    EXPECT_FLOAT_EQ(std::fabs(PickaxeScript::Instance->currentRotation.z), 10.0f) << "one step of the strike";
     Key(SDLK_s, SDL_KEYUP);
     Step(2);
     EXPECT_GT(GameData::currentPicks, picks) << "the swing earned picks";
-    EXPECT_FLOAT_EQ(std::fabs(PickaxeScript::Instance->currentRotation.z), 10.0f);
 
     // Strong taps, so that every click breaks a block and counts.
     StatController::UpdatePlayerStat(Stat::ActiveDamage, Stat::ActiveDamage, 1e6f);
