@@ -11,6 +11,13 @@ Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     return qy * qx * qz;
 }
 
+Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
+    const Vector3 n = axis.Normalized();
+    if (n == Vector3::Zero()) return Identity();
+    const float half = deg * Mathf::Deg2Rad / 2, s = std::sin(half);
+    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
 Quaternion Quaternion::operator*(const Quaternion& o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
             w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};

@@ -57,6 +57,8 @@ struct Quaternion {
     static constexpr Quaternion Identity() { return {0, 0, 0, 1}; }
     // Rotation about z only is what the 2D layers use; full Euler angles in degrees (z, x, y order).
     static Quaternion Euler(float xDeg, float yDeg, float zDeg);
+    // A turn of deg degrees about axis (any length but zero; zero gives no turn).
+    static Quaternion AngleAxis(float deg, Vector3 axis);
     Vector3 EulerAngles() const;
     Quaternion operator*(const Quaternion& o) const;
     Vector3 Rotate(Vector3 v) const;

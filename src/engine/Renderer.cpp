@@ -136,7 +136,7 @@ void Renderer::DrawAll(DrawList& list) {
     std::vector<Item> items;
     items.reserve(enabled.size());
     for (Renderer* r : enabled) {
-        if (r->color.a <= 0) continue;
+        if (!r->drawShape || r->color.a <= 0) continue;
         Item it{0, r->order_, {}, r->color};
         if (auto* c = r->gameObject()->GetComponent<ColliderShape>())
             detail::PhysicsWorld::ComputeShape(c, it.shape);

@@ -5,6 +5,7 @@
 // unit square scaled by its transform. Farther objects draw first; among equals, the one enabled
 // later lies on top, as the point query finds it. The floor plane draws nothing.
 #include <cstdint>
+#include <memory>
 
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -12,6 +13,7 @@
 namespace engine {
 
 class DrawList;
+class Material;
 
 class Renderer : public Component {
 public:
@@ -19,6 +21,11 @@ public:
     static constexpr int kLayerOrder = 120;
 
     Color color = Color::White();
+    // The material the model shares with its other renderers (none for a plain shape).
+    std::shared_ptr<Material> sharedMaterial;
+    // False for a renderer whose object a view of the game draws itself (the pickaxe beside the
+    // block): it is switched on and off like any renderer but draws no shape here.
+    bool drawShape = true;
 
     void OnEnable() final;
     void OnDisable() final;
@@ -33,5 +40,6 @@ private:
 };
 
 class MeshRenderer : public Renderer {};
+class SkinnedMeshRenderer : public Renderer {};
 
 } // namespace engine

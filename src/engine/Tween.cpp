@@ -310,6 +310,20 @@ TweenDescr& Tween::RotateZ(GameObject* go, float toDegrees, float seconds) {
                &toDegrees, seconds, false);
 }
 
+TweenDescr& Tween::RotateAround(GameObject* go, Vector3 axis, float degrees, float seconds) {
+    Handle<Transform> h(go->transform());
+    auto start = std::make_shared<Quaternion>();
+    return Add(go, 1,
+               [h, start](float* v) {
+                   if (h) *start = h->localRotation;
+                   v[0] = 0;
+               },
+               [h, start, axis](const float* v) {
+                   if (h) h->localRotation = *start * Quaternion::AngleAxis(v[0], axis);
+               },
+               &degrees, seconds, true);
+}
+
 TweenDescr& Tween::ColorTo(GameObject* go, Color to, float seconds) {
     auto graphics = HandlesOf<Graphic>(go);
     float target[4] = {to.r, to.g, to.b, to.a};

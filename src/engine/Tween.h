@@ -86,6 +86,9 @@ public:
     static TweenDescr& Scale(GameObject* go, Vector3 to, float seconds);
     // Local rotation about z, in degrees.
     static TweenDescr& RotateZ(GameObject* go, float toDegrees, float seconds);
+    // A turn by `degrees` about an axis of the object's own (local) frame, added to the rotation it
+    // has when the tween starts; the per-step callback gets the degrees turned so far.
+    static TweenDescr& RotateAround(GameObject* go, Vector3 axis, float degrees, float seconds);
     // The colour of the object's graphics.
     static TweenDescr& ColorTo(GameObject* go, Color to, float seconds);
 

@@ -246,6 +246,8 @@ public:
     static std::shared_ptr<engine::Texture2D> GetPickaxeTexture(Pickaxe p, bool fresh, bool gui);
     // The model's texture, loaded afresh.
     static std::shared_ptr<engine::Texture2D> GetModelImage(Pickaxe p);
+    // The path of that texture, which the model's material names.
+    static std::string ModelImagePath(Pickaxe p) { return PicturePath(p, std::nullopt, false); }
     // The picture level 1 to 9 of a level: the level up to 9, else level mod 9 with 0 read as 9.
     static int32_t GetWrapAroundLevelForGlow(int32_t level);
     static bool HasGlow(Pickaxe p);

@@ -1,6 +1,8 @@
 #include "pickaxes/PickaxePowerGUI.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/AudioManager.h"
 #include "core/Localizer.h"
@@ -21,6 +23,8 @@ using namespace engine;
 using PS = PickaxePowerController::PowerState;
 
 namespace {
+
+constexpr float kFinishPopSeconds = 0.6f, kFinishPopGrowth = 0.25f;
 
 // The power colour pop: in toward the power colour, hold, out toward white, in steps of
 // lerpSmoothness seconds of game time.
@@ -174,7 +178,8 @@ void PickaxePowerGUI::ToggleCooldownBox() {
 }
 
 void PickaxePowerGUI::Build(Transform* hud) {
-    // The icon at the right edge above the ability strip, the charge bar under it.
+    // The icon at the right edge above the ability strip, across the block from the pickaxe, the
+    // charge bar under it.
     GameObject* root = ScreenTemplates::Panel(hud, "PickaxePowerGUI", -16, 330, 120, 150, false);
     RectTransform* rr = RectOf(root);
     rr->SetAnchors({1, 0}, {1, 0});
@@ -193,6 +198,18 @@ void PickaxePowerGUI::Build(Transform* hud) {
     fillImage->raycastTarget = false;
     gui->fillImage = fillImage;
     outline->AddComponent<Button>()->onClick.Add(Action(gui, &PickaxePowerGUI::ToggleCooldownBox));
+    // The end of a cooldown: the icon swells and settles back.
+    auto* finish = outline->AddComponent<engine::Animation>();
+    finish->playAutomatically = false;
+    auto pop = std::make_shared<engine::AnimationClip>();
+    pop->length = kFinishPopSeconds;
+    pop->sample = [](GameObject* go, float t) {
+        const float s = 1.0f + kFinishPopGrowth * std::sin(engine::Mathf::PI * std::clamp(t / kFinishPopSeconds, 0.0f, 1.0f));
+        go->transform()->localScale = {s, s, 1};
+    };
+    finish->AddClip(pop, "CooldownFinish");
+    finish->clip = pop;
+    gui->cooldownFinishAnimation = finish;
 
     GameObject* barBack = ScreenTemplates::Panel(root->transform(), "PowerBar", 0, 0, 110, 18);
     RectOf(barBack)->SetAnchors({0.5f, 0}, {0.5f, 0});

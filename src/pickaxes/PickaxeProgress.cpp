@@ -49,7 +49,7 @@ void PickaxeController::UnlockPickaxe(Pickaxe p, bool prestigeBump) {
         level = std::max(level, std::max(1, _getMaxLevelPickaxeLevel()));
         if (p == ActivePickaxe) {
             Damage::UpdateCurrentStats();
-            PickaxeScript::UpdatePickaxeLevelTexture();
+            PickaxeScript::UpdateLevelTextureInScene();
         }
     }
     _cachedBestPick.reset();
@@ -62,7 +62,7 @@ void PickaxeController::UpgradePickaxe(Pickaxe p, int32_t numOfLevels, bool upda
         level = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(level) + numOfLevels, INT32_MAX));
         if (p == ActivePickaxe) {
             Damage::UpdateCurrentStats();
-            if (updateTextureNow) PickaxeScript::UpdatePickaxeLevelTexture();
+            if (updateTextureNow) PickaxeScript::UpdateLevelTextureInScene();
         }
         // The next menu request shows the new level's picture.
         if (HasSpecialTexture(p)) PickaxeSpecialGUISprites.erase(p);

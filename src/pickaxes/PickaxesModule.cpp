@@ -4,7 +4,9 @@
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxeGO_Controller.h"
 #include "pickaxes/PickaxePowerController.h"
-#include "pickaxes/PickaxePowerObjectScript.h"
+#include "pickaxes/PickaxeModelView.h"
+#include "pickaxes/PickaxeScript.h"
+#include "pickaxes/PickaxeUpgradeParticleEffect.h"
 #include "engine/Object.h"
 #include "pickaxes/PowerIconArt.h"
 
@@ -14,22 +16,18 @@ namespace {
 void RegisterResources() {
     PickaxeArt::Register();
     PowerIconArt::Register();
+    PickaxeModelView::RegisterModels();
+    PickaxeUpgradeParticleEffect::RegisterTemplate();
 }
 
-// Until the equipped pickaxe's model is in the scene, one power object stands for the power object
-// every model carries: 15 s with the instant break.
-void BuildMainScene() {
-    auto* power = engine::GameObject::Create("PickaxePowerObject")->AddComponent<PickaxePowerObjectScript>();
-    power->DurationInSeconds = 15;
-}
+// The model itself arrives with the start of play, which equips the saved pickaxe.
+void BuildMainScene() { engine::GameObject::Create("PickaxeModelView")->AddComponent<PickaxeModelView>(); }
 
 void ResetState() {
     PickaxeController::ResetForTests();
     PickaxePowerController::ResetForTests();
-    PickaxeGO_Controller::AccelFilterValue = 0.1f;
-    PickaxeGO_Controller::AccelImpactMin = 1.5f;
-    PickaxeGO_Controller::isSwitchingPickaxe = false;
-    PickaxeGO_Controller::PickaxeChange.Clear();
+    PickaxeGO_Controller::ResetForTests();
+    PickaxeScript::ResetForTests();
 }
 
 } // namespace

@@ -61,7 +61,7 @@ bool AnyEquippedAbilityInUse() {
 std::string Name(Pickaxe p) { return std::string(engine::EnumName(p)); }
 
 void PickaxeUpgraded(Pickaxe pick, const char* currency) {
-    PickaxeScript::UpgradeSpin();
+    PickaxeScript::UpgradeSpinInScene();
     Analytics::LogEvent(TunnelwightAnalyticsEvent::PickaxeEvent, {{"content", std::string("Upgrade")},
                                                                    {"type", Name(pick)},
                                                                    {"level", PickaxeController::GetLevel(pick)},
@@ -101,7 +101,7 @@ void GameData::PickaxeSpinInAnimation(Pickaxe newPick) {
     BackToRoot();
     AudioManager::Play(Sound::PreUpgradePick);
     AudioManager::Play(Sound::UpgradePick);
-    PickaxeScript::UnlockSpinOut(newPick);
+    PickaxeScript::UnlockSpinOutInScene(newPick);
     Achievements::PickaxeUnlock(newPick);
     PickaxePowerController::ResetProgressionAndPower();
 }

@@ -103,6 +103,23 @@ TEST_F(TweenTest, MovesScalesRotatesAndColours) {
     EXPECT_EQ(lastVector, Vector3(1, 2, 3));
 }
 
+TEST_F(TweenTest, RotatingAroundAnAxisAddsToTheRotationItStartsFrom) {
+    GameObject* spun = GameObject::Create("Spun");
+    spun->transform()->localRotation = Quaternion::Euler(0, 0, 90);
+    float turned = 0;
+    Tween::RotateAround(spun, {0, 2, 0}, 720, 1.0f).setOnUpdate([&](float v) { turned = v; });
+    RunFor(0.5, 0.25);
+    EXPECT_FLOAT_EQ(turned, 360.0f);
+    RunFor(0.125, 0.125);  // a quarter turn further: the local y axis, now the world's -x, is the axis
+    const Vector3 x = spun->transform()->localRotation.Rotate({1, 0, 0});
+    EXPECT_NEAR(x.x, 0, 1e-4);
+    EXPECT_NEAR(x.y, 0, 1e-4);
+    EXPECT_NEAR(x.z, -1, 1e-4);
+    RunFor(0.375, 0.125);
+    const Vector3 back = spun->transform()->localRotation.EulerAngles();
+    EXPECT_NEAR(back.z, 90, 1e-2) << "two whole turns end where they began";
+}
+
 TEST_F(TweenTest, CancelStaleIdsAndBoundObjects) {
     int completed = 0;
     int a = Tween::Value(nullptr, 0, 1, 1.0f).setOnComplete([&] { ++completed; }).id();

@@ -42,7 +42,7 @@ TEST_F(PrestigeWindowTest, APickaxeBoughtAndUpgradedGoesWithThePrestige) {
 
     GameData::currentPicks = PrestigeController::GetPrestigeCost(1) + 100;
     ASSERT_TRUE(PrestigeController::ExecutePrestige());
-    Step(30);
+    Step(60);  // the model spins out and Wood's spins in
     EXPECT_EQ(PrestigeController::Level, 1);
     EXPECT_EQ(GameData::currentPicks, 100);
     EXPECT_EQ(PickaxeController::ActivePickaxe, Pickaxe::Wood);

@@ -6,6 +6,7 @@
 #include "core/StandInCalls.h"
 #include "engine/Log.h"
 #include "mining/MiningTest.h"
+#include "pickaxes/PickaxeScript.h"
 #include "state/Damage.h"
 
 namespace {
@@ -65,16 +66,19 @@ TEST_F(PickaxeProgressTest, UnlockingOrUpgradingTheEquippedPickaxeRecomputesItsH
     ASSERT_TRUE(PC::setActivePickaxe(P::Clay));
     EXPECT_EQ(Damage::currentBlockDamage, PC::GetDamage(P::Clay) * Damage::TRUE_SWING_DAM_MULTIPLIER);
     const double atTwo = Damage::currentBlockDamage;
+    auto* model = engine::GameObject::Create("Pickaxe")->AddComponent<PickaxeScript>();
+    int textures = 0;
+    model->TextureUpdateEvent.Add(engine::Action::Keyed(this, 1, [&] { ++textures; }));
 
     PC::UpgradePickaxe(P::Amethyst, 1, true);  // not the equipped one
     EXPECT_EQ(PC::GetLevel(P::Amethyst), 3);
     EXPECT_EQ(Damage::currentBlockDamage, atTwo);
-    EXPECT_EQ(StandInCalls::Count("PickaxeScript.UpdatePickaxeLevelTexture"), 0);
+    EXPECT_EQ(textures, 0);
 
     PC::UpgradePickaxe(P::Clay, 1, true);
     EXPECT_EQ(PC::GetLevel(P::Clay), 3);
     EXPECT_EQ(Damage::currentBlockDamage, 15.0 * Damage::TRUE_SWING_DAM_MULTIPLIER) << "Clay at full strength";
-    EXPECT_EQ(StandInCalls::Count("PickaxeScript.UpdatePickaxeLevelTexture"), 1);
+    EXPECT_EQ(textures, 1) << "the model shows the new level";
 
     // Past the prestige cap nothing changes, and nothing is taken below level 1.
     PC::UpgradePickaxe(P::Clay, 1, false);

@@ -94,7 +94,7 @@ TEST_F(PurchasesTest, APickaxeIsBoughtOnceWithItsBlocks) {
         ASSERT_EQ(analytics->Count("PickaxeEvent"), 1);
         EXPECT_EQ(std::get<std::string>(analytics->events.back().parameters.at("content")), "Unlock");
         EXPECT_EQ(std::get<std::string>(analytics->events.back().parameters.at("type")), "Clay");
-        EXPECT_EQ(StandInCalls::Count("PickaxeScript.UnlockSpinOut(Clay)"), 1);
+        EXPECT_EQ(PickaxeController::ActivePickaxe, c.pick) << "no model to spin: the new pickaxe is equipped at once";
     }
 }
 

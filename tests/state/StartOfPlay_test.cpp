@@ -16,6 +16,8 @@
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "events/SnomonDropData.h"
+#include "pickaxes/PickaxeModelView.h"
+#include "pickaxes/PickaxeScript.h"
 #include "state/EconomyTest.h"
 
 namespace {
@@ -46,6 +48,7 @@ TEST_F(StartOfPlayTest, PlayStartsInItsOrderAndPaysTheTimeAwayOnce) {
     GameData::pickaxesUnlocked[engine::EnumIndexOf(Pickaxe::Stone)] = true;
     GameData::pickaxeLevels[engine::EnumIndexOf(Pickaxe::Stone)] = 1;
     GameData::_activePickaxe = Pickaxe::Stone;
+    PickaxeModelView::RegisterModels();
     LoadedSaveFrom(4.0);
     StandInCalls::Clear();
     BossControllerNew::bossSummonTimerRemaining = 100;
@@ -56,8 +59,10 @@ TEST_F(StartOfPlayTest, PlayStartsInItsOrderAndPaysTheTimeAwayOnce) {
     EXPECT_EQ(Collected(), 0);
     EXPECT_EQ(PickaxeController::ActivePickaxe, Pickaxe::Stone);
     EXPECT_TRUE(TimerController::IsRunning(GameData::kSeasonalTimer));
-    EXPECT_TRUE(tw::test::CalledInOrder({"PickaxeGO_Controller.setActivePickaxe(Wood)", "FurnaceController.HandleIdleReturnTime(4)",
-                         "PickaxeGO_Controller.setActivePickaxe(Stone)", "FTETutorial_1.CreateTutorial"}));
+    EXPECT_TRUE(tw::test::CalledInOrder({"FurnaceController.HandleIdleReturnTime(4)", "FTETutorial_1.CreateTutorial"}));
+    ASSERT_TRUE(PickaxeScript::Instance) << "the saved pickaxe's model stands in the scene";
+    EXPECT_EQ(PickaxeScript::Instance->pickaxeInstance, Pickaxe::Stone);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<PickaxeScript>().size(), 1u) << "Wood's model went with the swap";
     EXPECT_EQ(StandInCalls::Count("UIDailyRewards.ShowDailyReward"), 0) << "no server time, no daily reward";
 
     // The main scene again, a load of the same save, a recovery copy: nothing is paid twice, no

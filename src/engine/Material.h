@@ -1,0 +1,47 @@
+#pragma once
+// A material as models share it: the main picture (a resource path, as draw commands name
+// pictures), a tint and the named numbers and colours a shader would read (a glow's strength and
+// colour). Renderers hold it shared, so a change shows on every renderer that uses it.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class Material {
+public:
+    std::string name;
+    std::string mainTexture;  // empty: no picture
+    Color color = Color::White();
+
+    void SetFloat(const std::string& property, float value) { Slot(property).number = value; }
+    void SetColor(const std::string& property, Color value) { Slot(property).colour = value; }
+    // 0 and clear for a property never set.
+    float GetFloat(const std::string& property) const { return Find(property).number; }
+    Color GetColor(const std::string& property) const { return Find(property).colour; }
+
+private:
+    struct Property {
+        std::string name;
+        float number = 0;
+        Color colour = Color::Clear();
+    };
+    // A handful of properties at most, so a flat list beats a map.
+    std::vector<Property> properties_;
+
+    Property& Slot(const std::string& property) {
+        for (Property& p : properties_)
+            if (p.name == property) return p;
+        return properties_.emplace_back(Property{property});
+    }
+    const Property& Find(const std::string& property) const {
+        static const Property none;
+        for (const Property& p : properties_)
+            if (p.name == property) return p;
+        return none;
+    }
+};
+
+} // namespace engine
