@@ -112,15 +112,25 @@ TEST_F(InventoryWindowTest, ThePickaxeTabUpgradesEquipsAndExplains) {
     ClickOn(tab->upgradeButtonBlocks->gameObject(), 20);
     EXPECT_EQ(PickaxeController::GetLevel(Pickaxe::Wood), 2);
 
-    UIPickaxeInventoryItem* locked = nullptr;
-    for (auto& i : tab->m_items)
-        if (i && !locked && !PickaxeController::IsUnlocked(i->pickaxe) && !PickaxeController::GetIsComingSoon(i->pickaxe))
-            locked = i.get();
-    ASSERT_NE(locked, nullptr);
+    // The upgrade's spin goes back to the main screen; the inventory opens afresh on its pickaxe tab.
     if (manager->GetActiveScreenName() != ScreenNames::InventoryMenu) {
         menu = OpenInventory();
         ASSERT_NE(menu, nullptr);
     }
+    menu->tabWindowController->ShowTabIndex(UIInventoryMenuScreen::kPickaxeTab);
+    Step(10);
+    tab = menu->tabWindowController->tabChildren[UIInventoryMenuScreen::kPickaxeTab]->GetComponent<UIPickaxeInventoryTab>();
+    ASSERT_NE(tab, nullptr);
+    UIPickaxeInventoryItem* locked = nullptr;
+    glass = nullptr;
+    for (auto& i : tab->m_items) {
+        if (!i) continue;
+        if (i->pickaxe == Pickaxe::Glass) glass = i.get();
+        if (!locked && !PickaxeController::IsUnlocked(i->pickaxe) && !PickaxeController::GetIsComingSoon(i->pickaxe))
+            locked = i.get();
+    }
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NE(glass, nullptr);
     glass->OnPickAxeClick();  // the equip spins the model in
     Step(30);
     EXPECT_EQ(PickaxeController::ActivePickaxe, Pickaxe::Glass);
@@ -136,7 +146,7 @@ TEST_F(InventoryWindowTest, ThePickaxeTabUpgradesEquipsAndExplains) {
     auto* lockedPopup = manager->GetScreenComponent<UIPickaxeLockedPopup>();
     ASSERT_NE(lockedPopup, nullptr);
     EXPECT_EQ(lockedPopup->nameText->text, PickaxeController::GetName(locked->pickaxe));
-    EXPECT_FALSE(lockedPopup->nameText->text.empty());
+    EXPECT_FALSE(lockedPopup->nameText->text.empty()) << std::string(engine::EnumName(locked->pickaxe));
     Shot("pickaxe-locked.png");
 }
 
