@@ -141,6 +141,7 @@ void UISpendPopup::Wire(const Parts& parts, UISpendPopup* popup) {
     GameObject* title = box->Find("Title")->gameObject();
     GameObject* message = box->Find("Message")->gameObject();
     popup->titleTextLoc = title->GetComponent<Localize>();
+    popup->titleTextLocParams = title->AddComponent<LocalizationParamsManager>();
     popup->messageTextLoc = message->GetComponent<Localize>();
     popup->messageTextLocParams = message->AddComponent<LocalizationParamsManager>();
     box->Find("YesButton")->gameObject()->GetComponent<Button>()->onClick.Add(Action(popup, &UISpendPopup::OnYesButton));

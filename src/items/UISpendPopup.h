@@ -25,7 +25,7 @@ public:
     // ---- given with the template ----
     engine::Handle<UIPopupAnimation> introAni;
     engine::Handle<engine::Localize> titleTextLoc, messageTextLoc;
-    engine::Handle<engine::LocalizationParamsManager> messageTextLocParams;
+    engine::Handle<engine::LocalizationParamsManager> titleTextLocParams, messageTextLocParams;
 
     // ---- the payment asked for ----
     std::string itemName;  // what is bought, for analytics

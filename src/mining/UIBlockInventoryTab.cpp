@@ -250,7 +250,7 @@ std::shared_ptr<Template> GroupTemplate() {
         GameObject* mark = ScreenTemplates::Label(header->transform(), "Mark", "", 30);
         mark->GetComponent<Text>()->alignment = TextAlign::MiddleRight;
         RectOf(mark)->set_offsetMax({-16, 0});
-        mark->GetComponent<Localize>()->set_enabled(false);
+        Object::DestroyImmediate(mark->GetComponent<Localize>());  // "+" or "-", set in code
         group->expandMark = mark->GetComponent<Text>();
 
         GameObject* blocks = CreateUIObject("Blocks", go->transform());

@@ -3,6 +3,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "mining/UIBlockInventoryTab.h"
+#include "pickaxes/UIPickaxeInventoryTab.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/widgets/TabbedMenuTemplate.h"
@@ -23,12 +24,6 @@ void UIInventoryMenuScreen::Activate() {
 
 namespace {
 
-GameObject* PickaxeTab(Transform* parent) {
-    GameObject* panel = ScreenTemplates::Panel(parent, "PickaxeInventoryTab", 0, 0, 0, 0, false);
-    RectOf(panel)->StretchToParent();
-    return panel;
-}
-
 GameObject* Build(Transform* parent) {
     TabbedMenuTemplate t = TabbedMenuTemplate::Build(
         parent, ScreenNames::InventoryMenu, {"UI_MENUS/INVENTORY_TAB_BLOCKS", "UI_MENUS/INVENTORY_TAB_PICKAXES"}, 236);
@@ -37,7 +32,7 @@ GameObject* Build(Transform* parent) {
     menu->tabWindowController = t.window;
     menu->tabArrowController = t.arrow;
     t.window->tabChildren.emplace_back(UIBlockInventoryTab::BuildTab(t.body));
-    t.window->tabChildren.emplace_back(PickaxeTab(t.body));
+    t.window->tabChildren.emplace_back(UIPickaxeInventoryTab::BuildTab(t.body));
     t.root->SetActive(true);
     return t.root;
 }

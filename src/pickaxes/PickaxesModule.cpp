@@ -1,4 +1,6 @@
 // The registration unit of the pickaxes: their pictures and power icons and their class-level state.
+#include "pickaxes/UIPickaxeInfoPopup.h"
+#include "pickaxes/UIPickaxeLockedPopup.h"
 #include "core/GameModule.h"
 #include "pickaxes/PickaxeArt.h"
 #include "pickaxes/PickaxeController.h"
@@ -30,11 +32,17 @@ void ResetState() {
     PickaxeScript::ResetForTests();
 }
 
+void RegisterScreens() {
+    UIPickaxeInfoPopup::RegisterTemplate();
+    UIPickaxeLockedPopup::RegisterTemplate();
+}
+
 } // namespace
 
 extern const GameModule kPickaxesModule{
     .name = "pickaxes",
     .registerResources = RegisterResources,
+    .registerScreens = RegisterScreens,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
 };

@@ -38,6 +38,9 @@ inline constexpr const char* UIReturnRewardScreen = "UIReturnRewardScreen";
 inline constexpr const char* DailyReward = "DailyReward";
 // The backend's screens.
 inline constexpr const char* UIDeviceSyncImportant = "UIDeviceSyncImportant";
+// What one pickaxe is, and how a locked one is obtained.
+inline constexpr const char* PickaxeInfoPopup = "PickaxeInfoPopup";
+inline constexpr const char* PickaxeLockedPopup = "PickaxeLockedPopup";
 // The block randomizer's spin.
 inline constexpr const char* UIBlockRoulette = "UIBlockRoulette";
 inline constexpr const char* UIBlockDiscoveryPopup = "UIBlockDiscoveryPopup";

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/WindowTest.h"
@@ -13,6 +14,15 @@
 #include "mining/UIBlockInventoryTab.h"
 #include "mining/UIBlockWidget.h"
 #include "mining/UIInventoryMenuScreen.h"
+#include "mining/UIBlockRoullettePopup.h"
+#include "pickaxes/PickaxeController.h"
+#include "pickaxes/UIPickaxeInventoryItem.h"
+#include "pickaxes/UIPickaxeInventoryTab.h"
+#include "pickaxes/UIPickaxeLockedPopup.h"
+#include "engine/ui/Text.h"
+#include "progression/PrestigeController.h"
+#include "engine/ui/Canvas.h"
+#include "mining/BlockData.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
@@ -76,6 +86,82 @@ TEST_F(InventoryWindowTest, TheInventoryButtonOpensTheBlocksWithThePlainGroupOpe
     ClickOn(plain->mainButton->gameObject(), 5);
     EXPECT_TRUE(plain->isExpanded());
     EXPECT_EQ(plain->m_children.size(), 2u);
+}
+
+TEST_F(InventoryWindowTest, ThePickaxeTabUpgradesEquipsAndExplains) {
+    PrestigeController::SetPrestigeLevel(1);
+    GameData::AddBlockToInventory(BlockIndex::Wood, 40, false, 40);
+    GameData::pickaxesUnlocked[static_cast<size_t>(Pickaxe::Glass)] = true;
+    GameData::pickaxeLevels[static_cast<size_t>(Pickaxe::Glass)] = 12;
+    UIInventoryMenuScreen* menu = OpenInventory();
+    ASSERT_NE(menu, nullptr);
+    ClickOn(menu->tabArrowController->tabTargetData[UIInventoryMenuScreen::kPickaxeTab].moveTarget->gameObject(), 50);
+    auto* tab = menu->tabWindowController->tabChildren[UIInventoryMenuScreen::kPickaxeTab]->GetComponent<UIPickaxeInventoryTab>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isActivated());
+    EXPECT_EQ(tab->upgradeRootFade->alpha, 1.0f) << "Wood can go up at prestige 1";
+    UIPickaxeInventoryItem* glass = nullptr;
+    for (auto& i : tab->m_items)
+        if (i && i->pickaxe == Pickaxe::Glass) glass = i.get();
+    ASSERT_NE(glass, nullptr);
+    ClickOn(glass->transform()->Find("StarButton")->gameObject(), 5);
+    EXPECT_TRUE(PickaxeController::IsFavorited(Pickaxe::Glass));
+    Step(5);
+    Shot("inventory-pickaxes.png");
+
+    ClickOn(tab->upgradeButtonBlocks->gameObject(), 20);
+    EXPECT_EQ(PickaxeController::GetLevel(Pickaxe::Wood), 2);
+
+    // The upgrade's spin goes back to the main screen; the inventory opens afresh on its pickaxe tab.
+    if (manager->GetActiveScreenName() != ScreenNames::InventoryMenu) {
+        menu = OpenInventory();
+        ASSERT_NE(menu, nullptr);
+    }
+    menu->tabWindowController->ShowTabIndex(UIInventoryMenuScreen::kPickaxeTab);
+    Step(10);
+    tab = menu->tabWindowController->tabChildren[UIInventoryMenuScreen::kPickaxeTab]->GetComponent<UIPickaxeInventoryTab>();
+    ASSERT_NE(tab, nullptr);
+    UIPickaxeInventoryItem* locked = nullptr;
+    glass = nullptr;
+    for (auto& i : tab->m_items) {
+        if (!i) continue;
+        if (i->pickaxe == Pickaxe::Glass) glass = i.get();
+        if (!locked && !PickaxeController::IsUnlocked(i->pickaxe) && !PickaxeController::GetIsComingSoon(i->pickaxe))
+            locked = i.get();
+    }
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NE(glass, nullptr);
+    glass->OnPickAxeClick();  // the equip spins the model in
+    Step(30);
+    EXPECT_EQ(PickaxeController::ActivePickaxe, Pickaxe::Glass);
+    tab->OnInfoButton();
+    Step(20);
+    EXPECT_EQ(manager->GetActiveScreenName(), ScreenNames::PickaxeInfoPopup);
+    Shot("pickaxe-info.png");
+    manager->Back();
+    Step(20);
+    locked->OnPickAxeClick();
+    Step(20);
+    EXPECT_EQ(manager->GetActiveScreenName(), ScreenNames::PickaxeLockedPopup);
+    auto* lockedPopup = manager->GetScreenComponent<UIPickaxeLockedPopup>();
+    ASSERT_NE(lockedPopup, nullptr);
+    EXPECT_EQ(lockedPopup->nameText->text, PickaxeController::GetName(locked->pickaxe));
+    EXPECT_FALSE(lockedPopup->nameText->text.empty()) << std::string(engine::EnumName(locked->pickaxe));
+    Shot("pickaxe-locked.png");
+}
+
+TEST_F(InventoryWindowTest, TheRouletteOpenedByNameStopsOnItsBlock) {
+    manager->Show(ScreenNames::UIBlockRoulette);
+    auto* roulette = manager->GetScreenComponent<UIBlockRoullettePopup>();
+    ASSERT_NE(roulette, nullptr);
+    roulette->SetBlock(BlockIndex::Diamond);
+    Step(60 * 3);
+    Shot("roulette-spinning.png");
+    const std::string finalIcon = BlockLevelManager::BlockDataDict().at(BlockIndex::Diamond)->Icon;
+    for (int i = 0; i < 60 * 4 && roulette->rouletteImage->sprite != finalIcon; ++i) Step(1);
+    EXPECT_EQ(roulette->rouletteImage->sprite, finalIcon);
+    Step(40);  // the confetti
+    Shot("roulette-final.png");
 }
 
 } // namespace

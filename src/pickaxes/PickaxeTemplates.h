@@ -1,0 +1,24 @@
+#pragma once
+// Pieces the pickaxe screens' templates share: a modal popup (a see-through shade that closes it
+// on a tap, a faded panel in the middle) and plain texts placed in a panel.
+#include <string>
+
+namespace engine {
+class CanvasGroup;
+class GameObject;
+class Text;
+class Transform;
+} // namespace engine
+
+class PickaxeTemplates {
+public:
+    struct Popup {
+        engine::GameObject* root = nullptr;   // inactive until the caller has wired it
+        engine::GameObject* panel = nullptr;  // the middle panel, width x height
+        engine::CanvasGroup* fade = nullptr;  // on the panel
+    };
+    static Popup BuildPopup(engine::Transform* parent, const std::string& screenName, float width, float height);
+    // A centred, wrapping text (no term) at that offset from the panel's middle.
+    static engine::Text* TextAt(engine::GameObject* panel, const std::string& name, int fontSize, float y, float width,
+                                float height);
+};
