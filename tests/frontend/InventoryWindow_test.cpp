@@ -112,7 +112,10 @@ TEST_F(InventoryWindowTest, ThePickaxeTabUpgradesEquipsAndExplains) {
     ClickOn(tab->upgradeButtonBlocks->gameObject(), 20);
     EXPECT_EQ(PickaxeController::GetLevel(Pickaxe::Wood), 2);
 
-    // The upgrade's spin goes back to the main screen; the inventory opens afresh on its pickaxe tab.
+    // The upgrade's spin goes back to the main screen and holds the input until the model has
+    // turned; then the inventory opens afresh on its pickaxe tab.
+    for (int i = 0; i < 600 && manager->ClickBlockerActive(); ++i) Step(1);
+    EXPECT_FALSE(manager->ClickBlockerActive());
     if (manager->GetActiveScreenName() != ScreenNames::InventoryMenu) {
         menu = OpenInventory();
         ASSERT_NE(menu, nullptr);
@@ -131,8 +134,9 @@ TEST_F(InventoryWindowTest, ThePickaxeTabUpgradesEquipsAndExplains) {
     }
     ASSERT_NE(locked, nullptr);
     ASSERT_NE(glass, nullptr);
-    glass->OnPickAxeClick();  // the equip spins the model in
-    Step(30);
+    glass->OnPickAxeClick();  // the equip spins the old model out and the new one in
+    for (int i = 0; i < 300 && (PickaxeController::ActivePickaxe != Pickaxe::Glass || manager->ClickBlockerActive()); ++i)
+        Step(1);
     EXPECT_EQ(PickaxeController::ActivePickaxe, Pickaxe::Glass);
     tab->OnInfoButton();
     Step(20);
