@@ -1,12 +1,15 @@
 // The registration unit of the artifacts, furnace, special currencies and gear: the runic
-// shower's template, the spend popups and the runic reward screen, and their class-level state.
+// shower's template, the gear's pictures, the spend popups and the runic reward screen, and their class-level state.
 #include "core/GameModule.h"
 #include "items/ArtifactController.h"
 #include "items/ArtifactDust.h"
 #include "items/EnderPearls.h"
 #include "items/FurnaceController.h"
+#include "items/GearArt.h"
+#include "items/PPSBiomeItems.h"
 #include "items/RunicDust.h"
 #include "items/RunicPurchasedParticleSystem.h"
+#include "items/SeasonalGear.h"
 #include "items/UIFurnaceBlockSelectScreen.h"
 #include "items/UIRunicRewardAnimation.h"
 #include "items/UISpendBlocksPopup.h"
@@ -14,7 +17,10 @@
 #include "items/UISpendRunicPopup.h"
 
 namespace {
-void RegisterResources() { RunicPurchasedParticleSystem::RegisterTemplate(); }
+void RegisterResources() {
+    RunicPurchasedParticleSystem::RegisterTemplate();
+    GearArt::Register();
+}
 
 void RegisterScreens() {
     UISpendRunicPopup::RegisterTemplate();
@@ -30,6 +36,9 @@ void ResetState() {
     ArtifactController::ResetForTests();
     FurnaceController::ResetSavedStateForTests();
     UIFurnaceBlockSelectScreen::ResetForTests();
+    PPSBiomeItems::ResetForTests();
+    SeasonalGear::ResetForTests();
+    RareKeyItems::ResetForTests();
 }
 } // namespace
 

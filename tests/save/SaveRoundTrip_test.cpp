@@ -100,7 +100,7 @@ TEST_F(SaveRoundTripTest, TheTimeAwayIsPaidOnceARun) {
     // The machine's clock, so the files written now are not from the future.
     engine::Clock::UseManual(tw::test::MachineUtcNow().AddMinutes(1));
     ASSERT_TRUE(Boot());
-    GameData::ppsEquipmentLevels[0] = 10;  // 10 picks a second
+    GameData::ppsEquipmentLevels[static_cast<size_t>(PPSEquipment::Boots)] = 5;  // 10 picks a second
     GameData::updatePPS();
     ASSERT_DOUBLE_EQ(GameData::rawPPS, 10.0);
     const engine::DateTime quitAt = engine::Clock::UtcNow();

@@ -110,8 +110,8 @@ TEST_F(PicksTest, GearItemsCompanionsAndTreasuresMakeTheIncome) {
     EXPECT_EQ(GameData::picksPStext, "0 pps");
     EXPECT_EQ(changes, 0);
 
-    // Gear worth 100 and the Book (0.05).
-    GameData::ppsEquipmentLevels[static_cast<size_t>(PPSEquipment::Helmet)] = 100;
+    // Gear worth 100 (Paper at level 5) and the Book (0.05).
+    GameData::biomeItems[static_cast<size_t>(BiomeItem::Paper)] = 5;
     GameData::chestTreasures[static_cast<size_t>(Struts::ChestTreasure::Book)] = true;
     GameData::updatePPS();
     EXPECT_EQ(GameData::rawPPS, 105.0);
@@ -131,26 +131,30 @@ TEST_F(PicksTest, GearItemsCompanionsAndTreasuresMakeTheIncome) {
     // Armour at +50 %, weapons, a biome item, a companion and a boss item on top.
     SetStat(Stat::ArmorPPSPercent, 50.0f);
     SetStat(Stat::WeaponPPSPercent, -20.0f);  // not above 0: no factor
+    GameData::ppsEquipmentLevels[static_cast<size_t>(PPSEquipment::Helmet)] = 4;
     GameData::ppsEquipmentLevels[static_cast<size_t>(PPSEquipment::Sword)] = 3;
     GameData::biomeItems[0] = 2;
     GameData::ppsCompanionLevels[static_cast<size_t>(Struts::PPSCompanion::Cow)] = 3;
     GameData::bossItemLevels[static_cast<size_t>(Struts::BossPPSItem::PaperItem)] = 1;
     GameData::updatePPS();
-    const double base = 100 * 1.5 + PPSGear::GetPPSrateForItem(PPSEquipment::Sword, 3) +
+    const double base = 100 + 30 * 1.5 + PPSGear::GetPPSrateForItem(PPSEquipment::Sword, 3) +
                         PPSBiomeItems::GetPPSrateForItem(static_cast<BiomeItem>(0), 2) + 3 * 4 + 900;
     EXPECT_EQ(GameData::rawPPS, base + std::nearbyint(base * 0.05 * 100) / 100);
 }
 
 TEST_F(PicksTest, IncomeTextShowsTheFirstDecimalOnlyWhenItIsNotZero) {
     struct Case {
-        int32_t helmet;
-        float overall;  // percent added to the treasure factor
+        PPSEquipment piece;  // at level 4, the only gear owned
+        float overall;       // percent added to the treasure factor
         double pps;
         const char* text;
     };
-    const Case cases[] = {{17, 2.0f, 17.34, "17.3 pps"}, {5, 1.0f, 5.05, "5 pps"}, {12, 0.0f, 12.0, "12 pps"}};
+    const Case cases[] = {{PPSEquipment::Sword, 2.0f, 22.44, "22.4 pps"},
+                          {PPSEquipment::Boots, 1.0f, 5.05, "5 pps"},
+                          {PPSEquipment::Leggings, 0.0f, 12.0, "12 pps"}};
     for (const auto& c : cases) {
-        GameData::ppsEquipmentLevels[static_cast<size_t>(PPSEquipment::Helmet)] = c.helmet;
+        GameData::ppsEquipmentLevels.assign(GameData::ppsEquipmentLevels.size(), 0);
+        GameData::ppsEquipmentLevels[static_cast<size_t>(c.piece)] = 4;
         SetStat(Stat::OverallPPSPercent, c.overall);
         GameData::updatePPS();
         EXPECT_DOUBLE_EQ(GameData::picksPS, c.pps);

@@ -1,0 +1,109 @@
+#include "items/GearArt.h"
+
+#include <charconv>
+
+#include "engine/Enum.h"
+#include "engine/Texture.h"
+#include "engine/art/Bitmap.h"
+#include "engine/art/GeneratedArt.h"
+#include "engine/art/Lettering.h"
+#include "items/PPSEquipment.h"
+#include "items/PPSBiomeItems.h"
+#include "items/PPSGear.h"
+#include "items/SeasonalGear.h"
+#include "mining/BiomeItem.h"
+#include "state/Struts.h"
+
+namespace {
+
+using engine::art::Bitmap;
+
+constexpr int kSize = 64;
+constexpr int kMaxGlow = 4;
+const engine::Color kInk{1, 1, 1, 1};
+const engine::Color kShadow{0, 0, 0, 0.55f};
+const engine::Color kRim{0.08f, 0.08f, 0.1f, 1};
+
+engine::Color FaceFor(std::string_view key) {
+    const uint32_t h = engine::art::HashName(key.data(), key.size());
+    return engine::art::FromHsv(static_cast<float>(h % 360u), 0.55f, 0.72f);
+}
+
+std::shared_ptr<engine::Texture2D> Badge(std::string_view colourKey, std::string_view letters, float radius) {
+    Bitmap b(kSize, kSize);
+    b.FillRoundRect({4, 4, kSize - 8.0f, kSize - 8.0f}, radius, FaceFor(colourKey), true);
+    b.Bevel(4, 0.25f, 0.3f);
+    b.Outline(kRim);
+    engine::art::DrawLetters(b, letters, {10, 16, kSize - 20.0f, kSize - 32.0f}, kInk, kShadow);
+    return b.ToTexture(engine::FilterMode::Bilinear);
+}
+
+template <engine::NamedEnum E>
+bool Names(std::string_view name) { return engine::EnumParse<E>(name).has_value(); }
+
+// "<piece><tail>": the tail's price block names the colour, so a tier reads as one material.
+std::shared_ptr<engine::Texture2D> PaintEquipment(const std::string& rest) {
+    for (PPSEquipment piece : engine::EnumValues<PPSEquipment>()) {
+        const std::string_view name = engine::EnumName(piece);
+        if (rest.size() <= name.size() || rest.compare(0, name.size(), name) != 0) continue;
+        int tail = -1;
+        const char* first = rest.data() + name.size();
+        const auto [end, ec] = std::from_chars(first, rest.data() + rest.size(), tail);
+        if (ec != std::errc() || end != rest.data() + rest.size() || tail < 0 || tail > PPSGear::maxPPSTierLevel) return nullptr;
+        const std::string material(engine::EnumName(PPSGear::PriceBlockForTail(piece, tail)));
+        return Badge(material, GearArt::Letters(name), 10);
+    }
+    return nullptr;
+}
+
+// "<piece>-glow<n>": a soft white ring, stronger for the higher glow numbers.
+std::shared_ptr<engine::Texture2D> PaintGlow(const std::string& rest) {
+    const auto dash = rest.find("-glow");
+    if (dash == std::string::npos || !Names<PPSEquipment>(std::string_view(rest).substr(0, dash))) return nullptr;
+    int n = -1;
+    const char* first = rest.data() + dash + 5;
+    const auto [end, ec] = std::from_chars(first, rest.data() + rest.size(), n);
+    if (ec != std::errc() || end != rest.data() + rest.size() || n < 0 || n > kMaxGlow) return nullptr;
+    Bitmap b(kSize, kSize);
+    const float strength = 0.35f + 0.15f * static_cast<float>(n);
+    for (int ring = 0; ring < 6; ++ring)
+        b.FillCircle(kSize / 2.0f, kSize / 2.0f, kSize / 2.0f - static_cast<float>(ring) * 3.0f,
+                     engine::Color{1, 1, 1, strength * 0.25f}, true);
+    return b.ToTexture(engine::FilterMode::Bilinear);
+}
+
+using NameTest = bool (*)(std::string_view);
+std::shared_ptr<engine::Texture2D> PaintNamed(const std::string& rest, std::initializer_list<NameTest> tests) {
+    for (NameTest known : tests)
+        if (known(rest)) return Badge(rest, GearArt::Letters(rest), 18);
+    return nullptr;
+}
+
+} // namespace
+
+std::string GearArt::Letters(std::string_view name) {
+    std::string initials;
+    for (size_t i = 0; i < name.size() && initials.size() < 3; ++i) {
+        const char c = name[i];
+        if (c >= 'A' && c <= 'Z') initials += c;
+    }
+    if (initials.size() >= 2) return initials;
+    std::string two;
+    for (char c : name.substr(0, 2)) two += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    return two;
+}
+
+void GearArt::Register() {
+    using engine::art::GeneratedArt;
+    GeneratedArt::Register(PPSGear::equipTexPath, PaintEquipment);
+    GeneratedArt::Register(PPSGear::equipGlowTexPath, PaintGlow);
+    GeneratedArt::Register(PPSBiomeItems::imgPath, [](const std::string& r) { return PaintNamed(r, {Names<BiomeItem>}); });
+    GeneratedArt::Register(SeasonalGear::seasonImgPath,
+                           [](const std::string& r) { return PaintNamed(r, {Names<SeasonalItem>, Names<SeasonalTreasure>}); });
+    GeneratedArt::Register(PPSGear::treasureTexPath, [](const std::string& r) {
+        return PaintNamed(r, {Names<Struts::ChestTreasure>, Names<Struts::StorePowerups>});
+    });
+    GeneratedArt::Register(PPSGear::companTexPath, [](const std::string& r) { return PaintNamed(r, {Names<Struts::PPSCompanion>}); });
+    GeneratedArt::Register(RareKeyItems::rareKeyImgPath, [](const std::string& r) { return PaintNamed(r, {Names<RareKey>}); });
+    GeneratedArt::Register("Textures/BossItems/", [](const std::string& r) { return PaintNamed(r, {Names<Struts::BossPPSItem>}); });
+}
