@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
@@ -185,6 +186,7 @@ void PickaxePowerGUI::Build(Transform* hud) {
     rr->SetAnchors({1, 0}, {1, 0});
     rr->pivot = {1, 0};
     auto* gui = root->AddComponent<PickaxePowerGUI>();
+    gui->rootCanvas = root->AddComponent<Canvas>();
 
     GameObject* outline = ScreenTemplates::Panel(root->transform(), "PowerOutline", 0, 24, 110, 110);
     RectOf(outline)->SetAnchors({0.5f, 1}, {0.5f, 1});

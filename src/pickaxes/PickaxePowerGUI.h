@@ -12,6 +12,7 @@
 
 namespace engine {
 class Animation;
+class Canvas;
 class Image;
 class LocalizationParamsManager;
 class Transform;
@@ -26,6 +27,8 @@ public:
     engine::Handle<engine::LocalizationParamsManager> cooldownTextParam;
     engine::Handle<engine::Image> powerChargeFill;  // fill amount: the shown charge
     engine::Handle<engine::Animation> cooldownFinishAnimation;
+    // The element's own canvas, so the HUD's ability strip can hide it under the primary menus.
+    engine::Handle<engine::Canvas> rootCanvas;
     engine::Event<> onCooldownInfoBubbleShow;
 
     static constexpr float lerpSmoothness = 0.02f;

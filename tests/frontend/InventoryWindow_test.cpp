@@ -16,6 +16,7 @@
 #include "mining/UIInventoryMenuScreen.h"
 #include "mining/UIBlockRoullettePopup.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerGUI.h"
 #include "pickaxes/UIPickaxeInventoryItem.h"
 #include "pickaxes/UIPickaxeInventoryTab.h"
 #include "pickaxes/UIPickaxeLockedPopup.h"
@@ -63,6 +64,8 @@ TEST_F(InventoryWindowTest, TheInventoryButtonOpensTheBlocksWithThePlainGroupOpe
     UIInventoryMenuScreen* menu = OpenInventory();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(manager->GetActiveScreenName(), ScreenNames::InventoryMenu);
+    ASSERT_TRUE(PickaxePowerGUI::Instance);
+    EXPECT_FALSE(PickaxePowerGUI::Instance->rootCanvas->enabled()) << "the power icon is not drawn over the menu";
     UIBlockInventoryTab* tab = BlockTab(menu);
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(tab->isActivated());
@@ -86,6 +89,10 @@ TEST_F(InventoryWindowTest, TheInventoryButtonOpensTheBlocksWithThePlainGroupOpe
     ClickOn(plain->mainButton->gameObject(), 5);
     EXPECT_TRUE(plain->isExpanded());
     EXPECT_EQ(plain->m_children.size(), 2u);
+
+    OpenInventory();  // the button again closes the menu
+    EXPECT_EQ(manager->GetActiveScreenName(), ScreenNames::Main);
+    EXPECT_TRUE(PickaxePowerGUI::Instance->rootCanvas->enabled());
 }
 
 TEST_F(InventoryWindowTest, ThePickaxeTabUpgradesEquipsAndExplains) {

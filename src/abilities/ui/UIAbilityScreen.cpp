@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "pickaxes/PickaxePowerGUI.h"
 #include "save/SaveSystem.h"
 #include "ui/GUIextensions.h"
 #include "ui/ScreenTemplates.h"
@@ -229,6 +230,9 @@ void UIAbilityScreen::Subscribe(bool add) {
 
 void UIAbilityScreen::Start() {
     Subscribe(true);
+    // The pickaxe's power icon stands over the field beside the block, where the menus open.
+    if (isHud && PickaxePowerGUI::Instance)
+        if (Canvas* power = PickaxePowerGUI::Instance->rootCanvas.get()) otherHideRootCanvas.emplace_back(power);
     CheckAbilityUnlock();
     OnScreenChange("", false);
     // The screen manager showed its first screen before the strip was made: take that show too,
