@@ -8,6 +8,7 @@
 #include "engine/art/GeneratedArt.h"
 #include "engine/art/Lettering.h"
 #include "items/PPSEquipment.h"
+#include "items/BossPPSItemData.h"
 #include "items/PPSBiomeItems.h"
 #include "items/PPSGear.h"
 #include "items/SeasonalGear.h"
@@ -105,5 +106,5 @@ void GearArt::Register() {
     });
     GeneratedArt::Register(PPSGear::companTexPath, [](const std::string& r) { return PaintNamed(r, {Names<Struts::PPSCompanion>}); });
     GeneratedArt::Register(RareKeyItems::rareKeyImgPath, [](const std::string& r) { return PaintNamed(r, {Names<RareKey>}); });
-    GeneratedArt::Register("Textures/BossItems/", [](const std::string& r) { return PaintNamed(r, {Names<Struts::BossPPSItem>}); });
+    GeneratedArt::Register(BossPPSItemData::BASE_SPRITE_PATH, [](const std::string& r) { return PaintNamed(r, {Names<Struts::BossPPSItem>}); });
 }

@@ -3,6 +3,7 @@
 #include "core/GameModule.h"
 #include "items/ArtifactController.h"
 #include "items/ArtifactDust.h"
+#include "items/BossPPSItemData.h"
 #include "items/EnderPearls.h"
 #include "items/FurnaceController.h"
 #include "items/GearArt.h"
@@ -39,6 +40,7 @@ void ResetState() {
     PPSBiomeItems::ResetForTests();
     SeasonalGear::ResetForTests();
     RareKeyItems::ResetForTests();
+    BossPPSItemData::ResetForTests();
 }
 } // namespace
 

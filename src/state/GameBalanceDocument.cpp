@@ -1,6 +1,7 @@
 // The written form of a balance record, its digest and its checks. One writer serves the digest,
 // the cache file and whatever produces the server's copies: the digest covers the re-written
 // text, not the received one, so the writer's output is part of the format.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -264,6 +265,14 @@ std::string BlockHealthProblem(const GameBalance& g) {
     return "";
 }
 
+// A negative or endless rate would take picks per second below zero or past every number.
+std::string BossItemRateProblem(const GameBalance& g) {
+    for (const auto& [item, rate] : g.BossItemPPSPerLevel)
+        if (!(std::isfinite(rate) && rate >= 0))
+            return "BossItemPPSPerLevel." + std::string(engine::EnumName(item)) + ": rate must be a number not below 0";
+    return "";
+}
+
 } // namespace
 
 std::string GameBalance::SerializeGameBalanceToString(const GameBalance& record) { return codec::Encode(record).dump(); }
@@ -310,7 +319,7 @@ bool GameBalance::checkPickaxeDefValidator() const { return PickaxeDefProblem(*t
 bool GameBalance::checkBiomeCostValidator() const { return BiomeCostProblem(*this).empty(); }
 
 std::string GameBalance::RangeProblem() const {
-    for (auto check : {PickaxeDefProblem, BiomeCostProblem, BlockHealthProblem})
+    for (auto check : {PickaxeDefProblem, BiomeCostProblem, BlockHealthProblem, BossItemRateProblem})
         if (std::string problem = check(*this); !problem.empty()) return problem;
     return "";
 }

@@ -92,7 +92,7 @@ Income SumIncome() {
             static_cast<int64_t>(SeasonalGear::GetSeasonalItemStrength(static_cast<SeasonalItem>(k))) * level);
     }
     for (std::size_t k = 0; k < GameData::bossItemLevels.size(); ++k)
-        income.base += BossPPSItemData(static_cast<Struts::BossPPSItem>(k)).GetPPS();
+        if (const BossPPSItemData* item = BossPPSItemData::Find(static_cast<Struts::BossPPSItem>(k))) income.base += item->GetPPS();
 
     for (std::size_t t = 0; t < GameData::chestTreasures.size(); ++t)
         if (GameData::chestTreasures[t])

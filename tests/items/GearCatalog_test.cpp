@@ -7,6 +7,7 @@
 #include "chests/rewards/ItemTiers.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
+#include "items/BossPPSItemData.h"
 #include "items/GearArt.h"
 #include "items/PPSBiomeItems.h"
 #include "items/PPSGear.h"
@@ -259,6 +260,45 @@ TEST_F(GearCatalogTest, PicturesAreCachedOnceAndKeysRetryUntilFound) {
     EXPECT_NE(RareKeyItems::GetKeyIcon(RareKey::Asteroid), nullptr);
     EXPECT_TRUE(RareKeyItems::IsIconCached(RareKey::Asteroid));
     EXPECT_EQ(RareKeyItems::Data(RareKey::Asteroid)->cost.cost, 750);
+}
+
+// ---- boss gear ----
+
+TEST_F(GearCatalogTest, BossItemsEarnTheBalanceRateAndCostMoreSoulsPerLevel) {
+    BossPPSItemData& bunny = *BossPPSItemData::Find(Struts::BossPPSItem::BunnyItem);
+    EXPECT_EQ(bunny.costBlock, BlockIndex::BunnySoul);
+    auto& level = GameData::bossItemLevels[static_cast<size_t>(Struts::BossPPSItem::BunnyItem)];
+    const int32_t prices[] = {25, 30, 35, 40};
+    for (int32_t l = 0; l < 4; ++l) {
+        level = l;
+        EXPECT_EQ(bunny.GetBlockCost(), prices[l]) << "level " << l;
+    }
+    level = 2;
+    EXPECT_EQ(bunny.GetPPS(), 3000.0);
+    EXPECT_EQ(BossPPSItemData::Find(Struts::BossPPSItem::PaperItem)->GetPPSForLevel(2), 1800.0);
+    EXPECT_EQ(BossPPSItemData::BossPPSItemDataDict().size(), engine::EnumCount<Struts::BossPPSItem>());
+
+    // A balance whose table stops before an item gives that item 100 a level.
+    auto short_ = std::make_shared<GameBalance>(*GameBalance::gameBalance);
+    short_->BossItemPPSPerLevel = {};
+    short_->BossItemPPSPerLevel[Struts::BossPPSItem::BunnyItem] = 1500;
+    GameBalance::gameBalance = short_;
+    EXPECT_EQ(bunny.GetPPS(), 3000.0);
+    EXPECT_EQ(BossPPSItemData::Find(Struts::BossPPSItem::SonoItem)->GetPPSForLevel(3), 300.0);
+    EXPECT_NE(bunny.IconImage(), nullptr);
+}
+
+TEST_F(GearCatalogTest, BossItemsAreOfferedFromTheFirstSoulUpToThePrestigeLevel) {
+    const BossPPSItemData& witch = *BossPPSItemData::Find(Struts::BossPPSItem::WitchItem);
+    auto& level = GameData::bossItemLevels[static_cast<size_t>(Struts::BossPPSItem::WitchItem)];
+    EXPECT_FALSE(witch.ShowInStore());
+    Held(BlockIndex::WitchSoul) = 1;
+    EXPECT_TRUE(witch.ShowInStore());
+    level = 1;
+    EXPECT_FALSE(witch.ShowInStore());  // one level per prestige
+    PrestigeController::Level = 1;
+    Held(BlockIndex::WitchSoul) = 0;
+    EXPECT_TRUE(witch.ShowInStore());   // owned levels keep it offered without a soul
 }
 
 // ---- saved ----

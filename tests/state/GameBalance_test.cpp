@@ -338,6 +338,9 @@ TEST_F(GameBalanceTest, SignedCopiesWithValuesOutOfRangeAreRefusedWithTheirPath)
          "PickaxeDef.Amethyst: the reference damage must be above 0"},
         {"a free biome", [](GameBalance& g) { g.BiomeCost[Biomes::Desert].cost = 0; },
          "BiomeCost.Desert: price must be above 0"},
+        {"a boss item that takes income away",
+         [](GameBalance& g) { g.BossItemPPSPerLevel[Struts::BossPPSItem::WitchItem] = -1200; },
+         "BossItemPPSPerLevel.WitchItem: rate must be a number not below 0"},
     };
     const int32_t counterInForce = GameBalance::gameBalance->chestDiscoveryBlockCounter;
     for (const Case& c : cases) {
