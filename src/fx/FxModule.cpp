@@ -1,8 +1,23 @@
 // The registration unit of the visual effects: their class-level state.
 #include "core/GameModule.h"
+#include "engine/Components.h"
+#include "engine/Object.h"
 #include "fx/MasterLightScript.h"
+#include "state/GameData.h"
 
 namespace {
+
+// The scene's light: one that casts shadows and one that does not, chosen by the setting.
+void BuildMainScene() {
+    engine::GameObject* root = engine::GameObject::Create("MasterLight");
+    auto* shadow = engine::GameObject::Create("ShadowLight", root->transform())->AddComponent<engine::Light>();
+    shadow->shadows = true;
+    auto* plain = engine::GameObject::Create("Light", root->transform())->AddComponent<engine::Light>();
+    auto* master = root->AddComponent<MasterLightScript>();
+    master->shadowLight = shadow;
+    master->nonShadowLight = plain;
+    master->SetShadows(GameData::shadowsEnabled);
+}
 
 void ResetState() {
     MasterLightScript::hasLoadSceneShadows = false;
@@ -13,5 +28,6 @@ void ResetState() {
 
 extern const GameModule kFxModule{
     .name = "fx",
+    .buildMainScene = BuildMainScene,
     .resetState = ResetState,
 };

@@ -7,15 +7,17 @@
 #include "bosses/MobControllerNew.h"
 #include "core/GameLogic.h"
 #include "core/SceneController.h"
-#include "core/StandInCalls.h"
 #include "core/TimerController.h"
+#include "engine/Clock.h"
 #include "engine/LegacyArithmetic.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "mining/BiomeEffectController.h"
 #include "mining/BlockCatalog.h"
 #include "mining/BlockLevelManager.h"
 #include "progression/Achievements.h"
+#include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "state/StatController.h"
 #include "ui/UIScreenManager.h"
@@ -133,14 +135,79 @@ Biomes BiomeController::TopBiomeUnlocked() {
     return top;
 }
 
-void BiomeController::UpdateTimers() {
-    // Time-limited biomes come with the day-and-night cycle; until then no biome has a timer.
-    TW_STAND_IN("BiomeController.UpdateTimers");
+// ---- time-limited visits ----
+
+void BiomeController::SetupTimeLimitedBiome(Biomes biomes, int32_t timeSeconds) {
+    BiomeDurations.insert_or_assign(biomes, BiomeTimer{timeSeconds, biomes});
+    const auto i = static_cast<size_t>(biomes);
+    if (i < GameData::biomesTimeUnlocked.size())
+        GameData::biomesTimeUnlocked[i] = engine::legacy::WrappingAdd(GameData::biomesTimeUnlocked[i], 1);
+}
+
+void BiomeController::ResetTimeLimiteBiomes(Biomes biomes) { BiomeDurations.insert_or_assign(biomes, BiomeTimer{1, biomes}); }
+
+int32_t BiomeController::GetTimeRemainingBiome(Biomes biomes) {
+    auto it = BiomeDurations.find(biomes);
+    return it == BiomeDurations.end() ? 0 : it->second.timeRemainingSeconds;
 }
 
 void BiomeController::UpdateTimers(int32_t timePassed) {
-    for (BiomeTimer& t : biomeTimers_)
+    for (auto& [biome, t] : BiomeDurations)
         t.timeRemainingSeconds = engine::legacy::SaturateToInt32(static_cast<int64_t>(t.timeRemainingSeconds) - timePassed);
+}
+
+std::vector<BiomeTimer> BiomeController::SerializeBiomeTimers() {
+    std::vector<BiomeTimer> out;
+    out.reserve(BiomeDurations.size());
+    for (const auto& [biome, t] : BiomeDurations) out.push_back(t);
+    return out;
+}
+
+void BiomeController::DeserializeBiomeTimers(const std::vector<BiomeTimer>& timers) {
+    BiomeDurations.clear();
+    for (const BiomeTimer& t : timers) {
+        if (!engine::EnumIsDefined(t.biome)) {
+            engine::Debug::LogWarning("Saved biome timer of an unknown biome " + std::to_string(engine::EnumToInt(t.biome)) +
+                                      " dropped");
+            continue;
+        }
+        BiomeDurations.insert_or_assign(t.biome, t);
+    }
+}
+
+void BiomeController::CheckBiomeTimers() {
+    for (Biomes b : engine::EnumValues<Biomes>()) {
+        auto it = BiomeDurations.find(b);
+        if (it == BiomeDurations.end()) continue;
+        BiomeTimer& t = it->second;
+        t.timeRemainingSeconds = engine::legacy::WrappingAdd(t.timeRemainingSeconds, -1);
+        // Asked again every second until the transition has switched; the transition drops the
+        // repeats.
+        if (t.timeRemainingSeconds < 1 && CurrentBiome().biomeLocation == b) SetBiome(Biomes::Plain, true, true, false);
+    }
+}
+
+// ---- day and night ----
+
+void BiomeController::SetCurrentTimeOfDay(TimeOfDay value) {
+    if (m_CurrentTimeOfDay == value) return;
+    m_CurrentTimeOfDay = value;
+    DayNightChange.Invoke();
+}
+
+TimeOfDay BiomeController::TimeOfDayAt(engine::DateTime local) {
+    const int hour = local.Hour();
+    const bool dayHour = hour >= kFirstDayHour && hour < kFirstNightHour;
+    return dayHour != OverrideOppositeTimeOfDay ? TimeOfDay::Day : TimeOfDay::Night;
+}
+
+void BiomeController::CheckDayNight() { SetCurrentTimeOfDay(TimeOfDayAt(engine::Clock::LocalNow())); }
+
+void BiomeController::UpdateBlocksBasedOnDayNightCycle() {
+    const bool day = m_CurrentTimeOfDay == TimeOfDay::Day;
+    // A stone the table lacked at start is not put in; the other still goes.
+    if (const BlockRef& keep = day ? DawnStone : DuskStone) BlockLevelManager::AddBlockToBiome(Biomes::TwilightForest, *keep);
+    BlockLevelManager::RemoveBlockFromBiome(Biomes::TwilightForest, day ? BlockIndex::DuskStone : BlockIndex::DawnStone);
 }
 
 std::shared_ptr<BiomeData> BiomeController::DataFor(Biomes biome) {
@@ -181,10 +248,30 @@ void BiomeController::Awake() {
         if (auto data = engine::Resources::Load<BiomeData>(BiomeData::kPathPrefix + std::string(engine::EnumName(b))))
             BiomeDataDict[b] = data;
     }
-    TimerController::AddStartTimer(kTimerName, 1.0f, 1.0f, true, &BiomeController::UpdateTimers);
+    TimerController::AddStartTimer(kTimerName, 1.0f, 1.0f, true, engine::Action(this, &BiomeController::CheckBiomeTimers));
+}
+
+void BiomeController::Start() {
+    if (!(Instance == this)) return;  // a second copy is on its way out
+    TimerController::AddStartTimer(kDayNightTimerName, 1.0f, 1.0f, true, engine::Action(this, &BiomeController::CheckDayNight));
+    DayNightChange.Remove({this, &BiomeController::UpdateBlocksBasedOnDayNightCycle});
+    DayNightChange.Add({this, &BiomeController::UpdateBlocksBasedOnDayNightCycle});
+    if (GameBalance::gameBalance) {
+        const auto& defs = GameBalance::gameBalance->BiomeDef;
+        if (auto table = defs.find(Biomes::TwilightForest); table != defs.end()) {
+            if (auto row = table->second.find(BlockIndex::DawnStone); row != table->second.end())
+                DawnStone = std::make_shared<Block>(row->second);
+            if (auto row = table->second.find(BlockIndex::DuskStone); row != table->second.end())
+                DuskStone = std::make_shared<Block>(row->second);
+        }
+    }
+    UpdateBlocksBasedOnDayNightCycle();
 }
 
 void BiomeController::OnDestroy() {
+    DayNightChange.Remove({this, &BiomeController::UpdateBlocksBasedOnDayNightCycle});
+    TimerController::UnsubscribeToTimer(kTimerName, engine::Action(this, &BiomeController::CheckBiomeTimers));
+    TimerController::UnsubscribeToTimer(kDayNightTimerName, engine::Action(this, &BiomeController::CheckDayNight));
     Instance.Release(this);
 }
 
@@ -210,7 +297,7 @@ void BiomeController::ResetForTests() {
     DuskStone.reset();
     HighestUnlockableBiome = Biomes::TheEnd;
     biomeFromSaveData = Biomes::Plain;
-    biomeTimers_.clear();
+    BiomeDurations.clear();
     SceneController::OnMainSceneStart.Remove(&BiomeController::ApplySavedBiome);
     _currentBiome = GetBiomeData(Biomes::Plain);
 }

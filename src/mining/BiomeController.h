@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/DateTime.h"
 #include "engine/Delegate.h"
 #include "engine/Enum.h"
 #include "engine/Object.h"
@@ -25,6 +26,9 @@ TW_ENUM(TimeOfDay, int32_t, TW_TIME_OF_DAY_MEMBERS)
 class BiomeController : public engine::Component {
 public:
     static constexpr const char* kTimerName = "BiomeController";
+    static constexpr const char* kDayNightTimerName = "CheckDayNight";
+    // Local hours 6 to 17 are day, the rest night.
+    static constexpr int kFirstDayHour = 6, kFirstNightHour = 18;
 
     static inline TimeOfDay m_CurrentTimeOfDay = TimeOfDay::Day;
     static inline std::map<Biomes, std::shared_ptr<BiomeData>> BiomeDataDict{};
@@ -51,6 +55,8 @@ public:
     // The biome in play. The first read in the main scene applies the saved biome.
     static Biome& CurrentBiome();
     static TimeOfDay CurrentTimeOfDay() { return m_CurrentTimeOfDay; }
+    // Raises DayNightChange only when the value differs.
+    static void SetCurrentTimeOfDay(TimeOfDay value);
     // The one switching operation: a locked biome is refused unless forced; the current biome is
     // only rebuilt; with the effect the switch happens behind the transition.
     static void SetBiome(Biomes biomeRequested, bool shouldUseEffect, bool force, bool isUnlock);
@@ -64,15 +70,31 @@ public:
     // The biome's live object; null for a value outside the collection.
     static Biome* GetBiomeData(Biomes biomeRequested);
     static void SignalBlockMaterialUpdate() { BlockMaterialUpdate.Invoke(); }
-    // The time-limited biome check of the "BiomeController" timer.
-    static void UpdateTimers();
-    // The time away lowers every running visit by the seconds passed (a visit past its end is
-    // closed by the next check).
+    // ---- time-limited visits: one timer per biome, counting down in real seconds, also while
+    // away; an entry is replaced, never removed ----
+    static inline OrderedMap<Biomes, BiomeTimer> BiomeDurations{};
+    // Starts a timed visit (the caller then switches there with force) and counts it.
+    static void SetupTimeLimitedBiome(Biomes biomes, int32_t timeSeconds);
+    // The visit ends at the next check; not counted as a new visit.
+    static void ResetTimeLimiteBiomes(Biomes biomes);
+    // Seconds left, 0 without a timer; below 0 once run out.
+    static int32_t GetTimeRemainingBiome(Biomes biomes);
+    // The time away lowers every timer by the seconds passed (a visit past its end is closed by
+    // the next check).
     static void UpdateTimers(int32_t timePassed);
-    // The running time-limited visits. Until those biomes are built the saved visits are kept as
-    // loaded and given back to the save.
-    static std::vector<BiomeTimer> SerializeBiomeTimers() { return biomeTimers_; }
-    static void DeserializeBiomeTimers(const std::vector<BiomeTimer>& timers) { biomeTimers_ = timers; }
+    static std::vector<BiomeTimer> SerializeBiomeTimers();
+    // Replaces every timer; an entry for a biome this build does not know is dropped.
+    static void DeserializeBiomeTimers(const std::vector<BiomeTimer>& timers);
+    // The "BiomeController" timer: one second off every timer; a run-out visit of the biome in
+    // play goes back to Plain.
+    void CheckBiomeTimers();
+
+    // ---- day and night ----
+    // The "CheckDayNight" timer: the device's local hour decides (inverted by the override).
+    void CheckDayNight();
+    static TimeOfDay TimeOfDayAt(engine::DateTime local);
+    // The Twilight Forest holds the stone of the time of day and not the other.
+    void UpdateBlocksBasedOnDayNightCycle();
 
     std::shared_ptr<BiomeData> GetBiomeScriptableObjectData(Biomes biomes) const;
     std::shared_ptr<BiomeData> GetCurrentBiomeData() const;
@@ -80,6 +102,7 @@ public:
     void AssignBiomeAffiliations();
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     // Every class-wide member back to its first-use state (fresh biomes included).
@@ -93,5 +116,4 @@ private:
     static void ApplySavedBiome();
     static std::shared_ptr<BiomeData> DataFor(Biomes biome);
     static inline Biome* _currentBiome = nullptr;
-    static inline std::vector<BiomeTimer> biomeTimers_{};
 };

@@ -6,6 +6,8 @@
 #include "mining/ActiveQuadManager.h"
 #include "mining/BiomeArt.h"
 #include "mining/BiomeController.h"
+#include "mining/BiomeEffectController.h"
+#include "mining/BiomeEffectTemplates.h"
 #include "mining/BlockArt.h"
 #include "engine/Resources.h"
 #include "engine/physics/Collider.h"
@@ -16,6 +18,9 @@
 #include "mining/BlockLevelManager.h"
 #include "mining/MythicalBlockController.h"
 #include "mining/TapClickArea.h"
+#include "mining/UIBiomeIntro.h"
+#include "mining/UIBiomeSelectScreen.h"
+#include "mining/UIBiomeUnlockPopup.h"
 #include "mining/UIBlockRoullettePopup.h"
 #include "mining/UIInventoryMenuScreen.h"
 #include "mining/UIBlockInventoryTab.h"
@@ -35,15 +40,20 @@ void RegisterResources() {
     psSparkle::RegisterTemplate();
     BlockBreakEffect::RegisterTemplates();
     BlockExplosionSpriteScript::RegisterTemplate();
+    BiomeEffectTemplates::Register();
 }
 
 void RegisterScreens() {
     UIBlockRoullettePopup::RegisterTemplate();
     UIInventoryMenuScreen::RegisterTemplate();
+    UIBiomeSelectScreen::RegisterTemplate();
+    UIBiomeUnlockPopup::RegisterTemplate();
 }
 
 void BuildMainScene() {
     engine::GameObject::Create("BiomeController")->AddComponent<BiomeController>();
+    engine::GameObject::Create("BiomeEffectController")->AddComponent<BiomeEffectController>();
+    UIBiomeIntro::Create();
     // The block in front, its tap area and its placeholder art.
     auto* field = engine::GameObject::Create("BlockLevelManager");
     field->AddComponent<BlockLevelManager>()->spriteExplosionTemplate =
@@ -65,6 +75,7 @@ void ResetState() {
     TapClickArea::CurrentlyTapped = false;
     MythicalBlockController::ResetForTests();
     UIBlockInventoryTab::ResetForTests();
+    UIBiomeSelectScreen::ResetForTests();
 }
 
 } // namespace

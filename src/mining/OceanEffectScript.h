@@ -1,16 +1,57 @@
 #pragma once
-// The ocean biome's underwater effect, as far as the sound pool needs it. Not built yet: the
-// biome effects will raise the status when the effect has faded in (true) and when it ends or is
-// removed (false), and keep IsEnabled as the last value raised.
+// The ocean water: the ambient effect of the Ocean and the water the trident's power brings into
+// other biomes. The underwater status (OceanEffectStatus, last value in IsEnabled) switches the
+// pooled sound sources' filters. Water outside the Ocean goes 0.3 s after a switch or the end of
+// the power, unless the Trident's power still runs.
 #include "engine/Delegate.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "pickaxes/PickaxePowerController.h"
 
-class OceanEffectScript {
+namespace engine {
+class AudioClip;
+}
+
+class OceanEffectScript : public engine::Component {
 public:
     static inline bool IsEnabled = false;
     static inline engine::Event<bool> OceanEffectStatus{};
+    // The water the older switch effect keeps; forgotten when the water leaves.
+    static inline engine::Handle<engine::GameObject> SharedOceanEffect{};
+
+    engine::Handle<engine::GameObject> OceanBiomeEffect, OceanTransitionEffect, OceanCameras, WaterLayer, CausticEffect,
+        SkyReflection, LowQualityWaterGameObject;
+    float TimeOfOceanFadingIn = 2.0f;
+    float TimeOfOceanFadingOut = 0.5f;
+    std::shared_ptr<engine::AudioClip> WaterFallSfx, WaterFallSfxIntro;
+    engine::Vector3 InitialSkyReflectionPosition{-18.77f, -2.0f, -18.5f};
+    engine::Vector3 EndSkyReflectionPosition{-18.77f, -2.0f, 12.79f};
+    bool isABiomeChange = false;
+    float originalGravity = 0;
+
+    static constexpr float kLeaveDelaySeconds = 0.3f;
+
+    void Start() override;
+    void OnDestroy() override;
+    // Sets IsEnabled and raises the status, only when someone listens.
+    static void SendStatus(bool on);
 
     static void ResetForTests() {
         IsEnabled = false;
         OceanEffectStatus.Clear();
+        SharedOceanEffect = {};
     }
+
+protected:
+    bool WantsUpdate() const override { return false; }
+
+private:
+    void OnBiomeChange();
+    void OnPowerEvent(PickaxePowerController::PowerState state);
+    void ApplyQualitySettings();
+    void CheckStillWanted();
+    engine::Routine FadeIn();
+    engine::Routine Leave();
+    bool leaving_ = false;
 };

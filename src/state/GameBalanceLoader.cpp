@@ -111,6 +111,7 @@ bool GameBalance::InitGameBalance(std::shared_ptr<GameBalance> candidate) {
     gameBalance = std::move(candidate);
 
     BiomeController::CurrentBiome().InitBlockData();
+    if (BiomeController* registry = BiomeController::Instance.get()) registry->UpdateBlocksBasedOnDayNightCycle();
     PickaxeController::UpdatePickaxeStats();
     Damage::UpdateCurrentStats();
     GameData::updatePPS();

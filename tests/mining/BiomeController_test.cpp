@@ -55,7 +55,6 @@ TEST_F(BiomeSwitchTest, ALockedBiomeIsRefusedUnlessForced) {
         EXPECT_EQ(&Current(), plain);
     }
     EXPECT_EQ(changes, 0);
-    EXPECT_EQ(StandInCalls::Count("BiomeEffectController.TransitionEffect(Desert)"), 0);
 
     // Forced: the stack is dropped and the new biome starts on a drawn block with no crack.
     BlockLevelManager::AddBlocksToStack(Record(BlockIndex::Glass), 3);
@@ -87,14 +86,12 @@ TEST_F(BiomeSwitchTest, TheCurrentBiomeIsOnlyRebuiltKeepingItsBlockWithHealthRef
     EXPECT_EQ(b->BlockCurrentHealth, b->BlockBaseHealth);
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(field->BlockStack.size(), 1u);
-    EXPECT_TRUE(StandInCalls::All().empty() || StandInCalls::Count("BiomeEffectController.TransitionEffect(Plain)") == 0);
 }
 
 TEST_F(BiomeSwitchTest, ASwitchWithTheEffectHappensBehindTheTransition) {
     Unlock({Biomes::Plain, Biomes::Desert});
     BiomeController::SetBiome(Biomes::Desert, true, false, false);
     EXPECT_EQ(Current().biomeLocation, Biomes::Plain);
-    EXPECT_EQ(StandInCalls::Count("BiomeEffectController.TransitionEffect(Desert)"), 1);
     EXPECT_EQ(StandInCalls::Count("MobControllerNew.ClearAllMobs"), 1);
     Frames(2);
     EXPECT_EQ(Current().biomeLocation, Biomes::Desert);

@@ -1,0 +1,89 @@
+// The biome map in the window: the HUD's biome button opens it, the next biome is bought there,
+// the transition covers the screen, the banner names the new biome; at 18:00 in the Twilight
+// Forest the light halves and the banner shows the night.
+#include <gtest/gtest.h>
+
+#include "WindowTest.h"
+#include "engine/Clock.h"
+#include "core/ResourceManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/RectTransform.h"
+#include "fx/MasterLightScript.h"
+#include "mining/BiomeEffectController.h"
+#include "mining/BootedGame.h"
+#include "mining/UIBiomeButton.h"
+#include "mining/UIBiomeIntro.h"
+#include "mining/UIBiomeSelectScreen.h"
+#include "progression/PrestigeController.h"
+#include "state/BiomeCosts.h"
+#include "ui/UIHUDController.h"
+#include "ui/UIScreenManager.h"
+#include "ui/widgets/UITabbedWindow.h"
+
+namespace {
+
+class BiomeMapWindowTest : public tw::test::WindowTest {
+protected:
+    void ClickOn(engine::GameObject* go) { Click(engine::RectOf(go)->WorldRect().center()); }
+    UIBiomeSelectScreen* Map() {
+        auto* window = UIScreenManager::Instance->GetActiveScreenComponent<UITabbedWindow>();
+        return window && !window->tabChildren.empty() ? window->tabChildren[0]->GetComponent<UIBiomeSelectScreen>() : nullptr;
+    }
+};
+
+TEST_F(BiomeMapWindowTest, TheHudOpensTheMapWhereTheNextBiomeIsBoughtBehindItsTransitionAndNamedByTheBanner) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    ClickOn(engine::GameObject::Find("BiomeButton"));
+    Step(30);
+    UIBiomeSelectScreen* map = Map();
+    ASSERT_NE(map, nullptr) << "the HUD's biome button opens the map";
+    ASSERT_EQ(map->buttons.size(), 17u);
+    UIBiomeButton* desert = map->buttons[static_cast<size_t>(Biomes::Desert)].get();
+    EXPECT_TRUE(desert->costRoot->activeSelf());
+    EXPECT_TRUE(map->buttons[static_cast<size_t>(Biomes::Snow)]->lockRoot->activeSelf());
+    const ItemCost price = *BiomeCosts::ScaledBiomeCost(Biomes::Desert, PrestigeController::Level);
+    EXPECT_EQ(desert->costText->color, ResourceManager::darkred);
+    Shot("biome-map.png");
+
+    GameData::AddBlockToInventory(price.currencyBlock, price.cost, false, 0);
+    Step(2);
+    EXPECT_EQ(desert->costText->color, engine::Color::White()) << "arriving blocks turn the price white";
+    ClickOn(desert->gameObject());
+    Step(15);
+    EXPECT_TRUE(GameData::biomesUnlocked[static_cast<size_t>(Biomes::Desert)]);
+    EXPECT_TRUE(BiomeEffectController::Instance->HasCurrentTransition());
+    EXPECT_NE(UIScreenManager::Instance->GetActiveScreenName(), "BiomeScreen") << "the map closed";
+    Shot("biome-transition.png");
+    Step(30);
+    EXPECT_EQ(BiomeController::CurrentBiome().biomeLocation, Biomes::Desert);
+    Step(20);
+    auto* intro = engine::Object::FindObjectOfType<UIBiomeIntro>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->targetText->Term(), "BIOMES/DESERT");
+    EXPECT_FLOAT_EQ(intro->rootCanvasGroup->alpha, 1.0f);
+    Shot("biome-banner.png");
+}
+
+TEST_F(BiomeMapWindowTest, AtSixInTheEveningTheTwilightForestDimsAndTheBannerShowsTheNight) {
+    engine::Clock::SetUtcNow(engine::DateTime(2026, 3, 1, 17, 59, 57, 0, engine::DateTimeKind::Utc));
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    GameData::biomesUnlocked.assign(17, true);
+    BiomeController::SetBiome(Biomes::TwilightForest, false, false, false);
+    Step(240);  // the banner of the switch comes and goes
+    MasterLightScript* light = MasterLightScript::Instance.get();
+    ASSERT_NE(light, nullptr);
+    ASSERT_TRUE(light->mainLight);
+    const float day = light->mainLight->intensity;
+    engine::Clock::SetUtcNow(engine::DateTime(2026, 3, 1, 18, 0, 1, 0, engine::DateTimeKind::Utc));
+    Step(150);
+    EXPECT_EQ(BiomeController::CurrentTimeOfDay(), TimeOfDay::Night);
+    EXPECT_FLOAT_EQ(light->mainLight->intensity, day * 0.5f);
+    auto* intro = engine::Object::FindObjectOfType<UIBiomeIntro>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->subtitleText->Term(), "UI_MAIN/BIOME_NIGHT");
+    Shot("biome-twilight-night.png");
+}
+
+} // namespace
