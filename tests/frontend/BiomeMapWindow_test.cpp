@@ -67,17 +67,18 @@ TEST_F(BiomeMapWindowTest, TheHudOpensTheMapWhereTheNextBiomeIsBoughtBehindItsTr
 }
 
 TEST_F(BiomeMapWindowTest, AtSixInTheEveningTheTwilightForestDimsAndTheBannerShowsTheNight) {
-    engine::Clock::SetUtcNow(engine::DateTime(2026, 3, 1, 17, 59, 57, 0, engine::DateTimeKind::Utc));
+    engine::Clock::SetUtcNow(engine::DateTime(2026, 3, 1, 17, 0, 0, 0, engine::DateTimeKind::Utc));
     ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
     GameData::biomesUnlocked.assign(17, true);
     BiomeController::SetBiome(Biomes::TwilightForest, false, false, false);
     Step(240);  // the banner of the switch comes and goes
+    ASSERT_EQ(BiomeController::CurrentTimeOfDay(), TimeOfDay::Day);
     MasterLightScript* light = MasterLightScript::Instance.get();
     ASSERT_NE(light, nullptr);
     ASSERT_TRUE(light->mainLight);
     const float day = light->mainLight->intensity;
-    engine::Clock::SetUtcNow(engine::DateTime(2026, 3, 1, 18, 0, 1, 0, engine::DateTimeKind::Utc));
-    Step(150);
+    engine::Clock::SetUtcNow(engine::DateTime(2026, 3, 1, 17, 59, 59, 0, engine::DateTimeKind::Utc));
+    Step(200);  // within a second of crossing 18:00 the light starts its one-second fade
     EXPECT_EQ(BiomeController::CurrentTimeOfDay(), TimeOfDay::Night);
     EXPECT_FLOAT_EQ(light->mainLight->intensity, day * 0.5f);
     auto* intro = engine::Object::FindObjectOfType<UIBiomeIntro>();

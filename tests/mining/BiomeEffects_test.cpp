@@ -68,9 +68,9 @@ TEST_F(BiomeEffectsTest, AtQualityZeroTheFadeTakesThePlaceOfTheEffectAfterItsWai
     Frames(1);
     EXPECT_FALSE(child->GameObjectEffect->activeSelf());
     RunFor(0.2);
-    EXPECT_EQ(StandInCalls::Count("FadeGUI.FadeInWithHold"), 0);
+    EXPECT_EQ(StandInCalls::Count("FadeGUI.FadeInWithHold(0.25, 0.5)"), 0);
     RunFor(0.2);
-    EXPECT_EQ(StandInCalls::Count("FadeGUI.FadeInWithHold"), 1);
+    EXPECT_EQ(StandInCalls::Count("FadeGUI.FadeInWithHold(0.25, 0.5)"), 1) << "fade in 0.25 s, hold 0.5 s";
     EXPECT_FALSE(child->GameObjectEffect->activeSelf());
 
     engine::QualitySettings::SetQualityLevel(2);

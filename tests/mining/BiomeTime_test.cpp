@@ -65,6 +65,7 @@ TEST_F(BiomeTimeTest, EachTurnOfTheDayIsAnnouncedOnceAndSwapsTheTwilightStone) {
     engine::Clock::SetUtcNow(DateTime(2026, 3, 1, 15, 59, 58, 0, DateTimeKind::Utc));  // 17:59:58 local
     int changes = 0;
     BiomeController::DayNightChange.Add(engine::Action::Anonymous([&] { ++changes; }));
+    engine::GameObject::Create("Timers")->AddComponent<TimerController>();
     StartRegistry();
     EXPECT_TRUE(TwilightHolds(BlockIndex::DawnStone));
     EXPECT_FALSE(TwilightHolds(BlockIndex::DuskStone)) << "by day only the dawn stone";

@@ -118,13 +118,14 @@ TEST_F(UIBiomeSelectScreenTest, TapsThatCannotBuyCountTowardsTheirMessages) {
 }
 
 TEST_F(UIBiomeSelectScreenTest, APurchaseChargesThePriceClosesTheMapAndStartsItsOwnTransition) {
+    // A transition already runs (a switch with the effect closes the screens, so it comes first).
+    BiomeController::SetBiome(Biomes::Desert, true, false, false);
+    Frames(1);
     UIBiomeSelectScreen* map = Open();
     ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(BiomeEffectController::Instance->HasCurrentTransition());
     const ItemCost price = Price(Biomes::Jungle);
     Held(price.currencyBlock) = price.cost + 7;
-    BiomeController::SetBiome(Biomes::Desert, true, false, false);  // a transition already runs
-    Frames(1);
-    ASSERT_TRUE(BiomeEffectController::Instance->HasCurrentTransition());
     ButtonOf(map, Biomes::Jungle)->OnBiomeClick();
     EXPECT_TRUE(GameData::biomesUnlocked[static_cast<size_t>(Biomes::Jungle)]);
     EXPECT_EQ(Held(price.currencyBlock), 7);
@@ -189,16 +190,17 @@ TEST_F(UIBiomeSelectScreenTest, TheBannerNamesEachNewBiomeAndTheTwilightForestsT
     EXPECT_FLOAT_EQ(intro->rootCanvasGroup->alpha, 1.0f);
     RunFor(2.0);
     EXPECT_FLOAT_EQ(intro->rootCanvasGroup->alpha, 0.0f) << "gone again";
-    BiomeController::SetCurrentTimeOfDay(TimeOfDay::Night);
-    Frames(2);
-    RunFor(0.5);
+    // The turn of the day comes from the local clock, checked once a second.
+    Clock::SetUtcNow(DateTime(2026, 3, 1, 18, 0, 0, 0, DateTimeKind::Utc));
+    RunFor(1.5);
+    ASSERT_EQ(BiomeController::CurrentTimeOfDay(), TimeOfDay::Night);
     EXPECT_FLOAT_EQ(intro->rootCanvasGroup->alpha, 0.0f) << "no banner for the night outside the Twilight Forest";
 
     BiomeController::SetBiome(Biomes::TwilightForest, false, false, false);
     RunFor(3.0);
-    BiomeController::SetCurrentTimeOfDay(TimeOfDay::Day);
-    Frames(2);
-    RunFor(0.5);
+    Clock::SetUtcNow(DateTime(2026, 3, 2, 6, 0, 0, 0, DateTimeKind::Utc));
+    RunFor(1.5);
+    ASSERT_EQ(BiomeController::CurrentTimeOfDay(), TimeOfDay::Day);
     EXPECT_FLOAT_EQ(intro->rootCanvasGroup->alpha, 1.0f);
     EXPECT_EQ(intro->subtitleText->Term(), "UI_MAIN/BIOME_DAY");
     EXPECT_FLOAT_EQ(intro->subtitleCanvasGroup->alpha, 1.0f);

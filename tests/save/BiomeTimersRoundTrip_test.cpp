@@ -30,8 +30,9 @@ TEST_F(BiomeTimersRoundTripTest, ALuckyVisitSavedAt40sReads30AfterTenSecondsAway
 
     GameLogic::Instance()->OnApplicationQuit();
     engine::WorkerThreads::JoinAll();
-    ResetAllGameState();
-    engine::Clock::Advance(10.0);
+    const engine::DateTime quitAt = engine::Clock::UtcNow();
+    ResetAllGameState();  // the manual clock starts over; the device clock goes on from the quit
+    engine::Clock::SetUtcNow(quitAt + engine::TimeSpan(0, 0, 10));
     engine::Application::SetPersistentDataPath(dataDir);
     ASSERT_TRUE(Boot());
     EXPECT_EQ(BiomeController::GetTimeRemainingBiome(Biomes::Lucky), 30);
