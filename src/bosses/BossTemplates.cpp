@@ -7,9 +7,12 @@
 #include "bosses/BossScript.h"
 #include "bosses/BossType.h"
 #include "bosses/ChronosBossScript.h"
+#include "bosses/EditorEventUtility.h"
 #include "bosses/MeatloafBossScript.h"
+#include "bosses/RadivBossScript.h"
 #include "bosses/RandomEventHelper.h"
 #include "bosses/UIBossTimer.h"
+#include "engine/Animation.h"
 #include "engine/Camera.h"
 #include "engine/Enum.h"
 #include "engine/Renderer.h"
@@ -65,6 +68,7 @@ BossScript* AddBehaviour(GameObject* root, BossType boss) {
     case BossType::Meatloaf:
     case BossType::BdayMeatloaf: return root->AddComponent<MeatloafBossScript>();
     case BossType::Chronos: return root->AddComponent<ChronosBossScript>();
+    case BossType::Radiv: return root->AddComponent<RadivBossScript>();
     default: return root->AddComponent<BossScript>();
     }
 }
@@ -121,6 +125,86 @@ void WireMeatloaf(MeatloafBossScript* meatloaf, GameObject* body) {
     });
 }
 
+// Radiv's food: what it is worth to the dog, its look, how fast it falls.
+struct RadivFood {
+    const char* name;
+    int32_t value;
+    Color color;
+    float fallSpeed;
+};
+constexpr RadivFood kRadivFoods[] = {
+    {"Steak", 3, {0.75f, 0.2f, 0.2f, 1}, 0.9f},
+    {"Sausage", 2, {0.85f, 0.45f, 0.35f, 1}, 1.0f},
+    {"Biscuit", 1, {0.9f, 0.75f, 0.45f, 1}, 1.2f},
+    {"Chocolate", -3, {0.35f, 0.2f, 0.12f, 1}, 1.1f},  // bad for dogs
+};
+constexpr const char* kRadivFoodPath = "Bosses/RadivFood/";
+constexpr const char* kRadivCatchPath = "Bosses/RadivCatch";
+constexpr float kRadivDrop = 6.0f, kRadivFallSeconds = 3.0f;  // from the top of the field to below it
+constexpr float kRadivFoodX[] = {-2.2f, -1.1f, 0, 1.1f, 2.2f};
+
+// A piece falls through the field; a click on it feeds it to the dog, one that falls out is gone.
+GameObject* BuildRadivFood(Transform* parent, const RadivFood& kind) {
+    GameObject* food = GameObject::Create(std::string(kind.name), parent);
+    auto* script = food->AddComponent<RadivFallingFoodScript>();
+    script->HealthValueImpact = kind.value;
+    script->FallSpeed = kind.fallSpeed;
+    GameObject* body = GameObject::Create("Piece", food->transform());
+    body->AddComponent<BoxCollider>()->size = {0.7f, 0.7f, 0.7f};
+    body->AddComponent<MeshRenderer>()->color = kind.color;
+    script->ChildTransform = body->transform();
+    Handle<GameObject> self(food);
+    auto* tap = body->AddComponent<OnMouseDownHelper>();
+    tap->CallbackHit.AddPersistentListener(script, "OnFoodEaten", [script, self] {
+        script->OnFoodEaten();
+        if (GameObject* f = self.get()) Object::Destroy(f);
+    });
+    auto* fall = food->AddComponent<Animation>();
+    auto clip = std::make_shared<AnimationClip>();
+    clip->length = kRadivFallSeconds;
+    clip->sample = [](GameObject* go, float t) { go->transform()->Find("Piece")->localPosition.y = -kRadivDrop * t / kRadivFallSeconds; };
+    clip->AddEvent({kRadivFallSeconds, "", [self] {
+                        if (GameObject* f = self.get()) Object::Destroy(f);
+                    }});
+    fall->AddClip(clip, script->animationBegin);
+    fall->clip = clip;
+    fall->Play(script->animationBegin);
+    script->AnimationInstance = fall;
+    return food;
+}
+
+// Where a piece was eaten: a flash that goes by itself.
+GameObject* BuildRadivCatch(Transform* parent) {
+    GameObject* flash = GameObject::Create("RadivCatch", parent);
+    flash->AddComponent<MeshRenderer>()->color = {1, 0.95f, 0.6f, 0.8f};
+    flash->transform()->localScale = {0.8f, 0.8f, 1};
+    Tween::Scale(flash, {1.6f, 1.6f, 1}, 0.3f);
+    Object::Destroy(flash, 0.3f);
+    return flash;
+}
+
+void WireRadiv(RadivBossScript* radiv, GameObject* root, BossHealthHelper* health, OnMouseDownHelper* tap) {
+    radiv->HealthHelperInstance = health;
+    for (const RadivFood& kind : kRadivFoods) radiv->FoodPrefabs.push_back(Resources::Load<Template>(kRadivFoodPath + std::string(kind.name)));
+    radiv->OnCatchParticleEffect = Resources::Load<Template>(kRadivCatchPath);
+    // The food falls from above the dog, nearer the player than the dog, so a click takes the food.
+    for (float x : kRadivFoodX) {
+        GameObject* place = GameObject::Create("FoodPosition", root->transform());
+        place->transform()->localPosition = {x, 3.2f, -1.0f};
+        radiv->FoodPositions.emplace_back(place->transform());
+    }
+    // Taps on the dog do nothing: it is fed, not hit. It starts empty.
+    EditorEventUtility::RemoveAllPersistentListeners(tap->CallbackHit);
+    radiv->onBossActivate.AddPersistentListener(radiv, "Hungry", [radiv, health] { health->SetBossHealth(0); });
+    radiv->onBossActivate.AddPersistentListener(radiv, &RadivBossScript::StartSpawningOfFood, "StartSpawningOfFood");
+    radiv->OnFullHealth.AddPersistentListener(radiv, "Full", [radiv] {
+        if (radiv->Success) return;
+        radiv->DestroyAllFood();
+        radiv->EndBossSuccess();
+    });
+    radiv->onBossFailure.AddPersistentListener(radiv, &RadivBossScript::DestroyAllFood, "DestroyAllFood");
+}
+
 GameObject* BuildBoss(Transform* parent, BossType boss) {
     const std::string name(EnumName(boss));
     const BossLook* look = &kLooks[0];
@@ -155,6 +239,8 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
     health->DeathCallback.AddPersistentListener(script, "EndBossSuccess", [script] {
         if (!script->Success) script->EndBossSuccess();
     });
+    // Radiv clears its food before the end's look starts the boss's delayed removal.
+    if (auto* radiv = ComponentCast<RadivBossScript>(script)) WireRadiv(radiv, root, health, tap);
     script->onBossSuccess.AddPersistentListener(script, "Defeated", [script, shape] {
         shape->color = {1, 0.85f, 0.3f, 1};
         script->FadeBossTimer(0.5f);
@@ -174,6 +260,9 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
 
 void BossTemplates::Register() {
     UIBossTimer::RegisterTemplate();
+    for (const RadivFood& kind : kRadivFoods)
+        Resources::RegisterTemplate(kRadivFoodPath + std::string(kind.name), [&kind](Transform* parent) { return BuildRadivFood(parent, kind); });
+    Resources::RegisterTemplate(kRadivCatchPath, BuildRadivCatch);
     for (BossType boss : EnumValues<BossType>())
         Resources::RegisterTemplate(kPathPrefix + std::string(EnumName(boss)),
                                     [boss](Transform* parent) { return BuildBoss(parent, boss); });
