@@ -4,16 +4,19 @@
 #include "bosses/UIBossReadyIndicator.h"
 #include "bosses/UIQuestRowBoss.h"
 #include "bosses/UIQuestRowSeasonalBoss.h"
+#include "chests/UIQuestRowChestDiscover.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "progression/UIQuestTab.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/widgets/UIBarFill.h"
+#include "ui/widgets/UIPopColorAnimation.h"
 
 using namespace engine;
 
@@ -22,6 +25,7 @@ void BossQuestPanel::Start() {
         row->Init();
         row->ActivateView();
     }
+    if (UIQuestRowChestDiscover* row = chestRow.get()) row->Init();
     if (UIQuestRowSeasonalBoss* row = seasonalRow.get()) row->Init();
     if (UIQuestTab* tab = questTab.get()) tab->UpdateSeasonalBossQuest();
     Subscribe(true);
@@ -49,6 +53,7 @@ void BossQuestPanel::OnDestroy() {
 void BossQuestPanel::OnScreenChange(const std::string& screenName, bool isModal) {
     if (isModal) return;
     onMainScreen = screenName.empty() || screenName == ScreenNames::Main;
+    if (UIQuestRowChestDiscover* row = chestRow.get(); row && onMainScreen) row->ActivateView();
     Refresh();
 }
 
@@ -67,6 +72,7 @@ namespace {
 
 constexpr float kRowWidth = 300;
 constexpr float kRowHeight = 76;
+constexpr float kRowSpacing = 6;
 constexpr Color kRowColor{0.08f, 0.08f, 0.12f, 0.82f};
 
 RectTransform* TopLeft(GameObject* go, float x, float y, float w, float h) {
@@ -92,9 +98,9 @@ GameObject* Button(Transform* parent, const char* name, const char* term, Color 
 
 // The parts every quest row has: icon, title, bar and its text.
 template <class Row>
-Row* BuildRow(Transform* parent, const char* name, const char* titleTerm, float y) {
+Row* BuildRow(Transform* parent, const char* name, const char* titleTerm) {
     GameObject* go = ScreenTemplates::Panel(parent, name, 0, 0, 0, 0);
-    TopLeft(go, 0, y, kRowWidth, kRowHeight);
+    TopLeft(go, 0, 0, kRowWidth, kRowHeight);  // the box's layout stacks the rows
     go->GetComponent<Image>()->color = kRowColor;
     auto* row = go->AddComponent<Row>();
     GameObject* icon = ScreenTemplates::Panel(go->transform(), "QuestIcon", 0, 0, 0, 0);
@@ -139,12 +145,14 @@ GameObject* BuildPanel(Transform* parent) {
     panel->isHud = true;
     // At the right, under the runic count: the buffs' list takes the left.
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Rows", 0, 0, 0, 0, false);
-    RectTransform* boxRect = TopLeft(box, -10, -178, kRowWidth, 2 * kRowHeight + 6);
+    RectTransform* boxRect = TopLeft(box, -10, -178, kRowWidth, 3 * kRowHeight + 2 * kRowSpacing);
     boxRect->SetAnchors({1, 1}, {1, 1});
     boxRect->pivot = {1, 1};
     panel->rowsCanvas = box->AddComponent<Canvas>();
+    // The rows that show close up: discovery and the boss season come and go.
+    box->AddComponent<VerticalLayoutGroup>()->spacing = kRowSpacing;
 
-    auto* boss = BuildRow<UIQuestRowBoss>(box->transform(), "BossQuestRow", "UI_MENUS/BOSS_QUEST", 0);
+    auto* boss = BuildRow<UIQuestRowBoss>(box->transform(), "BossQuestRow", "UI_MENUS/BOSS_QUEST");
     Transform* bt = boss->transform();
     GameObject* summon = Button(bt, "SummonBossButton", "UI_MENUS/BOSS_SUMMON", {0.8f, 0.2f, 0.2f, 1}, 52, 140);
     summon->GetComponent<engine::Button>()->onClick.Add(Action(boss, &UIQuestRowBoss::BossSummonButton));
@@ -171,7 +179,17 @@ GameObject* BuildPanel(Transform* parent) {
     ready->AddComponent<UIBossReadyIndicator>()->indicator = ready;
     panel->bossRow = boss;
 
-    auto* seasonal = BuildRow<UIQuestRowSeasonalBoss>(box->transform(), "SeasonalBossQuestRow", "", -(kRowHeight + 6));
+    auto* chest = BuildRow<UIQuestRowChestDiscover>(box->transform(), "ChestDiscoverQuestRow", "UI_MENUS/CHEST_QUEST");
+    chest->questIcon->color = {0.75f, 0.55f, 0.2f, 1};  // the chest's wood and brass
+    chest->progressIcon = chest->questIcon;
+    auto* pop = chest->progressText->gameObject()->AddComponent<UIPopColorAnimation>();
+    pop->WithColor = true;
+    pop->PopColor = {1, 0.3f, 0.3f, 1};
+    pop->PopText = chest->progressText;
+    chest->wrongBiomeAni = pop;
+    panel->chestRow = chest;
+
+    auto* seasonal = BuildRow<UIQuestRowSeasonalBoss>(box->transform(), "SeasonalBossQuestRow", "");
     Transform* st = seasonal->transform();
     GameObject* expire = ScreenTemplates::Label(st, "ExpireTime", "", 14);
     TopLeft(expire, 52, -46, 150, 24);

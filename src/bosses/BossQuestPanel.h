@@ -1,13 +1,16 @@
 #pragma once
-// The boss rows' place until the quest tab and the chest-discovery panel exist: a HUD strip under
-// the picks counter holding the boss quest row and, while a boss season runs, the seasonal boss
-// row. It stands in for the tab's redraws: the rows are drawn when the strip starts and the
-// seasonal one again after every boss. It shows over the main screen only: a menu hides it.
+// The quest rows' place until the quest tab exists: a HUD strip under the picks counter holding
+// the boss quest row, the chest discovery row once discovery is open and, while a boss season
+// runs, the seasonal boss row, stacked without gaps. It stands in for the tab's redraws: the rows
+// are drawn when the strip starts, the seasonal one again after every boss and the chest one on
+// every return to the main screen (so it appears once a purchase has opened discovery). It shows
+// over the main screen only: a menu hides it.
 #include "bosses/BossType.h"
 #include "ui/UIScreen.h"
 
 class BossScript;
 class UIQuestRowBoss;
+class UIQuestRowChestDiscover;
 class UIQuestRowSeasonalBoss;
 class UIQuestTab;
 namespace engine {
@@ -18,6 +21,7 @@ class BossQuestPanel : public UIScreenManager::UIScreen {
 public:
     engine::Handle<UIQuestRowBoss> bossRow;
     engine::Handle<UIQuestRowSeasonalBoss> seasonalRow;
+    engine::Handle<UIQuestRowChestDiscover> chestRow;
     engine::Handle<UIQuestTab> questTab;
     engine::Handle<engine::Canvas> rowsCanvas;
 

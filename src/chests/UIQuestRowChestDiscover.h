@@ -1,0 +1,24 @@
+#pragma once
+// The chest discovery quest row: the blocks broken toward the next chest out of the goal, tracked
+// from the start; it pulses when a block breaks in a biome that does not count. Hidden until
+// chest discovery opens, and subscribed to the discovery only while activated.
+#include "progression/UIQuestRow.h"
+
+class UIPopColorAnimation;
+
+class UIQuestRowChestDiscover : public UIQuestRow {
+public:
+    engine::Handle<engine::Image> progressIcon;
+    engine::Handle<UIPopColorAnimation> wrongBiomeAni;
+
+    void Init() override;
+    void ActivateView() override;
+    void DeactivateView() override;
+    void UpdateView() override;
+    void PulseBiomeError();
+
+    void OnDestroy() override { DeactivateView(); }
+
+private:
+    void Subscribe(bool add);
+};
