@@ -3,14 +3,17 @@
 #include <functional>
 #include <string>
 
+#include "bosses/BoleMoleBossScript.h"
 #include "bosses/BossHealthHelper.h"
 #include "bosses/BossScript.h"
+#include "bosses/BossTemplateParts.h"
 #include "bosses/BossType.h"
 #include "bosses/ChronosBossScript.h"
 #include "bosses/EditorEventUtility.h"
 #include "bosses/MeatloafBossScript.h"
 #include "bosses/RadivBossScript.h"
 #include "bosses/RandomEventHelper.h"
+#include "bosses/SonoBossScript.h"
 #include "bosses/UIBossTimer.h"
 #include "engine/Animation.h"
 #include "engine/Camera.h"
@@ -38,6 +41,15 @@ void BossTapArea::OnPointerDown(PointerEventData& data) {
         Component* c = target->ComponentAt(i);
         if (c->IsAlive() && c->isActiveAndEnabled()) c->OnMouseDown();
     }
+}
+
+GameObject* BossPiece(Transform* parent, const char* name, Vector3 localPosition, Vector3 size, Color color, bool tappable) {
+    GameObject* piece = GameObject::Create(name, parent);
+    piece->transform()->localPosition = localPosition;
+    if (tappable) piece->AddComponent<BoxCollider>()->size = size;
+    else piece->transform()->localScale = size;
+    piece->AddComponent<MeshRenderer>()->color = color;
+    return piece;
 }
 
 namespace {
@@ -69,6 +81,8 @@ BossScript* AddBehaviour(GameObject* root, BossType boss) {
     case BossType::BdayMeatloaf: return root->AddComponent<MeatloafBossScript>();
     case BossType::Chronos: return root->AddComponent<ChronosBossScript>();
     case BossType::Radiv: return root->AddComponent<RadivBossScript>();
+    case BossType::Sono: return root->AddComponent<SonoBossScript>();
+    case BossType::BoleMole: return root->AddComponent<BoleMoleBossScript>();
     default: return root->AddComponent<BossScript>();
     }
 }
@@ -217,10 +231,8 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
     auto* health = root->AddComponent<BossHealthHelper>();
     health->BossScriptInstance = script;
 
-    GameObject* body = GameObject::Create("Body", root->transform());
-    body->AddComponent<BoxCollider>()->size = look->size;
-    auto* shape = body->AddComponent<MeshRenderer>();
-    shape->color = look->color;
+    GameObject* body = BossPiece(root->transform(), "Body", {}, look->size, look->color, true);
+    auto* shape = body->GetComponent<MeshRenderer>();
     auto* tap = body->AddComponent<OnMouseDownHelper>();
     tap->CallbackHit.AddPersistentListener(health, "DecrementBossHealth", [health] { health->DecrementBossHealth(kTapDamage); });
 
@@ -253,6 +265,9 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
     });
     if (auto* chronos = ComponentCast<ChronosBossScript>(script)) WireChronos(chronos, root, body);
     if (auto* meatloaf = ComponentCast<MeatloafBossScript>(script)) WireMeatloaf(meatloaf, body);
+    const BossTemplateParts parts{root, body, tap, script, health, script->UIParent.get()};
+    if (auto* sono = ComponentCast<SonoBossScript>(script)) BuildSonoFight(parts, sono);
+    if (auto* mole = ComponentCast<BoleMoleBossScript>(script)) BuildBoleMoleFight(parts, mole);
     return root;
 }
 

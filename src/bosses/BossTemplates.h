@@ -2,7 +2,8 @@
 // The bosses' object templates, built in code until art exists: a coloured shape over the mining
 // field with its tap area (a collider whose clicks hit the boss), the boss's own canvas for its
 // HUD widget, and the wiring of the fight's events. Registered at "Bosses/<BossType>", the paths
-// the boss data names. Meatloaf and Chronos carry their own behaviours; every other boss is the
+// the boss data names. Meatloaf and Chronos carry their own behaviours, the bosses with games of
+// their own add their pieces through their builders (BossTemplateParts.h); every other boss is the
 // plain fight (one tap, one hit).
 #include "engine/Object.h"
 #include "engine/ui/EventSystem.h"

@@ -1,0 +1,28 @@
+#pragma once
+// What the shared boss template hands to a boss's own template builder: the boss object, its
+// shape with the tap helper, the behaviour, its health and its canvas. A builder adds its pieces
+// and rewires what its fight does differently (the shape's tap hits the boss until it is silenced).
+#include "engine/Math.h"
+
+class BossScript;
+class BossHealthHelper;
+class OnMouseDownHelper;
+namespace engine {
+class GameObject;
+class Transform;
+}
+
+struct BossTemplateParts {
+    engine::GameObject* root = nullptr;
+    engine::GameObject* body = nullptr;
+    OnMouseDownHelper* bodyTap = nullptr;
+    BossScript* script = nullptr;
+    BossHealthHelper* health = nullptr;
+    engine::Transform* ui = nullptr;
+};
+
+// A placeholder piece of a boss's scene: a coloured box at a local position. With `tappable` it
+// has a collider, so taps find it (and its renderer draws the collider's box); without, it is only
+// drawn, its transform scaled to the size, and taps pass through to what lies under it.
+engine::GameObject* BossPiece(engine::Transform* parent, const char* name, engine::Vector3 localPosition,
+                              engine::Vector3 size, engine::Color color, bool tappable);

@@ -1,0 +1,111 @@
+// The bosses with games of their own, in the window over the booted game: each comes by the
+// rotation's index through the summon button, is won by clicks on its pieces, and is lost once
+// its clock runs out. Screenshots: each fight, and each after its loss.
+#include <string>
+
+#include "WindowTest.h"
+#include "bosses/BoleMoleBossScript.h"
+#include "bosses/BossControllerNew.h"
+#include "bosses/SonoBossScript.h"
+#include "engine/Camera.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/RectTransform.h"
+#include "mining/BootedGame.h"
+#include "ui/UIScreenManager.h"
+
+using namespace engine;
+
+namespace {
+
+class BossGamesWindowTest : public tw::test::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    }
+    // The boss at that index of the default rotation, summoned from the boss row.
+    BossScript* SummonByIndex(int index) {
+        BossControllerNew::BossSummonIndex = index;
+        BossControllerNew::blocksForSummon = 100;
+        BossControllerNew::SetTimer(1);  // the last second of the cooldown
+        Step(70);
+        Transform* button = GameObject::Find("BossQuestRow")->transform()->Find("SummonBossButton");
+        EXPECT_NE(button, nullptr);
+        if (!button) return nullptr;
+        ClickOn(button->gameObject(), 10);
+        return Boss();
+    }
+    static BossScript* Boss() { return BossControllerNew::Instance->GetCurrentBoss(); }
+    void ClickWorld(Vector3 world, int framesAfter = 2) {
+        const Vector3 p = CameraView::MainOrDefault().WorldToScreenPoint(world);
+        ClickAt(static_cast<int>(p.x), Screen::height - static_cast<int>(p.y), framesAfter);
+    }
+    // Clicks the middle of the field, where the boss stands.
+    void ClickBoss(int framesAfter = 1) { ClickAt(270, 440, framesAfter); }
+    // Runs the fight's clock out, from a few seconds before its end.
+    void LoseByTheClock(const std::string& shot) {
+        BossScript* boss = Boss();
+        ASSERT_NE(boss, nullptr);
+        boss->CurrentBossTimer = 3;
+        Step(5 * 60);
+        EXPECT_EQ(Boss(), nullptr);
+        EXPECT_EQ(BossControllerNew::bossSummonTimerRemaining, 0) << "lost: no new cooldown";
+        Shot(shot);
+    }
+};
+
+TEST_F(BossGamesWindowTest, SonoIsWonByClicksWhileTheNeedleIsOnTheHolderAndLostByItsClock) {
+    auto* sono = ComponentCast<SonoBossScript>(SummonByIndex(0));
+    ASSERT_NE(sono, nullptr);
+    Step(60);
+    Shot("boss-sono.png");
+    ClickBoss();
+    EXPECT_TRUE(sono->hasFailed) << "a click off the holder misses";
+    EXPECT_EQ(sono->CurrentBossHealth, sono->TotalBossHealth);
+    int hits = 0;
+    for (int frame = 0; frame < 60 * 40 && Boss() && sono->CurrentBossHealth > 0; ++frame) {
+        if (sono->NeedleCollider->bounds().Contains(sono->SonoNeedle->position())) {
+            const int before = sono->CurrentBossHealth;
+            ClickBoss();
+            hits += sono->CurrentBossHealth < before ? 1 : 0;
+            if (hits == 2) Shot("boss-sono-streak.png");
+        } else {
+            Step(1);
+        }
+    }
+    EXPECT_GT(hits, 0);
+    Step(120);
+    EXPECT_EQ(Boss(), nullptr) << "won";
+    EXPECT_EQ(BossControllerNew::BossSummonIndex, 1);
+
+    BossControllerNew::SetTimer(0);
+    ASSERT_NE(SummonByIndex(0), nullptr);
+    LoseByTheClock("boss-sono-lost.png");
+}
+
+TEST_F(BossGamesWindowTest, BoleMoleIsWonByClickingTheMolesAsTheyPopAndLostByItsClock) {
+    auto* mole = ComponentCast<BoleMoleBossScript>(SummonByIndex(1));
+    ASSERT_NE(mole, nullptr);
+    ClickBoss();
+    EXPECT_EQ(mole->CurrentBossHealth, mole->TotalBossHealth) << "only the moles hurt it";
+    Step(100);
+    Shot("boss-bolemole.png");
+    for (int frame = 0; frame < 60 * 40 && Boss() && mole->CurrentBossHealth > 0; ++frame) {
+        GameObject* up = nullptr;
+        for (auto& m : mole->ActiveChildMoles)
+            if (GameObject* go = m.get(); go && !go->GetComponent<MoleChildScript>()->HasBeenCalled) up = go;
+        if (up) ClickWorld(up->transform()->position());
+        else Step(1);
+    }
+    EXPECT_LE(mole->CurrentBossHealth, 0);
+    Step(120);
+    EXPECT_EQ(Boss(), nullptr) << "won";
+    EXPECT_EQ(BossControllerNew::BossSummonIndex, 2);
+
+    BossControllerNew::SetTimer(0);
+    ASSERT_NE(SummonByIndex(1), nullptr);
+    Step(90);
+    LoseByTheClock("boss-bolemole-lost.png");
+}
+
+} // namespace
