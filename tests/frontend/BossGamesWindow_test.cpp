@@ -59,6 +59,8 @@ TEST_F(BossGamesWindowTest, SonoIsWonByClicksWhileTheNeedleIsOnTheHolderAndLostB
     ASSERT_NE(sono, nullptr);
     Step(60);
     Shot("boss-sono.png");
+    auto needleToHolder = [sono] { return (sono->NeedleCollider->bounds().center - sono->SonoNeedle->position()).Magnitude(); };
+    for (int frame = 0; frame < 240 && needleToHolder() < 0.7f; ++frame) Step(1);
     ClickBoss();
     EXPECT_TRUE(sono->hasFailed) << "a click off the holder misses";
     EXPECT_EQ(sono->CurrentBossHealth, sono->TotalBossHealth);
