@@ -1,5 +1,7 @@
 #include "bosses/BossTemplates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "bosses/ChronosBossScript.h"
 #include "bosses/EditorEventUtility.h"
 #include "bosses/MeatloafBossScript.h"
+#include "bosses/PaperBossScript.h"
 #include "bosses/RadivBossScript.h"
 #include "bosses/RandomEventHelper.h"
 #include "bosses/SonoBossScript.h"
@@ -26,6 +29,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/OnMouseDownHelper.h"
@@ -83,6 +87,7 @@ BossScript* AddBehaviour(GameObject* root, BossType boss) {
     case BossType::Radiv: return root->AddComponent<RadivBossScript>();
     case BossType::Sono: return root->AddComponent<SonoBossScript>();
     case BossType::BoleMole: return root->AddComponent<BoleMoleBossScript>();
+    case BossType::Paper: return root->AddComponent<PaperBossScript>();
     default: return root->AddComponent<BossScript>();
     }
 }
@@ -219,6 +224,100 @@ void WireRadiv(RadivBossScript* radiv, GameObject* root, BossHealthHelper* healt
     radiv->onBossFailure.AddPersistentListener(radiv, &RadivBossScript::DestroyAllFood, "DestroyAllFood");
 }
 
+// Paper's patterns, as drawn (y up). The beginner pool is plain strokes; the advanced one adds
+// turns and closed shapes. Each pool holds more patterns than one fight's cards.
+std::shared_ptr<GesturePattern> Pattern(const char* name, std::vector<Vector2> points) {
+    return std::make_shared<GesturePattern>(GesturePattern{name, std::move(points)});
+}
+std::vector<std::shared_ptr<GesturePattern>> BeginnerPatterns() {
+    return {Pattern("Line", {{0, 0}, {1, 0}}),          Pattern("Drop", {{0, 1}, {0, 0}}),
+            Pattern("V", {{0, 1}, {0.5f, 0}, {1, 1}}),   Pattern("Caret", {{0, 0}, {0.5f, 1}, {1, 0}}),
+            Pattern("L", {{0, 1}, {0, 0}, {0.7f, 0}})};
+}
+std::vector<std::shared_ptr<GesturePattern>> AdvancedPatterns() {
+    std::vector<Vector2> circle;
+    for (int i = 0; i <= 24; ++i) {
+        const float a = Mathf::PI * 2 * static_cast<float>(i) / 24.0f;
+        circle.push_back({std::sin(a), std::cos(a)});
+    }
+    return {Pattern("Z", {{0, 1}, {1, 1}, {0, 0}, {1, 0}}),
+            Pattern("N", {{0, 0}, {0, 1}, {1, 0}, {1, 1}}),
+            Pattern("W", {{0, 1}, {0.25f, 0}, {0.5f, 1}, {0.75f, 0}, {1, 1}}),
+            Pattern("M", {{0, 0}, {0.25f, 1}, {0.5f, 0}, {0.75f, 1}, {1, 0}}),
+            Pattern("Triangle", {{0.5f, 1}, {0, 0}, {1, 0}, {0.5f, 1}}),
+            Pattern("Square", {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}}),
+            Pattern("Check", {{0, 0.5f}, {0.3f, 0}, {1, 1}}),
+            Pattern("Circle", std::move(circle))};
+}
+constexpr const char* kPaperCardPath = "Bosses/PaperCard";
+
+// A card: a sheet with the pattern drawn on it.
+GameObject* BuildPaperCard(Transform* parent) {
+    GameObject* card = ScreenTemplates::Panel(parent, "GestureCard", 0, 0, 100, 100);
+    card->GetComponent<Image>()->color = {0.97f, 0.96f, 0.9f, 1};
+    card->GetComponent<Image>()->raycastTarget = false;
+    GameObject* view = CreateUIObject("Pattern", card->transform());
+    RectOf(view)->StretchToParent();
+    view->AddComponent<GesturePatternView>();
+    return card;
+}
+
+void WirePaper(PaperBossScript* paper, Transform* ui, BossHealthHelper* health, OnMouseDownHelper* tap) {
+    paper->BeginnerGesturePatterns = BeginnerPatterns();
+    paper->AdvancedGesturePatterns = AdvancedPatterns();
+    paper->ChildGestureViewPrefab = Resources::Load<Template>(kPaperCardPath);
+    // Drawings are made anywhere on the screen, over the tap catcher; Paper itself takes no taps.
+    EditorEventUtility::RemoveAllPersistentListeners(tap->CallbackHit);
+    GameObject* area = ScreenTemplates::Panel(ui, "DrawArea", 0, 0, 0, 0);
+    RectOf(area)->SetAnchors({0, 0}, {1, 1});
+    area->GetComponent<Image>()->color = Color::Clear();
+    auto* recognizer = area->AddComponent<GestureRecognizer>();
+    recognizer->set_enabled(false);
+    paper->RecognizerInstance = recognizer;
+
+    // Under the field, clear of the boss's bar, above the tries.
+    GameObject* cards = ScreenTemplates::Panel(ui, "Cards", 0, 240, 330, 110, false);
+    RectOf(cards)->SetAnchors({0.5f, 0}, {0.5f, 0});
+    RectOf(cards)->pivot = {0.5f, 0};
+    auto* grid = cards->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = {100, 100};
+    grid->spacing = {12, 12};
+    grid->set_enabled(false);
+    paper->GridLayoutGroup = grid;
+    paper->ChildGestureViewRoot = cards->transform();
+
+    GameObject* strokes = ScreenTemplates::Panel(ui, "PencilStrokes", 0, 190, 240, 40, false);
+    RectOf(strokes)->SetAnchors({0.5f, 0}, {0.5f, 0});
+    for (int i = 0; i < 3; ++i) {
+        GameObject* stroke = ScreenTemplates::Panel(strokes->transform(), "Stroke" + std::to_string(i), -80.0f + 80.0f * i, 0, 60, 10);
+        stroke->GetComponent<Image>()->color = Color::White();
+        stroke->GetComponent<Image>()->raycastTarget = false;
+        paper->PencilStrokes.emplace_back(stroke->GetComponent<Image>());
+    }
+
+    paper->onBossActivate.AddPersistentListener(paper, &PaperBossScript::SpawnGestures, "SpawnGestures");
+    paper->OnGestureSpawnComplete.AddPersistentListener(recognizer, "Enable", [recognizer] { recognizer->set_enabled(true); });
+    // A card drawn: it goes, its pattern with it, the tries come back and Paper takes its share of
+    // the health. A drawing that matches no card costs a try; the last try lost loses the fight.
+    recognizer->OnRecognized.Add(Delegate<void(const GesturePattern&)>::Keyed(paper, 1, [paper, health, recognizer](const GesturePattern& drawn) {
+        const int32_t cards = std::max<int32_t>(1, static_cast<int32_t>(paper->CurrentGesturesSpawned.size()));
+        for (auto& c : paper->CurrentGesturesSpawned) {
+            GameObject* card = c.get();
+            auto* view = card ? card->GetComponentInChildren<GesturePatternView>(true) : nullptr;
+            if (view && view->pattern.get() == &drawn && card->activeSelf()) card->SetActive(false);
+        }
+        std::erase_if(recognizer->patterns, [&drawn](const auto& p) { return p.get() == &drawn; });
+        paper->RestoreAllStrokeImages();
+        health->DecrementBossHealth(paper->TotalBossHealth / cards);
+    }));
+    recognizer->OnNotRecognized.Add(Delegate<void()>::Keyed(paper, 2, [paper] {
+        paper->StrikeOnePencilStroke();
+        if (paper->StrokesRemain == 0 && !paper->Success) paper->EndBossFailure();
+    }));
+    for (auto* end : {&paper->onBossSuccess, &paper->onBossFailure})
+        end->AddPersistentListener(recognizer, "Disable", [recognizer] { recognizer->set_enabled(false); });
+}
+
 GameObject* BuildBoss(Transform* parent, BossType boss) {
     const std::string name(EnumName(boss));
     const BossLook* look = &kLooks[0];
@@ -253,6 +352,7 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
     });
     // Radiv clears its food before the end's look starts the boss's delayed removal.
     if (auto* radiv = ComponentCast<RadivBossScript>(script)) WireRadiv(radiv, root, health, tap);
+    if (auto* paper = ComponentCast<PaperBossScript>(script)) WirePaper(paper, script->UIParent.get(), health, tap);
     script->onBossSuccess.AddPersistentListener(script, "Defeated", [script, shape] {
         shape->color = {1, 0.85f, 0.3f, 1};
         script->FadeBossTimer(0.5f);
@@ -278,6 +378,7 @@ void BossTemplates::Register() {
     for (const RadivFood& kind : kRadivFoods)
         Resources::RegisterTemplate(kRadivFoodPath + std::string(kind.name), [&kind](Transform* parent) { return BuildRadivFood(parent, kind); });
     Resources::RegisterTemplate(kRadivCatchPath, BuildRadivCatch);
+    Resources::RegisterTemplate(kPaperCardPath, BuildPaperCard);
     for (BossType boss : EnumValues<BossType>())
         Resources::RegisterTemplate(kPathPrefix + std::string(EnumName(boss)),
                                     [boss](Transform* parent) { return BuildBoss(parent, boss); });
