@@ -28,15 +28,6 @@ protected:
         UIAbilityButton* b = UIAbilityScreen::Instance()->abilitybuttons[static_cast<size_t>(slot)].get();
         Click(engine::RectOf(b->gameObject())->WorldRect().center());
     }
-    void Seconds(double s) { Step(static_cast<int>(s * 60)); }
-    // Long waits in quarter-second frames, drawn without being looked at.
-    void Wait(double s) {
-        for (int i = 0; i < static_cast<int>(s * 4); ++i) {
-            window.PumpEvents();
-            engine::Engine::StepFrame(0.25);
-        }
-        Step(2);
-    }
     static int32_t BrokenSoFar() {
         int32_t n = 0;
         for (int32_t k : GameData::totalBlocksBroken) n += k;

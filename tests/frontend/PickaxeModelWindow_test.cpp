@@ -84,10 +84,10 @@ TEST_F(PickaxeModelWindowTest, TheShakeSwingsAndClicksChargeThePowerThatThenCool
     EXPECT_LT(ChargeShown(), 1.0f) << "the bar drains in real time";
     Shot("power-running.png");
 
-    Step(60 * 16);
+    Wait(16);
     ASSERT_EQ(PPC::CurrentPowerState(), PS::Cooldown);
     EXPECT_FALSE(UIPickCount::PPSMulitplierEnabled);
-    Step(60 * 60);
+    Wait(60);
     EXPECT_GT(PickaxePowerGUI::Instance->fillImage->fillAmount, 0.2f) << "the icon fills through the cooldown";
     const engine::Rect icon = engine::RectOf(PickaxePowerGUI::Instance->outlineImage->gameObject())->ScreenRectTopLeft();
     ClickAt(static_cast<int>(icon.center().x), static_cast<int>(icon.center().y), 10);  // the time in its bubble

@@ -37,15 +37,6 @@ protected:
         const engine::Rect r = TapClickArea::BlockRect();
         ClickAt(static_cast<int>(r.center().x), static_cast<int>(r.center().y), 6);  // past the tap speed limit
     }
-    void Seconds(double s) { Step(static_cast<int>(s * 60)); }
-    // Long waits in quarter-second frames, drawn without being looked at.
-    void Wait(double s) {
-        for (int i = 0; i < static_cast<int>(s * 4); ++i) {
-            window.PumpEvents();
-            engine::Engine::StepFrame(0.25);
-        }
-        Step(2);
-    }
     static int32_t Broken() {
         int32_t n = 0;
         for (int32_t k : GameData::totalBlocksBroken) n += k;

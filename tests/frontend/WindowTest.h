@@ -52,6 +52,15 @@ protected:
             engine::Engine::StepFrame(1.0 / 60.0);
         }
     }
+    void Seconds(double s) { Step(static_cast<int>(s * 60)); }
+    // Long waits in quarter-second frames, drawn without being looked at.
+    void Wait(double s) {
+        for (int i = 0; i < static_cast<int>(s * 4); ++i) {
+            window.PumpEvents();
+            engine::Engine::StepFrame(0.25);
+        }
+        Step(2);
+    }
     // A left click at a point in window pixels (top-left origin), then a few frames.
     void ClickAt(int x, int y, int framesAfter = 3) {
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
