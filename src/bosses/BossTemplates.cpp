@@ -12,6 +12,7 @@
 #include "bosses/BossType.h"
 #include "bosses/ChronosBossScript.h"
 #include "bosses/EditorEventUtility.h"
+#include "bosses/FrankPieBossScript.h"
 #include "bosses/MeatloafBossScript.h"
 #include "bosses/PaperBossScript.h"
 #include "bosses/RadivBossScript.h"
@@ -88,6 +89,7 @@ BossScript* AddBehaviour(GameObject* root, BossType boss) {
     case BossType::Sono: return root->AddComponent<SonoBossScript>();
     case BossType::BoleMole: return root->AddComponent<BoleMoleBossScript>();
     case BossType::Paper: return root->AddComponent<PaperBossScript>();
+    case BossType::FrankPie: return root->AddComponent<FrankPieBossScript>();
     default: return root->AddComponent<BossScript>();
     }
 }
@@ -368,6 +370,7 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
     const BossTemplateParts parts{root, body, tap, script, health, script->UIParent.get()};
     if (auto* sono = ComponentCast<SonoBossScript>(script)) BuildSonoFight(parts, sono);
     if (auto* mole = ComponentCast<BoleMoleBossScript>(script)) BuildBoleMoleFight(parts, mole);
+    if (auto* frank = ComponentCast<FrankPieBossScript>(script)) BuildFrankPieFight(parts, frank);
     return root;
 }
 

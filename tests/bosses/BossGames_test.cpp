@@ -1,16 +1,24 @@
 // The bosses with games of their own: Sono's needle and its streak, BoleMole's moles and their
-// locations; and that no timer or event reaches one of them once it is gone.
+// locations, FrankPie's pies and wave countdown; and that no timer reaches one of them once it is
+// gone.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bosses/BoleMoleBossScript.h"
 #include "bosses/BossTest.h"
+#include "bosses/EditorEventUtility.h"
+#include "bosses/FrankPieBossScript.h"
 #include "bosses/SonoBossScript.h"
 #include "core/TimerController.h"
 #include "engine/Random.h"
 #include "engine/physics/Collider.h"
 #include "fx/RotateOverTime.h"
+#include "progression/RecordsController.h"
+#include "state/GameBalance.h"
 
 using namespace engine;
 
@@ -189,6 +197,102 @@ TEST_F(BoleMoleTest, TheTimerRaisesBatchesAndReachesNoBossThatIsGone) {
     EXPECT_EQ(TimerController::timers["BoleMoleTimer"].ListOfActions.size(), 0u) << "its tick is taken off";
     TimerController::StartTimer("BoleMoleTimer");
     RunFor(1.5);  // nothing of the old fight is called
+}
+
+} // namespace
+
+// ---- FrankPie ----
+
+namespace {
+
+class FrankPieTest : public BossGamesTest {
+protected:
+    void SetUp() override {
+        BossGamesTest::SetUp();
+        frank = SummonAs<FrankPieBossScript>(BossType::FrankPie);
+        ASSERT_NE(frank, nullptr);
+        TimerController::Stop(FrankPieBossScript::kTimerName);  // the ticks come only when a test asks
+    }
+    // The countdown's ticks until the wave is up, and the label's first text.
+    std::pair<int, std::string> TicksToWaveUp() {
+        int up = 0;
+        frank->OnTimerWaveUp.AddListener(Delegate<void()>::Keyed(frank, 1, [&up] { ++up; }));
+        EditorEventUtility::RemoveAllPersistentListeners(frank->OnTimerWaveUp);  // no new wave
+        std::string first;
+        for (int tick = 1; tick <= 30; ++tick) {
+            frank->timerUpdate();
+            if (tick == 1) first = frank->WaveCountdownTimer->text;
+            if (up) return {tick, first};
+        }
+        return {0, first};
+    }
+    FrankPieBossScript* frank = nullptr;
+};
+
+TEST_F(FrankPieTest, TheFirstFightCountsFromItsOwnLengthAndLaterOnesFromTheBalancePlusOne) {
+    int tutorials = 0;
+    frank->OnTutorialEnable.AddPersistentListener(frank, "count", [&tutorials] { ++tutorials; });
+    frank->StartWaveTimer();
+    EXPECT_EQ(tutorials, 1);
+    EXPECT_EQ(TicksToWaveUp(), (std::pair<int, std::string>{10, "9"}));
+
+    RecordsController::SetRecord(Record::BossFrankPieWins, 1);
+    GameBalance::gameBalance->frankPieWaveTime = 10;
+    frank->StartWaveTimer();
+    EXPECT_EQ(tutorials, 1);
+    EXPECT_EQ(TicksToWaveUp(), (std::pair<int, std::string>{11, "10"}));
+}
+
+TEST_F(FrankPieTest, PiesHideInDifferentPlacesAndTheThirdFoundShowsTheBoss) {
+    for (int wave = 0; wave < 5; ++wave) {
+        SCOPED_TRACE(wave);
+        frank->HidePies();
+        std::set<Transform*> places;
+        for (auto& pie : frank->ListOfPieInstances) {
+            EXPECT_TRUE(pie->gameObject()->activeSelf());
+            places.insert(pie->parent());
+        }
+        EXPECT_EQ(places.size(), frank->ListOfPieInstances.size()) << "one pie per place";
+        EXPECT_EQ(frank->ListOfLocationsToPlacePies.size(), 6u) << "refilled for the next wave";
+    }
+    int shown = 0;
+    frank->OnBossShouldShow.AddPersistentListener(frank, "count", [&shown] { ++shown; });
+    frank->StartHideWave();
+    frank->IncrementPieFound();
+    frank->IncrementPieFound();
+    EXPECT_EQ(shown, 0);
+    frank->IncrementPieFound();
+    frank->IncrementPieFound();
+    EXPECT_EQ(shown, 2) << "the third, and a fourth again";
+}
+
+TEST_F(FrankPieTest, TappingTheHidingPlacesFindsThePiesAndTheBossComesOutToBeHit) {
+    GameObject* shape = frank->transform()->Find("Body")->gameObject();
+    auto* body = shape->GetComponent<OnMouseDownHelper>();
+    EXPECT_FALSE(shape->GetComponent<BoxCollider>()->enabled()) << "hidden, no tap finds it";
+    for (auto& pie : frank->ListOfPieInstances) pie->parent()->GetComponent<OnMouseDownHelper>()->CallbackHit.Invoke();
+    EXPECT_EQ(frank->PiesToFindThisWave, 0);
+    EXPECT_FALSE(TimerController::IsRunning(FrankPieBossScript::kTimerName)) << "paused while it shows";
+    EXPECT_TRUE(shape->GetComponent<BoxCollider>()->enabled());
+    body->CallbackHit.Invoke();
+    EXPECT_EQ(frank->CurrentBossHealth, frank->TotalBossHealth - 1);
+    RunFor(4.5);
+    EXPECT_EQ(frank->PiesToFindThisWave, 3) << "then it hides its pies again";
+    EXPECT_FALSE(shape->GetComponent<BoxCollider>()->enabled());
+    EXPECT_TRUE(TimerController::IsRunning(FrankPieBossScript::kTimerName));
+}
+
+TEST_F(FrankPieTest, TheCountdownReachesNoBossThatIsGone) {
+    TimerController::StartTimer(FrankPieBossScript::kTimerName);
+    RunFor(1.5);
+    EXPECT_EQ(TimerCallbacks(FrankPieBossScript::kTimerName), 1);
+    Object::Destroy(frank->gameObject());
+    frank = nullptr;
+    Frames(2);
+    EXPECT_FALSE(TimerController::IsRunning(FrankPieBossScript::kTimerName));
+    EXPECT_TRUE(TimerController::timers[FrankPieBossScript::kTimerName].ListOfActions.empty());
+    TimerController::StartTimer(FrankPieBossScript::kTimerName);
+    RunFor(2.0);  // nothing of the old fight is called
 }
 
 } // namespace

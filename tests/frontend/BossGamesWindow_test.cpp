@@ -6,11 +6,15 @@
 #include "WindowTest.h"
 #include "bosses/BoleMoleBossScript.h"
 #include "bosses/BossControllerNew.h"
+#include "bosses/FrankPieBossScript.h"
 #include "bosses/SonoBossScript.h"
 #include "engine/Camera.h"
+#include "engine/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
+#include "state/GameBalance.h"
 #include "ui/UIScreenManager.h"
 
 using namespace engine;
@@ -25,6 +29,8 @@ protected:
     }
     // The boss at that index of the default rotation, summoned from the boss row.
     BossScript* SummonByIndex(int index) {
+        BossControllerNew::BossRotationList = GameBalance::gameBalance->BossRotationDefault;
+        BossControllerNew::BossRotationList.push_back(BossType::FrankPie);
         BossControllerNew::BossSummonIndex = index;
         BossControllerNew::blocksForSummon = 100;
         BossControllerNew::SetTimer(1);  // the last second of the cooldown
@@ -108,6 +114,38 @@ TEST_F(BossGamesWindowTest, BoleMoleIsWonByClickingTheMolesAsTheyPopAndLostByIts
     ASSERT_NE(SummonByIndex(1), nullptr);
     Step(90);
     LoseByTheClock("boss-bolemole-lost.png");
+}
+
+TEST_F(BossGamesWindowTest, FrankPieIsWonByFindingItsPiesAndHittingItAndLostByItsClock) {
+    const int index = static_cast<int>(GameBalance::gameBalance->BossRotationDefault.size());
+    auto* frank = ComponentCast<FrankPieBossScript>(SummonByIndex(index));
+    ASSERT_NE(frank, nullptr);
+    Step(70);  // the countdown's first second
+    EXPECT_EQ(frank->WaveCountdownTimer->text, "9") << "the first fight's wave";
+    Shot("boss-frankpie.png");
+    GameObject* shape = frank->transform()->Find("Body")->gameObject();
+    bool shotFound = false;
+    for (int frame = 0; frame < 60 * 45 && Boss() && frank->CurrentBossHealth > 0; ++frame) {
+        if (shape->GetComponent<Collider>()->enabled()) {
+            if (!shotFound) Shot("boss-frankpie-found.png");
+            shotFound = true;
+            ClickBoss(2);
+            continue;
+        }
+        Transform* place = nullptr;
+        for (auto& pie : frank->ListOfPieInstances)
+            if (pie->gameObject()->activeSelf() && !Tween::IsTweening(pie->gameObject())) place = pie->parent();
+        if (place) ClickWorld(place->position(), 6);
+        else Step(1);
+    }
+    EXPECT_LE(frank->CurrentBossHealth, 0);
+    Step(120);
+    EXPECT_EQ(Boss(), nullptr) << "won";
+
+    BossControllerNew::SetTimer(0);
+    ASSERT_NE(SummonByIndex(index), nullptr);
+    Step(30);
+    LoseByTheClock("boss-frankpie-lost.png");
 }
 
 } // namespace
