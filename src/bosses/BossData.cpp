@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bosses/DataMembers.h"
+
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
 #include "engine/Enum.h"
@@ -14,35 +16,10 @@
 #include "progression/TrophyController.h"
 
 using nlohmann::json;
+using bosses::EnumMember;
+using bosses::PlainMember;
 
 namespace {
-
-// A member that must be there and be of its kind; `where` names the entry in the error.
-template <class E>
-E EnumMember(const json& entry, const char* key, const std::string& where, std::optional<E> fallback = std::nullopt) {
-    const auto it = entry.find(key);
-    if (it == entry.end() && fallback) return *fallback;
-    if (it == entry.end() || !it->is_string()) throw std::invalid_argument(where + "." + key + ": not a name");
-    const auto value = engine::EnumParse<E>(it->get<std::string>());
-    if (!value) throw std::invalid_argument(where + "." + key + ": unknown name \"" + it->get<std::string>() + "\"");
-    return *value;
-}
-
-template <class T>
-T PlainMember(const json& entry, const char* key, const std::string& where, T fallback) {
-    const auto it = entry.find(key);
-    if (it == entry.end()) return fallback;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (!it->is_boolean()) throw std::invalid_argument(where + "." + key + ": not true or false");
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!it->is_string()) throw std::invalid_argument(where + "." + key + ": not a text");
-    } else if constexpr (std::is_integral_v<T>) {
-        if (!it->is_number_integer()) throw std::invalid_argument(where + "." + key + ": not a whole number");
-    } else {
-        if (!it->is_number()) throw std::invalid_argument(where + "." + key + ": not a number");
-    }
-    return it->get<T>();
-}
 
 std::shared_ptr<BossData> ReadEntry(const json& entry, const std::string& where) {
     if (!entry.is_object()) throw std::invalid_argument(where + ": not an object");
@@ -91,31 +68,7 @@ std::string BossData::CurrentTrophySprite() const {
 }
 
 std::vector<std::shared_ptr<BossData>> BossData::ReadDocument(const std::string& text, const std::string& source) {
-    std::vector<std::shared_ptr<BossData>> out;
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {
-        engine::Debug::LogError(source + " is not valid JSON (" + e.what() + "); no boss has data");
-        return out;
-    }
-    const auto list = doc.is_object() ? doc.find("bosses") : doc.end();
-    if (!doc.is_object() || list == doc.end() || !list->is_array()) {
-        engine::Debug::LogError(source + ": no \"bosses\" list; no boss has data");
-        return out;
-    }
-    for (size_t i = 0; i < list->size(); ++i) {
-        const std::string where = source + ": bosses[" + std::to_string(i) + "]";
-        try {
-            auto d = ReadEntry((*list)[i], where);
-            const bool twice = std::any_of(out.begin(), out.end(), [&](const auto& o) { return o->BossType == d->BossType; });
-            if (twice) throw std::invalid_argument(where + ": " + d->name + " is given twice; the first entry holds");
-            out.push_back(std::move(d));
-        } catch (const std::exception& e) {
-            engine::Debug::LogError(std::string(e.what()) + "; that boss is left out");
-        }
-    }
-    return out;
+    return bosses::ReadEntries<BossData>(text, source, "bosses", "boss", "no boss has data", ReadEntry, [](const BossData& d) { return d.BossType; });
 }
 
 void BossData::RegisterLoader() {

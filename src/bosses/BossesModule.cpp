@@ -1,9 +1,12 @@
 // The registration unit of the bosses and mobs: the boss data and templates, the boss panel under
-// the HUD, the main scene's boss controller, and their class-level state.
+// the HUD, the mob templates, the main scene's boss and mob controllers, and their class-level
+// state.
 #include "bosses/BossControllerNew.h"
 #include "bosses/BossData.h"
 #include "bosses/BossQuestPanel.h"
 #include "bosses/BossTemplates.h"
+#include "bosses/MobControllerNew.h"
+#include "bosses/MobTemplates.h"
 #include "core/GameModule.h"
 #include "engine/Object.h"
 
@@ -11,13 +14,20 @@ namespace {
 void RegisterResources() {
     BossData::RegisterLoader();
     BossTemplates::Register();
+    MobTemplates::Register();
 }
 
 void RegisterScreens() { BossQuestPanel::RegisterTemplate(); }
 
-void BuildMainScene() { engine::GameObject::Create("BossController")->AddComponent<BossControllerNew>(); }
+void BuildMainScene() {
+    engine::GameObject::Create("BossController")->AddComponent<BossControllerNew>();
+    engine::GameObject::Create("MobController")->AddComponent<MobControllerNew>();
+}
 
-void ResetState() { BossControllerNew::ResetForTests(); }
+void ResetState() {
+    BossControllerNew::ResetForTests();
+    MobControllerNew::ResetForTests();
+}
 } // namespace
 
 extern const GameModule kBossesModule{

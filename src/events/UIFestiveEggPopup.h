@@ -6,6 +6,8 @@
 
 class UIFestiveEggPopup {
 public:
+    // The popup is on screen (it never is until the egg event exists).
+    static inline bool EggsShown = false;
     // A hidden egg at that screen location was tapped.
     static void CreateFestiveEggFromUI(Struts::EasterEggUILocations uiLoc);
     // Opens one egg bundle.

@@ -36,6 +36,7 @@ public:
     static inline const std::string PrestigeEvent = "PrestigeEvent";
     static inline const std::string BossEvent = "BossEvent";
     static inline const std::string FTE_BossSummoned = "FTE_BossSummoned";
+    static inline const std::string MobEvent = "MobEvent";
 };
 
 class Analytics {

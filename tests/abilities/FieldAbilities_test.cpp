@@ -302,15 +302,17 @@ TEST_F(FieldAbilitiesTest, SnowballsHitTheFirstMobsFoundAndAGoneMobPaysNothing) 
             mob->tag = MobGameObject::kTag;
             mob->transform()->set_position({1.0f + static_cast<float>(i), 0, -3});
             auto* m = mob->AddComponent<MobGameObject>();
+            m->MobDataToUse->BlockTypeAward = {{BlockIndex::Dirt, {1, 1}, true, 0, false, false}};
             if (c.oneFliesAway && i == 0) m->MobDataToUse->MobAnimation = MobData::MobAnimationType::FlyBy;
             mobs.emplace_back(mob);
         }
         const int32_t before = RecordsController::GetIntRecord(Record::SnowballMobHit);
+        const int32_t dirt = GameData::GetBlockCount(BlockIndex::Dirt);
         Use(AbilityType::Snowball);
         ASSERT_EQ(snowball->CurrentAbilityState(), State::InUse);
         if (c.oneFliesAway) engine::Object::Destroy(mobs[0].get());
         RunFor(2.0);
-        EXPECT_EQ(StandInCalls::Count("MobGameObject.EndMobAndAward(10)"), c.paid) << "level 3 adds 10 blocks";
+        EXPECT_EQ(GameData::GetBlockCount(BlockIndex::Dirt) - dirt, c.paid * (1 + 10)) << "level 3 adds 10 blocks";
         EXPECT_EQ(RecordsController::GetIntRecord(Record::SnowballMobHit) - before, c.paid);
         EXPECT_EQ(engine::Object::FindObjectOfType<SnowballObject>(), nullptr) << "spent snowballs go";
         for (auto& m : mobs)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bosses/MobControllerNew.h"
 #include "core/SceneController.h"
 #include "core/TimerController.h"
 #include "engine/MainThreadQueue.h"
@@ -90,9 +91,12 @@ TEST_F(BiomeSwitchTest, TheCurrentBiomeIsOnlyRebuiltKeepingItsBlockWithHealthRef
 
 TEST_F(BiomeSwitchTest, ASwitchWithTheEffectHappensBehindTheTransition) {
     Unlock({Biomes::Plain, Biomes::Desert});
+    auto kind = std::make_shared<MobData>();
+    kind->GameObjectMobs.emplace_back(engine::GameObject::Create("Mob"));
+    MobControllerNew::MobDataCollection[MobType::Creep] = kind;
     BiomeController::SetBiome(Biomes::Desert, true, false, false);
     EXPECT_EQ(Current().biomeLocation, Biomes::Plain);
-    EXPECT_EQ(StandInCalls::Count("MobControllerNew.ClearAllMobs"), 1);
+    EXPECT_TRUE(kind->GameObjectMobs.empty()) << "the mobs are cleared";
     Frames(2);
     EXPECT_EQ(Current().biomeLocation, Biomes::Desert);
 }

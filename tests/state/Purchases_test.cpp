@@ -9,6 +9,8 @@
 
 #include "abilities/Ability.h"
 #include "abilities/AbilityController.h"
+#include "bosses/MobControllerNew.h"
+#include "bosses/MobTemplates.h"
 #include "debug/AbilityCommands.h"
 #include "chests/ItemCost.h"
 #include "core/StandInCalls.h"
@@ -243,9 +245,15 @@ TEST_F(PurchasesTest, ACooldownRefreshNeedsSomethingCoolingDownAndNoPowerRunning
     EXPECT_FALSE(GameData::attemptStorePowerupPurchase(Struts::StorePowerups::LeafFall, ItemCost(BlockIndex::Dirt, 1)));
     EXPECT_TRUE(NewSounds().empty());
     EventController::ACTIVE_SEASON = SpecialEvent::Harvest;
+    MobTemplates::Register();
+    engine::GameObject::Create("MobController")->AddComponent<MobControllerNew>();
+    Frames(1);
     Hold(BlockIndex::Dirt, 1);
     EXPECT_TRUE(GameData::attemptStorePowerupPurchase(Struts::StorePowerups::LeafFall, ItemCost(BlockIndex::Dirt, 1)));
-    EXPECT_EQ(StandInCalls::Count("MobControllerNew.SummonMob(Leaf x5, forced)"), 1);
+    RunFor(1.5);
+    auto leaf = MobControllerNew::GetMobData(MobType::Leaf);
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(leaf->GameObjectMobs.size(), 5u) << "five leaves fall";
 }
 
 TEST_F(PurchasesTest, GearStopsAtItsFinalLevelAndAwardsRaiseOneLevel) {
