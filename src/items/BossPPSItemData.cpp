@@ -45,10 +45,11 @@ int32_t BossPPSItemData::currLevel() const {
 }
 
 std::shared_ptr<engine::Sprite> BossPPSItemData::IconImage() {
-    if (!m_cachedSprite)
-        m_cachedSprite = engine::Resources::Load<engine::Sprite>(std::string(BASE_SPRITE_PATH) + std::string(engine::EnumName(itemType)));
+    if (!m_cachedSprite) m_cachedSprite = engine::Resources::Load<engine::Sprite>(IconPath());
     return m_cachedSprite;
 }
+
+std::string BossPPSItemData::IconPath() const { return std::string(BASE_SPRITE_PATH) + std::string(engine::EnumName(itemType)); }
 
 double BossPPSItemData::GetPPSForLevel(int32_t p_level) const {
     const auto& table = GameBalance::gameBalance->BossItemPPSPerLevel;

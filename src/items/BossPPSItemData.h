@@ -4,6 +4,7 @@
 // GameData::bossItemLevels; the catalogue is built once on first use. Main thread.
 #include <map>
 #include <memory>
+#include <string>
 
 #include "mining/BlockIndex.h"
 #include "state/Struts.h"
@@ -25,6 +26,7 @@ public:
     int32_t currLevel() const;
     // The picture, kept once found; a missing one is looked for again next time.
     std::shared_ptr<engine::Sprite> IconImage();
+    std::string IconPath() const;
     // p_level x the balance's rate of the item, or x 100 when the balance's table is too short.
     double GetPPSForLevel(int32_t p_level) const;
     double GetPPS() const { return GetPPSForLevel(currLevel()); }

@@ -1,5 +1,5 @@
 // The registration unit of the artifacts, furnace, special currencies and gear: the runic
-// shower's template, the gear's pictures, the spend popups and the runic reward screen, and their class-level state.
+// shower's template, the gear's pictures, the gear store's tab, the spend popups and the runic reward screen, and their class-level state.
 #include "core/GameModule.h"
 #include "items/ArtifactController.h"
 #include "items/ArtifactDust.h"
@@ -12,10 +12,12 @@
 #include "items/RunicPurchasedParticleSystem.h"
 #include "items/SeasonalGear.h"
 #include "items/UIFurnaceBlockSelectScreen.h"
+#include "items/UIGearStoreTab.h"
 #include "items/UIRunicRewardAnimation.h"
 #include "items/UISpendBlocksPopup.h"
 #include "items/UISpendPicksPopup.h"
 #include "items/UISpendRunicPopup.h"
+#include "store/UIStoreScreen.h"
 
 namespace {
 void RegisterResources() {
@@ -28,6 +30,7 @@ void RegisterScreens() {
     UISpendPicksPopup::RegisterTemplate();
     UISpendBlocksPopup::RegisterTemplate();
     UIRunicRewardAnimation::RegisterTemplate();
+    UIStoreScreen::RegisterTab(UIStoreScreen::kGearTab, "UI_MENUS/STORE_TAB_GEAR", UIGearStoreTab::BuildTab);
 }
 
 void ResetState() {
@@ -41,6 +44,7 @@ void ResetState() {
     SeasonalGear::ResetForTests();
     RareKeyItems::ResetForTests();
     BossPPSItemData::ResetForTests();
+    UIGearStoreTab::ResetForTests();
 }
 } // namespace
 

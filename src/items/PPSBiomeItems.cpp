@@ -134,8 +134,6 @@ int32_t HeldBlocks(BlockIndex block) {
     return i < GameData::activeBlockInventory.size() ? GameData::activeBlockInventory[i] : 0;
 }
 
-std::string PicturePath(BiomeItem item) { return std::string(PPSBiomeItems::imgPath) + std::string(engine::EnumName(item)); }
-
 } // namespace
 
 int32_t PPSBiomeItems::GetPPSrateForItem(BiomeItem item, int32_t level) {
@@ -205,7 +203,7 @@ std::shared_ptr<engine::Sprite> PPSBiomeItems::GetSprite(BiomeItem item) {
     auto it = spriteCache.find(item);
     if (it != spriteCache.end()) return it->second;
     // A missing picture is kept too, so it is looked for once.
-    auto sprite = engine::Resources::Load<engine::Sprite>(PicturePath(item));
+    auto sprite = engine::Resources::Load<engine::Sprite>(SpritePath(item));
     spriteCache.emplace(item, sprite);
     return sprite;
 }
@@ -214,5 +212,7 @@ bool PPSBiomeItems::HasSpriteCached(BiomeItem item) { return spriteCache.contain
 
 std::shared_ptr<engine::ResourceRequest> PPSBiomeItems::GetspriteAsync(BiomeItem item) {
     if (HasSpriteCached(item)) return nullptr;
-    return engine::Resources::LoadAsync(PicturePath(item));
+    return engine::Resources::LoadAsync(SpritePath(item));
 }
+
+std::string PPSBiomeItems::SpritePath(BiomeItem item) { return std::string(imgPath) + std::string(engine::EnumName(item)); }

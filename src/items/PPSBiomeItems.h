@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "mining/BiomeItem.h"
@@ -37,6 +38,7 @@ public:
     static bool AttemptPurchase(BiomeItem item);
 
     static std::shared_ptr<engine::Sprite> GetSprite(BiomeItem item);
+    static std::string SpritePath(BiomeItem item);
     static bool HasSpriteCached(BiomeItem item);
     // Nothing when cached, else a background load whose result is not cached.
     static std::shared_ptr<engine::ResourceRequest> GetspriteAsync(BiomeItem item);

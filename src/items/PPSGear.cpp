@@ -165,29 +165,45 @@ int32_t PPSGear::GlowNumber(PPSEquipment iType, int32_t tail) {
     }
 }
 
-void PPSGear::GetTextures(PPSEquipment iType, int32_t level, std::shared_ptr<engine::Sprite>& img,
-                          std::shared_ptr<engine::Sprite>& glowImg, engine::Color& glowColor, bool /*isInventory*/) {
+void PPSGear::GetTexturePaths(PPSEquipment iType, int32_t level, std::string& img, std::string& glowImg,
+                              engine::Color& glowColor) {
     int32_t tier = 0, tail = 0;
     ItemTiers::GetTierTailForLevel(maxPPSTierLevel, level, tier, tail);
-    img = GetPPSTexture(iType, level == 0 ? 1 : tail);
+    img = GetPPSTexturePath(iType, level == 0 ? 1 : tail);
     if (tier >= 1) {
-        glowImg = GetGlowImage(iType, tail);
+        glowImg = GetGlowImagePath(iType, tail);
         glowColor = ItemTiers::GetTierColor(tier);
     } else {
-        glowImg = nullptr;
+        glowImg.clear();
         glowColor = engine::Color::White();
     }
 }
 
-std::shared_ptr<engine::Sprite> PPSGear::GetPPSTexture(PPSEquipment iType, int32_t tail) {
+void PPSGear::GetTextures(PPSEquipment iType, int32_t level, std::shared_ptr<engine::Sprite>& img,
+                          std::shared_ptr<engine::Sprite>& glowImg, engine::Color& glowColor, bool /*isInventory*/) {
+    std::string imgPath, glowPath;
+    GetTexturePaths(iType, level, imgPath, glowPath, glowColor);
+    img = LoadSprite(imgPath);
+    glowImg = glowPath.empty() ? nullptr : LoadSprite(glowPath);
+}
+
+std::string PPSGear::GetPPSTexturePath(PPSEquipment iType, int32_t tail) {
     const std::string name = std::string(equipTexPath) + std::string(engine::EnumName(iType));
-    if (auto sprite = LoadSprite(name + std::to_string(tail))) return sprite;
-    return LoadSprite(name + "0");
+    std::string path = name + std::to_string(tail);
+    return LoadSprite(path) ? path : name + "0";
+}
+
+std::shared_ptr<engine::Sprite> PPSGear::GetPPSTexture(PPSEquipment iType, int32_t tail) {
+    return LoadSprite(GetPPSTexturePath(iType, tail));
+}
+
+std::string PPSGear::GetGlowImagePath(PPSEquipment iType, int32_t tailLevel) {
+    return std::string(equipGlowTexPath) + std::string(engine::EnumName(iType)) + "-glow" +
+           std::to_string(GlowNumber(iType, tailLevel));
 }
 
 std::shared_ptr<engine::Sprite> PPSGear::GetGlowImage(PPSEquipment iType, int32_t tailLevel) {
-    return LoadSprite(std::string(equipGlowTexPath) + std::string(engine::EnumName(iType)) + "-glow" +
-                      std::to_string(GlowNumber(iType, tailLevel)));
+    return LoadSprite(GetGlowImagePath(iType, tailLevel));
 }
 
 bool PPSGear::IsArmor(PPSEquipment type) { return engine::EnumToInt(type) < PPSArmorWeaponSplit; }

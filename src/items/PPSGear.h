@@ -50,6 +50,11 @@ public:
     // The picture of one tail, falling back to the piece's picture "0" when that one is missing.
     static std::shared_ptr<engine::Sprite> GetPPSTexture(PPSEquipment iType, int32_t tail);
     static std::shared_ptr<engine::Sprite> GetGlowImage(PPSEquipment iType, int32_t tailLevel);
+    // The same pictures as resource paths, for images that draw by path ("" for no glow).
+    static void GetTexturePaths(PPSEquipment iType, int32_t level, std::string& img, std::string& glowImg,
+                                engine::Color& glowColor);
+    static std::string GetPPSTexturePath(PPSEquipment iType, int32_t tail);
+    static std::string GetGlowImagePath(PPSEquipment iType, int32_t tailLevel);
     static bool IsArmor(PPSEquipment type);
 
     // The glow picture's number of a piece at a tail.

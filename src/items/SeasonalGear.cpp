@@ -235,6 +235,9 @@ bool SeasonalGear::AttemptTreasurePurchase(SeasonalTreasure seasonItemID) {
 
 std::shared_ptr<engine::Sprite> SeasonalGear::GetItemImg(SeasonalItem item) { return CachedPicture(itemImgCache, item); }
 std::shared_ptr<engine::Sprite> SeasonalGear::GetTreasureImg(SeasonalTreasure item) { return CachedPicture(treasureImgCache, item); }
+std::string SeasonalGear::TreasureImgPath(SeasonalTreasure item) {
+    return std::string(seasonImgPath) + std::string(engine::EnumName(item));
+}
 bool SeasonalGear::IsIconCached(SeasonalItem item) { return itemImgCache.contains(item); }
 bool SeasonalGear::IsTreasureIconCached(SeasonalTreasure item) { return treasureImgCache.contains(item); }
 std::shared_ptr<engine::ResourceRequest> SeasonalGear::GetItemImageAsync(SeasonalItem item) {

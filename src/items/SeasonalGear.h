@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "chests/ItemCost.h"
@@ -67,6 +68,7 @@ public:
 
     static std::shared_ptr<engine::Sprite> GetItemImg(SeasonalItem item);
     static std::shared_ptr<engine::Sprite> GetTreasureImg(SeasonalTreasure item);
+    static std::string TreasureImgPath(SeasonalTreasure item);
     static bool IsIconCached(SeasonalItem item);
     static bool IsTreasureIconCached(SeasonalTreasure item);
     static std::shared_ptr<engine::ResourceRequest> GetItemImageAsync(SeasonalItem item);

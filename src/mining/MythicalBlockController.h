@@ -1,11 +1,14 @@
 #pragma once
 // The mythical machines. Not built yet (a stand-in): no machine can be placed, so they add nothing
-// to the income; their saved levels and the conqueror's gift are kept and given back to the save;
+// to the income and the gear store sells none; their saved levels and the conqueror's gift are kept and given back to the save;
 // the two digest texts are final.
+#include <map>
 #include <string>
 #include <vector>
 
 #include "mining/MythicalStruct.h"
+
+struct MythicalItemDefinition;
 
 class MythicalBlockController {
 public:
@@ -16,6 +19,15 @@ public:
 
     // The sum over the machines of each one's share per prestige times its level.
     static double GetTotalMythicalPPSItemValues();
+
+    // The machines as the gear store shows them: the built-in price, the saved level, the name.
+    static const std::map<MythicalPPSItemType, MythicalItemDefinition>& MythicalItemDefinitions();
+    // Whether a level can be bought now; a stand-in: no machine can be placed yet, so none is sold.
+    static bool CanUpgradeItem(MythicalPPSItemType itemType);
+    // Picks per second gained by reaching nextLevel; 0 while the machines add nothing.
+    static double GetAdditionalPPSForMythicalItemNextLevel(MythicalPPSItemType itemType, int32_t nextLevel);
+    // Raises the machine a level when it may be raised (never while no machine can be placed).
+    static void UpgradeMythicItem(MythicalPPSItemType itemType);
 
     static std::vector<MythicalStruct> SerializeMythicItems() { return saved_; }
     static void DeserializeMythicItems(const std::vector<MythicalStruct>& items) { saved_ = items; }

@@ -90,7 +90,9 @@ public:
         void Clear() { event_.Clear(); }
 
     private:
-        engine::Event<> event_;
+        // Never freed: prices kept in class-level lists (the gear store's rows) unsubscribe from
+        // their destructors while the program's statics go, in an order no file decides.
+        engine::Event<>& event_ = *new engine::Event<>();
     };
 
     static StatTable<StatModifierMap> StatModifiers;

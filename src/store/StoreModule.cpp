@@ -1,11 +1,15 @@
-// The registration unit of the store, rewarded ads and offers: the state their stand-ins keep.
+// The registration unit of the store, rewarded ads and offers: the store screen's shell and the
+// state the stand-ins keep.
 #include "core/GameModule.h"
 #include "store/AdsController.h"
 #include "store/EliteSubController.h"
 #include "store/IAPController.h"
 #include "store/PickSyncController.h"
+#include "store/UIStoreScreen.h"
 
 namespace {
+void RegisterScreens() { UIStoreScreen::RegisterTemplate(); }
+
 void ResetState() {
     PickSyncController::ResetForTests();
     EliteSubController::ResetForTests();
@@ -16,5 +20,6 @@ void ResetState() {
 
 extern const GameModule kStoreModule{
     .name = "store",
+    .registerScreens = RegisterScreens,
     .resetState = ResetState,
 };

@@ -55,10 +55,10 @@ TEST_F(MainSceneUITest, HUDAndCounterOverTheMainScreen) {
     Frames(1);
     EXPECT_TRUE(Drawn("1,234,567 picks"));
 
-    // A menu that has no screen yet opens nothing and leaves the bar in place.
+    // A menu opens over the main screen and leaves the bar in place.
     UIHUDController::Instance->ToggleStore();
     Frames(1);
-    EXPECT_EQ(UIScreenManager::Instance->GetActiveScreenName(), "Main");
+    EXPECT_EQ(UIScreenManager::Instance->GetActiveScreenName(), "StoreScreen");
     EXPECT_TRUE(Drawn("Store"));
 }
 

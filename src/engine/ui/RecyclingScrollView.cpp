@@ -14,6 +14,7 @@ RectTransform* Content(const Handle<ScrollRect>& scroll) { return scroll ? scrol
 } // namespace
 
 void RecyclingScrollView::Awake() {
+    if (subscribed_) return;
     if (ScrollRect* s = scrollRect.get()) {
         s->onValueChanged.Add(engine::Delegate<void(Vector2)>(this, &RecyclingScrollView::OnScrolled));
         subscribed_ = true;
