@@ -30,6 +30,7 @@
 #include "frontend/SdlAudio.h"
 #include "frontend/SdlFrontend.h"
 #include "platform/LocalServices.h"
+#include "state/GameData.h"
 
 namespace {
 
@@ -250,6 +251,9 @@ int main(int argc, char** argv) {
                        engine::SceneManager::GetActiveScene().name);
     audio.Close();
     engine::Engine::Shutdown();
+    // The store's rows hold prices that follow the store discount; they must let go of it now,
+    // not while the program's statics are destroyed in an order no file decides.
+    GameData::GearStoreItemList.clear();
     engine::Graphics::SetRenderer(nullptr);
     window.Close();
     return rc;

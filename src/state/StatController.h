@@ -90,9 +90,7 @@ public:
         void Clear() { event_.Clear(); }
 
     private:
-        // Never freed: prices kept in class-level lists (the gear store's rows) unsubscribe from
-        // their destructors while the program's statics go, in an order no file decides.
-        engine::Event<>& event_ = *new engine::Event<>();
+        engine::Event<> event_;
     };
 
     static StatTable<StatModifierMap> StatModifiers;
