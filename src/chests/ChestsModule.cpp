@@ -3,6 +3,7 @@
 // which reset themselves).
 #include "chests/ChestController.h"
 #include "chests/ChestDiscoverController.h"
+#include "chests/ChestDrops.h"
 #include "chests/ChestMemory.h"
 #include "chests/rewards/ItemCostTiers.h"
 #include "chests/rewards/ItemTiers.h"
@@ -10,6 +11,8 @@
 #include "debug/DebugCommands.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
+#include "state/GameBalance.h"
+#include "state/GameData.h"
 
 namespace {
 void BuildMainScene() {
@@ -18,6 +21,8 @@ void BuildMainScene() {
     ChestController::instance();
     ChestDiscoverController::instance();
 }
+
+void RegisterRollCommand();
 
 // "chest KIND" puts a chest of that kind into the first empty slot and starts its unlock when no
 // other slot counts down, so found chests can be had and watched without mining for them.
@@ -40,6 +45,29 @@ void RegisterDebugCommands() {
                 slot.StartChestTimer();
                 engine::Debug::Log(args[0] + " chest in a slot, " + slot.GetTimeStatusString());
                 break;
+            }
+        });
+    RegisterRollCommand();
+}
+
+// "openchests KIND..." rolls and grants a chest of each kind in turn, as a developer menu does,
+// and logs what each gave: with the program's --seed the log is the same on every run.
+void RegisterRollCommand() {
+    DebugCommands::Register(
+        "openchests",
+        [](const DebugCommands::Args& args) -> std::optional<std::string> {
+            if (args.empty()) return "open-chests needs one or more chest kinds, such as iron,gold_premium";
+            for (const std::string& a : args)
+                if (!engine::EnumParse<ChestSize>(a)) return "open-chests: " + a + " is no chest kind";
+            return std::nullopt;
+        },
+        [](const DebugCommands::Args& args) {
+            for (const std::string& a : args) {
+                ChestDrops& roller = GameBalance::gameBalance->ChestDef;
+                roller.overrideDropData.reset();
+                roller.CalculateRolls(*engine::EnumParse<ChestSize>(a));
+                GameData::handleChestDrops(roller);
+                engine::Debug::Log("Chest " + a + ": " + roller.Describe());
             }
         });
 }
