@@ -7,6 +7,7 @@
 #include "chests/ChestMemory.h"
 #include "chests/rewards/ItemCostTiers.h"
 #include "chests/rewards/ItemTiers.h"
+#include "chests/rewards/PieSliceAwardCategory.h"
 #include "core/GameModule.h"
 #include "debug/DebugCommands.h"
 #include "engine/Enum.h"
@@ -15,6 +16,8 @@
 #include "state/GameData.h"
 
 namespace {
+void RegisterResources() { PieSliceAwardCategory::RegisterLoader(); }
+
 void BuildMainScene() {
     // Both usually exist already (the save load made them); the discovery sets itself up on the
     // field once the main scene starts.
@@ -89,6 +92,7 @@ void ResetState() {
 
 extern const GameModule kChestsModule{
     .name = "chests",
+    .registerResources = RegisterResources,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
     .registerDebugCommands = RegisterDebugCommands,
