@@ -1,7 +1,9 @@
 // Tunnelwight: the game program. Opens the window (or runs headless) and drives the frame loop.
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -61,7 +63,23 @@ void Usage(std::FILE* out) {
                  "  --seed N            seed every random generator with N (a simulated run is then the same each time)\n"
                  "  --gear LEVEL        start with the first idle-income gear item at LEVEL (turns the idle hit on)\n"
                  "  --chest KIND        put a chest of KIND (iron, tutorial...) into a slot and start its unlock\n"
+                 "  --open-chests K,K   roll and grant chests of these kinds in turn, logging what each gave\n"
                  "  --help              show this text\n");
+}
+
+// Options that run a debug command once the main scene is up; a comma in the value separates the
+// command's arguments.
+constexpr std::pair<std::string_view, const char*> kCommandOptions[] = {
+    {"--gear", "gear"}, {"--chest", "chest"}, {"--open-chests", "openchests"}};
+
+DebugCommands::Args SplitArgs(std::string_view value) {
+    DebugCommands::Args args;
+    for (size_t start = 0;;) {
+        const size_t comma = value.find(',', start);
+        args.emplace_back(value.substr(start, comma - start));
+        if (comma == std::string_view::npos) return args;
+        start = comma + 1;
+    }
 }
 
 bool ParseNumber(std::string_view text, double& out) {
@@ -105,16 +123,13 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) 
             if (!v || (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0))
                 return "--backend needs a server address such as http://127.0.0.1:8765";
             o.backendUrl = std::string(*v);
-        } else if (a == "--gear") {
+        } else if (auto command = std::find_if(std::begin(kCommandOptions), std::end(kCommandOptions),
+                                               [a](const auto& c) { return c.first == a; });
+                   command != std::end(kCommandOptions)) {
             DebugCommands::Args args;
-            if (auto v = value("--gear")) args.emplace_back(*v);
-            if (auto error = DebugCommands::Validate("gear", args)) return "--" + *error;
-            o.debugCommands.emplace_back("gear", std::move(args));
-        } else if (a == "--chest") {
-            DebugCommands::Args args;
-            if (auto v = value("--chest")) args.emplace_back(*v);
-            if (auto error = DebugCommands::Validate("chest", args)) return "--" + *error;
-            o.debugCommands.emplace_back("chest", std::move(args));
+            if (auto v = value(command->second)) args = SplitArgs(*v);
+            if (auto error = DebugCommands::Validate(command->second, args)) return "--" + *error;
+            o.debugCommands.emplace_back(command->second, std::move(args));
         } else if (a == "--seed") {
             auto v = value("--seed");
             uint64_t n = 0;

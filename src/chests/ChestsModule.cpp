@@ -3,21 +3,29 @@
 // which reset themselves).
 #include "chests/ChestController.h"
 #include "chests/ChestDiscoverController.h"
+#include "chests/ChestDrops.h"
 #include "chests/ChestMemory.h"
 #include "chests/rewards/ItemCostTiers.h"
 #include "chests/rewards/ItemTiers.h"
+#include "chests/rewards/PieSliceAwardCategory.h"
 #include "core/GameModule.h"
 #include "debug/DebugCommands.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
+#include "state/GameBalance.h"
+#include "state/GameData.h"
 
 namespace {
+void RegisterResources() { PieSliceAwardCategory::RegisterLoader(); }
+
 void BuildMainScene() {
     // Both usually exist already (the save load made them); the discovery sets itself up on the
     // field once the main scene starts.
     ChestController::instance();
     ChestDiscoverController::instance();
 }
+
+void RegisterRollCommand();
 
 // "chest KIND" puts a chest of that kind into the first empty slot and starts its unlock when no
 // other slot counts down, so found chests can be had and watched without mining for them.
@@ -42,6 +50,29 @@ void RegisterDebugCommands() {
                 break;
             }
         });
+    RegisterRollCommand();
+}
+
+// "openchests KIND..." rolls and grants a chest of each kind in turn, as a developer menu does,
+// and logs what each gave: with the program's --seed the log is the same on every run.
+void RegisterRollCommand() {
+    DebugCommands::Register(
+        "openchests",
+        [](const DebugCommands::Args& args) -> std::optional<std::string> {
+            if (args.empty()) return "open-chests needs one or more chest kinds, such as iron,gold_premium";
+            for (const std::string& a : args)
+                if (!engine::EnumParse<ChestSize>(a)) return "open-chests: " + a + " is no chest kind";
+            return std::nullopt;
+        },
+        [](const DebugCommands::Args& args) {
+            for (const std::string& a : args) {
+                ChestDrops& roller = GameBalance::gameBalance->ChestDef;
+                roller.overrideDropData.reset();
+                roller.CalculateRolls(*engine::EnumParse<ChestSize>(a));
+                GameData::handleChestDrops(roller);
+                engine::Debug::Log("Chest " + a + ": " + roller.Describe());
+            }
+        });
 }
 
 void ResetState() {
@@ -61,6 +92,7 @@ void ResetState() {
 
 extern const GameModule kChestsModule{
     .name = "chests",
+    .registerResources = RegisterResources,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
     .registerDebugCommands = RegisterDebugCommands,

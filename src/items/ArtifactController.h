@@ -33,6 +33,11 @@ public:
         saved_ = {seeds, states, power, rollVersions, isNew, locked, slots};
         artifactSlotsUnlocked = slotsUnlocked;
     }
+    // The artifacts the player holds; until artifacts are rolled, each is its saved seed.
+    static std::vector<ArtifactData> GetAllArtifacts();
+    // A new artifact of that power with a fresh seed from the game's shared generator; not held
+    // until it is added.
+    static ArtifactData GenerateNewArtifact(int32_t basePowerLevel);
     // Holds at most kMaxArtifacts; one more is dropped silently. A new artifact is marked new.
     static constexpr size_t kMaxArtifacts = 100;
     static void AddNewArtifact(const ArtifactData& artifact);

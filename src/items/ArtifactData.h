@@ -5,4 +5,5 @@
 
 struct ArtifactData {
     int32_t seed = 0;
+    int32_t basePowerLevel = 0;
 };

@@ -4,9 +4,13 @@
 #include <string>
 
 #include "core/StandInCalls.h"
+#include "pickaxes/Pickaxe.h"
 
 class PickaxeFeatureController {
 public:
+    // The offer's pickaxe, which the pickaxe chest gives while it is locked; until offers are set
+    // up, the starting pickaxe, which is never locked, so the chest draws from its list.
+    static inline Pickaxe FeaturedPickaxe = Pickaxe::Wood;
     // The offer of the server's "PickaxeData" text (startTime, endTime, pickaxeFeatured).
     static void SetupPickaxeFeatureFromPayload(const std::string& /*payload*/) {
         TW_STAND_IN("PickaxeFeatureController.SetupPickaxeFeatureFromPayload");

@@ -16,6 +16,7 @@
 #include "abilities/SkillTree.h"
 #include "abilities/SkillType.h"
 #include "chests/ChestSize.h"
+#include "chests/rewards/PieSliceAward.h"
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
 #include "engine/Delegate.h"
@@ -30,7 +31,6 @@
 #include "mining/BlockIndex.h"
 #include "pickaxes/Pickaxe.h"
 #include "progression/Achievements.h"
-#include "progression/PieSliceAwardCategory.h"
 #include "state/Struts.h"
 #include "store/AdCostSaveData.h"
 #include "tutorials/TutorialType.h"
@@ -364,7 +364,7 @@ public:
     // kind or a negative amount is skipped with a logged error and the rest still granted.
     static void handleChestDrops(const ChestDrops& newChest);
     // Pays a wheel slice of the kinds the state pays (blocks, pickaxe, ability cards, a chest).
-    static void handleReward(const PieSliceAwardCategory::PieSliceAward& award);
+    static void handleReward(const PieSliceAward& award);
     // Opens the chest now; true whatever the chests do with it.
     static bool AwardIAPChest(ChestSize size);
     // Takes the next waiting chest off the queue now and opens it a frame later; callback runs

@@ -16,6 +16,7 @@
 #include "chests/ChestController.h"
 #include "chests/ChestDrops.h"
 #include "chests/ChestMemory.h"
+#include "chests/rewards/PieSliceAward.h"
 #include "engine/Log.h"
 #include "engine/Enum.h"
 #include "engine/LegacyArithmetic.h"
@@ -29,7 +30,6 @@
 #include "pickaxes/PickaxeFeatureController.h"
 #include "pickaxes/UIPickaxeFeaturePopup.h"
 #include "progression/Achievements.h"
-#include "progression/PieSliceAwardCategory.h"
 #include "progression/RecordsController.h"
 #include "services/Analytics.h"
 #include "state/GameData.h"
@@ -208,8 +208,8 @@ void GameData::ReturningFromChestAnimation() {
 
 // ---- The discovery wheel ----
 
-void GameData::handleReward(const PieSliceAwardCategory::PieSliceAward& award) {
-    using Type = PieSliceAwardCategory::AwardType;
+void GameData::handleReward(const PieSliceAward& award) {
+    using Type = PieSliceAward::PieSliceAwardType;
     switch (award.awardType) {
     case Type::Block:
         if (Known(award.blockType, "block kind") && Granted(award.blockQuantity, "blocks"))

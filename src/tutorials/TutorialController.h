@@ -24,6 +24,8 @@ public:
     // Chests are found by mining once the third biome is unlocked or after a prestige.
     static bool ChestDiscoveryEnabled();
 
+    static void MarkTutorialComplete(TutorialType tutorial) { pendingForTests.erase(tutorial); }
+
     static inline std::set<TutorialType> pendingForTests{};
 };
 

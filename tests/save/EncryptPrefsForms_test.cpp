@@ -257,6 +257,7 @@ TEST_F(EncryptPrefsFormsTest, DamagedTextsGiveAClearErrorAndNoRecord) {
         {"a number that is text", Document("<prestigeLevel>many</prestigeLevel>"), "EncryptPrefs.prestigeLevel"},
         {"a boolean that is text", Document("<isBetaSave>yes</isBetaSave>"), "EncryptPrefs.isBetaSave"},
         {"a whole number out of range", Document("<prestigeLevel>99999999999</prestigeLevel>"), "prestigeLevel"},
+        {"a pity counter out of range", Document("<chestMemory><int>0</int><int>2147483648</int></chestMemory>"), "chestMemory[1]"},
         {"a bad date", Document("<newsRead>yesterday</newsRead>"), "EncryptPrefs.newsRead"},
         {"a bad item", Document("<pickaxeLevels><int>1</int><int>x</int></pickaxeLevels>"), "pickaxeLevels[1]"},
     };

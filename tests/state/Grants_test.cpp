@@ -13,7 +13,7 @@
 #include "engine/Log.h"
 #include "items/EnderPearls.h"
 #include "items/RunicDust.h"
-#include "progression/PieSliceAwardCategory.h"
+#include "chests/rewards/PieSliceAward.h"
 #include "state/EconomyTest.h"
 #include "store/IAPController.h"
 #include "support/FakeAnalytics.h"
@@ -166,13 +166,13 @@ TEST_F(GrantsTest, APendingChestLeavesTheQueueNowAndOpensAFrameLater) {
 }
 
 TEST_F(GrantsTest, AWheelSlicePaysItsOwnKindOnly) {
-    using Award = PieSliceAwardCategory::PieSliceAward;
-    using Type = PieSliceAwardCategory::AwardType;
-    GameData::handleReward(Award{.awardType = Type::Block, .blockType = BlockIndex::Sand, .blockQuantity = 12});
-    GameData::handleReward(Award{.awardType = Type::Pickaxe, .genPickaxe = Pickaxe::Clay});
-    GameData::handleReward(Award{.awardType = Type::Ability, .generatedAbilities = AbilityType::Drill, .abilityQuantity = 2});
-    GameData::handleReward(Award{.awardType = Type::Chest, .chest = ChestSize::silver});
-    GameData::handleReward(Award{.awardType = Type::Runic, .blockType = BlockIndex::Runic, .blockQuantity = 50});
+    using Award = PieSliceAward;
+    using Type = PieSliceAward::PieSliceAwardType;
+    GameData::handleReward(Award{.blockType = BlockIndex::Sand, .blockQuantity = 12, .awardType = Type::Block});
+    GameData::handleReward(Award{.genPickaxe = Pickaxe::Clay, .awardType = Type::Pickaxe});
+    GameData::handleReward(Award{.generatedAbilities = AbilityType::Drill, .abilityQuantity = 2, .awardType = Type::Ability});
+    GameData::handleReward(Award{.chest = ChestSize::silver, .awardType = Type::Chest});
+    GameData::handleReward(Award{.blockType = BlockIndex::Runic, .blockQuantity = 50, .awardType = Type::Runic});
     EXPECT_EQ(Held(BlockIndex::Sand), 12);
     EXPECT_TRUE(PickaxeController::IsUnlocked(Pickaxe::Clay));
     EXPECT_EQ(AbilityController::GetAbility(AbilityType::Drill)->Quantity(), 2);
