@@ -17,6 +17,7 @@
 #include "bosses/PaperBossScript.h"
 #include "bosses/RadivBossScript.h"
 #include "bosses/RandomEventHelper.h"
+#include "bosses/RipTideBossScript.h"
 #include "bosses/SonoBossScript.h"
 #include "bosses/UIBossTimer.h"
 #include "engine/Animation.h"
@@ -85,6 +86,8 @@ BossScript* AddBehaviour(GameObject* root, BossType boss) {
     case BossType::Meatloaf:
     case BossType::BdayMeatloaf: return root->AddComponent<MeatloafBossScript>();
     case BossType::Chronos: return root->AddComponent<ChronosBossScript>();
+    case BossType::Riptide:
+    case BossType::RipTideLucky: return root->AddComponent<RipTideBossScript>();
     case BossType::Radiv: return root->AddComponent<RadivBossScript>();
     case BossType::Sono: return root->AddComponent<SonoBossScript>();
     case BossType::BoleMole: return root->AddComponent<BoleMoleBossScript>();
@@ -369,6 +372,7 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
     if (auto* meatloaf = ComponentCast<MeatloafBossScript>(script)) WireMeatloaf(meatloaf, body);
     const BossTemplateParts parts{root, body, tap, script, health, script->UIParent.get()};
     if (auto* sono = ComponentCast<SonoBossScript>(script)) BuildSonoFight(parts, sono);
+    if (auto* ripTide = ComponentCast<RipTideBossScript>(script)) BuildRipTideFight(parts, ripTide);
     if (auto* mole = ComponentCast<BoleMoleBossScript>(script)) BuildBoleMoleFight(parts, mole);
     if (auto* frank = ComponentCast<FrankPieBossScript>(script)) BuildFrankPieFight(parts, frank);
     return root;
@@ -382,6 +386,7 @@ void BossTemplates::Register() {
         Resources::RegisterTemplate(kRadivFoodPath + std::string(kind.name), [&kind](Transform* parent) { return BuildRadivFood(parent, kind); });
     Resources::RegisterTemplate(kRadivCatchPath, BuildRadivCatch);
     Resources::RegisterTemplate(kPaperCardPath, BuildPaperCard);
+    RegisterRipTideTemplates();
     for (BossType boss : EnumValues<BossType>())
         Resources::RegisterTemplate(kPathPrefix + std::string(EnumName(boss)),
                                     [boss](Transform* parent) { return BuildBoss(parent, boss); });

@@ -1,0 +1,203 @@
+#include "bosses/RipTideBossScript.h"
+
+#include <algorithm>
+
+#include "bosses/BossHealthHelper.h"
+#include "bosses/BossTemplateParts.h"
+#include "core/TimerController.h"
+#include "engine/Random.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
+#include "engine/physics/Collider.h"
+#include "fx/MoveTowardsHelpers.h"
+#include "ui/OnMouseDownHelper.h"
+
+using namespace engine;
+
+// ---- the boss ----
+
+void RipTideBossScript::StartMainGamePlayLoop() {
+    TimerController::AddStartTimer(ripTideTimer, kFirstBeatSeconds, kBeatSeconds, true, Action(this, &RipTideBossScript::OnTick));
+    OnTick();
+}
+
+void RipTideBossScript::OnTick() {
+    if (!Success) OnTickEvent.Invoke();
+}
+
+void RipTideBossScript::StopMainGamePlayLoop() { TimerController::Stop(ripTideTimer); }
+
+void RipTideBossScript::SpawnProjectile() {
+    Transform* at = PositionToSpawnProjectile.get();
+    if (!ProjectileToSpawn || !at) return;
+    GameObject* go = Object::Instantiate(*ProjectileToSpawn, at);
+    if (!go) return;
+    go->transform()->set_position(at->position());
+    go->transform()->localRotation = Quaternion::Identity();
+    RipTideProjectileInstance = go;
+    auto* script = go->GetComponent<RipTideProjectileScript>();
+    RipTideProjectileScriptInstance = script;
+    if (!script) return;
+    script->BossInstance = this;
+    if (MoveTowardsGameObjectHelper* homing = script->MoveTowardsHelperInstance.get()) {
+        homing->TransformToMoveTowards = CameraTransform;
+        homing->set_enabled(false);
+    }
+    if (BossInvulnerableHelper* vulnerable = BossVulnerableInstance.get())
+        script->OnCollisionEnterCallback.AddListener(Action(vulnerable, &BossInvulnerableHelper::RegisterHit));
+}
+
+void RipTideBossScript::ActivateProjectile() {
+    GameObject* go = RipTideProjectileInstance.get();
+    RipTideProjectileScript* script = RipTideProjectileScriptInstance.get();
+    if (go) go->transform()->SetParent(transform(), true);
+    if (script) {
+        if (Collider* c = script->thisCollider.get()) c->set_enabled(true);
+        if (MoveTowardsGameObjectHelper* homing = script->MoveTowardsHelperInstance.get()) homing->set_enabled(true);
+    }
+    StopMainGamePlayLoop();
+}
+
+bool RipTideBossScript::ShouldReflect() {
+    if (m_bounceCount == StartingBounces) return false;
+    OnBossReflect.Invoke();
+    ++m_bounceCount;
+    return true;
+}
+
+void RipTideBossScript::EndBounce() {
+    if (m_bounceCount == StartingBounces) {
+        StartingBounces = std::min(MaxBounceCount, m_bounceCount + BounceCountIncreasePerSuccess);
+        OnBossReflectComplete.Invoke();
+        OnBossTurnAroundEvent.Invoke();
+    } else {
+        StartMainGamePlayLoop();
+    }
+    m_bounceCount = 0;
+}
+
+void RipTideBossScript::OnDestroy() {
+    // The timer outlives the boss; its tick must never reach a boss that is gone.
+    TimerController::StopAndUnsubscribe(ripTideTimer, Action(this, &RipTideBossScript::OnTick));
+    BossScript::OnDestroy();
+}
+
+// ---- the projectile ----
+
+RipTideBossScript* RipTideProjectileScript::RipTide() const { return ComponentCast<RipTideBossScript>(BossInstance.get()); }
+
+void RipTideProjectileScript::SpeedUp(const RipTideBossScript& boss) {
+    if (MoveTowardsGameObjectHelper* homing = MoveTowardsHelperInstance.get())
+        homing->speed = std::min(homing->speed + boss.SpeedIncreasePerBounce, boss.MaxSpeed);
+}
+
+void RipTideProjectileScript::ReflectBackToRipTide() {
+    RipTideBossScript* boss = RipTide();
+    if (!boss) return;
+    MoveTowardsGameObjectHelper* homing = MoveTowardsHelperInstance.get();
+    const auto& catches = boss->RipTideBossTransformsForProjectile;
+    if (homing && !catches.empty())
+        homing->TransformToMoveTowards = catches[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(catches.size())))];
+    SpeedUp(*boss);
+    // A rally ends on its own a while after the player's last return.
+    if (delayTriggerCoroutine) StopCoroutine(delayTriggerCoroutine);
+    delayTriggerCoroutine = StartCoroutine([](Handle<RipTideProjectileScript> self) -> Routine {
+        co_await WaitForSeconds{kRallyFallbackSeconds};
+        if (!self) co_return;
+        self->delayTriggerCoroutine = 0;
+        if (RipTideBossScript* b = self->RipTide()) self->HitRipTide(b);
+    }(Handle<RipTideProjectileScript>(this)));
+}
+
+void RipTideProjectileScript::HitRipTide(RipTideBossScript* Inst) {
+    if (Collider* c = thisCollider.get()) c->set_enabled(false);
+    SummonExplosion();
+    if (Inst) Inst->EndBounce();
+    Object::Destroy(gameObject());
+}
+
+void RipTideProjectileScript::OnTriggerEnter(GameObject* other) {
+    MoveTowardsGameObjectHelper* homing = MoveTowardsHelperInstance.get();
+    RipTideBossScript* boss = RipTide();
+    if (!other || !homing || !boss || other->transform() != homing->TransformToMoveTowards.get()) return;
+    if (other->transform() == boss->CameraTransform.get()) {
+        boss->CurrentBossTimer -= kTimeDamageSeconds;
+        if (Collider* c = thisCollider.get()) c->set_enabled(false);
+        boss->OnPlayerTakeDamage();
+        boss->EndBounce();
+        Object::Destroy(gameObject());
+        return;
+    }
+    OnCollisionEnterCallback.Invoke();
+    if (boss->ShouldReflect()) {
+        homing->TransformToMoveTowards = boss->CameraTransform;
+        SpeedUp(*boss);
+    } else {
+        HitRipTide(boss);
+    }
+}
+
+// ---- the template ----
+
+namespace {
+constexpr const char* kProjectilePath = "Bosses/RipTideProjectile";
+constexpr float kProjectileSpeed = 2.5f;
+
+GameObject* BuildProjectile(Transform* parent) {
+    GameObject* go = GameObject::Create("RipTideProjectile", parent);
+    auto* collider = go->AddComponent<SphereCollider>();
+    collider->radius = 0.35f;
+    collider->isTrigger = true;
+    collider->set_enabled(false);  // the throw switches it on
+    go->AddComponent<MeshRenderer>()->color = {0.3f, 0.85f, 0.95f, 1};
+    auto* homing = go->AddComponent<MoveTowardsGameObjectHelper>();
+    homing->speed = kProjectileSpeed;
+    auto* script = go->AddComponent<RipTideProjectileScript>();
+    script->MoveTowardsHelperInstance = homing;
+    script->thisCollider = collider;
+    // A click on the projectile sends it back.
+    go->AddComponent<OnMouseDownHelper>()->CallbackHit.AddPersistentListener(script, &RipTideProjectileScript::ReflectBackToRipTide,
+                                                                            "ReflectBackToRipTide");
+    return go;
+}
+} // namespace
+
+void RegisterRipTideTemplates() { Resources::RegisterTemplate(kProjectilePath, BuildProjectile); }
+
+void BuildRipTideFight(const BossTemplateParts& parts, RipTideBossScript* ripTide) {
+    Transform* root = parts.root->transform();
+    // RipTide catches the projectile on its shape; the player stands at the bottom of the field.
+    GameObject* catchPoint = BossPiece(root, "Catch", {0, 0, -0.3f}, {1.2f, 1.2f, 0.4f}, {0.15f, 0.45f, 0.8f, 0}, true);
+    catchPoint->layer = 2;  // taps go through it to the projectile and the shape
+    GameObject* spawn = GameObject::Create("ProjectileSpawn", root);
+    spawn->transform()->localPosition = {0, -1.2f, -0.5f};
+    GameObject* player = BossPiece(root, "Player", {0, -4.6f, -0.5f}, {3, 0.6f, 0.4f}, {1, 1, 1, 0}, true);
+    player->layer = 2;
+    ripTide->RipTideBossTransformsForProjectile = {catchPoint->transform()};
+    ripTide->PositionToSpawnProjectile = spawn->transform();
+    ripTide->CameraTransform = player->transform();
+    ripTide->ProjectileToSpawn = Resources::Load<Template>(kProjectilePath);
+    auto* vulnerable = parts.root->AddComponent<BossInvulnerableHelper>();
+    vulnerable->BossHealthInstance = parts.health;
+    vulnerable->HitsRequiredToMakeVulnerable = 3;
+    ripTide->BossVulnerableInstance = vulnerable;
+    parts.health->IsInvulnerable = true;
+
+    // The beat throws; a completed rally makes RipTide hurtable for a few clicks.
+    ripTide->onBossActivate.AddPersistentListener(ripTide, &RipTideBossScript::StartMainGamePlayLoop, "StartMainGamePlayLoop");
+    ripTide->OnTickEvent.AddPersistentListener(ripTide, "Throw", [ripTide] {
+        ripTide->SpawnProjectile();
+        ripTide->ActivateProjectile();
+    });
+    ripTide->OnBossTurnAroundEvent.AddPersistentListener(ripTide, "TurnAround", [ripTide, vulnerable] {
+        ripTide->StartCoroutine([](Handle<RipTideBossScript> b, Handle<BossInvulnerableHelper> v) -> Routine {
+            co_await WaitForSeconds{4.0f};
+            if (!b || b->CurrentBossHealth <= 0) co_return;
+            if (v) {
+                v->SetInvulnerableState(true);
+                v->ResetCurrentHits();
+            }
+            b->StartMainGamePlayLoop();
+        }(Handle<RipTideBossScript>(ripTide), Handle<BossInvulnerableHelper>(vulnerable)));
+    });
+}
