@@ -60,6 +60,7 @@ void Usage(std::FILE* out) {
                  "  --seed N            seed every random generator with N (a simulated run is then the same each time)\n"
                  "  --gear LEVEL        start with the first idle-income gear item at LEVEL (turns the idle hit on)\n"
                  "  --chest KIND        put a chest of KIND (iron, tutorial...) into a slot and start its unlock\n"
+                 "  --craft BLOCK N     start the furnace on N blocks of BLOCK (Pumpkin...), its ingredients given\n"
                  "  --help              show this text\n");
 }
 
@@ -114,6 +115,12 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) 
             if (auto v = value("--chest")) args.emplace_back(*v);
             if (auto error = DebugCommands::Validate("chest", args)) return "--" + *error;
             o.debugCommands.emplace_back("chest", std::move(args));
+        } else if (a == "--craft") {
+            DebugCommands::Args args;
+            for (int k = 0; k < 2; ++k)
+                if (auto v = value("--craft")) args.emplace_back(*v);
+            if (auto error = DebugCommands::Validate("craft", args)) return "--" + *error;
+            o.debugCommands.emplace_back("craft", std::move(args));
         } else if (a == "--seed") {
             auto v = value("--seed");
             uint64_t n = 0;
