@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/Resources.h"
 #include "engine/Texture.h"
 #include "engine/art/Bitmap.h"
 #include "engine/art/GeneratedArt.h"
@@ -52,10 +51,8 @@ std::shared_ptr<engine::Texture2D> Paint(const std::string& rest) {
 
 void FurnaceArt::Register() { engine::art::GeneratedArt::Register(kPathPrefix, Paint); }
 
-std::vector<std::shared_ptr<engine::Sprite>> FurnaceArt::Frames(const std::string& look) {
-    std::vector<std::shared_ptr<engine::Sprite>> frames;
-    for (int i = 0; i < kFrames; ++i)
-        if (auto sprite = engine::Resources::Load<engine::Sprite>(kPathPrefix + look + "_" + std::to_string(i)))
-            frames.push_back(std::move(sprite));
+std::vector<std::string> FurnaceArt::Frames(const std::string& look) {
+    std::vector<std::string> frames;
+    for (int i = 0; i < kFrames; ++i) frames.push_back(kPathPrefix + look + "_" + std::to_string(i));
     return frames;
 }

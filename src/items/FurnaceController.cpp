@@ -372,7 +372,7 @@ void FurnaceController::SetupBoostFromResume(engine::DateTime lastSession, std::
 
 // ---- the furnace picture ----
 
-const std::vector<std::shared_ptr<engine::Sprite>>& FurnaceController::CurrentFurnaceSpiteArray() const {
+const std::vector<std::string>& FurnaceController::CurrentFurnaceSpiteArray() const {
     const BlockIndex block = FurnaceActive() ? CurrentOperation->CraftedBlock : static_cast<BlockIndex>(SelectedBlock);
     if (EventController::ACTIVE_SEASON != SpecialEvent::None) {
         const BlockData* data = DataOf(block);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/DateTime.h"
@@ -15,10 +16,6 @@
 #include "engine/Object.h"
 #include "engine/SingleInstance.h"
 #include "mining/BlockIndex.h"
-
-namespace engine {
-class Sprite;
-}
 
 #define TW_FURNACE_BOOST_LEVEL_MEMBERS(X) \
     X(None, 0)                            \
@@ -77,10 +74,10 @@ public:
     static inline engine::Event<> SelectedBlockChanged{};
     static inline engine::Event<> FurnaceDupeEvent{};
     static inline engine::Event<> FurnaceBoostTimerTick{};
-    static inline engine::Event<const std::shared_ptr<engine::Sprite>&> FurnaceAnimationEvent{};
+    static inline engine::Event<const std::string&> FurnaceAnimationEvent{};  // the frame's sprite
 
-    // The four looks of the furnace picture (at least two frames each).
-    std::vector<std::shared_ptr<engine::Sprite>> FurnaceAnimations, FurnaceAnimationsNuke, FurnaceAnimationsCauldron,
+    // The four looks of the furnace picture, as sprite names (at least two frames each).
+    std::vector<std::string> FurnaceAnimations, FurnaceAnimationsNuke, FurnaceAnimationsCauldron,
         FurnaceAnimationsOven;
 
     static bool FurnaceActive() { return CraftQueueSize() > 0; }
@@ -120,7 +117,7 @@ public:
     }
     static int32_t CalcRemainingSecondsOnOp();
     static float CurrentOpFloatProgress();
-    const std::vector<std::shared_ptr<engine::Sprite>>& CurrentFurnaceSpiteArray() const;
+    const std::vector<std::string>& CurrentFurnaceSpiteArray() const;
 
     // The timer steps, public for the frame-free tests.
     void FurnaceTick();
