@@ -40,6 +40,9 @@ int32_t ClampToInt32(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max()));
 }
 
+// The analytics event of a finished conversion.
+const std::string kFurnaceEvent = "FurnaceEvent";
+
 // A convert duration under one second counts as one, so the time-away catch-up never divides by 0.
 float CatchUpBlockTime(float seconds) { return std::max(1.0f, seconds); }
 
@@ -217,7 +220,7 @@ void FurnaceController::CompleteCurrentOperation(int32_t crafts) {
     } else {
         FurnaceConversionDone.Invoke();
         if (lastBlockCrafted && lastQueueTotalSize && *lastQueueTotalSize > 0)
-            Analytics::LogEvent(TunnelwightAnalyticsEvent::FurnaceEvent,
+            Analytics::LogEvent(kFurnaceEvent,
                                 {{"content", std::string("Use")},
                                  {"type", std::string(engine::EnumName(*lastBlockCrafted))},
                                  {"value", *lastQueueTotalSize},

@@ -37,7 +37,6 @@ public:
     static inline const std::string BossEvent = "BossEvent";
     static inline const std::string FTE_BossSummoned = "FTE_BossSummoned";
     static inline const std::string MobEvent = "MobEvent";
-    static inline const std::string FurnaceEvent = "FurnaceEvent";
 };
 
 class Analytics {
