@@ -64,6 +64,7 @@ void Usage(std::FILE* out) {
                  "  --gear LEVEL        start with the first idle-income gear item at LEVEL (turns the idle hit on)\n"
                  "  --chest KIND        put a chest of KIND (iron, tutorial...) into a slot and start its unlock\n"
                  "  --open-chests K,K   roll and grant chests of these kinds in turn, logging what each gave\n"
+                 "  --craft BLOCK N     start the furnace on N blocks of BLOCK (Pumpkin...), its ingredients given\n"
                  "  --help              show this text\n");
 }
 
@@ -130,6 +131,12 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) 
             if (auto v = value(command->second)) args = SplitArgs(*v);
             if (auto error = DebugCommands::Validate(command->second, args)) return "--" + *error;
             o.debugCommands.emplace_back(command->second, std::move(args));
+        } else if (a == "--craft") {
+            DebugCommands::Args args;
+            for (int k = 0; k < 2; ++k)
+                if (auto v = value("--craft")) args.emplace_back(*v);
+            if (auto error = DebugCommands::Validate("craft", args)) return "--" + *error;
+            o.debugCommands.emplace_back("craft", std::move(args));
         } else if (a == "--seed") {
             auto v = value("--seed");
             uint64_t n = 0;

@@ -1,10 +1,20 @@
 // The registration unit of the artifacts, furnace, special currencies and gear: the runic
-// shower's template, the gear's pictures, the gear store's tab, the spend popups and the runic reward screen, and their class-level state.
+// shower's template, the gear's pictures, the gear store's tab, the furnace and its pictures, the
+// spend popups and the runic reward screen, and their class-level state.
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "core/GameModule.h"
+#include "debug/DebugCommands.h"
+#include "engine/Enum.h"
+#include "engine/Log.h"
 #include "items/ArtifactController.h"
 #include "items/ArtifactDust.h"
 #include "items/BossPPSItemData.h"
 #include "items/EnderPearls.h"
+#include "items/FurnaceArt.h"
 #include "items/FurnaceController.h"
 #include "items/GearArt.h"
 #include "items/PPSBiomeItems.h"
@@ -18,11 +28,37 @@
 #include "items/UISpendPicksPopup.h"
 #include "items/UISpendRunicPopup.h"
 #include "store/UIStoreScreen.h"
+#include "state/GameData.h"
 
 namespace {
 void RegisterResources() {
     RunicPurchasedParticleSystem::RegisterTemplate();
     GearArt::Register();
+    FurnaceArt::Register();
+}
+
+void BuildMainScene() { FurnaceController::CreateInScene(); }
+
+// "craft BLOCK COUNT" gives what the order lacks of its ingredients and starts the furnace on it,
+// as its craft button does; each block made is logged, so a headless run shows the furnace at work.
+void RegisterDebugCommands() {
+    DebugCommands::Register(
+        "craft",
+        [](const DebugCommands::Args& args) -> std::optional<std::string> {
+            if (args.size() == 2 && engine::EnumParse<BlockIndex>(args[0]) && std::atoi(args[1].c_str()) > 0)
+                return std::nullopt;
+            return "craft needs a block kind with a recipe and a count, such as Pumpkin 3";
+        },
+        [](const DebugCommands::Args& args) {
+            const BlockIndex block = *engine::EnumParse<BlockIndex>(args[0]);
+            const int32_t count = std::atoi(args[1].c_str());
+            for (const FurnaceController::Cost& c : FurnaceController::RecipeCost(block, count))
+                GameData::AddBlockToInventory(c.block, std::max(0, c.amount - GameData::GetBlockCount(c.block)), false, 0);
+            if (FurnaceController::ConvertNum(block, count))
+                engine::Debug::Log("Furnace started on " + args[1] + " " + args[0]);
+            else
+                engine::Debug::LogWarning("The furnace cannot make " + args[1] + " " + args[0] + " now");
+        });
 }
 
 void RegisterScreens() {
@@ -52,5 +88,7 @@ extern const GameModule kItemsModule{
     .name = "items",
     .registerResources = RegisterResources,
     .registerScreens = RegisterScreens,
+    .buildMainScene = BuildMainScene,
     .resetState = ResetState,
+    .registerDebugCommands = RegisterDebugCommands,
 };

@@ -9,6 +9,7 @@
 #include "engine/LegacyArithmetic.h"
 #include "platform/GameServices.h"
 #include "platform/Service.h"
+#include "progression/RecordsController.h"
 #include "state/GameData.h"
 
 namespace {
@@ -103,6 +104,11 @@ void Achievements::EventAbilityPotionsCheck() {
         if (const Ability* a = AbilityController::GetAbility(potion))
             inUse += a->CurrentAbilityState() == Ability::AbilityState::InUse ? 1 : 0;
     if (inUse > 3) GetAchievement(AcIds::DrinkAllPotionsAtOnce, false);
+}
+
+void Achievements::EventFurnaceCheck() {
+    if (RecordsController::GetIntRecord(Record::FurnaceCrafts) > 4999) GetAchievement(AcIds::Furnace5000Blocks, true);
+    if (RecordsController::GetIntRecord(Record::FurnaceDupes) > 0) GetAchievement(AcIds::AtomicFurnaceDuplicateBlock, true);
 }
 
 void Achievements::EventAbilityUsage() {

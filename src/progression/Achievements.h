@@ -163,6 +163,8 @@ public:
     static void EventAbilityPotionsCheck();
     // The drill's uses and the critical hits made under the critical potion.
     static void EventAbilityUsage();
+    // The furnace's two achievements, from its lifetime records.
+    static void EventFurnaceCheck();
 
     static void ResetForTests();
 };

@@ -324,20 +324,21 @@ void SavedState::Capture(EncryptPrefs& r) {
     r.isLuckyPortalPending = GameData::IsLuckyPortalPending;
 
     // Furnace: the work in progress only while it works, else the selected block.
-    if (FurnaceController::FurnaceActive) {
+    if (FurnaceController::FurnaceActive()) {
+        const FurnaceController::FurnaceOperation& op = *FurnaceController::CurrentOperation;
         r.furnaceWasActive = true;
-        r.furnaceBlock = FurnaceController::CurrentOperation.CraftedBlock;
-        r.furnaceQueueCount = FurnaceController::CraftQueueSize;
-        r.furnaceQueueTotal = FurnaceController::CraftQueueTotalSize;
+        r.furnaceBlock = op.CraftedBlock;
+        r.furnaceQueueCount = FurnaceController::CraftQueueSize();
+        r.furnaceQueueTotal = FurnaceController::CraftQueueTotalSize();
         // Whole seconds, rounded down; never negative, and a broken (NaN) time saves as done.
-        const float remaining = FurnaceController::CurrentOperation.RemainingCraftTime;
+        const float remaining = op.RemainingCraftTime;
         r.furnaceRemainingSecondsOnOp =
             remaining > 0.0f ? engine::legacy::TruncToInt32(std::min(remaining, 2.0e9f)) : 0;
     } else {
         r.furnaceBlock = FurnaceController::SelectedBlock;
     }
     r.furnaceBoostTime = FurnaceController::AdBoostDurationSec;
-    r.furnaceBoostLevel = FurnaceController::BoostLevel;
+    r.furnaceBoostLevel = static_cast<int32_t>(FurnaceController::BoostLevel);
     r.BlockInvBiomeTabsExpanded = Copy(UIBlockInventoryTab::biomeTabExpanded);
     r.BlockFurnaceBiomeTabsExpanded = Copy(UIFurnaceBlockSelectScreen::biomeTabExpanded);
 
@@ -559,16 +560,28 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
     GameData::CurrentLuckyPortalHealthRemain = r.luckyPortalCurrentHealthRemaining;
     GameData::IsLuckyPortalPending = r.isLuckyPortalPending;
 
-    // Furnace.
-    if (r.furnaceWasActive)
-        FurnaceController::SetupFromLoad(r.furnaceBlock, std::max(0, r.furnaceRemainingSecondsOnOp),
-                                         std::max(0, r.furnaceQueueCount), std::max(0, r.furnaceQueueTotal));
-    else if (r.furnaceBlock != BlockIndex::Wood)
+    // Furnace. Work whose figures cannot be (a negative count, total or time, a kind that is no
+    // block) is dropped with a note; the rest of the record loads.
+    const bool furnaceFiguresSound = r.furnaceRemainingSecondsOnOp >= 0 && r.furnaceQueueCount >= 0 &&
+                                     r.furnaceQueueTotal >= 0 && engine::EnumIsDefined(r.furnaceBlock);
+    if (r.furnaceWasActive && furnaceFiguresSound) {
+        FurnaceController::SetupFromLoad(r.furnaceBlock, r.furnaceRemainingSecondsOnOp, r.furnaceQueueCount,
+                                         r.furnaceQueueTotal);
+    } else if (r.furnaceWasActive) {
+        engine::Debug::LogWarning("The saved furnace work (block " + std::to_string(static_cast<int32_t>(r.furnaceBlock)) +
+                                  ", " + std::to_string(r.furnaceQueueCount) + " of " + std::to_string(r.furnaceQueueTotal) +
+                                  ", " + std::to_string(r.furnaceRemainingSecondsOnOp) +
+                                  " s) is out of range; the furnace is left idle");
+        FurnaceController::SetupFromLoad(BlockIndex::Wood, 0, 0, 0);
+    } else if (r.furnaceBlock != BlockIndex::Wood && engine::EnumIsDefined(r.furnaceBlock)) {
         FurnaceController::SelectedBlock = r.furnaceBlock;
-    // The boost runs again from these when play starts; until the furnace exists they are also
-    // what the next save writes.
-    FurnaceController::AdBoostDurationSec = r.furnaceBoostTime;
-    FurnaceController::BoostLevel = r.furnaceBoostLevel;
+    }
+    // The boost runs again from these when play starts (the player state keeps them too); until
+    // then they are also what the next save writes.
+    const auto boostLevel = static_cast<FurnaceBoostLevel>(r.furnaceBoostLevel);
+    const bool boostSound = r.furnaceBoostTime >= 0 && engine::EnumIsDefined(boostLevel);
+    FurnaceController::AdBoostDurationSec = boostSound ? r.furnaceBoostTime : 0;
+    FurnaceController::BoostLevel = boostSound ? boostLevel : FurnaceBoostLevel::None;
     if (r.BlockInvBiomeTabsExpanded && !r.BlockInvBiomeTabsExpanded->empty())
         UIBlockInventoryTab::LoadExpanded(*r.BlockInvBiomeTabsExpanded);
     if (r.BlockFurnaceBiomeTabsExpanded && !r.BlockFurnaceBiomeTabsExpanded->empty())

@@ -239,8 +239,7 @@ TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
     auto& backend = ConfigureBackend(true);
     auto& social = tw::test::FakeSocialNetwork::Install();  // started at once: a resume activates it again
     BootToMainScene();
-    Handle<GameObject> furnace(GameObject::Create("Furnace"));
-    furnace->AddComponent<FurnaceController>();
+    ASSERT_TRUE(FurnaceController::Instance) << "the main scene's furnace";
     RunFor(4.0);  // the start-up backend checks are done
     // A long cooldown that every return shortens by the time away.
     ASSERT_TRUE(AbilityCommands::Give(AbilityType::Drill, 1) && AbilityCommands::Equip(AbilityType::Drill));
@@ -264,14 +263,17 @@ TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
         const int32_t cooldown = drill->CoolDown;
         PickaxePowerController::SetCoolDown(5000.0f);
         BossControllerNew::bossSummonTimerRemaining = 5000;
+        // A long craft under way and a long boost: the return shortens both by the time away.
+        FurnaceController::Instance->ActivateBoost(10000, FurnaceBoostLevel::x2);
+        FurnaceController::SetupFromLoad(BlockIndex::Pumpkin, 10000, 1, 1);
         PauseAndResumeAfter(c.away);
         EXPECT_LE(BossControllerNew::bossSummonTimerRemaining, 5000 - static_cast<int32_t>(c.away)) << "the boss cooldown too";
         EXPECT_EQ(cooldown - drill->CoolDown, static_cast<int32_t>(c.away) + 1) << "the time away and the resume frame's tick";
         EXPECT_GE(5000.0f - PickaxePowerController::CurrentCooldown, c.away) << "the power's cooldown too";
-        EXPECT_TRUE(InOrder({"FurnaceController.SetupBoostFromResume"}));
-        // Paying the time away moves the furnace's work on first, by exactly the time away.
-        const std::string paid = "FurnaceController.HandleIdleReturnTime(" + std::to_string(static_cast<int>(c.away)) + ")";
-        EXPECT_EQ(StandInCalls::Count(paid), c.pays ? 1 : 0);
+        EXPECT_NEAR(10000 - FurnaceController::AdBoostDurationSec, c.away + 1, 1) << "the time away and a tick";
+        // Paying the time away moves the furnace's work on by the time away (and a tick's 0.1 s).
+        const float made = 10000.0f - FurnaceController::CurrentOperation->RemainingCraftTime;
+        EXPECT_NEAR(made, c.pays ? c.away : 0.0, 0.11);
         EXPECT_EQ(backend.Calls("VersionCheck") - checks, c.renews ? 1 : 0) << "the session renewed, then the check";
         EXPECT_EQ(StandInCalls::Count("PluginController.OnFBInitComplete"), c.renews ? 1 : 0);
         EXPECT_EQ(StandInCalls::Count("PluginController.FacebookInit"), 0);

@@ -41,7 +41,7 @@ TEST_F(SingleInstanceTest, EachServiceKeepsItsRuleAndADestroyedHolderLeavesTheSl
         Entry("SceneController", SceneController::Instance, false, true),
         Entry("TimeScaleController", TimeScaleController::Instance, false, true),
         Entry("CameraController", CameraController::Instance, false, true),
-        Entry("FurnaceController", FurnaceController::Instance, false, false),
+        Entry("FurnaceController", FurnaceController::Instance, false, true),
         Entry("AudioManager", AudioManager::_instance, false, false),
         Entry("MasterLightScript", MasterLightScript::Instance, true, false),
         Entry("TapClickArea", TapClickArea::s_instance, true, false),

@@ -9,6 +9,7 @@
 #include "core/GameLogic.h"
 #include "core/GameStateReset.h"
 #include "core/StandInCalls.h"
+#include "items/FurnaceController.h"
 #include "save/EncryptPrefs.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -180,10 +181,11 @@ TEST_F(SaveRoundTripTest, AnOutsideRecordReplacesTheGameWholeOrIsRefusedAndToldO
     other.pickAxesUnlocked->resize(lastPickaxe);
     GameData::AddBlockToInventory(BlockIndex::Coal, 50, false, 1);
     GameData::pickaxesUnlocked[lastPickaxe] = true;
-    StandInCalls::Clear();
+    FurnaceController::SetupFromLoad(BlockIndex::Pumpkin, 30, 2, 2);
+    ASSERT_TRUE(FurnaceController::FurnaceActive());
     GameData::CloudLoadEncryptPrefs(&other, false, false);
     Frames(120);  // the fade, then the load
-    EXPECT_EQ(StandInCalls::Count("FurnaceController.CancelOps"), 1);
+    EXPECT_FALSE(FurnaceController::FurnaceActive()) << "this game's furnace work was called off first";
     EXPECT_GE(GameData::currentPicks, 777.0);
     EXPECT_EQ(GameData::GetBlockCount(BlockIndex::Coal), 0);
     EXPECT_EQ(GameData::totalBlockInventory[coal], 0);

@@ -61,6 +61,9 @@ EncryptPrefs DistinctPlayableRecord() {
     base.audioVolume = 0.5f;
     base.pushNotifcationsEnabled = base.chestNotifEnabled;
     base.furnaceWasActive = true;  // an idle furnace carries no work to compare
+    base.furnaceBlock = BlockIndex::Gold;  // work on a block with a recipe, at a boost level there is
+    base.furnaceBoostLevel = static_cast<int32_t>(FurnaceBoostLevel::x3);
+    base.furnaceQueueTotal = base.furnaceQueueCount;  // loaded work counts its order from the load
     base.lastGemRewardArray = std::vector<int32_t>{3, 0, 17};
     base.chestSizes = std::vector<int32_t>{1, 2, 0, 3};
     base.firstLaunch = std::to_string(engine::DateTime(2021, 6, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc).ToFileTimeUtc());
@@ -184,14 +187,14 @@ TEST_F(SavedStateTest, SnapshotRules) {
     EncryptPrefs copy = r;
     EXPECT_TRUE(EncryptPrefs::checkHash(copy));
     // A working furnace saves its work.
-    FurnaceController::SetupFromLoad(BlockIndex::Iron, 40, 2, 5);
-    FurnaceController::CurrentOperation.RemainingCraftTime = 12.9f;
+    FurnaceController::SetupFromLoad(BlockIndex::Gold, 40, 2, 5);
+    FurnaceController::CurrentOperation->RemainingCraftTime = 12.9f;
     const EncryptPrefs working = EncryptPrefs::Snapshot();
     EXPECT_TRUE(working.furnaceWasActive);
-    EXPECT_EQ(working.furnaceBlock, BlockIndex::Iron);
+    EXPECT_EQ(working.furnaceBlock, BlockIndex::Gold);
     EXPECT_EQ(working.furnaceRemainingSecondsOnOp, 12);
     EXPECT_EQ(working.furnaceQueueCount, 2);
-    EXPECT_EQ(working.furnaceQueueTotal, 5);
+    EXPECT_EQ(working.furnaceQueueTotal, 2) << "loaded work counts its order from the load";
 }
 
 TEST_F(SavedStateTest, LoadDataAppliesARecordAndReportsTheLoad) {

@@ -16,6 +16,7 @@
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "events/SnomonDropData.h"
+#include "items/FurnaceController.h"
 #include "pickaxes/PickaxeModelView.h"
 #include "pickaxes/PickaxeScript.h"
 #include "state/EconomyTest.h"
@@ -50,16 +51,18 @@ TEST_F(StartOfPlayTest, PlayStartsInItsOrderAndPaysTheTimeAwayOnce) {
     GameData::_activePickaxe = Pickaxe::Stone;
     PickaxeModelView::RegisterModels();
     LoadedSaveFrom(4.0);
+    FurnaceController::SetupFromLoad(BlockIndex::Pumpkin, 30, 2, 2);
     StandInCalls::Clear();
     BossControllerNew::bossSummonTimerRemaining = 100;
     GameData::StartGame();
     Frames(3);
     EXPECT_DOUBLE_EQ(GameData::currentPicks, 40.0);
     EXPECT_EQ(BossControllerNew::bossSummonTimerRemaining, 96) << "the boss cooldown paid the time away";
+    EXPECT_FLOAT_EQ(FurnaceController::CurrentOperation->RemainingCraftTime, 26.0f) << "the furnace's work went on";
     EXPECT_EQ(Collected(), 0);
     EXPECT_EQ(PickaxeController::ActivePickaxe, Pickaxe::Stone);
     EXPECT_TRUE(TimerController::IsRunning(GameData::kSeasonalTimer));
-    EXPECT_TRUE(tw::test::CalledInOrder({"FurnaceController.HandleIdleReturnTime(4)", "FTETutorial_1.CreateTutorial"}));
+    EXPECT_TRUE(tw::test::CalledInOrder({"FTETutorial_1.CreateTutorial"}));
     ASSERT_TRUE(PickaxeScript::Instance) << "the saved pickaxe's model stands in the scene";
     EXPECT_EQ(PickaxeScript::Instance->pickaxeInstance, Pickaxe::Stone);
     EXPECT_EQ(engine::Object::FindObjectsOfType<PickaxeScript>().size(), 1u) << "Wood's model went with the swap";
