@@ -20,6 +20,7 @@
 #include "ui/ScreenNames.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
+#include "ui/widgets/UITabArrowIndicator.h"
 #include "ui/widgets/UITabbedWindow.h"
 
 using namespace engine;
@@ -43,6 +44,8 @@ protected:
         ClickOn(UIHUDController::Instance->storeLoc->gameObject(), 20);
         auto* store = manager->GetScreenComponent<UIStoreScreen>();
         if (!store) return nullptr;
+        // The store opens on its first tab; the pickaxes are a tab button away.
+        ClickOn(store->tabWindowController->arrowController->tabTargetData[UIStoreScreen::kPickaxeTab].moveTarget->gameObject(), 10);
         return store->tabWindowController->tabChildren[UIStoreScreen::kPickaxeTab]->GetComponent<UIPickaxeStoreTab>();
     }
     static UIPickaxeStoreRow* RowOf(UIPickaxeStoreTab* tab, Pickaxe p) {

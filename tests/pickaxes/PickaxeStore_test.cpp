@@ -35,6 +35,8 @@ protected:
         if (!store || !store->tabWindowController) return nullptr;
         UITabbedWindow* window = store->tabWindowController.get();
         if (window->TabCount() <= UIStoreScreen::kPickaxeTab) return nullptr;
+        window->ShowTabIndex(UIStoreScreen::kPickaxeTab);
+        Frames(1);
         return window->tabChildren[UIStoreScreen::kPickaxeTab]->GetComponent<UIPickaxeStoreTab>();
     }
     static UIPickaxeStoreRow* RowOf(UIPickaxeStoreTab* tab, Pickaxe p) {
