@@ -143,6 +143,9 @@ const std::string ResourceManager::chanceHighest = "#E02E34";
 engine::Color ResourceManager::darkred{0.95f, 0, 0, 1};
 engine::Color ResourceManager::transColor{0, 0, 0, 0};
 engine::Color ResourceManager::powColor{0, 1, 1, 1};
+// "#FF3737" and "#FF9A00": the strength and critical-hit icons.
+engine::Color ResourceManager::strColor{1, 55.0f / 255.0f, 55.0f / 255.0f, 1};
+engine::Color ResourceManager::critColor{1, 154.0f / 255.0f, 0, 1};
 // Parsed at start-up: the hex parser keeps no state of its own, so it may run before main.
 engine::Color ResourceManager::qualityCommon = GUIUtil::hexToColor("#518CCF");
 engine::Color ResourceManager::qualityRare = GUIUtil::hexToColor("#F77800");

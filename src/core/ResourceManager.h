@@ -163,7 +163,7 @@ public:
     // ---- palette --------------------------------------------------------------------------------
     static const std::string skillOrangeHex, skillGreenHex, skillBlueHex, skillPinkHex;
     static const std::string chanceLow, chanceMid, chanceMid2, chanceHigh, chanceHighest;
-    static engine::Color darkred, transColor, powColor;
+    static engine::Color darkred, transColor, powColor, strColor, critColor;
     static engine::Color qualityCommon, qualityRare, qualityEpic, qualityLegendary;
     static engine::Color progressBarMidway, progressBarFull;
     static engine::Color skillOrange, skillGreen, skillBlue, skillPink, skillGray;

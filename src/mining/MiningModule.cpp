@@ -17,6 +17,8 @@
 #include "mining/BlockFieldView.h"
 #include "mining/BlockLevelManager.h"
 #include "mining/MythicalBlockController.h"
+#include "mining/MythicalMachineTemplates.h"
+#include "mining/UIMythicalBlockPopup.h"
 #include "mining/TapClickArea.h"
 #include "mining/UIBiomeIntro.h"
 #include "mining/UIBiomeSelectScreen.h"
@@ -41,6 +43,7 @@ void RegisterResources() {
     BlockBreakEffect::RegisterTemplates();
     BlockExplosionSpriteScript::RegisterTemplate();
     BiomeEffectTemplates::Register();
+    MythicalMachineTemplates::Register();
 }
 
 void RegisterScreens() {
@@ -48,6 +51,7 @@ void RegisterScreens() {
     UIInventoryMenuScreen::RegisterTemplate();
     UIBiomeSelectScreen::RegisterTemplate();
     UIBiomeUnlockPopup::RegisterTemplate();
+    UIMythicalBlockPopup::RegisterTemplate();
 }
 
 void BuildMainScene() {
@@ -67,6 +71,17 @@ void BuildMainScene() {
     floor->AddComponent<QuadFloorScript>();
     // The tunnel wall around it, dressed for every new block.
     engine::GameObject::Create("ActiveQuadManager")->AddComponent<ActiveQuadManager>();
+    // The machines' controller with the five templates, in the order the saves list them.
+    auto* machines = engine::GameObject::Create("MythicalBlockController")->AddComponent<MythicalBlockController>();
+    for (MythicalPPSItemType t : engine::EnumValues<MythicalPPSItemType>()) {
+        MythicalItemDefinition entry;
+        entry.Type = t;
+        entry.Icon = std::string("Textures/Mythical/") + std::string(engine::EnumName(t));
+        entry.ParamKey = "NUM";
+        entry.GameObjectToSpawn = engine::Resources::Load<engine::Template>(MythicalBlockController::kTemplatePrefix +
+                                                                            std::string(engine::EnumName(t)));
+        machines->MythicalGameObjectsList.push_back(entry);
+    }
 }
 
 void ResetState() {

@@ -1,47 +1,78 @@
 #pragma once
-// The mythical machines. Not built yet (a stand-in): no machine can be placed, so they add nothing
-// to the income and the gear store sells none; their saved levels and the conqueror's gift are kept and given back to the save;
-// the two digest texts are final.
-#include <map>
+// The five mythical machines: permanent upgrades bought with the mythical blocks (the gear store
+// takes the price, then calls UpgradeMythicItem), each level adding a share of the prestige
+// reference to the picks per second, never above the prestige level. A machine at level 1 or
+// more stands in the main scene with its behaviour. All machine state is class-level and
+// outlives the controller object, which lives in the main scene and holds the machines'
+// templates. Prestige keeps the machines; only a full game reset takes them back to 0.
+// Main thread only.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Object.h"
+#include "engine/SingleInstance.h"
+#include "mining/MythicalItemDefinition.h"
 #include "mining/MythicalStruct.h"
+#include "state/GameBalance.h"
+#include "state/OrderedMap.h"
 
-struct MythicalItemDefinition;
-
-class MythicalBlockController {
+class MythicalBlockController : public engine::Component {
 public:
+    static constexpr const char* kTemplatePrefix = "Mythical/";
+
+    // The machines as the scene lists them: icon, type, template and delta placeholder are used.
+    std::vector<MythicalItemDefinition> MythicalGameObjectsList;
+
+    static inline OrderedMap<MythicalPPSItemType, MythicalItemDefinition> definitions_{};
+    // The machines in the order the saves list them (empty until the main scene built the table).
+    static const OrderedMap<MythicalPPSItemType, MythicalItemDefinition>& MythicalItemDefinitions() { return definitions_; }
+    static inline bool tableBuilt = false;
     static inline bool GiftOfConquerorPending = false;
-    // The loader's check of a pending gift: the gift waits for the player to collect it, so there
-    // is nothing to do.
-    static void CheckForGiftOfConqueror() {}
+    static inline std::vector<MythicalStruct> MythicalItemsToStoreFromSave{};
+    static inline engine::SingleInstance<MythicalBlockController> s_instance;
+    static MythicalBlockController* Instance() { return s_instance.get(); }
 
-    // The sum over the machines of each one's share per prestige times its level.
-    static double GetTotalMythicalPPSItemValues();
-
-    // The machines as the gear store shows them: the built-in price, the saved level, the name.
-    static const std::map<MythicalPPSItemType, MythicalItemDefinition>& MythicalItemDefinitions();
-    // Whether a level can be bought now; a stand-in: no machine can be placed yet, so none is sold.
+    void UpdateMythicalItemDefinitions();
     static bool CanUpgradeItem(MythicalPPSItemType itemType);
-    // Picks per second gained by reaching nextLevel; 0 while the machines add nothing.
-    static double GetAdditionalPPSForMythicalItemNextLevel(MythicalPPSItemType itemType, int32_t nextLevel);
-    // Raises the machine a level when it may be raised (never while no machine can be placed).
     static void UpgradeMythicItem(MythicalPPSItemType itemType);
+    static void InstantiateGameObjectIfNeeded(MythicalPPSItemType mType);
+    static double GetPPSForMythicalItem(MythicalPPSItemType mythicalItem, int32_t level);
+    static double GetAdditionalPPSForMythicalItemNextLevel(MythicalPPSItemType mythicalItem, int32_t nextLevel);
+    static double GetTotalMythicalPPSItemValues();
+    static int32_t GiftOfConqCurrentProgress();
+    // The gift's trigger and summoning are not part of the game yet: these do nothing.
+    static void RewardChestIfAllItemsLevel() {}
+    static void CheckForGiftOfConqueror() {}
+    static void SummonGiftOfConqueror() {}
+    static bool CheckForAnyMachineUnlocked();
+    static void AwardChestsForGiftOfConqueror(bool awardEnderPearl);
+    // The level of the machine (0 while the table lacks it).
+    static int32_t GetLevel(MythicalPPSItemType type);
 
-    static std::vector<MythicalStruct> SerializeMythicItems() { return saved_; }
-    static void DeserializeMythicItems(const std::vector<MythicalStruct>& items) { saved_ = items; }
+    static std::vector<MythicalStruct> SerializeMythicItems();
+    static void DeserializeMythicItems(const std::vector<MythicalStruct>& MythicalItemsToStore);
+    static void InitDataSceneLoad();
     // The save digest's share of the machines: each entry's level then its type's name.
-    static std::string GenerateRealStringFromSerializing(const std::vector<MythicalStruct>& items);
-    // A fixed text the save digest also takes; it never changes, or every save would fail its check.
+    static std::string GenerateRealStringFromSerializing(const std::vector<MythicalStruct>& MythicalItemsToRead);
+    // A fixed text the save digest also takes (a setting; see the source).
     static std::string GenerateStringFromSerializing();
-    // A new game: no machine placed.
     static void Reset();
-    static void ResetForTests() {
-        saved_.clear();
-        GiftOfConquerorPending = false;
-    }
+    static void ResetForTests();
+
+    // The five machines' templates under "Mythical/<type>", their shards and the displays.
+    static void RegisterTemplates();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+protected:
+    bool WantsUpdate() const override { return false; }
 
 private:
-    static inline std::vector<MythicalStruct> saved_{};
+    static MythicalItemDefinition* Find(MythicalPPSItemType type);
+    static void EnsureTable();
+    static void Spawn(MythicalItemDefinition& def);
 };

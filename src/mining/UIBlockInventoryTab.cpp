@@ -12,7 +12,6 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockData.h"
@@ -21,6 +20,7 @@
 #include "mining/UIBlockWidget.h"
 #include "state/GameData.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/widgets/TabbedMenuTemplate.h"
 
 using namespace engine;
 
@@ -287,20 +287,7 @@ GameObject* UIBlockInventoryTab::BuildTab(Transform* parent) {
     vr->set_offsetMin({6, 6});
     vr->set_offsetMax({-6, -6});
     viewport->GetComponent<Image>()->color = {0, 0, 0, 0.01f};  // takes the drags
-    viewport->AddComponent<RectMask2D>();
-    GameObject* list = CreateUIObject("Groups", viewport->transform());
-    RectTransform* lr = RectOf(list);
-    lr->SetAnchors({0, 1}, {1, 1});
-    lr->pivot = {0.5f, 1};
-    lr->sizeDelta = {0, 0};
-    auto* column = list->AddComponent<VerticalLayoutGroup>();
-    column->spacing = 6;
-    column->childControlWidth = true;
-    auto* scroll = viewport->AddComponent<ScrollRect>();
-    scroll->content = lr;
-    scroll->viewport = vr;
-    scroll->horizontal = false;
-    tab->layout = lr;
+    tab->layout = RectOf(TabbedMenuTemplate::ScrollingColumn(viewport, "Groups", 6)->gameObject());
 
     GameObject* hint = ScreenTemplates::Label(panel->transform(), "EmptyHint", "UI_MENUS/INVENTORY_EMPTY", 24);
     RectOf(hint)->set_offsetMin({30, 0});

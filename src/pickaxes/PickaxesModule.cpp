@@ -1,6 +1,8 @@
 // The registration unit of the pickaxes: their pictures and power icons and their class-level state.
 #include "pickaxes/UIPickaxeInfoPopup.h"
 #include "pickaxes/UIPickaxeLockedPopup.h"
+#include "pickaxes/UIPickaxeStoreTab.h"
+#include "store/UIStoreScreen.h"
 #include "core/GameModule.h"
 #include "pickaxes/PickaxeArt.h"
 #include "pickaxes/PickaxeController.h"
@@ -35,6 +37,7 @@ void ResetState() {
 void RegisterScreens() {
     UIPickaxeInfoPopup::RegisterTemplate();
     UIPickaxeLockedPopup::RegisterTemplate();
+    UIStoreScreen::RegisterTab(UIStoreScreen::kPickaxeTab, "UI_MENUS/STORE_TAB_PICKAXES", UIPickaxeStoreTab::BuildTab);
 }
 
 } // namespace

@@ -38,6 +38,7 @@
 #include "ui/UIScreenManager.h"
 #include "ui/UISimplePopup.h"
 #include "ui/mainGUI.h"
+#include "ui/widgets/TabbedMenuTemplate.h"
 #include "ui/widgets/UIBarFill.h"
 
 using namespace engine;
@@ -554,11 +555,7 @@ void BuildUpgradePanel(UIPickaxeInventoryTab* tab, Transform* stats) {
 } // namespace
 
 GameObject* UIPickaxeInventoryTab::BuildTab(Transform* parent) {
-    GameObject* panel = ScreenTemplates::Panel(parent, "PickaxeInventoryTab", 0, 0, 0, 0, false);
-    panel->SetActive(false);
-    RectOf(panel)->StretchToParent();
-    panel->AddComponent<Canvas>();
-    panel->AddComponent<GraphicRaycaster>();
+    GameObject* panel = TabbedMenuTemplate::TabPanel(parent, "PickaxeInventoryTab");
     auto* tab = panel->AddComponent<UIPickaxeInventoryTab>();
     tab->pickaxeItemTemplate = ItemTemplate();
 
@@ -575,20 +572,8 @@ GameObject* UIPickaxeInventoryTab::BuildTab(Transform* parent) {
     ar->SetAnchors({0, 0}, {1, DisplayAreaAnchorMax});
     ar->sizeDelta = {0, 0};
     area->GetComponent<Image>()->color = {0, 0, 0, 0.2f};
-    area->AddComponent<RectMask2D>();
     tab->gridAreaRect = ar;
-    GameObject* list = CreateUIObject("List", area->transform());
-    RectTransform* lr = RectOf(list);
-    lr->SetAnchors({0, 1}, {1, 1});
-    lr->pivot = {0.5f, 1};
-    lr->sizeDelta = {0, 0};
-    auto* column = list->AddComponent<VerticalLayoutGroup>();
-    column->spacing = 4;
-    column->childControlWidth = true;
-    auto* scroll = area->AddComponent<ScrollRect>();
-    scroll->content = lr;
-    scroll->viewport = ar;
-    scroll->horizontal = false;
+    GameObject* list = TabbedMenuTemplate::ScrollingColumn(area, "List", 4)->gameObject();
 
     GameObject* heading = Label(list->transform(), "FavoritesHeading", "UI_MENUS/PICKAXE_FAVORITES", 20, {0.5f, 1}, {0, 0},
                                 {0, 28}, TextAlign::MiddleCenter);

@@ -5,7 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/widgets/UITabArrowIndicator.h"
@@ -70,4 +72,30 @@ TabbedMenuTemplate TabbedMenuTemplate::Build(Transform* parent, const std::strin
     out.arrow = arrow;
     out.body = body->transform();
     return out;
+}
+
+GameObject* TabbedMenuTemplate::TabPanel(Transform* body, const std::string& name) {
+    GameObject* panel = ScreenTemplates::Panel(body, name, 0, 0, 0, 0, false);
+    panel->SetActive(false);
+    RectOf(panel)->StretchToParent();
+    panel->AddComponent<Canvas>();
+    panel->AddComponent<GraphicRaycaster>();
+    return panel;
+}
+
+VerticalLayoutGroup* TabbedMenuTemplate::ScrollingColumn(GameObject* viewport, const std::string& name, float spacing) {
+    viewport->AddComponent<RectMask2D>();
+    GameObject* list = CreateUIObject(name, viewport->transform());
+    RectTransform* lr = RectOf(list);
+    lr->SetAnchors({0, 1}, {1, 1});
+    lr->pivot = {0.5f, 1};
+    lr->sizeDelta = {0, 0};
+    auto* column = list->AddComponent<VerticalLayoutGroup>();
+    column->spacing = spacing;
+    column->childControlWidth = true;
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    scroll->content = lr;
+    scroll->viewport = RectOf(viewport);
+    scroll->horizontal = false;
+    return column;
 }

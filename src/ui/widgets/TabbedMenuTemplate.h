@@ -12,6 +12,10 @@ class Transform;
 } // namespace engine
 class UITabArrowIndicator;
 class UITabbedWindow;
+namespace engine {
+class RectTransform;
+class VerticalLayoutGroup;
+} // namespace engine
 
 struct TabbedMenuTemplate {
     engine::GameObject* root = nullptr;
@@ -23,4 +27,11 @@ struct TabbedMenuTemplate {
     // One button per term, each buttonWidth wide, centred in the bar.
     static TabbedMenuTemplate Build(engine::Transform* parent, const std::string& screenName,
                                     const std::vector<std::string>& tabTerms, float buttonWidth);
+
+    // A tab panel over the whole body, switched by its own canvas; built inactive, so the caller
+    // wires it before it wakes.
+    static engine::GameObject* TabPanel(engine::Transform* body, const std::string& name);
+    // A column of rows that scrolls vertically inside `viewport` (which gets the mask and the
+    // scroll); the column grows from the top and sets its rows' widths.
+    static engine::VerticalLayoutGroup* ScrollingColumn(engine::GameObject* viewport, const std::string& name, float spacing);
 };

@@ -1,0 +1,19 @@
+#pragma once
+// The Device of Iron's effect: each defeated creep (or creep variant) summons an iron creep, an
+// iron creep a gold creep, a gold creep a diamond creep; the chain ends there.
+#include <optional>
+#include <vector>
+
+#include "bosses/MobType.h"
+#include "engine/Object.h"
+
+class DominatingDeviceOfIronScript : public engine::Component {
+public:
+    // The mob defeated: summons the next of the chain, if any.
+    void CheckLastMobDefeated(MobType mobDefeated);
+    // What a defeat summons, given the kinds the defeated mob stands in for.
+    static std::optional<MobType> NextInChain(MobType defeated, const std::vector<MobType>& mobsReplaced);
+
+protected:
+    bool WantsUpdate() const override { return false; }
+};
