@@ -25,6 +25,7 @@
 #include "abilities/FrostAuraAbility.h"
 #include "abilities/FrostEffect.h"
 #include "abilities/Potion.h"
+#include "abilities/PotionEmpty.h"
 #include "engine/ScreenOverlay.h"
 #include "abilities/Drill.h"
 #include "abilities/ExpandingExplosionAbility.h"
@@ -229,6 +230,17 @@ GameObject* Bottle(Transform* parent, const char* name, Color liquid) {
     GameObject* full = Shape("FullBottle", go->transform(), liquid, {0.35f, 0.55f, 1});
     GameObject* empty = Shape("EmptyBottle", go->transform(), {0.8f, 0.9f, 0.95f, 0.5f}, {0.35f, 0.55f, 1});
     empty->SetActive(false);
+    // Shown empty, it is thrown off the field and breaks on the floor.
+    empty->layer = 2;  // "Ignore Raycast": taps go through it
+    empty->AddComponent<BoxCollider>()->isTrigger = true;
+    empty->AddComponent<Rigidbody>()->set_isKinematic(true);
+    auto* thrown = empty->AddComponent<PotionEmpty>();
+    thrown->xForce = -150;
+    thrown->yForce = 320;
+    thrown->zForce = 220;
+    thrown->shrinkSpeed = 0.8f;
+    thrown->GlassHitSound = Sound("Audio/Abilities/PotionGlassHit");
+    thrown->GlassBreakSound = Sound("Audio/Abilities/PotionGlassBreak");
     auto* potion = go->AddComponent<Potion>();
     potion->FullBottle = full;
     potion->EmptyBottle = empty;

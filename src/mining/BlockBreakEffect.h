@@ -61,6 +61,7 @@ private:
 // The floor under the mining field: a flying piece that meets it vanishes.
 class QuadFloorScript : public engine::Component {
 public:
+    static constexpr const char* kObjectName = "Quad_Floor";  // thrown bottles break on it by name
     void OnCollisionEnter(engine::GameObject* other) override;
 
 protected:

@@ -65,7 +65,7 @@ void BuildMainScene() {
     field->AddComponent<TapClickArea>();
     field->AddComponent<BlockFieldView>();
     // The floor the broken pieces vanish on, below the block.
-    auto* floor = engine::GameObject::Create("QuadFloor");
+    auto* floor = engine::GameObject::Create(QuadFloorScript::kObjectName);
     floor->transform()->set_position({0, kFloorHeight, 0});
     floor->AddComponent<engine::PlaneCollider>();
     floor->AddComponent<QuadFloorScript>();

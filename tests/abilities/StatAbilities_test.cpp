@@ -16,8 +16,10 @@
 #include "abilities/FieldAbilityTest.h"
 #include "abilities/FrostEffect.h"
 #include "abilities/Potion.h"
+#include "abilities/PotionEmpty.h"
 #include "abilities/ui/UIBlockDiscoveryPopup.h"
 #include "engine/ScreenOverlay.h"
+#include "mining/BlockBreakEffect.h"
 #include "mining/BlockCatalog.h"
 #include "mining/UIBlockRoullettePopup.h"
 #include "pickaxes/PickaxeController.h"
@@ -78,6 +80,40 @@ TEST_F(StatAbilitiesTest, APotionsModifiersLastExactlyItsInUseTime) {
         AbilityController::EquipAbility(A::None, c.potion);
         AbilityController::AbilitiesEquipped.fill(nullptr);
     }
+}
+
+TEST_F(StatAbilitiesTest, TheEmptyBottleIsThrownShrinksRingsOnceOnEachNewHitAndBreaksOnTheFloor) {
+    Equip(A::LuckPotion);
+    Use(A::LuckPotion);
+    RunFor(1.5);  // the intro, the drink, then the empty bottle
+    auto* bottle = engine::Object::FindObjectOfType<PotionEmpty>();
+    ASSERT_NE(bottle, nullptr);
+    EXPECT_TRUE(bottle->gameObject()->activeInHierarchy());
+    const engine::Vector3 from = bottle->transform()->position();
+    EXPECT_LT((from - PotionEmpty::kThrowFrom).Magnitude(), 1.0f) << "thrown from the corner";
+    const float startScale = bottle->transform()->localScale.x;
+    for (int i = 0; i < 60 * 3 && !bottle->hasBroken; ++i) Frames(1);
+    EXPECT_TRUE(bottle->hasBroken) << "it came down on the floor";
+    EXPECT_LT(bottle->transform()->localScale.x, startScale) << "it shrank in flight";
+
+    // What it meets, as its trigger reports it.
+    bottle->hasBroken = bottle->hasHit = false;
+    bottle->colliderName.clear();
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    engine::GameObject* floor = engine::GameObject::Create(QuadFloorScript::kObjectName);
+    bottle->OnTriggerEnter(wall);
+    EXPECT_TRUE(bottle->hasHit);
+    EXPECT_EQ(bottle->colliderName, "Wall");
+    EXPECT_TRUE(bottle->AudioBreakThreshold) << "no second ring at once";
+    const engine::Vector3 scale = bottle->transform()->localScale;
+    Frames(2);
+    EXPECT_FALSE(bottle->AudioBreakThreshold);
+    EXPECT_EQ(bottle->transform()->localScale.x, scale.x) << "a hit stops the spin and the shrinking";
+    bottle->OnTriggerEnter(floor);
+    EXPECT_TRUE(bottle->hasBroken);
+    bottle->OnTriggerEnter(wall);
+    bottle->OnTriggerEnter(engine::GameObject::Create("Other"));
+    EXPECT_EQ(bottle->colliderName, "Wall") << "nothing once broken";
 }
 
 TEST_F(StatAbilitiesTest, APotionLeavingItsInUseTimeAnyOtherWayTakesItsModifierAlong) {

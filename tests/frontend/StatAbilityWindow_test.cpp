@@ -4,6 +4,7 @@
 // the discovery offers three blocks and a click on one puts it in front. Screenshots go to
 // $TW_SCREENSHOT_DIR.
 #include "WindowTest.h"
+#include "abilities/PotionEmpty.h"
 #include "abilities/Ability.h"
 #include "abilities/AbilityController.h"
 #include "abilities/BlockDiscoveryAbility.h"
@@ -58,6 +59,10 @@ TEST_F(StatAbilityWindowTest, PotionFrostRandomizerAndDiscoveryFromTheStrip) {
     for (int i = 0; i < 4; ++i) ClickBlock();
     EXPECT_EQ(GUI_pointsHUD::Instance->DefaultColor, engine::Color(1, 0.15f, 0.15f, 1));
     Shot("stat-strength-red.png");
+    // Drunk, the empty bottle is thrown off the field.
+    for (int i = 0; i < 120 && !engine::Object::FindObjectOfType<PotionEmpty>(); ++i) Step(1);
+    Step(12);
+    Shot("stat-bottle-thrown.png");
     Wait(31.0);
     EXPECT_EQ(GUI_pointsHUD::Instance->DefaultColor, engine::Color::White());
 
