@@ -42,11 +42,6 @@ protected:
         manager = UIScreenManager::Instance.get();
         ASSERT_NE(manager, nullptr);
     }
-    void ClickOn(GameObject* go, int framesAfter = 3) {
-        ASSERT_NE(go, nullptr);
-        ClickAt(static_cast<int>(RectOf(go)->ScreenRectTopLeft().center().x),
-                static_cast<int>(RectOf(go)->ScreenRectTopLeft().center().y), framesAfter);
-    }
     UIInventoryMenuScreen* OpenInventory() {
         ClickOn(UIHUDController::Instance->invLoc->gameObject(), 20);
         return manager->GetScreenComponent<UIInventoryMenuScreen>();

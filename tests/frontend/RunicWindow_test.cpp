@@ -58,11 +58,6 @@ protected:
         ASSERT_NE(manager, nullptr);
         GameData::biomesUnlocked[1] = true;  // a second biome: the machine is open
     }
-    void ClickOn(GameObject* go, int framesAfter = 3) {
-        ASSERT_NE(go, nullptr);
-        ClickAt(static_cast<int>(RectOf(go)->ScreenRectTopLeft().center().x),
-                static_cast<int>(RectOf(go)->ScreenRectTopLeft().center().y), framesAfter);
-    }
     // A button of the shown screen by its path under the screen's root.
     GameObject* Part(const std::string& path) const {
         UIScreenManager::UIScreen* front = manager->LoadedScreen(manager->GetActiveScreenName());

@@ -35,11 +35,6 @@ protected:
         manager = UIScreenManager::Instance.get();
         ASSERT_NE(manager, nullptr);
     }
-    void ClickOn(GameObject* go, int framesAfter = 3) {
-        ASSERT_NE(go, nullptr);
-        const Vector2 c = RectOf(go)->ScreenRectTopLeft().center();
-        ClickAt(static_cast<int>(c.x), static_cast<int>(c.y), framesAfter);
-    }
     UIPickaxeStoreTab* OpenStore() {
         ClickOn(UIHUDController::Instance->storeLoc->gameObject(), 20);
         auto* store = manager->GetScreenComponent<UIStoreScreen>();
