@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -45,6 +46,9 @@ struct Options {
     std::string backendUrl;  // empty: the stored setting, else the embedded backend
     std::string screenshot;
     std::optional<uint64_t> seed;
+    // Where a simulated run's clock starts (default: now). Day and night follow it, so a run that
+    // must print the same log twice fixes it along with the seed.
+    std::optional<engine::DateTime> startTime;
     // Debug commands to run once the main scene is up, such as "gear LEVEL".
     std::vector<std::pair<std::string, DebugCommands::Args>> debugCommands;
 };
@@ -60,7 +64,9 @@ void Usage(std::FILE* out) {
                  "  --backend URL       play against the backend server at URL (default: the setting BackendUrl,\n"
                  "                      else the backend embedded in the game)\n"
                  "  --screenshot FILE   write the last frame as PNG\n"
-                 "  --seed N            seed every random generator with N (a simulated run is then the same each time)\n"
+                 "  --seed N            seed every random generator with N\n"
+                 "  --start-time T      headless: start the simulated clock at T (UTC, as 2026-01-01T12:00:00Z)\n"
+                 "                      instead of now; with --seed, a simulated run is then the same each time\n"
                  "  --gear LEVEL        start with the first idle-income gear item at LEVEL (turns the idle hit on)\n"
                  "  --chest KIND        put a chest of KIND (iron, tutorial...) into a slot and start its unlock\n"
                  "  --open-chests K,K   roll and grant chests of these kinds in turn, logging what each gave\n"
@@ -88,6 +94,19 @@ bool ParseNumber(std::string_view text, double& out) {
     std::string s(text);
     out = std::strtod(s.c_str(), &end);
     return !s.empty() && end && *end == '\0' && out >= 0 && out < 1e9;
+}
+
+std::optional<engine::DateTime> ParseUtcTime(std::string_view text) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, used = 0;
+    const std::string s(text);
+    if (std::sscanf(s.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &y, &mo, &d, &h, &mi, &sec, &used) != 6 ||
+        used != static_cast<int>(s.size()))
+        return std::nullopt;
+    try {
+        return engine::DateTime(y, mo, d, h, mi, sec, 0, engine::DateTimeKind::Utc);
+    } catch (const std::out_of_range&) {
+        return std::nullopt;  // a day or an hour that does not exist
+    }
 }
 
 // Returns an error message, or nothing when the options are good.
@@ -144,6 +163,10 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) 
             if (!v || v->empty() || ec != std::errc() || end != v->data() + v->size())
                 return "--seed needs a whole number from 0 to 18446744073709551615";
             o.seed = n;
+        } else if (a == "--start-time") {
+            auto v = value("--start-time");
+            if (v) o.startTime = ParseUtcTime(*v);
+            if (!o.startTime) return "--start-time needs a UTC time such as 2026-01-01T12:00:00Z";
         } else if (a == "--screenshot") {
             auto v = value("--screenshot");
             if (!v || v->empty()) return "--screenshot needs a file name";
@@ -200,7 +223,11 @@ int main(int argc, char** argv) {
     else if (!data.note.empty()) engine::Debug::Log(data.note);
 
     bool simulated = o.headless && !o.realtime;
-    if (simulated) engine::Clock::UseManual(engine::DateTime::UtcNow());
+    if (o.startTime && !simulated) {
+        std::fprintf(stderr, "tunnelwight: --start-time needs a simulated run (--headless without --realtime)\n");
+        return 2;
+    }
+    if (simulated) engine::Clock::UseManual(o.startTime.value_or(engine::DateTime::UtcNow()));
 
     frontend::SdlFrontend window;
     // Headless runs that want a screenshot still draw, into a hidden window.

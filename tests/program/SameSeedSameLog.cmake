@@ -1,10 +1,14 @@
-# Two simulated runs of the program with the same seed, each in a fresh data folder, must print the
-# same log: the frame at which the main scene opens, every draw and every block broken.
+# Two simulated runs of the program with the same seed and the same start of the clock, each in a
+# fresh data folder, must print the same log: the frame at which the main scene opens, every draw
+# and every block broken. The clock starts two minutes before day breaks, so the switch from night
+# to day falls inside the run (a run started at the wall clock's now drew differently by day and
+# by night).
 # Run by CTest: cmake -DPROGRAM=<tunnelwight> -DWORK=<folder> -P SameSeedSameLog.cmake
 foreach(run 1 2)
   file(REMOVE_RECURSE "${WORK}/run${run}")
   execute_process(
-    COMMAND "${PROGRAM}" --headless --seconds 300 --gear 5 --seed 20240601 --data-dir "${WORK}/run${run}"
+    COMMAND "${PROGRAM}" --headless --seconds 300 --gear 5 --seed 20240601 --start-time 2026-03-14T05:58:00Z
+            --data-dir "${WORK}/run${run}"
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "run ${run} failed (${rc}):\n${out}${err}")
