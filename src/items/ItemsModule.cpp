@@ -67,6 +67,7 @@ void RegisterScreens() {
     UISpendBlocksPopup::RegisterTemplate();
     UIRunicRewardAnimation::RegisterTemplate();
     UIStoreScreen::RegisterTab(UIStoreScreen::kGearTab, "UI_MENUS/STORE_TAB_GEAR", UIGearStoreTab::BuildTab);
+    UIFurnaceBlockSelectScreen::RegisterTemplate();
 }
 
 void ResetState() {

@@ -1,13 +1,70 @@
 #pragma once
-// The furnace's block picker. Not built yet: which groups the player left open (saved): one per
-// biome, then the special, mythical and seasonal groups.
+// The furnace's block picker, the screen "FurnaceBlockSelect" opened by the furnace tab's swap
+// button: the block kinds in collapsible groups (one per biome, then the special, mythical and
+// seasonal groups), rebuilt from the pool "FurnaceBiome" on every showing and given back when it
+// closes. A cell's tap makes its block the furnace's target, which closes the picker. Which groups
+// the player left open is remembered in biomeTabExpanded (saved): one entry per biome, then the
+// special, mythical and seasonal groups. The snow figure's picker derives from it.
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/Enum.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
 #include "mining/Biomes.h"
+#include "ui/UIScreen.h"
 
-class UIFurnaceBlockSelectScreen {
+class ScrollViewTween;
+class UIBlockBiomeGroup;
+namespace engine {
+class RectTransform;
+class Template;
+} // namespace engine
+
+class UIFurnaceBlockSelectScreen : public UIScreenManager::UIScreen {
 public:
+    static constexpr const char* kScreenName = "FurnaceBlockSelect";
+    static constexpr const char* kGroupPool = "FurnaceBiome";
     static inline std::vector<bool> biomeTabExpanded = std::vector<bool>(engine::EnumCount<Biomes>() + 3, false);
+
+    std::shared_ptr<engine::Template> biomePrototype;
+    engine::Handle<engine::RectTransform> layout;
+    engine::Handle<ScrollViewTween> tweenToTarget;
+
+    // ---- filters ----
+    bool showRecipeBlocks = true;
+    bool showInventoryBlocks = false;
+    bool showMythicals = true;
+    bool showLockedBiomes = false;
+    bool disableRowCollapse = false;
+    bool showBlocksWithoutRecipe = false;
+    bool showBlocksWithoutQuantity = true;
+
+    engine::Handle<UIBlockBiomeGroup> targetBiomeTransform;
+    std::map<Biomes, engine::Handle<UIBlockBiomeGroup>> m_widgets;
+    std::vector<engine::Handle<UIBlockBiomeGroup>> m_widgetList;  // building order
+
+    void Show() override;
+    using UIScreen::Hide;
+    void Hide() override;
+    void OnBack() override;
+    void OnRegainActive() override;
+    // Opens the first biome's group and brings it into view (the furnace tutorial).
+    void FindAndSetupForClay();
+    // The image of the first Clay cell of the first biome's group, or none.
+    engine::RectTransform* GetClayRect() const;
+
+    void OnDestroy() override;
+
+    static void RegisterTemplate();
     static void ResetForTests() { biomeTabExpanded.assign(engine::EnumCount<Biomes>() + 3, false); }
+
+private:
+    UIBlockBiomeGroup* SpawnGroup();
+    void CleanUp();
+    void OpenTargetBiome();
+    void OnBlockChosen();
+    engine::Routine OpenTargetRoutine(engine::Handle<UIBlockBiomeGroup> group);
+    engine::Routine OpenTargetNextFrame();
 };

@@ -91,6 +91,8 @@ public:
     bool CheckPossibleChildren();
     bool HasBlockInChildren(BlockIndex bi) const;
     void SpawnChildren();
+    // Gives every cell back to the pool, whether or not the group may collapse.
+    void ReleaseChildren() { ReleaseFrom(0); }
     // The blocks this group draws from, in list order.
     const std::vector<BlockIndex>& BlockList() const;
 

@@ -186,11 +186,11 @@ constexpr Color kGroupBack{0.17f, 0.18f, 0.24f, 1};
 constexpr Color kHeader{0.3f, 0.32f, 0.4f, 1};
 constexpr float kCellWidth = 96, kCellHeight = 112;
 
-std::shared_ptr<Template> CellTemplate() {
+std::shared_ptr<Template> CellTemplate(bool selectable) {
     auto t = std::make_shared<Template>();
-    t->name = "BlockCell";
-    t->build = [](Transform* parent) {
-        GameObject* go = CreateUIObject("BlockCell", parent);
+    t->name = selectable ? "BlockPickCell" : "BlockCell";
+    t->build = [selectable, name = t->name](Transform* parent) {
+        GameObject* go = CreateUIObject(name, parent);
         RectOf(go)->sizeDelta = {kCellWidth, kCellHeight};
         auto* widget = go->AddComponent<UIBlockWidget>();
         widget->background = go->AddComponent<Image>();
@@ -216,23 +216,31 @@ std::shared_ptr<Template> CellTemplate() {
         cr->anchoredPosition = {0, 2};
         count->GetComponent<Text>()->color = {1, 0.92f, 0.6f, 1};
         widget->countText = count->GetComponent<Text>();
+        // A picker's cell is one button: the tap makes its block the furnace's target.
+        if (selectable) {
+            widget->background->raycastTarget = true;
+            go->AddComponent<Button>()->onClick.Add(Action(widget, &UIBlockWidget::OnSelectBlock));
+        }
         return go;
     };
     return t;
 }
 
-std::shared_ptr<Template> GroupTemplate() {
-    auto cell = CellTemplate();
+} // namespace
+
+std::shared_ptr<Template> UIBlockInventoryTab::GroupTemplate(bool picker) {
+    auto cell = CellTemplate(picker);
     auto t = std::make_shared<Template>();
-    t->name = "BlockGroup";
-    t->build = [cell](Transform* parent) {
-        GameObject* go = CreateUIObject("BlockGroup", parent);
+    t->name = picker ? "BlockPickGroup" : "BlockGroup";
+    t->build = [cell, picker, name = t->name](Transform* parent) {
+        GameObject* go = CreateUIObject(name, parent);
         go->SetActive(false);  // wakes once wired
         RectTransform* gr = RectOf(go);
         gr->sizeDelta = {0, 52};
         go->AddComponent<Image>()->color = kGroupBack;
         go->AddComponent<LayoutElement>();
         auto* group = go->AddComponent<UIBlockBiomeGroup>();
+        group->isFurnace = picker;
         group->blockSelectPrototype = cell;
         group->cellHeight = kCellHeight;
 
@@ -271,7 +279,15 @@ std::shared_ptr<Template> GroupTemplate() {
     return t;
 }
 
-} // namespace
+RectTransform* UIBlockInventoryTab::BuildGroupList(Transform* parent) {
+    GameObject* viewport = ScreenTemplates::Panel(parent, "Viewport", 0, 0, 0, 0);
+    RectTransform* vr = RectOf(viewport);
+    vr->StretchToParent();
+    vr->set_offsetMin({6, 6});
+    vr->set_offsetMax({-6, -6});
+    viewport->GetComponent<Image>()->color = {0, 0, 0, 0.01f};  // takes the drags
+    return RectOf(TabbedMenuTemplate::ScrollingColumn(viewport, "Groups", 6)->gameObject());
+}
 
 GameObject* UIBlockInventoryTab::BuildTab(Transform* parent) {
     GameObject* panel = ScreenTemplates::Panel(parent, "BlockInventoryTab", 0, 0, 0, 0, false);
@@ -279,15 +295,8 @@ GameObject* UIBlockInventoryTab::BuildTab(Transform* parent) {
     panel->AddComponent<Canvas>();
     panel->AddComponent<GraphicRaycaster>();
     auto* tab = panel->AddComponent<UIBlockInventoryTab>();
-    tab->biomePrototype = GroupTemplate();
-
-    GameObject* viewport = ScreenTemplates::Panel(panel->transform(), "Viewport", 0, 0, 0, 0);
-    RectTransform* vr = RectOf(viewport);
-    vr->StretchToParent();
-    vr->set_offsetMin({6, 6});
-    vr->set_offsetMax({-6, -6});
-    viewport->GetComponent<Image>()->color = {0, 0, 0, 0.01f};  // takes the drags
-    tab->layout = RectOf(TabbedMenuTemplate::ScrollingColumn(viewport, "Groups", 6)->gameObject());
+    tab->biomePrototype = GroupTemplate(false);
+    tab->layout = BuildGroupList(panel->transform());
 
     GameObject* hint = ScreenTemplates::Label(panel->transform(), "EmptyHint", "UI_MENUS/INVENTORY_EMPTY", 24);
     RectOf(hint)->set_offsetMin({30, 0});

@@ -46,6 +46,10 @@ public:
     static void FitListToGroups(engine::RectTransform* list);
     // The tab's panel with its scroll list and templates, for the inventory screen.
     static engine::GameObject* BuildTab(engine::Transform* parent);
+    // The template of one block group; a picker's (the furnace's) has cells that choose their block.
+    static std::shared_ptr<engine::Template> GroupTemplate(bool picker);
+    // A scrolling column of groups filling the parent; the column is returned.
+    static engine::RectTransform* BuildGroupList(engine::Transform* parent);
     // The saved open states over the fresh ones, as many as both hold.
     static void LoadExpanded(const std::vector<bool>& saved);
     static void ResetForTests();

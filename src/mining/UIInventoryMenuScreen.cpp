@@ -2,6 +2,7 @@
 
 #include "engine/Resources.h"
 #include "engine/ui/RectTransform.h"
+#include "items/UIFurnaceTab.h"
 #include "mining/UIBlockInventoryTab.h"
 #include "pickaxes/UIPickaxeInventoryTab.h"
 #include "ui/ScreenNames.h"
@@ -14,6 +15,10 @@ using namespace engine;
 
 void UIInventoryMenuScreen::Activate() {
     UISubcanvas::Activate();
+    // The furnace may have opened to the player since the menu was built.
+    if (UITabbedWindow* window = tabWindowController.get(); window && window->tabChildren.size() > kFurnaceTab)
+        if (GameObject* furnace = window->tabChildren[kFurnaceTab].get())
+            if (auto* tab = furnace->GetComponent<UIFurnaceTab>()) tab->CheckTabAvailable();
     // The tabs went out with the menu; the one shown last comes back with it (the first show
     // opens tab 0 itself).
     if (UITabbedWindow* window = tabWindowController.get(); window && window->FirstShowDone())
@@ -24,15 +29,29 @@ void UIInventoryMenuScreen::Activate() {
 
 namespace {
 
+GameObject* GearTab(Transform* parent) {
+    GameObject* panel = ScreenTemplates::Panel(parent, "GearInventoryTab", 0, 0, 0, 0, false);
+    RectOf(panel)->StretchToParent();
+    return panel;
+}
+
 GameObject* Build(Transform* parent) {
     TabbedMenuTemplate t = TabbedMenuTemplate::Build(
-        parent, ScreenNames::InventoryMenu, {"UI_MENUS/INVENTORY_TAB_BLOCKS", "UI_MENUS/INVENTORY_TAB_PICKAXES"}, 236);
+        parent, ScreenNames::InventoryMenu, {"UI_MENUS/INVENTORY_TAB_BLOCKS", "UI_MENUS/INVENTORY_TAB_PICKAXES", "UI_MENUS/INVENTORY_TAB_GEAR",
+                                     "UI_MENUS/INVENTORY_TAB_FURNACE"},
+        128);
     auto* menu = t.root->AddComponent<UIInventoryMenuScreen>();
     menu->cascadeDeactivateToChildren = true;
     menu->tabWindowController = t.window;
     menu->tabArrowController = t.arrow;
     t.window->tabChildren.emplace_back(UIBlockInventoryTab::BuildTab(t.body));
     t.window->tabChildren.emplace_back(UIPickaxeInventoryTab::BuildTab(t.body));
+    t.window->tabChildren.emplace_back(GearTab(t.body));
+    GameObject* furnace = UIFurnaceTab::BuildTab(t.body);
+    auto* furnaceTab = furnace->GetComponent<UIFurnaceTab>();
+    furnaceTab->tabController = t.arrow;
+    furnaceTab->CheckTabAvailable();
+    t.window->tabChildren.emplace_back(furnace);
     t.root->SetActive(true);
     return t.root;
 }

@@ -32,6 +32,8 @@ bool TutorialController::ShouldShowPPSBoost() { return PastTheFirstBiome(); }
 
 bool TutorialController::ShouldOpenNormalChests() { return PastTheFirstBiome(); }
 
+bool TutorialController::FurnaceEnabled() { return PastTheFirstBiome(); }
+
 bool TutorialController::ChestDiscoveryEnabled() {
     return static_cast<int32_t>(BiomeController::TopBiomeUnlocked()) >= static_cast<int32_t>(Biomes::Snow) ||
            PrestigeController::Level > 0;

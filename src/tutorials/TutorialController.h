@@ -23,6 +23,8 @@ public:
     static bool ShouldOpenNormalChests();
     // Chests are found by mining once the third biome is unlocked or after a prestige.
     static bool ChestDiscoveryEnabled();
+    // The furnace opens once a biome past the first is unlocked or after a prestige.
+    static bool FurnaceEnabled();
 
     static void MarkTutorialComplete(TutorialType tutorial) { pendingForTests.erase(tutorial); }
 

@@ -6,6 +6,7 @@
 #include "core/GameModule.h"
 #include "core/TimerController.h"
 #include "engine/Resources.h"
+#include "items/UIHUDFurnaceIndicator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -136,6 +137,7 @@ GameObject* BuildHUD(Transform* parent) {
     }
     hud->runicLoc = RectOf(BuildRunicCount(root->transform()));
     PickaxePowerGUI::Build(root->transform());
+    UIHUDFurnaceIndicator::Build(root->transform());
     hud->menuBarLoc = RectOf(bar);
 
     // Notice dots on the inventory, chest and map buttons.

@@ -1,7 +1,8 @@
 // The inventory screen in the window, over the booted game: the HUD's inventory button opens it on
 // the block tab, where a player holding only Plain blocks finds the Plain group open with its
 // icons, names and counts, and a group's button closes and opens it (once per quarter second).
-// Screenshots of the tabs and popups.
+// Past the first biome its furnace tab swaps the target in the block picker and crafts, which the
+// HUD's little furnace follows. Screenshots of the tabs and popups.
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -9,6 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/WindowTest.h"
+#include "items/FurnaceController.h"
+#include "items/FurnaceIngredientWidget.h"
+#include "items/UIFurnaceBlockSelectScreen.h"
+#include "items/UIFurnaceTab.h"
+#include "items/UIHUDFurnaceIndicator.h"
 #include "mining/BootedGame.h"
 #include "mining/UIBlockBiomeGroup.h"
 #include "mining/UIBlockInventoryTab.h"
@@ -168,6 +174,62 @@ TEST_F(InventoryWindowTest, TheRouletteOpenedByNameStopsOnItsBlock) {
     EXPECT_EQ(roulette->rouletteImage->sprite, finalIcon);
     Step(40);  // the confetti
     Shot("roulette-final.png");
+}
+
+TEST_F(InventoryWindowTest, TheInventoryOpensTheFurnaceWhoseWorkTheHudFollows) {
+    GameData::biomesUnlocked[static_cast<size_t>(Biomes::Desert)] = true;  // the furnace opens past the first biome
+    GameData::AddBlockToInventory(BlockIndex::Dirt, 120, false, 120);
+    GameData::AddBlockToInventory(BlockIndex::Wood, 40, false, 40);
+    UIInventoryMenuScreen* menu = OpenInventory();
+    ASSERT_NE(menu, nullptr);
+    GameObject* furnaceButton = menu->tabArrowController->tabTargetData[UIInventoryMenuScreen::kFurnaceTab].moveTarget->gameObject();
+    ASSERT_TRUE(furnaceButton->activeInHierarchy());
+    ClickOn(furnaceButton, 30);
+    auto* tab = menu->tabWindowController->tabChildren[UIInventoryMenuScreen::kFurnaceTab]->GetComponent<UIFurnaceTab>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isActivated());
+
+    // Swap: the picker lists the Plain blocks with a recipe; Pumpkin's cell chooses it.
+    ClickOn(tab->SwapButton->gameObject(), 30);
+    ASSERT_EQ(manager->GetActiveScreenName(), UIFurnaceBlockSelectScreen::kScreenName);
+    auto* picker = manager->GetScreenComponent<UIFurnaceBlockSelectScreen>();
+    ASSERT_NE(picker, nullptr);
+    UIBlockBiomeGroup* plain = picker->m_widgets.at(Biomes::Plain).get();
+    ASSERT_NE(plain, nullptr);
+    for (int i = 0; i < 60 && plain->m_children.empty(); ++i) Step(1);
+    EXPECT_TRUE(plain->isExpanded()) << "the current biome's group opens";
+    UIBlockWidget* pumpkin = nullptr;
+    for (auto& cell : plain->m_children)
+        if (cell && cell->selectedBlock == BlockIndex::Pumpkin) pumpkin = cell.get();
+    ASSERT_NE(pumpkin, nullptr);
+    Step(20);
+    Shot("furnace-picker.png");
+    ClickOn(pumpkin->gameObject(), 30);
+    EXPECT_EQ(FurnaceController::SelectedBlock, BlockIndex::Pumpkin);
+    EXPECT_EQ(manager->GetActiveScreenName(), ScreenNames::InventoryMenu) << "the choice closes the picker";
+    EXPECT_EQ(tab->outputBlock, BlockIndex::Pumpkin);
+    EXPECT_TRUE(tab->InputBlockImgs[0]->gameObject()->activeSelf());
+    EXPECT_EQ(tab->InputBlockImgs[0]->resourceCount->text, "25");
+    EXPECT_FALSE(tab->CraftButtonOverlay->activeSelf()) << "one Pumpkin is affordable";
+
+    // Craft: the progress shows, the cancel button replaces the craft button, the HUD furnace comes.
+    tab->SetCraftSize(5);
+    EXPECT_EQ(tab->InputBlockImgs[0]->resourceCount->text, "120/125");
+    tab->SetCraftSize(1);
+    ClickOn(tab->CraftButton->gameObject(), 30);
+    ASSERT_TRUE(FurnaceController::FurnaceActive());
+    Seconds(3);
+    EXPECT_TRUE(tab->progressRoot->activeSelf());
+    EXPECT_FALSE(tab->progressText->text.empty());
+    Shot("furnace-tab.png");
+    auto* indicator = Object::FindObjectOfType<UIHUDFurnaceIndicator>();
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_TRUE(indicator->showing);
+    OpenInventory();  // the button again closes the menu
+    EXPECT_EQ(manager->GetActiveScreenName(), ScreenNames::Main);
+    Step(30);
+    EXPECT_FLOAT_EQ(indicator->cg->alpha, 1.0f);
+    Shot("furnace-hud.png");
 }
 
 } // namespace
