@@ -20,6 +20,7 @@
 #include "bosses/RipTideBossScript.h"
 #include "bosses/SonoBossScript.h"
 #include "bosses/UIBossTimer.h"
+#include "bosses/WitchBoss.h"
 #include "engine/Animation.h"
 #include "engine/Camera.h"
 #include "engine/Enum.h"
@@ -93,6 +94,8 @@ BossScript* AddBehaviour(GameObject* root, BossType boss) {
     case BossType::BoleMole: return root->AddComponent<BoleMoleBossScript>();
     case BossType::Paper: return root->AddComponent<PaperBossScript>();
     case BossType::FrankPie: return root->AddComponent<FrankPieBossScript>();
+    case BossType::Witch:
+    case BossType::SpookyWitch: return root->AddComponent<WitchBoss>();
     default: return root->AddComponent<BossScript>();
     }
 }
@@ -375,6 +378,10 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
     if (auto* ripTide = ComponentCast<RipTideBossScript>(script)) BuildRipTideFight(parts, ripTide);
     if (auto* mole = ComponentCast<BoleMoleBossScript>(script)) BuildBoleMoleFight(parts, mole);
     if (auto* frank = ComponentCast<FrankPieBossScript>(script)) BuildFrankPieFight(parts, frank);
+    if (auto* witch = ComponentCast<WitchBoss>(script)) {
+        witch->IsSpookyVersion = boss == BossType::SpookyWitch;
+        BuildWitchFight(parts, witch);
+    }
     return root;
 }
 

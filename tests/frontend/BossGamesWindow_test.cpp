@@ -8,14 +8,19 @@
 #include "bosses/BossControllerNew.h"
 #include "bosses/FrankPieBossScript.h"
 #include "bosses/SonoBossScript.h"
+#include "bosses/WitchBoss.h"
 #include "engine/Camera.h"
 #include "engine/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "mining/BiomeController.h"
 #include "mining/BootedGame.h"
+#include "mining/UIBiomeSelectScreen.h"
+#include "mining/UIBiomeButton.h"
 #include "state/GameBalance.h"
 #include "ui/UIScreenManager.h"
+#include "ui/widgets/UITabbedWindow.h"
 
 using namespace engine;
 
@@ -146,6 +151,51 @@ TEST_F(BossGamesWindowTest, FrankPieIsWonByFindingItsPiesAndHittingItAndLostByIt
     ASSERT_NE(SummonByIndex(index), nullptr);
     Step(30);
     LoseByTheClock("boss-frankpie-lost.png");
+}
+
+TEST_F(BossGamesWindowTest, TheWitchIsWonByRepeatingHerSequencesAndFollowingHerAndLostByHerClock) {
+    for (Biomes b : {Biomes::Plain, Biomes::Desert, Biomes::Snow, Biomes::Cave}) GameData::biomesUnlocked[static_cast<size_t>(b)] = true;
+    auto* witch = ComponentCast<WitchBoss>(SummonByIndex(5));
+    ASSERT_NE(witch, nullptr);
+    Seconds(3.9);  // the intro, and the sequence's second light
+    Shot("boss-witch.png");
+    bool byMenu = true;
+    for (int round = 0; round < 8 && Boss() && witch->CurrentBossHealth > 0; ++round) {
+        SCOPED_TRACE(round);
+        for (int frame = 0; frame < 600 && !witch->matchTargets[0]->clickable; ++frame) Step(1);
+        for (int32_t id : std::vector<int32_t>(witch->TargetOrder()))
+            ClickWorld(witch->matchTargets[static_cast<size_t>(id)]->visibleRoot->transform()->position(), 4);
+        ASSERT_TRUE(witch->IsVulnerable());
+        for (int i = 0; i < WitchBoss::kHitsPerPhase && witch->CurrentBossHealth > 0; ++i) {
+            if (round == 0 && i == 2) Shot("boss-witch-open.png");
+            ClickWorld(witch->transform()->Find("Body")->position(), 3);
+        }
+        if (witch->CurrentBossHealth <= 0) break;
+        Seconds(5.3);  // 2 s to her flight, 2 s to vanish; her line and the portal a second later
+        ASSERT_TRUE(witch->HasFled());
+        if (byMenu) {
+            Shot("boss-witch-fled.png");
+            ClickOn(GameObject::Find("BiomeButton"), 30);
+            auto* window = UIScreenManager::Instance->GetActiveScreenComponent<UITabbedWindow>();
+            ASSERT_NE(window, nullptr) << "the biome menu opens while she is away";
+            auto* map = window->tabChildren[0]->GetComponent<UIBiomeSelectScreen>();
+            ClickOn(map->buttons[static_cast<size_t>(witch->TargetBiome())]->gameObject(), 90);
+            Seconds(2);
+            Shot("boss-witch-followed.png");  // back, her walls in the new biome's colour
+        } else {
+            ClickOn(GameObject::Find("BiomePortal"), 10);
+        }
+        EXPECT_FALSE(witch->HasFled()) << (byMenu ? "followed by the biome menu" : "called back by her portal");
+        byMenu = !byMenu;
+    }
+    EXPECT_LE(witch->CurrentBossHealth, 0);
+    Step(120);
+    EXPECT_EQ(Boss(), nullptr) << "won";
+
+    BossControllerNew::SetTimer(0);
+    ASSERT_NE(SummonByIndex(5), nullptr);
+    Seconds(3.5);
+    LoseByTheClock("boss-witch-lost.png");
 }
 
 } // namespace
