@@ -1,5 +1,7 @@
 #include "pickaxes/PickaxeTemplates.h"
 
+#include "chests/ChestController.h"
+#include "engine/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -36,4 +38,12 @@ Text* PickaxeTemplates::TextAt(GameObject* panel, const std::string& name, int f
     Object::DestroyImmediate(go->GetComponent<Localize>());
     ScreenTemplates::Place(go, {0.5f, 0.5f}, {0, y}, {width, height});
     return go->GetComponent<Text>();
+}
+
+void PickaxeTemplates::ShowChest(Image* image, ChestSize size) {
+    if (!image) return;
+    ChestController* chests = ChestController::instance();
+    const auto* sprite = chests ? chests->GetDisplayDataForSize(size).sprite.get() : nullptr;
+    image->sprite = sprite ? sprite->name : std::string();
+    image->color = sprite ? Color::White() : Color{0.55f, 0.38f, 0.2f, 1};
 }

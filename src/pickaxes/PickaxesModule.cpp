@@ -1,4 +1,5 @@
 // The registration unit of the pickaxes: their pictures and power icons and their class-level state.
+#include "pickaxes/UIPickaxeFeaturePopup.h"
 #include "pickaxes/UIPickaxeInfoPopup.h"
 #include "pickaxes/UIPickaxeLockedPopup.h"
 #include "pickaxes/UIPickaxeStoreTab.h"
@@ -6,6 +7,7 @@
 #include "core/GameModule.h"
 #include "pickaxes/PickaxeArt.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxeFeatureController.h"
 #include "pickaxes/PickaxeGO_Controller.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeModelView.h"
@@ -32,10 +34,12 @@ void ResetState() {
     PickaxePowerController::ResetForTests();
     PickaxeGO_Controller::ResetForTests();
     PickaxeScript::ResetForTests();
+    PickaxeFeatureController::ResetForTests();
 }
 
 void RegisterScreens() {
     UIPickaxeInfoPopup::RegisterTemplate();
+    UIPickaxeFeaturePopup::RegisterTemplate();
     UIPickaxeLockedPopup::RegisterTemplate();
     UIStoreScreen::RegisterTab(UIStoreScreen::kPickaxeTab, "UI_MENUS/STORE_TAB_PICKAXES", UIPickaxeStoreTab::BuildTab);
 }

@@ -5,18 +5,24 @@
 #include <vector>
 
 #include "backend/PFCloudSave.h"
+#include "chests/ChestAnimationNew.h"
+#include "chests/ChestController.h"
+#include "chests/ChestDrops.h"
 #include "core/AudioManager.h"
 #include "core/StandInCalls.h"
 #include "engine/LegacyArithmetic.h"
 #include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/PlayerPrefs.h"
 #include "items/RunicDust.h"
 #include "items/RunicPurchasedParticleSystem.h"
+#include "pickaxes/PickaxeFeatureController.h"
 #include "platform/Purchasing.h"
 #include "platform/Service.h"
 #include "progression/RecordsController.h"
 #include "services/Analytics.h"
 #include "state/GameBalance.h"
+#include "state/GameData.h"
 #include "ui/UIScreenManager.h"
 
 namespace {
@@ -155,6 +161,8 @@ void IAPController::RedeemIAP(IAP product) {
     if (IsSubscriptonIAP(product)) {
         subscribedNow = true;
         SubscriberStatusChanged.Invoke();
+    } else if (IsPickaxeFeature(product)) {
+        GrantPickaxeFeature();
     } else if (RunicRewardForIAP(product, true) > 0) {
         AwardRunicFromIAP(RunicRewardForIAP(product, false));
     } else {
@@ -162,6 +170,24 @@ void IAPController::RedeemIAP(IAP product) {
     }
     if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->CheckBackToRoot();
     PFCloudSave::AttemptSaveWithoutDelay(false);
+}
+
+void IAPController::GrantPickaxeFeature() {
+    PickaxeFeatureController::FeaturePurchased();
+    // The chest opens a frame later, once the purchase's own screens have gone.
+    engine::MainThreadQueue::Enqueue([] {
+        ChestController* chests = ChestController::instance();
+        ChestAnimationNew* scene = chests ? chests->StartChestOpen(ChestSize::pickaxechest, false, false) : nullptr;
+        if (!scene) {
+            // Another opening is on screen: the paid chest waits for it instead of being lost.
+            GameData::chestPendingOpenQueue.push_back(ChestSize::pickaxechest);
+            return;
+        }
+        // The roll's record is reused by the next opening: keep this one's pickaxe now.
+        if (const std::optional<Pickaxe> pick = scene->m_drops ? scene->m_drops->genPickaxe : std::nullopt)
+            scene->AddToCallback([p = *pick] { GameData::PickaxeSpinInAnimation(p); });
+    });
+    PickaxeFeatureController::UpdatePickaxeFeature();
 }
 
 void IAPController::AwardRunicFromIAP(int32_t count) {

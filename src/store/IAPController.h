@@ -2,8 +2,8 @@
 // The store's product catalogue and purchases: the product ids and built-in prices, the runic a
 // pack grants, the subscriber state, and buying through the installed purchasing module
 // (platform::Purchasing). A stand-in for the rest of its subsystem still: the purchase popup, the
-// busy indicator, localised prices from the module, the purchase analytics, special offers and
-// featured pickaxes are not built; a purchase starts the module with the catalogue when it has
+// busy indicator, localised prices from the module, the purchase analytics and special offers
+// are not built; a purchase starts the module with the catalogue when it has
 // not started yet, and a granted purchase is confirmed at once. Main thread only.
 #include <cstdint>
 #include <map>
@@ -44,4 +44,8 @@ public:
     static void AwardRunicFromIAP(int32_t count);
 
     static void ResetForTests();
+
+private:
+    // The featured-pickaxe products: the offer is marked bought and its chest opens.
+    static void GrantPickaxeFeature();
 };

@@ -13,6 +13,7 @@
 #include "core/SceneController.h"
 #include "core/StandInCalls.h"
 #include "mining/BootedGame.h"
+#include "pickaxes/PickaxeFeatureController.h"
 #include "services/PluginController.h"
 #include "ui/PopupViewController.h"
 
@@ -53,13 +54,16 @@ TEST_F(PFVersionCheckTest, TheAnswersKeysReachTheirOwners) {
 
     // The payloads wait for the main scene, and every later start runs them again.
     EXPECT_EQ(StandInCalls::Count("EventController.ProcessEventPayload"), 0);
+    EXPECT_FALSE(PickaxeFeatureController::currentPayload.has_value());
     for (int start = 1; start <= 2; ++start) {
         BossControllerNew::BossRotationList = {BossType::Bunny};
         SceneController::OnMainSceneStart.Invoke();
         EXPECT_EQ(StandInCalls::Count("EventController.ProcessEventPayload"), start);
         EXPECT_EQ(BossControllerNew::BossRotationList, GameBalance::gameBalance->BossRotationDefault)
             << "the boss seasons read again: none, so the default rotation";
-        EXPECT_EQ(StandInCalls::Count("PickaxeFeatureController.SetupPickaxeFeatureFromPayload"), start);
+        ASSERT_TRUE(PickaxeFeatureController::currentPayload.has_value()) << "the offer was set up";
+        EXPECT_EQ(PickaxeFeatureController::currentPayload->pickaxeFeatured, static_cast<Pickaxe>(12));
+        PickaxeFeatureController::currentPayload.reset();
     }
 }
 
