@@ -3,7 +3,13 @@
 #include <algorithm>
 
 #include "bosses/MobControllerNew.h"
-#include "core/StandInCalls.h"
+#include "bosses/MobData.h"
+
+namespace {
+engine::Delegate<void(MobType)> DefeatHandler(DominatingDeviceOfIronScript* s) {
+    return engine::Delegate<void(MobType)>(s, &DominatingDeviceOfIronScript::CheckLastMobDefeated);
+}
+} // namespace
 
 std::optional<MobType> DominatingDeviceOfIronScript::NextInChain(MobType defeated, const std::vector<MobType>& mobsReplaced) {
     if (defeated == MobType::Creep || std::find(mobsReplaced.begin(), mobsReplaced.end(), MobType::Creep) != mobsReplaced.end())
@@ -14,8 +20,15 @@ std::optional<MobType> DominatingDeviceOfIronScript::NextInChain(MobType defeate
 }
 
 void DominatingDeviceOfIronScript::CheckLastMobDefeated(MobType mobDefeated) {
-    // The mobs' records (which kinds a variant replaces) arrive with the mobs; until then only the
-    // plain kinds chain.
-    TW_STAND_IN("MobControllerNew.GetMobData");
-    if (const auto next = NextInChain(mobDefeated, {})) MobControllerNew::SummonMob(*next, 1, false, 0.0f);
+    // A kind whose record is not loaded summons nothing.
+    const std::shared_ptr<MobData> data = MobControllerNew::GetMobData(mobDefeated);
+    if (!data) return;
+    if (const auto next = NextInChain(data->MobType, data->MobsReplaced)) MobControllerNew::SummonMob(*next, 1, false, 0.0f);
 }
+
+void DominatingDeviceOfIronScript::Start() {
+    MobControllerNew::OnMobDefeated.Remove(DefeatHandler(this));
+    MobControllerNew::OnMobDefeated.Add(DefeatHandler(this));
+}
+
+void DominatingDeviceOfIronScript::OnDestroy() { MobControllerNew::OnMobDefeated.Remove(DefeatHandler(this)); }

@@ -4,7 +4,12 @@
 // chain, the contraption's pearls at prestige and the machine popup's two modes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "bosses/BossControllerNew.h"
+#include "bosses/MobControllerNew.h"
+#include "bosses/MobData.h"
 #include "core/SceneController.h"
 #include "engine/ui/Text.h"
 #include "items/EnderPearls.h"
@@ -118,6 +123,47 @@ TEST_F(MythicalMachinesTest, TheIronChainRunsFromAnyCreepToDiamondAndEndsThere) 
         SCOPED_TRACE(std::string(engine::EnumName(c.defeated)));
         EXPECT_EQ(D::NextInChain(c.defeated, c.replaces), c.next);
     }
+}
+
+TEST_F(MythicalMachinesTest, TheStandingDeviceSummonsTheNextCreepOfEachDefeat) {
+    auto live = [](MobType t) {
+        size_t n = 0;
+        if (auto d = MobControllerNew::GetMobData(t))
+            for (const auto& h : d->GameObjectMobs) n += h ? 1 : 0;
+        return n;
+    };
+    // A variant that stands in for the creep, as the mobs' records say.
+    std::optional<MobType> variant;
+    for (const auto& [type, data] : MobControllerNew::GetAllMobData())
+        if (type != MobType::Creep && std::find(data->MobsReplaced.begin(), data->MobsReplaced.end(), MobType::Creep) !=
+                                          data->MobsReplaced.end())
+            variant = type;
+    ASSERT_TRUE(variant.has_value());
+
+    struct Case {
+        MobType defeated;
+        std::optional<MobType> summoned;
+    } cases[] = {{*variant, MobType::IronCreep}, {MobType::IronCreep, MobType::GoldCreep},
+                 {MobType::GoldCreep, MobType::DiamondCreep}, {MobType::DiamondCreep, std::nullopt}};
+    MBC::DeserializeMythicItems({{1, MT::DominatingDeviceOfIron}});
+    Frames(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(engine::EnumName(c.defeated)));
+        MobControllerNew::ClearAllMobs();
+        Frames(2);
+        MobControllerNew::OnMobDefeated.Invoke(c.defeated);
+        RunFor(0.7);
+        for (MobType t : {MobType::IronCreep, MobType::GoldCreep, MobType::DiamondCreep})
+            EXPECT_EQ(live(t), c.summoned == t ? 1u : 0u) << engine::EnumName(t);
+    }
+
+    // Gone with its level: a creep's defeat summons nothing more.
+    MBC::DeserializeMythicItems({{0, MT::DominatingDeviceOfIron}});
+    MobControllerNew::ClearAllMobs();
+    Frames(2);
+    MobControllerNew::OnMobDefeated.Invoke(MobType::Creep);
+    RunFor(0.7);
+    EXPECT_EQ(live(MobType::IronCreep), 0u);
 }
 
 TEST_F(MythicalMachinesTest, TheContraptionPaysItsLevelInPearlsAtEachPrestige) {
