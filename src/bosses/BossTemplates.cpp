@@ -15,6 +15,7 @@
 #include "bosses/FrankPieBossScript.h"
 #include "bosses/MeatloafBossScript.h"
 #include "bosses/PaperBossScript.h"
+#include "bosses/QpidBossScript.h"
 #include "bosses/RadivBossScript.h"
 #include "bosses/RandomEventHelper.h"
 #include "bosses/RipTideBossScript.h"
@@ -93,6 +94,8 @@ BossScript* AddBehaviour(GameObject* root, BossType boss) {
     case BossType::Sono: return root->AddComponent<SonoBossScript>();
     case BossType::BoleMole: return root->AddComponent<BoleMoleBossScript>();
     case BossType::Paper: return root->AddComponent<PaperBossScript>();
+    case BossType::QPID:
+    case BossType::QPIDHeart: return root->AddComponent<QpidBossScript>();
     case BossType::FrankPie: return root->AddComponent<FrankPieBossScript>();
     case BossType::Witch:
     case BossType::SpookyWitch: return root->AddComponent<WitchBoss>();
@@ -376,6 +379,7 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
     const BossTemplateParts parts{root, body, tap, script, health, script->UIParent.get()};
     if (auto* sono = ComponentCast<SonoBossScript>(script)) BuildSonoFight(parts, sono);
     if (auto* ripTide = ComponentCast<RipTideBossScript>(script)) BuildRipTideFight(parts, ripTide);
+    if (auto* qpid = ComponentCast<QpidBossScript>(script)) BuildQpidFight(parts, qpid);
     if (auto* mole = ComponentCast<BoleMoleBossScript>(script)) BuildBoleMoleFight(parts, mole);
     if (auto* frank = ComponentCast<FrankPieBossScript>(script)) BuildFrankPieFight(parts, frank);
     if (auto* witch = ComponentCast<WitchBoss>(script)) {
@@ -394,6 +398,7 @@ void BossTemplates::Register() {
     Resources::RegisterTemplate(kRadivCatchPath, BuildRadivCatch);
     Resources::RegisterTemplate(kPaperCardPath, BuildPaperCard);
     RegisterRipTideTemplates();
+    RegisterQpidTemplates();
     for (BossType boss : EnumValues<BossType>())
         Resources::RegisterTemplate(kPathPrefix + std::string(EnumName(boss)),
                                     [boss](Transform* parent) { return BuildBoss(parent, boss); });

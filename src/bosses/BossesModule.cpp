@@ -7,6 +7,7 @@
 #include "bosses/BossTemplates.h"
 #include "bosses/MobControllerNew.h"
 #include "bosses/MobTemplates.h"
+#include "bosses/QpidMatchMakerHelper.h"
 #include "core/GameModule.h"
 #include "engine/Object.h"
 
@@ -27,6 +28,7 @@ void BuildMainScene() {
 void ResetState() {
     BossControllerNew::ResetForTests();
     MobControllerNew::ResetForTests();
+    QpidMatchMakerHelper::CurrentRolledMob = MobType::CreepQPIDMatch1;
 }
 } // namespace
 

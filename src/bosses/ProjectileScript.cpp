@@ -1,8 +1,11 @@
 #include "bosses/ProjectileScript.h"
 
+#include "bosses/BossHealthHelper.h"
 #include "bosses/BossScript.h"
+#include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "fx/MoveTowardsHelpers.h"
 
 using namespace engine;
@@ -38,4 +41,28 @@ void ProjectileScript::DeflectLeft() {
         pos->speed = 10;
     }
     if (MoveTowardsGameObjectHelper* homing = MoveTowardsHelperInstance.get()) homing->speed = 0;
+}
+
+void ProjectileScript::SetUpForBoss(BossScript* boss, Handle<Transform> target, BossInvulnerableHelper* vulnerable) {
+    BossInstance = boss;
+    if (MoveTowardsGameObjectHelper* homing = MoveTowardsHelperInstance.get()) {
+        homing->TransformToMoveTowards = std::move(target);
+        homing->set_enabled(false);
+    }
+    if (vulnerable) OnCollisionEnterCallback.AddListener(Action(vulnerable, &BossInvulnerableHelper::RegisterHit));
+}
+
+Renderer* BuildProjectileBody(GameObject* go, ProjectileScript* script, Color color, float speed) {
+    auto* collider = go->AddComponent<SphereCollider>();
+    collider->radius = 0.35f;
+    collider->isTrigger = true;
+    collider->set_enabled(false);
+    go->AddComponent<Rigidbody>()->set_isKinematic(true);
+    auto* look = go->AddComponent<MeshRenderer>();
+    look->color = color;
+    auto* homing = go->AddComponent<MoveTowardsGameObjectHelper>();
+    homing->speed = speed;
+    script->MoveTowardsHelperInstance = homing;
+    script->thisCollider = collider;
+    return look;
 }

@@ -4,14 +4,17 @@
 // in templates) fires OnCollisionEnterCallback and explodes. Either way it goes.
 #include <memory>
 
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/SceneEvent.h"
 
+class BossInvulnerableHelper;
 class BossScript;
 class MoveTowardsGameObjectHelper;
 class MoveTowardsPosHelper;
 namespace engine {
 class Collider;
+class Renderer;
 class Template;
 }
 
@@ -31,6 +34,10 @@ public:
     void SummonExplosion();
     void DeflectLeft();
     void MarkAsHitByPlayer() { HasBeenHitByPlayer = true; }
+    // A projectile its boss has just spawned: it belongs to the boss, homes on the target once
+    // thrown (the mover waits until then), and each counted arrival is a hit on the fight's
+    // invulnerability.
+    void SetUpForBoss(BossScript* boss, engine::Handle<engine::Transform> target, BossInvulnerableHelper* vulnerable);
 
     // The contact handler: another collider entered the projectile's trigger.
     void OnTriggerEnter(engine::GameObject* other) override;
@@ -38,3 +45,8 @@ public:
 protected:
     bool WantsUpdate() const override { return false; }
 };
+
+// The body of a projectile template on `go`, wired to its script: a trigger sphere that the throw
+// switches on, a kinematic body so that the trigger meets what it flies into, the look and the
+// homing mover. The renderer, for the template's own looks.
+engine::Renderer* BuildProjectileBody(engine::GameObject* go, ProjectileScript* script, engine::Color color, float speed);

@@ -38,13 +38,7 @@ void RipTideBossScript::SpawnProjectile() {
     auto* script = go->GetComponent<RipTideProjectileScript>();
     RipTideProjectileScriptInstance = script;
     if (!script) return;
-    script->BossInstance = this;
-    if (MoveTowardsGameObjectHelper* homing = script->MoveTowardsHelperInstance.get()) {
-        homing->TransformToMoveTowards = CameraTransform;
-        homing->set_enabled(false);
-    }
-    if (BossInvulnerableHelper* vulnerable = BossVulnerableInstance.get())
-        script->OnCollisionEnterCallback.AddListener(Action(vulnerable, &BossInvulnerableHelper::RegisterHit));
+    script->SetUpForBoss(this, CameraTransform, BossVulnerableInstance.get());
 }
 
 void RipTideBossScript::ActivateProjectile() {
@@ -145,16 +139,8 @@ constexpr float kProjectileSpeed = 2.5f;
 
 GameObject* BuildProjectile(Transform* parent) {
     GameObject* go = GameObject::Create("RipTideProjectile", parent);
-    auto* collider = go->AddComponent<SphereCollider>();
-    collider->radius = 0.35f;
-    collider->isTrigger = true;
-    collider->set_enabled(false);  // the throw switches it on
-    go->AddComponent<MeshRenderer>()->color = {0.3f, 0.85f, 0.95f, 1};
-    auto* homing = go->AddComponent<MoveTowardsGameObjectHelper>();
-    homing->speed = kProjectileSpeed;
     auto* script = go->AddComponent<RipTideProjectileScript>();
-    script->MoveTowardsHelperInstance = homing;
-    script->thisCollider = collider;
+    BuildProjectileBody(go, script, {0.3f, 0.85f, 0.95f, 1}, kProjectileSpeed);
     // A click on the projectile sends it back.
     go->AddComponent<OnMouseDownHelper>()->CallbackHit.AddPersistentListener(script, &RipTideProjectileScript::ReflectBackToRipTide,
                                                                             "ReflectBackToRipTide");

@@ -1,12 +1,17 @@
 // The bosses with games of their own, in the window over the booted game: each comes by the
 // rotation's index through the summon button, is won by clicks on its pieces, and is lost once
-// its clock runs out. Screenshots: each fight, and each after its loss.
+// its clock runs out. Screenshots: each fight, and each after its loss; Qpid's colour game.
 #include <string>
 
 #include "WindowTest.h"
 #include "bosses/BoleMoleBossScript.h"
 #include "bosses/BossControllerNew.h"
 #include "bosses/FrankPieBossScript.h"
+#include "bosses/MobData.h"
+#include "bosses/MobGameObject.h"
+#include "bosses/ProjectileScript.h"
+#include "bosses/QpidBossScript.h"
+#include "bosses/QpidMatchMakerHelper.h"
 #include "bosses/SonoBossScript.h"
 #include "bosses/WitchBoss.h"
 #include "engine/Camera.h"
@@ -36,6 +41,7 @@ protected:
     BossScript* SummonByIndex(int index) {
         BossControllerNew::BossRotationList = GameBalance::gameBalance->BossRotationDefault;
         BossControllerNew::BossRotationList.push_back(BossType::FrankPie);
+        BossControllerNew::BossRotationList.push_back(BossType::QPID);
         BossControllerNew::BossSummonIndex = index;
         BossControllerNew::blocksForSummon = 100;
         BossControllerNew::SetTimer(1);  // the last second of the cooldown
@@ -196,6 +202,59 @@ TEST_F(BossGamesWindowTest, TheWitchIsWonByRepeatingHerSequencesAndFollowingHerA
     ASSERT_NE(SummonByIndex(5), nullptr);
     Seconds(3.5);
     LoseByTheClock("boss-witch-lost.png");
+}
+
+TEST_F(BossGamesWindowTest, QpidIsOpenedByClickedProjectilesAndHurtByKillsOfItsColour) {
+    const int index = static_cast<int>(GameBalance::gameBalance->BossRotationDefault.size()) + 1;
+    auto* qpid = ComponentCast<QpidBossScript>(SummonByIndex(index));
+    ASSERT_NE(qpid, nullptr);
+    auto* match = qpid->GetComponent<QpidMatchMakerHelper>();
+    ClickBoss();
+    EXPECT_EQ(qpid->CurrentBossHealth, qpid->TotalBossHealth) << "closed at first";
+    // Each projectile is clicked on its way; arriving marked, it counts.
+    for (int returned = 0; returned < 2 && !match->m_mobsSpawning; ++returned) {
+        for (int frame = 0; frame < 60 * 8 && !qpid->QPIDProjInstance; ++frame) Step(1);
+        ASSERT_TRUE(qpid->QPIDProjInstance) << "thrown on the beat";
+        Step(20);
+        if (returned == 0) Shot("boss-qpid.png");
+        ClickWorld(qpid->QPIDProjInstance->transform()->position());
+        EXPECT_TRUE(qpid->QPidProjScriptInstance->HasBeenHitByPlayer);
+        if (returned == 0) Shot("boss-qpid-returned.png");
+        for (int frame = 0; frame < 60 * 4 && qpid->QPIDProjInstance; ++frame) Step(1);
+    }
+    ASSERT_TRUE(match->m_mobsSpawning) << "two returns start the colour game";
+    Step(90);
+    Shot("boss-qpid-colours.png");
+    // A mob of Qpid's colour, clicked until it dies, hurts Qpid.
+    const int32_t before = qpid->CurrentBossHealth;
+    bool matched = false;
+    for (int frame = 0; frame < 60 * 10 && !matched && match->m_mobsSpawning; ++frame) {
+        MobGameObject* right = nullptr;
+        for (GameObject* go : MobGameObject::MobsOnScreen())
+            if (auto* m = go->GetComponent<MobGameObject>(); m->MobDataToUse->MobType == QpidMatchMakerHelper::CurrentRolledMob) right = m;
+        if (!right || Tween::IsTweening(right->gameObject()) || !right->thisCollider->enabled()) {
+            Step(1);
+            continue;
+        }
+        Handle<MobGameObject> h(right);
+        ClickWorld(right->transform()->position(), 8);
+        matched = !h;
+    }
+    ASSERT_TRUE(matched);
+    EXPECT_LE(qpid->CurrentBossHealth, before - 2);
+    Step(2);
+    Shot("boss-qpid-match.png");
+    // Open to clicks while the game runs: won by clicks on the shape.
+    for (int frame = 0; frame < 60 * 12 && Boss() && qpid->CurrentBossHealth > 0; ++frame) ClickBoss();
+    EXPECT_LE(qpid->CurrentBossHealth, 0);
+    Step(120);
+    EXPECT_EQ(Boss(), nullptr) << "won";
+    EXPECT_TRUE(MobGameObject::MobsOnScreen().empty()) << "the game's mobs went with it";
+
+    BossControllerNew::SetTimer(0);
+    ASSERT_NE(SummonByIndex(index), nullptr);
+    Step(30);
+    LoseByTheClock("boss-qpid-lost.png");
 }
 
 } // namespace
