@@ -168,6 +168,8 @@ void BuildRipTideFight(const BossTemplateParts& parts, RipTideBossScript* ripTid
     vulnerable->HitsRequiredToMakeVulnerable = 3;
     ripTide->BossVulnerableInstance = vulnerable;
     parts.health->IsInvulnerable = true;
+    // Enough arrivals open RipTide to clicks; the turn-around after a completed rally closes it.
+    vulnerable->OnVulnerableCallback.AddPersistentListener(vulnerable, "Open", [health = parts.health] { health->IsInvulnerable = false; });
 
     // The beat throws; a completed rally makes RipTide hurtable for a few clicks.
     ripTide->onBossActivate.AddPersistentListener(ripTide, &RipTideBossScript::StartMainGamePlayLoop, "StartMainGamePlayLoop");

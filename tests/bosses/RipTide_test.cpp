@@ -1,5 +1,5 @@
-// RipTide's rally: the returns a rally needs, the caps of returns and speed, and the beat that
-// never reaches a boss that is gone.
+// RipTide's rally: the returns a rally needs and the arrivals that open RipTide to clicks, the caps
+// of returns and speed, and the beat that never reaches a boss that is gone.
 #include <gtest/gtest.h>
 
 #include "bosses/BossHealthHelper.h"
@@ -33,6 +33,8 @@ protected:
 TEST_F(RipTideTest, ARallyOfTwoReturnsHitsRipTideThreeTimesAndThenExplodes) {
     RipTideBossScript* boss = Fight();
     ASSERT_NE(boss, nullptr);
+    Hit(boss);
+    EXPECT_EQ(boss->CurrentBossHealth, boss->TotalBossHealth) << "closed until the projectile hits it";
     boss->StartingBounces = 2;
     boss->MaxBounceCount = 9;
     const int32_t before = boss->BossVulnerableInstance->CurrentHits;
@@ -54,6 +56,8 @@ TEST_F(RipTideTest, ARallyOfTwoReturnsHitsRipTideThreeTimesAndThenExplodes) {
     EXPECT_EQ(boss->BossVulnerableInstance->CurrentHits - before, 3);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(boss->StartingBounces, 3) << "the next rally needs one more";
+    Hit(boss);
+    EXPECT_EQ(boss->CurrentBossHealth, boss->TotalBossHealth - 1) << "three arrivals open it to clicks";
     Frames(1);
     EXPECT_FALSE(h) << "exploded on RipTide";
 }

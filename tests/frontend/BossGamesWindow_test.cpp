@@ -6,12 +6,14 @@
 #include "WindowTest.h"
 #include "bosses/BoleMoleBossScript.h"
 #include "bosses/BossControllerNew.h"
+#include "bosses/BossHealthHelper.h"
 #include "bosses/FrankPieBossScript.h"
 #include "bosses/MobData.h"
 #include "bosses/MobGameObject.h"
 #include "bosses/ProjectileScript.h"
 #include "bosses/QpidBossScript.h"
 #include "bosses/QpidMatchMakerHelper.h"
+#include "bosses/RipTideBossScript.h"
 #include "bosses/SonoBossScript.h"
 #include "bosses/WitchBoss.h"
 #include "engine/Camera.h"
@@ -19,6 +21,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "fx/MoveTowardsHelpers.h"
 #include "mining/BiomeController.h"
 #include "mining/BootedGame.h"
 #include "mining/UIBiomeSelectScreen.h"
@@ -202,6 +205,35 @@ TEST_F(BossGamesWindowTest, TheWitchIsWonByRepeatingHerSequencesAndFollowingHerA
     ASSERT_NE(SummonByIndex(5), nullptr);
     Seconds(3.5);
     LoseByTheClock("boss-witch-lost.png");
+}
+
+TEST_F(BossGamesWindowTest, RipTideIsOpenedByARallyOfClickedReturnsAndThenHurtByClicks) {
+    auto* ripTide = ComponentCast<RipTideBossScript>(SummonByIndex(2));
+    ASSERT_NE(ripTide, nullptr);
+    auto* health = ripTide->GetComponent<BossHealthHelper>();
+    bool shotThrow = false, shotOpen = false;
+    int returns = 0;
+    for (int frame = 0; frame < 60 * 45 && Boss() && ripTide->CurrentBossHealth > 0; ++frame) {
+        RipTideProjectileScript* p = ripTide->RipTideProjectileScriptInstance.get();
+        const bool coming = p && p->thisCollider->enabled() &&
+                            p->MoveTowardsHelperInstance->TransformToMoveTowards.get() == ripTide->CameraTransform.get();
+        // Sent back once it has come halfway down to the player.
+        if (coming && p->transform()->position().y < ripTide->CameraTransform->position().y + 2.5f) {
+            if (!shotThrow) Shot("boss-riptide.png");
+            shotThrow = true;
+            ClickWorld(p->transform()->position(), 1);
+            ++returns;
+        } else if (!health->IsInvulnerable) {
+            if (!shotOpen) Shot("boss-riptide-open.png");
+            shotOpen = true;
+            ClickBoss();
+        } else {
+            Step(1);
+        }
+    }
+    EXPECT_GT(returns, 2);
+    EXPECT_TRUE(shotOpen) << "the rally's arrivals opened RipTide";
+    EXPECT_LT(ripTide->CurrentBossHealth, ripTide->TotalBossHealth) << "and clicks hurt it";
 }
 
 TEST_F(BossGamesWindowTest, QpidIsOpenedByClickedProjectilesAndHurtByKillsOfItsColour) {
