@@ -196,6 +196,24 @@ TEST_F(MobsTest, ASnowballBonusStopsAtTheFirstEntryThatSkipsIt) {
     Frames(1);
 }
 
+TEST_F(MobsTest, AMobKilledTwiceInOneFramePaysAndCountsOnce) {
+    auto d = std::make_shared<MobData>();
+    d->MobType = MobType::IronCreep;
+    d->BlockTypeAward = {{BlockIndex::Dirt, {2, 2}, true, 0, false, false}};
+    const int32_t wins = RecordsController::GetIntRecord(Record::MobCreepWins);
+    int defeated = 0;
+    auto handler = Delegate<void(MobType)>::Keyed(this, 2, [&defeated](MobType) { ++defeated; });
+    MobControllerNew::OnMobDefeated.Add(handler);
+    MobGameObject* mob = Loose(d);
+    mob->EndMobAndAward({0, 0}, 1);  // a snowball
+    mob->EndMobAndAward({0, 0}, 0);  // and a click in the same frame
+    EXPECT_EQ(GameData::GetBlockCount(BlockIndex::Dirt), 2 + 1);
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::MobCreepWins), wins + 1);
+    EXPECT_EQ(defeated, 1);
+    MobControllerNew::OnMobDefeated.Remove(handler);
+    Frames(1);
+}
+
 TEST_F(MobsTest, KillsCountInTheirRecordsAndAlwaysRaiseTheEvent) {
     const struct {
         MobType type;
