@@ -1,11 +1,13 @@
 // The Qpid fight: a clicked projectile counts a hit when it arrives and one left alone costs the
 // clock; two hits open Qpid and start the colour game, whose forced right colours, matching kills
-// and end are checked on the match-maker; nothing reaches a Qpid that is gone.
+// and end are checked on the match-maker; the Heart Qpid is the same fight; nothing reaches a
+// Qpid that is gone.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
+#include "bosses/BossData.h"
 #include "bosses/BossHealthHelper.h"
 #include "bosses/BossTest.h"
 #include "bosses/MobControllerNew.h"
@@ -151,6 +153,17 @@ TEST_F(QpidTest, MatchingKillsHurtThroughTheInvulnerabilityUntilTheGameEnds) {
     match->EndGame(false);
     MobControllerNew::UpdateMobTrackers(kRed);
     EXPECT_EQ(Health(boss), health - 6) << "a kill after the end does no damage";
+}
+
+TEST_F(QpidTest, TheHeartQpidFightsTheSameWayWithItsOwnData) {
+    auto* heart = ComponentCast<QpidBossScript>(Summon(BossType::QPIDHeart));
+    ASSERT_NE(heart, nullptr);
+    ASSERT_NE(heart->BossDataObj, nullptr);
+    EXPECT_EQ(heart->BossDataObj->BossType, BossType::QPIDHeart);
+    auto* helper = heart->GetComponent<QpidMatchMakerHelper>();
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(helper->mobsToSpawn.size(), 3u);
+    EXPECT_TRUE(heart->GetComponent<BossHealthHelper>()->IsInvulnerable);
 }
 
 TEST_F(QpidTest, NoBeatKillOrProjectileReachesAQpidThatIsGone) {
