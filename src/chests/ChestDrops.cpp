@@ -116,7 +116,7 @@ std::string ChestDrops::Describe() const {
     if (genSeasonalItem) add("seasonal item " + name(*genSeasonalItem));
     if (genChestTreasure) add("treasure " + name(*genChestTreasure));
     if (genSeasonalTreasure) add("seasonal treasure " + name(*genSeasonalTreasure));
-    for (const ArtifactData& a : genArtifacts) add("artifact power " + std::to_string(a.basePowerLevel));
+    for (const auto& a : genArtifacts) add("artifact power " + std::to_string(a->basePowerLevel));
     for (const ChestSeasonalGearDropData& g : specificSeasonalGearDrops)
         add("seasonal gear " + (g.isItem ? name(g.itemEnum) : name(g.treasureEnum)) + " x" + std::to_string(g.dropAmount));
     if (runicDrop) add("runic " + std::to_string(*runicDrop));

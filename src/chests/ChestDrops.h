@@ -6,6 +6,7 @@
 // the game's three seeded generators, so one seed and one player state give one roll. Main thread.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,7 +68,7 @@ public:
     std::optional<SeasonalTreasure> genSeasonalTreasure;
     std::optional<Pickaxe> genPickaxe;
     std::optional<int32_t> runicDrop;
-    std::vector<ArtifactData> genArtifacts;
+    std::vector<std::shared_ptr<ArtifactData>> genArtifacts;  // rolled by ArtifactController::GenerateNewArtifact
     std::vector<AbilityType> generatedAbilities;
     std::vector<int32_t> abilityQuantity;  // the cards of each generated ability
     std::vector<ChestSeasonalGearDropData> specificSeasonalGearDrops;

@@ -1,5 +1,7 @@
 #include "core/ResourceManager.h"
 
+#include <random>
+#include <string>
 #include <typeinfo>
 
 #include "core/AudioManager.h"
@@ -7,6 +9,7 @@
 #include "core/SceneHelpers.h"
 #include "engine/Audio.h"
 #include "engine/Components.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
@@ -176,27 +179,33 @@ ResourceManager::LockedRandom ResourceManager::rand;
 
 // ---- the shared generator --------------------------------------------------------------------
 
-ResourceManager::LockedRandom::LockedRandom() : gen_(std::random_device{}()) {}
-ResourceManager::LockedRandom::LockedRandom(uint32_t seed) : gen_(seed) {}
+namespace {
+int32_t SeedWord(uint32_t seed) { return static_cast<int32_t>(seed); }  // the same 32 bits, signed
+} // namespace
+
+ResourceManager::LockedRandom::LockedRandom() : gen_(SeedWord(std::random_device{}())) {}
+ResourceManager::LockedRandom::LockedRandom(uint32_t seed) : gen_(SeedWord(seed)) {}
 
 void ResourceManager::LockedRandom::Seed(uint32_t seed) {
     std::lock_guard lock(mutex_);
-    gen_.seed(seed);
+    gen_ = SeededRandom(SeedWord(seed));
 }
 
 double ResourceManager::LockedRandom::NextDouble() {
     std::lock_guard lock(mutex_);
-    // 53 random bits over 2^53: never 1.0, unlike the library's canonical form on some builds.
-    const uint64_t hi = gen_() >> 5;  // 27 bits
-    const uint64_t lo = gen_() >> 6;  // 26 bits
-    return static_cast<double>((hi << 26) | lo) / 9007199254740992.0;
+    return gen_.NextDouble();
 }
 
 int32_t ResourceManager::LockedRandom::Next(int32_t minValue, int32_t maxValue) {
-    if (maxValue <= minValue) return minValue;
+    if (maxValue < minValue) {
+        // A weight total can come out negative from a server balance (weights wrap when added);
+        // the draw then takes the lower bound, as it always has, instead of ending the game.
+        engine::Debug::LogError("ResourceManager.rand: the range " + std::to_string(minValue) + " .. " +
+                                std::to_string(maxValue) + " is empty; " + std::to_string(minValue) + " is taken");
+        return minValue;
+    }
     std::lock_guard lock(mutex_);
-    std::uniform_int_distribution<int64_t> d(minValue, static_cast<int64_t>(maxValue) - 1);
-    return static_cast<int32_t>(d(gen_));
+    return gen_.Next(minValue, maxValue);
 }
 
 int32_t ResourceManager::LockedRandom::Next() { return Next(0, 2147483647); }

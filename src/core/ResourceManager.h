@@ -15,7 +15,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "engine/Enum.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "items/SeededRandom.h"
 
 class InventoryPop;
 class PopupViewController;
@@ -103,24 +103,26 @@ public:
     // The named sounds of the game (the names are spelled as the save data and callers know them).
     TW_NESTED_ENUM(AudioLabel, int32_t, TW_AUDIO_LABEL_MEMBERS)
 
-    // The shared random generator: uniform doubles in [0, 1) and integers in a half-open range.
-    // Every draw is locked, so any thread may draw; still, a worker makes its own generator from
-    // the seed its snapshot carries (RandomSources::WorkerSeed), so that what the main thread
-    // draws never depends on when a worker ran.
+    // The shared random generator, a SeededRandom: uniform doubles in [0, 1) and integers in a
+    // half-open range. Every draw is locked, so any thread may draw; still, a worker makes its own
+    // generator from the seed its snapshot carries (RandomSources::WorkerSeed), so that what the
+    // main thread draws never depends on when a worker ran.
     class LockedRandom {
     public:
         LockedRandom();  // fresh entropy, until RandomSources seeds it
         explicit LockedRandom(uint32_t seed);
+        // The seed's bits taken as a signed word.
         void Seed(uint32_t seed);
         double NextDouble();
-        // minValue when maxValue <= minValue.
+        // minValue without a draw when maxValue equals minValue; below it, minValue too, with a
+        // logged error (the seeded generator itself would throw).
         int32_t Next(int32_t minValue, int32_t maxValue);
         int32_t Next(int32_t maxValue) { return Next(0, maxValue); }
         int32_t Next();  // [0, 2^31 - 1)
 
     private:
         std::mutex mutex_;
-        std::mt19937 gen_;
+        SeededRandom gen_;
     };
 
     // The legacy immediate-mode GUI's style, until that GUI exists: the normal background and

@@ -70,6 +70,9 @@ public:
     // ---- Cached and server copies (GameBalanceLoader.cpp) ----
     // Reads "gb.json" of the storage folder on a worker thread and applies it when it passes.
     static void CheckLocalBalance();
+    // A read of the cached copy is under way: what is rolled from the balance (the artifacts)
+    // waits for its outcome, so one save gives the same result on every start.
+    static bool LocalBalancePending() { return localChecksPending_ > 0; }
     // Asks the server for a copy; without a session, one forced login and one retry.
     static void CheckCloudBalance(bool retryCall);
     // The server's answer: an error text, or the document (absent when the script returned none).
@@ -116,6 +119,11 @@ public:
 
     // A fresh default record, no subscribers.
     static void ResetForTests();
+
+private:
+    static inline int32_t localChecksPending_ = 0;
+
+public:
 
     // ---- Identity and integrity ----
     std::string GameBalanceVersionString = CurrentGameBalanceVersionString;

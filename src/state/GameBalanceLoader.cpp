@@ -12,6 +12,7 @@
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
+#include "items/ArtifactController.h"
 #include "mining/BiomeController.h"
 #include "pickaxes/PickaxeController.h"
 #include "platform/Backend.h"
@@ -46,7 +47,11 @@ void GameBalance::CheckLocalBalance() {
         return;
     }
     if (!exists) return;
-    auto report = [](const std::string& error) { GameBalanceReport::Error("Exception", "CheckLocalBalanceThread:" + error); };
+    ++localChecksPending_;
+    auto report = [](const std::string& error) {
+        --localChecksPending_;
+        GameBalanceReport::Error("Exception", "CheckLocalBalanceThread:" + error);
+    };
     engine::WorkerThreads::Run(
         [path, report] {
             std::string error;
@@ -56,8 +61,9 @@ void GameBalance::CheckLocalBalance() {
             else
                 error = "could not read " + path;
             engine::MainThreadQueue::Enqueue([candidate, error, report] {
-                if (candidate) InitGameBalance(candidate);
-                else report(error);
+                if (!candidate) return report(error);
+                --localChecksPending_;
+                InitGameBalance(candidate);
             });
         },
         report);
@@ -117,6 +123,7 @@ bool GameBalance::InitGameBalance(std::shared_ptr<GameBalance> candidate) {
     GameData::updatePPS();
     BiomeCosts::ClearData();
     ItemCostTiers::ClearData();
+    ArtifactController::ClearArtifactCostCache();
 
     OnGameBalanceRefreshed.Invoke();
     engine::Debug::Log("GameBalance applied, version " + gameBalance->GameBalanceVersionString + "." +
@@ -147,5 +154,6 @@ void GameBalance::SaveGameBalanceData(std::shared_ptr<GameBalance> record) {
 void GameBalance::ResetForTests() {
     gameBalance = std::make_shared<GameBalance>();
     CurrentGameBalanceMinorVersionNumber = 0;
+    localChecksPending_ = 0;
     OnGameBalanceRefreshed.Clear();
 }

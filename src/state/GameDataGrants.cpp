@@ -134,7 +134,7 @@ void GameData::handleChestDrops(const ChestDrops& newChest) {
 
     if (newChest.runicDrop && Granted(*newChest.runicDrop, "runic"))
         RunicDust::Award(*newChest.runicDrop, RunicDust::RunicRewardOrigins::FreeChest);
-    for (const ArtifactData& artifact : newChest.genArtifacts) ArtifactController::AddNewArtifact(artifact);
+    for (const auto& artifact : newChest.genArtifacts) ArtifactController::AddNewArtifact(artifact);
     const size_t abilities = PairedLength(newChest.generatedAbilities.size(), newChest.abilityQuantity.size(), "ability");
     for (size_t i = 0; i < abilities; ++i)
         AddAbilityCards(newChest.generatedAbilities[i], newChest.abilityQuantity[i]);

@@ -9,6 +9,7 @@
 #include "AbilityTest.h"
 #include "abilities/AbilitySaveData.h"
 #include "abilities/BucketAbility.h"
+#include "abilities/SkillController.h"
 #include "core/GameLogic.h"
 #include "core/GameStateReset.h"
 #include "core/SceneController.h"
@@ -303,7 +304,11 @@ protected:
 
 TEST_F(AbilityRoundTripTest, EverythingAboutTheAbilitiesSurvivesARestart) {
     ASSERT_TRUE(Boot());
-    AbilityController::AddAbilitySlot(Origin::SkillTree, true);
+    // The skill tree's slot is the bought skill's: every full skill refresh (the artifacts' after
+    // a load among them) sets it from the skill.
+    SkillController::ForceSkillUpgrade(SkillType::AddAbilitySlot, 1);
+    SkillController::HandleSingleUnlock(SkillType::AddAbilitySlot);
+    ASSERT_TRUE(AbilityController::IsSpecialSlotUnlocked(Origin::SkillTree));
     AbilityController::AddAbilitySlot(Origin::EnderShop, true);
     const A types[] = {A::TNT, A::Drill, A::LightningStrike, A::Bucket, A::Potato};
     const int32_t cooldowns[] = {140, 0, 500, 60, 0};

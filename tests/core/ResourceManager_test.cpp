@@ -99,7 +99,12 @@ TEST_F(ResourceManagerTest, RollForChanceEdges) {
 
     // The generator's ranges.
     EXPECT_EQ(ResourceManager::rand.Next(5, 5), 5);
-    EXPECT_EQ(ResourceManager::rand.Next(9, 2), 9);
+    {
+        // An empty range takes its lower bound and draws nothing.
+        ResourceManager::rand.Seed(1);
+        EXPECT_EQ(ResourceManager::rand.Next(9, 2), 9);
+        EXPECT_EQ(ResourceManager::rand.Next(0, 100), 36) << "the first draw of seed 1";
+    }
     for (int i = 0; i < 500; ++i) {
         const double d = ResourceManager::rand.NextDouble();
         ASSERT_GE(d, 0.0);

@@ -71,6 +71,9 @@ EncryptPrefs DistinctPlayableRecord() {
     // Current saves keep the abilities' uses in their containers, not in the old counters.
     base.spellUsageCounter = base.potionUsageCounter = base.tntUsageCounter = base.drillUsageCounter = 0;
     base.activePickaxe = Pickaxe::Diamond;  // equipped, so owned
+    // An artifact is held or equipped; a special slot is kept once, while unlocked.
+    for (auto& state : *base.artifactState) state = 1;
+    base.ArtifactAdditionalSlots = std::vector<AbilitySlotStruct>{{true, AbilityController::OriginSlot::EnderShop}};
     int32_t source = 0;  // buffs of sources the game defines, one per source
     for (auto& e : *base.StatusEffects) e.statusSource = static_cast<StatusSource>(source++);
     (*base.pickAxesUnlocked)[static_cast<size_t>(Pickaxe::Diamond)] = true;
