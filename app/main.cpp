@@ -71,13 +71,15 @@ void Usage(std::FILE* out) {
                  "  --chest KIND        put a chest of KIND (iron, tutorial...) into a slot and start its unlock\n"
                  "  --open-chests K,K   roll and grant chests of these kinds in turn, logging what each gave\n"
                  "  --craft BLOCK N     start the furnace on N blocks of BLOCK (Pumpkin...), its ingredients given\n"
+                 "  --artifact LEVEL    hand over a new artifact of power LEVEL (repeat for more)\n"
+                 "  --pearls N          award N ender pearls\n"
                  "  --help              show this text\n");
 }
 
 // Options that run a debug command once the main scene is up; a comma in the value separates the
 // command's arguments.
 constexpr std::pair<std::string_view, const char*> kCommandOptions[] = {
-    {"--gear", "gear"}, {"--chest", "chest"}, {"--open-chests", "openchests"}};
+    {"--gear", "gear"}, {"--chest", "chest"}, {"--open-chests", "openchests"}, {"--artifact", "artifact"}, {"--pearls", "pearls"}};
 
 DebugCommands::Args SplitArgs(std::string_view value) {
     DebugCommands::Args args;

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "items/RunicMachineAvailablePip.h"
+#include "items/UIArtifactTab.h"
 #include "items/UIRunicMachineTab.h"
 #include "tutorials/TutorialController.h"
 #include "ui/UIHUDController.h"
@@ -28,10 +29,7 @@ void UIPlayerEquipMenuScreen::Activate() {
     UISubcanvas::Activate();
     CheckFTEConditions();
     if (RunicMachineAvailablePip* pip = runicMachinePip.get()) pip->CheckForEnable();
-    // The tabs went out with the menu; the one shown last comes back with it (the first show
-    // opens tab 0 itself).
-    if (UITabbedWindow* window = tabWindowController.get(); window && window->FirstShowDone())
-        window->ToggleWindowActive(window->m_lastIndex, true);
+    TabbedMenuTemplate::ReopenLastTab(tabWindowController.get());
 }
 
 void UIPlayerEquipMenuScreen::CheckFTEConditions() {
@@ -55,6 +53,10 @@ void UIPlayerEquipMenuScreen::CheckFTEConditions() {
     } else if (GameObject* cover = SkillTreeFTECover.get(); cover && cover->activeSelf()) {
         cover->SetActive(false);
     }
+    if (UIArtifactTab* artifacts = artifactTab.get(); artifacts && !artifacts->CheckFTEVisible()) {
+        arrow->DisableButton(UIArtifactTab::kTabIndex);
+        if (window->m_lastIndex == UIArtifactTab::kTabIndex) window->ShowTabIndex(0);
+    }
     if (UIRunicMachineTab::CheckForRunicMachineEnabled()) {
         arrow->EnableButton(UIRunicMachineTab::kTabIndex);
     } else {
@@ -75,25 +77,10 @@ namespace {
 constexpr std::array<const char*, UIPlayerEquipMenuScreen::kTabCount> kTabTerms{
     "UI_MENUS/EQUIP_TAB_ABILITIES", "UI_MENUS/EQUIP_TAB_SKILLS", "UI_MENUS/EQUIP_TAB_ARTIFACTS", "UI_MENUS/EQUIP_TAB_RUNIC"};
 
-// A tab still to come: its name only.
-GameObject* EmptyTab(Transform* parent, int index) {
-    GameObject* panel = ScreenTemplates::Panel(parent, "Tab" + std::to_string(index), 0, 0, 0, 0, false);
-    RectOf(panel)->StretchToParent();
-    GameObject* heading = ScreenTemplates::Label(panel->transform(), "Heading", kTabTerms[static_cast<size_t>(index)], 30);
-    RectTransform* hr = RectOf(heading);
-    hr->anchorMin = {0, 1};
-    hr->pivot = {0.5f, 1};
-    hr->sizeDelta = {0, 60};
-    return panel;
-}
-
 GameObject* Build(Transform* parent) {
     TabbedMenuTemplate t = TabbedMenuTemplate::Build(parent, ScreenNames::PlayerEquipMenu,
                                                      std::vector<std::string>(kTabTerms.begin(), kTabTerms.end()), 118);
-    auto* menu = t.root->AddComponent<UIPlayerEquipMenuScreen>();
-    menu->cascadeDeactivateToChildren = true;
-    menu->tabWindowController = t.window;
-    menu->tabArrowController = t.arrow;
+    auto* menu = t.AddMenu<UIPlayerEquipMenuScreen>();
     GameObject* dot = ScreenTemplates::Panel(t.buttons[UIRunicMachineTab::kTabIndex]->transform(), "AvailablePip", 50, 20, 22, 22);
     auto* image = dot->GetComponent<Image>();
     image->color = {0.3f, 0.3f, 0.35f, 1};
@@ -104,7 +91,10 @@ GameObject* Build(Transform* parent) {
     menu->runicMachinePip = pip;
     t.window->tabChildren.emplace_back(UIAbilityTab::BuildTab(t.body));
     t.window->tabChildren.emplace_back(UISkillTab::BuildTab(t.body));
-    for (int i = 2; i < UIRunicMachineTab::kTabIndex; ++i) t.window->tabChildren.emplace_back(EmptyTab(t.body, i));
+    auto* artifacts = UIArtifactTab::BuildTab(t.body);
+    artifacts->GetComponent<UIArtifactTab>()->tabController = t.arrow;
+    menu->artifactTab = artifacts->GetComponent<UIArtifactTab>();
+    t.window->tabChildren.emplace_back(artifacts);
     // Laid over the skill tab's button while the skill tree is closed.
     GameObject* cover =
         ScreenTemplates::Panel(t.buttons[UIPlayerEquipMenuScreen::kSkillTabIndex]->transform(), "SkillTreeFTECover", 0, 0, 0, 0);

@@ -1,8 +1,7 @@
 #pragma once
 // The player equipment menu, the screen "PlayerEquipMenu": a tabbed window of abilities (0), the
 // skill trees (1), the artifacts (2) and the runic machine (3). Each time its panel activates it
-// closes the tabs the player may not use yet. Tab 0 is the ability tab; the skill
-// and artifact tabs are empty panels until they arrive.
+// closes the tabs the player may not use yet.
 #include <functional>
 
 #include "engine/Object.h"
@@ -10,6 +9,7 @@
 #include "ui/UISubcanvas.h"
 
 class RunicMachineAvailablePip;
+class UIArtifactTab;
 class UITabArrowIndicator;
 class UITabbedWindow;
 
@@ -24,6 +24,8 @@ public:
     engine::Handle<RunicMachineAvailablePip> runicMachinePip;
     // Laid over the skill tab while the skill tree is closed.
     engine::Handle<engine::GameObject> SkillTreeFTECover;
+    // Asked whether the player may open it yet.
+    engine::Handle<UIArtifactTab> artifactTab;
 
     void Activate() override;
     void CheckFTEConditions();

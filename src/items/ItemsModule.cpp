@@ -1,7 +1,9 @@
 // The registration unit of the artifacts, furnace, special currencies and gear: the runic
-// shower's template, the gear's pictures, the gear store's tab, the furnace and its pictures, the
-// spend popups and the runic reward screen, and their class-level state.
+// shower's template, the gear's and the artifacts' pictures, the gear and ender stores' tabs, the
+// furnace and its pictures, the spend popups, the runic reward screen and the artifact details,
+// and their class-level state.
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 #include "debug/DebugCommands.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
+#include "items/ArtifactArt.h"
 #include "items/ArtifactController.h"
 #include "items/ArtifactDust.h"
 #include "items/BossPPSItemData.h"
@@ -21,6 +24,8 @@
 #include "items/RunicDust.h"
 #include "items/RunicPurchasedParticleSystem.h"
 #include "items/SeasonalGear.h"
+#include "items/UIArtifactInfoPopup.h"
+#include "items/UIEnderStore.h"
 #include "items/UIFurnaceBlockSelectScreen.h"
 #include "items/UIGearStoreTab.h"
 #include "items/UIRunicRewardAnimation.h"
@@ -35,9 +40,39 @@ void RegisterResources() {
     RunicPurchasedParticleSystem::RegisterTemplate();
     GearArt::Register();
     FurnaceArt::Register();
+    ArtifactArt::Register();
 }
 
 void BuildMainScene() { FurnaceController::CreateInScene(); }
+
+// Whole numbers from 1 to the limit, as the commands take them.
+std::optional<int32_t> Count(const std::string& text, int32_t limit) {
+    int32_t n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < 1 || n > limit) return std::nullopt;
+    return n;
+}
+
+// "artifact LEVEL" hands over a new artifact of that level as a chest would; "pearls N" awards
+// ender pearls, which otherwise only a prestige brings.
+void RegisterArtifactCommands() {
+    DebugCommands::Register(
+        "artifact",
+        [](const DebugCommands::Args& args) -> std::optional<std::string> {
+            if (args.size() == 1 && Count(args[0], 1000)) return std::nullopt;
+            return "artifact needs a power level from 1 to 1000";
+        },
+        [](const DebugCommands::Args& args) {
+            ArtifactController::AddNewArtifact(ArtifactController::GenerateNewArtifact(*Count(args[0], 1000)));
+        });
+    DebugCommands::Register(
+        "pearls",
+        [](const DebugCommands::Args& args) -> std::optional<std::string> {
+            if (args.size() == 1 && Count(args[0], 1000000)) return std::nullopt;
+            return "pearls needs a number of ender pearls from 1 to 1000000";
+        },
+        [](const DebugCommands::Args& args) { EnderPearls::Award(*Count(args[0], 1000000)); });
+}
 
 // "craft BLOCK COUNT" gives what the order lacks of its ingredients and starts the furnace on it,
 // as its craft button does; each block made is logged, so a headless run shows the furnace at work.
@@ -59,6 +94,7 @@ void RegisterDebugCommands() {
             else
                 engine::Debug::LogWarning("The furnace cannot make " + args[1] + " " + args[0] + " now");
         });
+    RegisterArtifactCommands();
 }
 
 void RegisterScreens() {
@@ -68,6 +104,8 @@ void RegisterScreens() {
     UIRunicRewardAnimation::RegisterTemplate();
     UIStoreScreen::RegisterTab(UIStoreScreen::kGearTab, "UI_MENUS/STORE_TAB_GEAR", UIGearStoreTab::BuildTab);
     UIFurnaceBlockSelectScreen::RegisterTemplate();
+    UIStoreScreen::RegisterTab(UIStoreScreen::kEnderTab, "UI_MENUS/STORE_TAB_ENDER", UIEnderStore::BuildTab);
+    UIArtifactInfoPopup::RegisterTemplate();
 }
 
 void ResetState() {
@@ -83,6 +121,7 @@ void ResetState() {
     BossPPSItemData::ResetForTests();
     UIGearStoreTab::ResetForTests();
 }
+
 } // namespace
 
 extern const GameModule kItemsModule{

@@ -99,3 +99,7 @@ VerticalLayoutGroup* TabbedMenuTemplate::ScrollingColumn(GameObject* viewport, c
     scroll->horizontal = false;
     return column;
 }
+
+void TabbedMenuTemplate::ReopenLastTab(UITabbedWindow* window) {
+    if (window && window->FirstShowDone()) window->ToggleWindowActive(window->m_lastIndex, true);
+}

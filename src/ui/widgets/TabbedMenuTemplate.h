@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class GameObject;
-class Transform;
-} // namespace engine
+#include "engine/Object.h"
+
 class UITabArrowIndicator;
 class UITabbedWindow;
 namespace engine {
@@ -34,4 +32,17 @@ struct TabbedMenuTemplate {
     // A column of rows that scrolls vertically inside `viewport` (which gets the mask and the
     // scroll); the column grows from the top and sets its rows' widths.
     static engine::VerticalLayoutGroup* ScrollingColumn(engine::GameObject* viewport, const std::string& name, float spacing);
+    // The menu's component on the root, wired to the window and the arrow; closing the menu
+    // closes its tabs.
+    template <class Menu>
+    Menu* AddMenu() const {
+        auto* menu = root->AddComponent<Menu>();
+        menu->cascadeDeactivateToChildren = true;
+        menu->tabWindowController = window;
+        menu->tabArrowController = arrow;
+        return menu;
+    }
+    // For the menu's activation: the tabs went out with the menu, the one shown last comes back
+    // with it (the first show opens tab 0 itself).
+    static void ReopenLastTab(UITabbedWindow* window);
 };
