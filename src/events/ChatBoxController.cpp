@@ -1,14 +1,5 @@
 #include "events/ChatBoxController.h"
 
-#include "engine/Log.h"
+#include "core/StandInCalls.h"
 
-namespace {
-std::string g_lastChatId;
-}
-
-void ChatBoxController::PlayChat(const std::string& chatBoxDataId) {
-    g_lastChatId = chatBoxDataId;
-    engine::Debug::Log("Chat: " + chatBoxDataId);
-}
-
-const std::string& ChatBoxController::LastChatId() { return g_lastChatId; }
+void ChatBoxController::PlayChat(const std::string& chatBoxDataId) { TW_STAND_IN("ChatBoxController.PlayChat", chatBoxDataId); }

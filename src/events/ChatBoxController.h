@@ -1,12 +1,9 @@
 #pragma once
-// Speech bubbles of the game's characters, started by name. Until the bubbles themselves exist
-// this only notes the bubble asked for (and logs it); callers need nothing back.
+// Speech bubbles of the game's characters, started by name. A stand-in until the bubbles exist:
+// the call is only noted (StandInCalls), nothing is shown.
 #include <string>
 
 class ChatBoxController {
 public:
-    // Plays the bubble of that id (nothing is shown yet).
     static void PlayChat(const std::string& chatBoxDataId);
-    // The id of the last bubble asked for, empty before the first.
-    static const std::string& LastChatId();
 };

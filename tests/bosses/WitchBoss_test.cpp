@@ -8,7 +8,7 @@
 #include "bosses/BossTest.h"
 #include "bosses/WitchBoss.h"
 #include "engine/Random.h"
-#include "events/ChatBoxController.h"
+#include "core/StandInCalls.h"
 #include "fx/RotateOverTime.h"
 #include "mining/Biome.h"
 #include "mining/BiomeController.h"
@@ -125,7 +125,7 @@ TEST_F(WitchTest, SheFleesToAnotherBiomeAndOnlyThatBiomeBringsHerBack) {
     EXPECT_TRUE(w->TimerIsTicking());
     EXPECT_FALSE(MenusBlocked()) << "the biome menu can be used";
     RunFor(1.0);
-    EXPECT_EQ(ChatBoxController::LastChatId(), w->ChatKeyFor(fled));
+    EXPECT_EQ(StandInCalls::Count("ChatBoxController.PlayChat(" + w->ChatKeyFor(fled) + ")"), 1);
 
     const Biomes other = fled == Biomes::Snow ? Biomes::Desert : Biomes::Snow;
     BiomeController::SetBiome(other, false, false, false);
@@ -148,7 +148,7 @@ TEST_F(WitchTest, WithOneBiomeSheComesBackByHerselfAfterThreeSeconds) {
     EXPECT_TRUE(w->HasFled());
     RunFor(0.1);
     EXPECT_FALSE(w->HasFled());
-    EXPECT_EQ(ChatBoxController::LastChatId(), "") << "no line without a flight";
+    for (const std::string& call : StandInCalls::All()) EXPECT_EQ(call.find("ChatBoxController.PlayChat"), std::string::npos) << "no line without a flight";
 }
 
 TEST_F(WitchTest, TheSpookyWitchSpeaksHerOwnLinesAndTheArenaTurnsAfterFourWins) {
