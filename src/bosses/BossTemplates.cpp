@@ -16,6 +16,7 @@
 #include "bosses/MeatloafBossScript.h"
 #include "bosses/PaperBossScript.h"
 #include "bosses/QpidBossScript.h"
+#include "bosses/RabbitBossScript.h"
 #include "bosses/RadivBossScript.h"
 #include "bosses/RandomEventHelper.h"
 #include "bosses/RipTideBossScript.h"
@@ -382,6 +383,7 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
     if (auto* qpid = ComponentCast<QpidBossScript>(script)) BuildQpidFight(parts, qpid);
     if (auto* mole = ComponentCast<BoleMoleBossScript>(script)) BuildBoleMoleFight(parts, mole);
     if (auto* frank = ComponentCast<FrankPieBossScript>(script)) BuildFrankPieFight(parts, frank);
+    if (boss == BossType::Bunny) BuildRabbitFight(parts);
     if (auto* witch = ComponentCast<WitchBoss>(script)) {
         witch->IsSpookyVersion = boss == BossType::SpookyWitch;
         BuildWitchFight(parts, witch);
@@ -399,6 +401,7 @@ void BossTemplates::Register() {
     Resources::RegisterTemplate(kPaperCardPath, BuildPaperCard);
     RegisterRipTideTemplates();
     RegisterQpidTemplates();
+    RegisterRabbitTemplates();
     for (BossType boss : EnumValues<BossType>())
         Resources::RegisterTemplate(kPathPrefix + std::string(EnumName(boss)),
                                     [boss](Transform* parent) { return BuildBoss(parent, boss); });

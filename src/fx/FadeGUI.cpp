@@ -15,3 +15,7 @@ void FadeGUI::LoadWithAnimation(std::function<void()> callback) {
 void FadeGUI::FadeInWithHold(float duration, float durationToHold, engine::Color) {
     TW_STAND_IN("FadeGUI.FadeInWithHold", engine::text::FormatFloat(duration) + ", " + engine::text::FormatFloat(durationToHold));
 }
+
+void FadeGUI::FadeIn(float duration, engine::Color) { TW_STAND_IN("FadeGUI.FadeIn", engine::text::FormatFloat(duration)); }
+
+void FadeGUI::FadeOut(float duration) { TW_STAND_IN("FadeGUI.FadeOut", engine::text::FormatFloat(duration)); }

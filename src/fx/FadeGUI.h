@@ -10,4 +10,7 @@ public:
     static void LoadWithAnimation(std::function<void()> callback);
     // To opaque in the colour over `duration`, held for `durationToHold`, then back over `duration`.
     static void FadeInWithHold(float duration, float durationToHold, engine::Color color);
+    // To opaque in the colour over `duration`; back to clear over `duration`, ending a running fade.
+    static void FadeIn(float duration, engine::Color color);
+    static void FadeOut(float duration);
 };

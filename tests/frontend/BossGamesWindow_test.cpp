@@ -14,6 +14,7 @@
 #include "bosses/QpidBossScript.h"
 #include "bosses/QpidMatchMakerHelper.h"
 #include "bosses/RipTideBossScript.h"
+#include "bosses/RabbitBossScript.h"
 #include "bosses/SonoBossScript.h"
 #include "bosses/WitchBoss.h"
 #include "engine/Camera.h"
@@ -45,6 +46,7 @@ protected:
         BossControllerNew::BossRotationList = GameBalance::gameBalance->BossRotationDefault;
         BossControllerNew::BossRotationList.push_back(BossType::FrankPie);
         BossControllerNew::BossRotationList.push_back(BossType::QPID);
+        BossControllerNew::BossRotationList.push_back(BossType::Bunny);
         BossControllerNew::BossSummonIndex = index;
         BossControllerNew::blocksForSummon = 100;
         BossControllerNew::SetTimer(1);  // the last second of the cooldown
@@ -287,6 +289,39 @@ TEST_F(BossGamesWindowTest, QpidIsOpenedByClickedProjectilesAndHurtByKillsOfItsC
     ASSERT_NE(SummonByIndex(index), nullptr);
     Step(30);
     LoseByTheClock("boss-qpid-lost.png");
+}
+
+TEST_F(BossGamesWindowTest, TheBunnyIsWonByClickingTheRealOneAmongItsFakesAndLostByItsClock) {
+    const int index = static_cast<int>(GameBalance::gameBalance->BossRotationDefault.size()) + 2;  // after FrankPie and Qpid
+    BossScript* boss = SummonByIndex(index);
+    ASSERT_NE(boss, nullptr);
+    auto* bunny = boss->GetComponentInChildren<RabbitBossScript>();
+    ASSERT_NE(bunny, nullptr);
+    Step(60);
+    Shot("boss-bunny.png");
+    ClickWorld(bunny->transform()->position(), 10);
+    Seconds(3);
+    ASSERT_EQ(bunny->CurrentBunnyState, RabbitBossScript::BunnyState::Active);
+    Shot("boss-bunny-shell.png");
+    ClickWorld(bunny->BunnySpawnedTransforms[0]->position(), 40);
+    EXPECT_EQ(bunny->hitsTaken, 0) << "a fake";
+    Shot("boss-bunny-fake.png");
+    for (int frame = 0; frame < 60 * 30 && bunny->hitsTaken < RabbitBossScript::kHitsToKill; ++frame) {
+        if (bunny->CurrentBunnyState == RabbitBossScript::BunnyState::Active && bunny->BunnyCollider->enabled())
+            ClickWorld(bunny->transform()->position(), 8);
+        else
+            Step(1);
+    }
+    EXPECT_EQ(bunny->hitsTaken, RabbitBossScript::kHitsToKill);
+    Seconds(2);
+    Shot("boss-bunny-death.png");
+    Seconds(4);
+    EXPECT_EQ(Boss(), nullptr) << "won";
+
+    BossControllerNew::SetTimer(0);
+    ASSERT_NE(SummonByIndex(index), nullptr);
+    Step(60);
+    LoseByTheClock("boss-bunny-lost.png");
 }
 
 } // namespace
