@@ -1,7 +1,7 @@
-// Mobs in the window, over the booted game: the store's instant mob brings a creep over the field
-// with its first-creep hint; clicks tint and shake it and knock it back in waves; the kill flies
-// its block icons into the inventory and the counts rise; a chest creep's kill fills a chest slot;
-// a boss summon clears every mob. Screenshots: the wave, a hit, the kill, the chest creep's slot.
+// Mobs in the window, over the booted game: the instant mob bought in the store brings a creep over
+// the field with its first-creep hint; clicks tint and shake it and knock it back in waves; the
+// kill flies its block icons into the inventory and the counts rise; a chest creep's kill fills a
+// chest slot; a boss summon clears every mob. Screenshots: the wave, a hit, the kill, the chest creep's slot.
 #include <algorithm>
 #include <string>
 
@@ -10,14 +10,25 @@
 #include "bosses/MobControllerNew.h"
 #include "bosses/MobGameObject.h"
 #include "chests/ChestController.h"
-#include "chests/ItemCost.h"
 #include "engine/Camera.h"
 #include "engine/Tween.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RecyclingScrollView.h"
+#include "items/GearStoreItem.h"
+#include "items/GearStoreScrollController.h"
+#include "items/RunicDust.h"
+#include "items/UIGearStoreItem.h"
+#include "items/UIGearStoreTab.h"
 #include "mining/BootedGame.h"
 #include "progression/RecordsController.h"
+#include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "state/Struts.h"
+#include "store/UIStoreScreen.h"
+#include "ui/UIHUDController.h"
+#include "ui/UIScreenManager.h"
+#include "ui/widgets/UITabbedWindow.h"
 
 using namespace engine;
 
@@ -65,9 +76,27 @@ protected:
 TEST_F(MobWindowTest, AStoreMobIsClickedDownInWavesAndPaysItsBlocks) {
     // Every slot taken: the store's mob is the biome's creep, not a chest creep.
     for (auto& slot : ChestController::instance()->chests) slot.chestState = ChestData::ChestState::Active;
-    GameData::AddBlockToInventory(BlockIndex::Dirt, 1, false, 1);
-    ASSERT_TRUE(GameData::attemptStorePowerupPurchase(Struts::StorePowerups::InstantMob, ItemCost(BlockIndex::Dirt, 1)));
-    Step(50);
+    // Bought in the store's gear tab, at the bottom of its list, for runic that the popup asks for.
+    RunicDust::Setup(500);
+    UIScreenManager* manager = UIScreenManager::Instance.get();
+    ClickOn(UIHUDController::Instance->storeLoc->gameObject(), 20);
+    auto* store = manager->GetScreenComponent<UIStoreScreen>();
+    ASSERT_NE(store, nullptr);
+    auto* tab = store->tabWindowController->tabChildren[UIStoreScreen::kGearTab]->GetComponent<UIGearStoreTab>();
+    tab->scrollController->scroller->SetNormalizedScrollPosition(1.0f);
+    Step(2);
+    UIGearStoreItem* row = nullptr;
+    for (RecyclingCell* c : tab->scrollController->scroller->ActiveCells())
+        if (auto* r = ComponentCast<UIGearStoreItem>(c); r && r->targetItem->iType == Struts::ItemType::StorePowerup &&
+                                                          r->targetItem->itemIndex == static_cast<int32_t>(Struts::StorePowerups::InstantMob))
+            row = r;
+    ASSERT_NE(row, nullptr);
+    ClickOn(row->buyButton->gameObject(), 20);
+    Transform* yes = manager->LoadedScreen(manager->GetActiveScreenName())->transform()->Find("Box/YesButton");
+    ASSERT_NE(yes, nullptr) << "the runic popup asks first";
+    ClickOn(yes->gameObject(), 20);
+    EXPECT_EQ(RunicDust::GetCount(), 500 - GameBalance::gameBalance->mobSummonCost);
+    Step(30);  // the purchase has closed the store
     MobGameObject* mob = FirstMob();
     ASSERT_NE(mob, nullptr);
     Shot("mob-wave.png");
