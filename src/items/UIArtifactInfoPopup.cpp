@@ -49,7 +49,7 @@ GameObject* Heading(Transform* column, const std::string& name, const std::strin
 }
 
 Text* Lines(Transform* column, const std::string& name, float height) {
-    GameObject* go = ScreenTemplates::Label(column, name, "", 18);
+    GameObject* go = ScreenTemplates::Label(column, name, "", 16);
     ScreenTemplates::Place(go, {0.5f, 0.5f}, {0, 0}, {kColumnW, height});
     auto* text = go->GetComponent<Text>();
     text->alignment = TextAlign::UpperLeft;

@@ -449,6 +449,38 @@ TEST_F(CanvasTest, RichTextColourTags) {
     EXPECT_EQ(Text::ParseRichText("1 < 2 <color=nope>x", base)[0].text, "1 < 2 <color=nope>x");
 }
 
+TEST_F(CanvasTest, ColouredLinesOfOneTextStandBelowEachOther) {
+    GameObject* label = CreateUIObject("Label", Box("Panel", root->transform(), {100, 100, 300, 200})->transform());
+    RectOf(label)->StretchToParent();
+    Text* text = label->AddComponent<Text>();
+    text->fontSize = 20;
+    text->text = "+1 Drill\n<color=#00FF00>+2 Pick Damage\n</color>+1 Luck\n";
+    const Rect box = RectOf(label)->ScreenRectTopLeft();
+    auto lines = [&] {
+        std::vector<DrawCommand> out;
+        for (const DrawCommand& c : Drawn())
+            if (c.kind == DrawCommand::Kind::Text) out.push_back(c);
+        return out;
+    };
+    auto cmds = lines();
+    ASSERT_EQ(cmds.size(), 3u) << "three lines, the closing break adds none";
+    EXPECT_EQ(cmds[0].text, "+1 Drill");
+    EXPECT_EQ(cmds[1].text, "+2 Pick Damage");
+    EXPECT_EQ(cmds[1].color, Color(0, 1, 0, 1));
+    EXPECT_EQ(cmds[2].text, "+1 Luck");
+    for (const DrawCommand& c : cmds) EXPECT_FLOAT_EQ(c.rect.x, box.x) << c.text << ": every line starts at the left";
+    EXPECT_FLOAT_EQ(cmds[0].rect.y, box.y);
+    EXPECT_GT(cmds[1].rect.y, cmds[0].rect.y);
+    EXPECT_FLOAT_EQ(cmds[2].rect.y - cmds[1].rect.y, cmds[1].rect.y - cmds[0].rect.y);
+
+    // Centred, each line is centred on its own and the block in the middle.
+    text->alignment = TextAlign::MiddleCenter;
+    cmds = lines();
+    ASSERT_EQ(cmds.size(), 3u);
+    EXPECT_NEAR(cmds[1].rect.x + cmds[1].rect.width / 2, box.x + box.width / 2, 1.0f);
+    EXPECT_NEAR((cmds[0].rect.y + cmds[2].rect.y + cmds[2].rect.height) / 2, box.y + box.height / 2, 1.0f);
+}
+
 TEST_F(CanvasTest, TapsReachTheTopmostButtonAndRespectGroups) {
     GameObject* under = Box("Under", root->transform(), {100, 100, 200, 200});
     GameObject* over = Box("Over", root->transform(), {150, 150, 100, 100});

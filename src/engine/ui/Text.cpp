@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/Render.h"
 #include "engine/ui/GraphicDraw.h"
@@ -132,20 +134,46 @@ void Text::DrawRuns(DrawList& list, const GraphicDrawContext& ctx, Rect r, float
         emit(r, runs[0].text, runs[0].color, alignment);
         return;
     }
-    // Several colours: the runs are set side by side on one line, placed as the alignment says.
-    std::vector<Vector2> sizes;
-    float total = 0, height = 0;
-    for (auto& run : runs) {
-        sizes.push_back(Graphics::Renderer().MeasureText(run.text, size));
-        total += sizes.back().x;
-        height = std::max(height, sizes.back().y);
+    // Several colours: the runs are set side by side, a line break (in any run) starting a new line
+    // below; each line is placed across as the alignment says and the block of lines up and down.
+    // A line too long for the rectangle is cut off at its edge rather than wrapped.
+    struct Piece {
+        std::string text;
+        Color color;
+        Vector2 size;
+    };
+    std::vector<std::vector<Piece>> lines(1);
+    for (const Run& run : runs) {
+        for (size_t from = 0;;) {
+            const size_t nl = run.text.find('\n', from);
+            const size_t count = (nl == std::string::npos ? run.text.size() : nl) - from;
+            if (count > 0) lines.back().push_back({run.text.substr(from, count), run.color, {}});
+            if (nl == std::string::npos) break;
+            lines.emplace_back();
+            from = nl + 1;
+        }
     }
-    int a = static_cast<int>(alignment);
-    float x = r.x + (a % 3 == 1 ? (r.width - total) / 2 : a % 3 == 2 ? r.width - total : 0);
-    float y = r.y + (a / 3 == 1 ? (r.height - height) / 2 : a / 3 == 2 ? r.height - height : 0);
-    for (size_t i = 0; i < runs.size(); ++i) {
-        emit({x, y, sizes[i].x + 1, height}, runs[i].text, runs[i].color, TextAlign::UpperLeft);
-        x += sizes[i].x;
+    if (lines.size() > 1 && lines.back().empty()) lines.pop_back();  // a closing line break adds no line
+    const float lineHeight = Graphics::Renderer().MeasureText(" ", size).y;
+    std::vector<float> widths(lines.size(), 0);
+    std::vector<float> heights(lines.size(), lineHeight);
+    for (size_t l = 0; l < lines.size(); ++l)
+        for (Piece& piece : lines[l]) {
+            piece.size = Graphics::Renderer().MeasureText(piece.text, size);
+            widths[l] += piece.size.x;
+            heights[l] = std::max(heights[l], piece.size.y);
+        }
+    float total = 0;
+    for (float h : heights) total += h;
+    const int a = static_cast<int>(alignment);
+    float y = r.y + (a / 3 == 1 ? (r.height - total) / 2 : a / 3 == 2 ? r.height - total : 0);
+    for (size_t l = 0; l < lines.size(); ++l) {
+        float x = r.x + (a % 3 == 1 ? (r.width - widths[l]) / 2 : a % 3 == 2 ? r.width - widths[l] : 0);
+        for (const Piece& piece : lines[l]) {
+            emit({x, y, piece.size.x + 1, heights[l]}, piece.text, piece.color, TextAlign::UpperLeft);
+            x += piece.size.x;
+        }
+        y += heights[l];
     }
 }
 
