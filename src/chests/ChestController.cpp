@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chests/ChestAnimationNew.h"
+#include "chests/ChestArt.h"
 #include "chests/ChestDrops.h"
 #include "chests/SubtractiveRandom.h"
 #include "core/ResourceManager.h"
@@ -18,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Texture.h"
 #include "engine/ui/Localization.h"
 #include "events/EventController.h"
 #include "progression/RecordsController.h"
@@ -244,6 +246,13 @@ std::shared_ptr<engine::Template> DefaultOpeningScene() {
 
 void ChestController::OnInstanceInit() {
     chestOpenScenePrefab = DefaultOpeningScene();
+    // Every kind's look. The sprite names its picture, which is painted when first drawn.
+    chestDisplayData.clear();
+    for (ChestSize kind : engine::EnumValues<ChestSize>()) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = ChestArt::SpritePath(kind);
+        chestDisplayData.push_back({kind, std::move(sprite), ChestArt::FlavorColor(kind)});
+    }
     for (ChestData& slot : chests) {
         slot.OnChestReadyEvent.Add(engine::Delegate<void(ChestData*)>(this, &ChestController::OnChestDataReady));
         slot.InitFromSavedData(ChestData::CHEST_TIMER_EMPTY);

@@ -1,6 +1,7 @@
 // The registration unit of the chests: the main scene's chest slots and discovery, and the
 // class-level state of the chests (the controllers are single instances kept across scene loads,
 // which reset themselves).
+#include "chests/ChestArt.h"
 #include "chests/ChestController.h"
 #include "chests/ChestDiscoverController.h"
 #include "chests/ChestDrops.h"
@@ -8,6 +9,8 @@
 #include "chests/rewards/ItemCostTiers.h"
 #include "chests/rewards/ItemTiers.h"
 #include "chests/rewards/PieSliceAwardCategory.h"
+#include "chests/ui/UIChestInfoPopup.h"
+#include "chests/ui/UIChestStoreTab.h"
 #include "core/GameModule.h"
 #include "debug/DebugCommands.h"
 #include "engine/Enum.h"
@@ -16,7 +19,15 @@
 #include "state/GameData.h"
 
 namespace {
-void RegisterResources() { PieSliceAwardCategory::RegisterLoader(); }
+void RegisterResources() {
+    PieSliceAwardCategory::RegisterLoader();
+    ChestArt::Register();
+}
+
+void RegisterScreens() {
+    UIChestStoreTab::RegisterTemplate();
+    UIChestInfoPopup::RegisterTemplate();
+}
 
 void BuildMainScene() {
     // Both usually exist already (the save load made them); the discovery sets itself up on the
@@ -76,6 +87,7 @@ void RegisterRollCommand() {
 }
 
 void ResetState() {
+    UIChestStoreTab::ResetForTests();
     ChestMemory::ResetForTests();
     ItemCostTiers::ClearData();
     ItemTiers::ResetForTests();
@@ -93,6 +105,7 @@ void ResetState() {
 extern const GameModule kChestsModule{
     .name = "chests",
     .registerResources = RegisterResources,
+    .registerScreens = RegisterScreens,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
     .registerDebugCommands = RegisterDebugCommands,

@@ -23,6 +23,11 @@ inline constexpr const char* PlayerEquipMenu = "PlayerEquipMenu";
 inline constexpr const char* ChestScreen = "ChestScreen";
 inline constexpr const char* BiomeScreen = "BiomeScreen";
 inline constexpr const char* SocialScreen = "SocialScreen";
+// The chest screen's popups: one chest's info, the offer to double a free chest, and a found
+// chest flying into the HUD.
+inline constexpr const char* ChestOpenPopup = "ChestOpenPopup";
+inline constexpr const char* ChestDoublePopup = "ChestDoublePopup";
+inline constexpr const char* UIChestDiscoverAnimation = "UIChestDiscoverAnimation";
 // Confirmations of a payment, and the runic received.
 inline constexpr const char* SpendRunicPopup = "SpendRunicPopup";
 inline constexpr const char* SpendPicksPopup = "SpendPicksPopup";

@@ -33,8 +33,14 @@ RectTransform* Stretch(GameObject* go) {
     return rt;
 }
 
-GameObject* BuildSimplePopup(Transform* parent) {
-    GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::SimplePopup);
+GameObject* BuildMessagePopup(Transform* parent) { return ScreenTemplates::BuildSimplePopup(parent, ScreenNames::SimplePopup); }
+
+GameObject* BuildTextInfoModal(Transform* parent);
+
+} // namespace
+
+GameObject* ScreenTemplates::BuildSimplePopup(Transform* parent, const std::string& name) {
+    GameObject* root = ScreenTemplates::ScreenRoot(parent, name);
     // The shade behind the box takes background taps.
     GameObject* shade = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);
     Stretch(shade);
@@ -88,6 +94,8 @@ GameObject* BuildSimplePopup(Transform* parent) {
     shadeButton->onClick.Add(Action(popup, &UISimplePopup::OnClickBlockCancel));
     return root;
 }
+
+namespace {
 
 GameObject* BuildTextInfoModal(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::UITextInfoModal, false);
@@ -168,7 +176,7 @@ GameObject* ScreenTemplates::ScreenRoot(Transform* parent, const std::string& na
 }
 
 void ScreenTemplates::RegisterDefaults() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::SimplePopup), BuildSimplePopup);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::SimplePopup), BuildMessagePopup);
     Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::UITextInfoModal), BuildTextInfoModal);
 }
 

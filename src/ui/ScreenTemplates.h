@@ -20,6 +20,9 @@ class ScreenTemplates {
 public:
     // Registers the templates above (again after a reset of the resources).
     static void RegisterDefaults();
+    // The message popup's shape under another screen name, for popups that are opened by a name
+    // of their own.
+    static engine::GameObject* BuildSimplePopup(engine::Transform* parent, const std::string& name);
 
     // The main canvas with the screen manager on it and, in drawing order, the UI root, the
     // landscape modal blocker and root, the full-screen click blocker and the over-layer. The

@@ -1,8 +1,9 @@
 // The legacy layer in the window, over the booted game: two flybys (an ordinary block, then Runic)
-// fly in over the darkened screen one after the other while the HUD's buttons do nothing, and the
-// runic one takes the player to the store; a sideways drag over the middle band reaches the top
-// screen, and none passes under a legacy popup; the floating numbers of a tap rise inside the
-// frame's tap rectangle. Screenshots: the first flyby mid-flight, the second one.
+// fly in over the darkened screen one after the other while the HUD's buttons do nothing; the
+// block one sends the player to the chests and the runic one to the store; a sideways drag over
+// the middle band reaches the top screen, and none passes under a legacy popup; the floating
+// numbers of a tap rise inside the frame's tap rectangle. Screenshots: the first flyby mid-flight,
+// the second one.
 #include <memory>
 #include <vector>
 
@@ -85,8 +86,10 @@ TEST_F(LegacyWindowTest, TwoFlybysFlyInTurnWhileTheHudWaitsAndRunicLeadsToTheSto
     EXPECT_TRUE(second->runicRedirect);
     Step(60);
     Shot("legacy-flyby-runic.png");
+    // The first flyby, short of blocks, sent the player to the chests, which give blocks.
+    ASSERT_EQ(manager->GetActiveScreenName(), ScreenNames::ChestScreen);
     Click(InventoryButton());
-    EXPECT_EQ(manager->GetActiveScreenName(), ScreenNames::Main);
+    EXPECT_EQ(manager->GetActiveScreenName(), ScreenNames::ChestScreen) << "the HUD still waits";
 
     for (int i = 0; i < 600 && queue->PopupActive(); ++i) Step(1);
     Step(3);

@@ -22,21 +22,27 @@ constexpr Color kTab{0.55f, 0.58f, 0.66f, 1};
 constexpr float kTop = 180, kBottom = 120, kBarHeight = 76, kButtonGap = 8;
 } // namespace
 
-TabbedMenuTemplate TabbedMenuTemplate::Build(Transform* parent, const std::string& screenName,
-                                             const std::vector<std::string>& tabTerms, float buttonWidth) {
-    TabbedMenuTemplate out;
+TabbedMenuTemplate::Shell TabbedMenuTemplate::MenuShell(Transform* parent, const std::string& screenName) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, screenName, false);
     root->SetActive(false);  // every part wakes once it is wired
     root->AddComponent<Canvas>();
     root->AddComponent<GraphicRaycaster>();
-    auto* window = root->AddComponent<UITabbedWindow>();
-
     GameObject* frame = ScreenTemplates::Panel(root->transform(), "Frame", 0, 0, 0, 0);
     RectTransform* fr = RectOf(frame);
     fr->StretchToParent();
     fr->set_offsetMin({10, kBottom});
     fr->set_offsetMax({-10, -kTop});
     frame->GetComponent<Image>()->color = kBack;
+    return {root, frame};
+}
+
+TabbedMenuTemplate TabbedMenuTemplate::Build(Transform* parent, const std::string& screenName,
+                                             const std::vector<std::string>& tabTerms, float buttonWidth) {
+    TabbedMenuTemplate out;
+    const Shell shell = MenuShell(parent, screenName);
+    GameObject* root = shell.root;
+    GameObject* frame = shell.frame;
+    auto* window = root->AddComponent<UITabbedWindow>();
 
     // The tab bar along the frame's top: buttons and the arrow under one rectangle.
     GameObject* bar = ScreenTemplates::Panel(frame->transform(), "TabBar", 0, 0, 0, kBarHeight, false);

@@ -22,6 +22,14 @@ struct TabbedMenuTemplate {
     std::vector<engine::GameObject*> buttons;  // tab 0 first
     engine::Transform* body = nullptr;
 
+    // The shape every HUD menu shares, tabbed or not: the screen root with its own canvas (built
+    // inactive) and the dark frame between the HUD's top row and its menu bar.
+    struct Shell {
+        engine::GameObject* root = nullptr;
+        engine::GameObject* frame = nullptr;
+    };
+    static Shell MenuShell(engine::Transform* parent, const std::string& screenName);
+
     // One button per term, each buttonWidth wide, centred in the bar.
     static TabbedMenuTemplate Build(engine::Transform* parent, const std::string& screenName,
                                     const std::vector<std::string>& tabTerms, float buttonWidth);
