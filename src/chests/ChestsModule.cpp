@@ -87,7 +87,6 @@ void RegisterRollCommand() {
 }
 
 void ResetState() {
-    UIChestStoreTab::ResetForTests();
     ChestMemory::ResetForTests();
     ItemCostTiers::ClearData();
     ItemTiers::ResetForTests();

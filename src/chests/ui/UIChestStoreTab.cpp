@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "events/EventController.h"
 #include "mining/BlockLevelManager.h"
+#include "pickaxes/UIPickaxeFeatureChest.h"
 #include "tutorials/TutorialController.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
@@ -30,15 +31,6 @@
 #include "ui/widgets/TabbedMenuTemplate.h"
 
 using namespace engine;
-
-namespace {
-
-std::vector<std::pair<std::string, UIChestStoreTab::RowBuilder>>& Rows() {
-    static std::vector<std::pair<std::string, UIChestStoreTab::RowBuilder>> rows;
-    return rows;
-}
-
-} // namespace
 
 // ---- showing and hiding ----
 
@@ -62,8 +54,7 @@ void UIChestStoreTab::Activate() {
     const Delegate<void(SkillType)> skill(this, &UIChestStoreTab::SkillUpdatedCallUpdate);
     SkillController::SkillLevelChanged.Remove(skill);
     SkillController::SkillLevelChanged.Add(skill);
-    for (const auto& row : rows)
-        if (row) row->SendMessage(kShowMessage);
+    if (UIPickaxeFeatureChest* row = featurePickaxeChestRow.get()) row->ChestMenuShow();
     const bool locked = !TutorialController::ChestDiscoveryEnabled();
     for (const auto& cover : LockedOverlays)
         if (cover && cover->activeSelf() != locked) cover->SetActive(locked);
@@ -72,8 +63,7 @@ void UIChestStoreTab::Activate() {
 void UIChestStoreTab::Deactivate() {
     UISubcanvas::Deactivate();
     if (UIChestController* holder = chestHolder.get()) holder->Deactivate();
-    for (const auto& row : rows)
-        if (row) row->SendMessage(kHideMessage);
+    if (UIPickaxeFeatureChest* row = featurePickaxeChestRow.get()) row->ChestMenuHide();
     // (The chest-store tutorial, once built, hears here that the chest menu closed.)
     ListenToBreaks(false);
 }
@@ -155,15 +145,6 @@ void UIChestStoreTab::buttonShake(RectTransform* button) {
     });
 }
 
-void UIChestStoreTab::RegisterRow(const std::string& name, RowBuilder build) {
-    for (auto& [known, builder] : Rows())
-        if (known == name) {
-            builder = std::move(build);
-            return;
-        }
-    Rows().emplace_back(name, std::move(build));
-}
-void UIChestStoreTab::ResetForTests() { Rows().clear(); }
 
 // ---- the template ----
 
@@ -235,7 +216,8 @@ GameObject* Build(Transform* parent) {
     GameObject* heading = ScreenTemplates::Label(frame->transform(), "Title", "UI_MENUS/HUD_CHESTS", 30);
     ScreenTemplates::Place(heading, {0.5f, 1}, {0, -30}, {400, 44});
 
-    // The column: the free chest, the slots, the count toward the next found chest, the rows.
+    // The column: the free chest, the slots, the count toward the next found chest, the featured
+    // pickaxe's chest.
     GameObject* column = ScreenTemplates::Panel(frame->transform(), "Column", 0, 0, 0, 0, false);
     RectTransform* cr = RectOf(column);
     cr->SetAnchors({0, 1}, {1, 1});
@@ -295,8 +277,7 @@ GameObject* Build(Transform* parent) {
     RectOf(tab->LockedOverlays.back().get())->StretchToParent();
     tab->LockedOverlays.back()->GetComponent<Image>()->color = {0.05f, 0.05f, 0.08f, 0.85f};
 
-    for (const auto& [name, build] : Rows())
-        if (GameObject* row = build ? build(column->transform()) : nullptr) tab->rows.emplace_back(row);
+    tab->featurePickaxeChestRow = UIPickaxeFeatureChest::CreateRow(column->transform());
 
     root->SetActive(true);
     return root;

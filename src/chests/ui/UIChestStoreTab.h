@@ -1,10 +1,8 @@
 #pragma once
 // The chest screen "ChestScreen", opened by the HUD's chest button: the four chest slots and the
 // free chest, the blocks counted toward the next chest found by mining, covers over the slots
-// until chest discovery opens, and rows other features put under the slots (RegisterRow: the
-// featured-pickaxe chest, season gates), which are told "ChestMenuShow" and "ChestMenuHide" as
-// the screen shows and hides. The slot widgets follow their slots only while it is shown.
-#include <functional>
+// until chest discovery opens, and the featured-pickaxe chest's row, told as the screen shows and
+// hides. The slot widgets follow their slots only while it is shown.
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 class BlockLevelManager;
 class UIChestController;
 class UIChestWidget;
+class UIPickaxeFeatureChest;
 enum class BlockIndex : int32_t;
 enum class ChestSize : int32_t;
 enum class SkillType : int32_t;
@@ -28,9 +27,6 @@ class Transform;
 
 class UIChestStoreTab : public UISubcanvas {
 public:
-    static constexpr const char* kShowMessage = "ChestMenuShow";
-    static constexpr const char* kHideMessage = "ChestMenuHide";
-
     // ---- given with the template ----
     engine::Handle<engine::Text> blockProgressCount;
     engine::Handle<engine::LayoutGroup> layout, layout2;
@@ -39,8 +35,7 @@ public:
     engine::Handle<engine::Image> freeChestSeasonalImage;
     std::vector<engine::Handle<UIChestWidget>> chestWidgets;
     std::vector<engine::Handle<engine::GameObject>> LockedOverlays;
-    // The rows other features added (made when the tab is made).
-    std::vector<engine::Handle<engine::GameObject>> rows;
+    engine::Handle<UIPickaxeFeatureChest> featurePickaxeChestRow;
     int32_t errorCount = 0;
 
     void Activate() override;
@@ -56,12 +51,7 @@ public:
 
     void OnDestroy() override;
 
-    // A row under the slots, made by its feature when the screen is made; registering a name
-    // again replaces its builder. Rows come in the order of their first registration.
-    using RowBuilder = std::function<engine::GameObject*(engine::Transform* parent)>;
-    static void RegisterRow(const std::string& name, RowBuilder build);
     static void RegisterTemplate();
-    static void ResetForTests();
 
 private:
     engine::Routine ResetLayouts();
