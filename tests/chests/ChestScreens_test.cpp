@@ -52,7 +52,7 @@ protected:
     }
     static void NormalChestsOpen() { GameData::biomesUnlocked[1] = true; }
     static void HoldArtifacts(int count) {
-        ArtifactController::Deserialize({}, {}, std::vector<int32_t>(static_cast<size_t>(count), 7), 0, {}, {}, {}, {});
+        for (int i = 0; i < count; ++i) ArtifactController::AddNewArtifact(ArtifactController::GenerateNewArtifact(1));
     }
     UIChestInfoPopup* InfoFor(ChestData& chest) {
         screens->Show(ScreenNames::ChestOpenPopup);
