@@ -5,10 +5,10 @@
 
 #include "abilities/AbilityController.h"
 #include "abilities/SkillController.h"
+#include "chests/ui/UIChestInfoPopup.h"
 #include "backend/PFCloudSave.h"
 #include "core/AudioManager.h"
 #include "core/Localizer.h"
-#include "core/StandInCalls.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -37,11 +37,8 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kChestOpenPopup = "ChestOpenPopup";
 constexpr const char* kNotEnoughTitle = "UI_POPUP/NOT_ENOUGH_ENDER_PEARLS_TITLE";
 constexpr int kAbilityTab = 0, kSkillTab = 1, kArtifactTab = 2;
-
-int32_t EnderChestPrice() { return std::max(1, GameBalance::gameBalance->enderChestCost); }
 
 void SetText(const Handle<Text>& text, int32_t value) {
     if (Text* t = text.get()) t->text = std::to_string(value);
@@ -102,9 +99,9 @@ void UIEnderStore::UpdateView() {
 void UIEnderStore::OnEnderChestButton() {
     UIScreenManager* manager = UIScreenManager::Instance.get();
     if (!manager) return;
-    manager->Show(kChestOpenPopup);
-    // The chest info popup sells the chest for max(1, enderChestCost) pearls once it exists.
-    TW_STAND_IN("UIChestInfoPopup.SetIAPChestSize", "ender, " + std::to_string(EnderChestPrice()));
+    manager->Show(ScreenNames::ChestOpenPopup);
+    // The chest info popup sells the chest for max(1, enderChestCost) pearls.
+    if (auto* info = manager->GetScreenComponent<UIChestInfoPopup>()) info->SetIAPChestSize(ChestSize::ender);
 }
 
 void UIEnderStore::ShowEquipMenu(int tab) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "items/ArtifactController.h"
 #include "items/EnderPearls.h"
+#include "items/UIEnderStore.h"
 #include "mining/BootedGame.h"
 #include "state/GameData.h"
 #include "store/EliteSubController.h"
@@ -275,10 +276,12 @@ TEST_F(ChestScreensTest, APremiumChestHidesTheMaybeLinesItGuaranteesAndANewPlaye
 TEST_F(ChestScreensTest, AnEnderChestCostsAtLeastOnePearlWhateverTheBalanceSays) {
     GameBalance::gameBalance->enderChestCost = 0;
     EnderPearls::Setup(1);
-    screens->Show(ScreenNames::ChestOpenPopup);
+    // The ender store's chest button opens the popup on the ender chest.
+    GameObject::Create("EnderStore")->AddComponent<UIEnderStore>()->OnEnderChestButton();
     auto* info = screens->GetScreenComponent<UIChestInfoPopup>();
     ASSERT_NE(info, nullptr);
-    info->SetIAPChestSize(ChestSize::ender);
+    EXPECT_EQ(info->m_targetChest, nullptr);
+    EXPECT_EQ(info->m_targetSize, ChestSize::ender);
     Frames(2);
     EXPECT_EQ(TextOf(info->runicCostText), "0");
     EXPECT_EQ(info->runicIcon->sprite, info->enderSprite);
