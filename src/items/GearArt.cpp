@@ -80,6 +80,8 @@ std::shared_ptr<engine::Texture2D> PaintNamed(const std::string& rest, std::init
     return nullptr;
 }
 
+bool IsLegacyRelic(std::string_view name) { return name == "legacyRelic"; }
+
 } // namespace
 
 std::string GearArt::Letters(std::string_view name) {
@@ -102,7 +104,7 @@ void GearArt::Register() {
     GeneratedArt::Register(SeasonalGear::seasonImgPath,
                            [](const std::string& r) { return PaintNamed(r, {Names<SeasonalItem>, Names<SeasonalTreasure>}); });
     GeneratedArt::Register(PPSGear::treasureTexPath, [](const std::string& r) {
-        return PaintNamed(r, {Names<Struts::ChestTreasure>, Names<Struts::StorePowerups>});
+        return PaintNamed(r, {Names<Struts::ChestTreasure>, Names<Struts::StorePowerups>, IsLegacyRelic});
     });
     GeneratedArt::Register(PPSGear::companTexPath, [](const std::string& r) { return PaintNamed(r, {Names<Struts::PPSCompanion>}); });
     GeneratedArt::Register(RareKeyItems::rareKeyImgPath, [](const std::string& r) { return PaintNamed(r, {Names<RareKey>}); });

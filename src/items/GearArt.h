@@ -4,7 +4,8 @@
 //                                                     colour of the tail's material
 //   Textures/Items/Equipment/_glow/<piece>-glow<n>    a white halo (tinted by the tier), n 0 to 4
 //   Textures/Items/Biome/<item>, Seasonal/<item or treasure>, Treasures/<treasure or powerup>,
-//   Companions/<companion>, Keys/<key>, and Textures/BossItems/<item>: the name's initials
+//   Companions/<companion>, Keys/<key>, Treasures/legacyRelic and Textures/BossItems/<item>: the
+//   name's initials
 // Any other path under these folders stays absent.
 #include <optional>
 #include <string>

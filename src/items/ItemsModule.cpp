@@ -27,6 +27,8 @@
 #include "items/UIArtifactInfoPopup.h"
 #include "items/UIEnderStore.h"
 #include "items/UIFurnaceBlockSelectScreen.h"
+#include "items/UIGearInfoPopup.h"
+#include "items/UIGearInventoryGroupView.h"
 #include "items/UIGearStoreTab.h"
 #include "items/UIRunicRewardAnimation.h"
 #include "items/UISpendBlocksPopup.h"
@@ -106,6 +108,7 @@ void RegisterScreens() {
     UIFurnaceBlockSelectScreen::RegisterTemplate();
     UIStoreScreen::RegisterTab(UIStoreScreen::kEnderTab, "UI_MENUS/STORE_TAB_ENDER", UIEnderStore::BuildTab);
     UIArtifactInfoPopup::RegisterTemplate();
+    UIGearInfoPopup::RegisterTemplate();
 }
 
 void ResetState() {
@@ -115,6 +118,7 @@ void ResetState() {
     ArtifactController::ResetForTests();
     FurnaceController::ResetSavedStateForTests();
     UIFurnaceBlockSelectScreen::ResetForTests();
+    UIGearInventoryGroupView::ResetForTests();
     PPSBiomeItems::ResetForTests();
     SeasonalGear::ResetForTests();
     RareKeyItems::ResetForTests();

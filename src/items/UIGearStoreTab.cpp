@@ -15,6 +15,7 @@
 #include "items/UIGearStoreItem.h"
 #include "state/GameData.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/widgets/TabbedMenuTemplate.h"
 
 using namespace engine;
 
@@ -83,21 +84,8 @@ GameObject* UIGearStoreTab::BuildTab(Transform* body) {
     panel->AddComponent<GraphicRaycaster>();
     auto* tab = panel->AddComponent<UIGearStoreTab>();
 
-    GameObject* viewport = ScreenTemplates::Panel(panel->transform(), "Viewport", 0, 0, 0, 0);
-    RectTransform* vr = RectOf(viewport);
-    vr->StretchToParent();
-    vr->set_offsetMin({6, 6});
-    vr->set_offsetMax({-6, -6});
-    viewport->GetComponent<Image>()->color = {0, 0, 0, 0.01f};  // takes the drags
-    viewport->AddComponent<RectMask2D>();
-    GameObject* content = CreateUIObject("Rows", viewport->transform());
-    auto* scroll = viewport->AddComponent<ScrollRect>();
-    scroll->content = RectOf(content);
-    scroll->viewport = vr;
-    scroll->horizontal = false;
-
-    auto* recycler = viewport->AddComponent<RecyclingScrollView>();
-    recycler->scrollRect = scroll;
+    RecyclingScrollView* recycler = TabbedMenuTemplate::RecyclingList(panel, "Rows");
+    GameObject* viewport = recycler->gameObject();
     auto* controller = viewport->AddComponent<GearStoreScrollController>();
     controller->scroller = recycler;
     controller->cellViewTemplate = UIGearStoreItem::CellTemplate();

@@ -3,6 +3,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "items/UIFurnaceTab.h"
+#include "items/UIGearInventoryTab.h"
 #include "mining/UIBlockInventoryTab.h"
 #include "pickaxes/UIPickaxeInventoryTab.h"
 #include "ui/ScreenNames.h"
@@ -29,12 +30,6 @@ void UIInventoryMenuScreen::Activate() {
 
 namespace {
 
-GameObject* GearTab(Transform* parent) {
-    GameObject* panel = ScreenTemplates::Panel(parent, "GearInventoryTab", 0, 0, 0, 0, false);
-    RectOf(panel)->StretchToParent();
-    return panel;
-}
-
 GameObject* Build(Transform* parent) {
     TabbedMenuTemplate t = TabbedMenuTemplate::Build(
         parent, ScreenNames::InventoryMenu, {"UI_MENUS/INVENTORY_TAB_BLOCKS", "UI_MENUS/INVENTORY_TAB_PICKAXES", "UI_MENUS/INVENTORY_TAB_GEAR",
@@ -46,7 +41,7 @@ GameObject* Build(Transform* parent) {
     menu->tabArrowController = t.arrow;
     t.window->tabChildren.emplace_back(UIBlockInventoryTab::BuildTab(t.body));
     t.window->tabChildren.emplace_back(UIPickaxeInventoryTab::BuildTab(t.body));
-    t.window->tabChildren.emplace_back(GearTab(t.body));
+    t.window->tabChildren.emplace_back(UIGearInventoryTab::BuildTab(t.body));
     GameObject* furnace = UIFurnaceTab::BuildTab(t.body);
     auto* furnaceTab = furnace->GetComponent<UIFurnaceTab>();
     furnaceTab->tabController = t.arrow;

@@ -17,7 +17,28 @@ std::vector<Record> WalkingOrder() {
     return order;
 }
 
+// The backend keeps these records as statistics with leaderboards, under these names.
+struct Leaderboard {
+    Record record;
+    const char* statistic;
+};
+constexpr Leaderboard kLeaderboards[] = {
+    {Record::BunnyBossWins, "totalBunnyBossKills"},     {Record::BossMeatloafWins, "totalMeatloafBossKills"},
+    {Record::BossRiptideWins, "totalRiptideBossKills"}, {Record::BossWitchWins, "totalWitchBossKills"},
+    {Record::BossQPIDWins, "totalQPIDBossKills"},       {Record::BossMoleWins, "totalMoleBossKills"},
+    {Record::BossGorgWins, "totalGorgBossKills"},       {Record::BossRadivWins, "totalRadivBossKills"},
+    {Record::BossPaperWins, "totalPaperBossKills"},     {Record::BossChronosWins, "totalChronosBossKills"},
+    {Record::BossSonoWins, "totalSonoBossKills"},       {Record::BossFrankPieWins, "totalFrankPieKills"},
+    {Record::BossRushElapsedTime, "bossRushElapsedTime"},
+};
+
 } // namespace
+
+std::string RecordsController::GetLeaderboardForRecord(Record r) {
+    for (const Leaderboard& l : kLeaderboards)
+        if (l.record == r) return l.statistic;
+    return {};
+}
 
 bool RecordsController::IsDoubleRecord(Record r) {
     const auto v = engine::EnumToInt(r);

@@ -27,6 +27,8 @@ public:
     static void AddToRecord(Record r, int32_t value);
 
     static void ResetFreshData();
+    // The backend statistic (and leaderboard) a record is kept under, or "" when it has none.
+    static std::string GetLeaderboardForRecord(Record r);
 
     // ---- Saving and restoring ----
     // Fresh lists of every record, in the records' walking order (61 and 62 change places there,

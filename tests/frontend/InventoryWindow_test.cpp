@@ -2,7 +2,8 @@
 // the block tab, where a player holding only Plain blocks finds the Plain group open with its
 // icons, names and counts, and a group's button closes and opens it (once per quarter second).
 // Past the first biome its furnace tab swaps the target in the block picker and crafts, which the
-// HUD's little furnace follows. Screenshots of the tabs and popups.
+// HUD's little furnace follows; its gear tab lists the groups shown, and a slot opens its info.
+// Screenshots of the tabs and popups.
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -14,6 +15,13 @@
 #include "items/FurnaceIngredientWidget.h"
 #include "items/UIFurnaceBlockSelectScreen.h"
 #include "items/UIFurnaceTab.h"
+#include "items/GearInventoryScrollController.h"
+#include "items/GearItem.h"
+#include "items/UIGearInfoPopup.h"
+#include "items/UIGearInventoryGroupView.h"
+#include "items/UIGearInventoryItem.h"
+#include "items/UIGearInventoryTab.h"
+#include "engine/ui/RecyclingScrollView.h"
 #include "items/UIHUDFurnaceIndicator.h"
 #include "mining/BootedGame.h"
 #include "mining/UIBlockBiomeGroup.h"
@@ -230,6 +238,39 @@ TEST_F(InventoryWindowTest, TheInventoryOpensTheFurnaceWhoseWorkTheHudFollows) {
     Step(30);
     EXPECT_FLOAT_EQ(indicator->cg->alpha, 1.0f);
     Shot("furnace-hud.png");
+}
+
+TEST_F(InventoryWindowTest, TheGearTabListsItsGroupsAndASlotOpensItsInfo) {
+    GameData::ppsEquipmentLevels[static_cast<size_t>(PPSEquipment::Helmet)] = 3;
+    GameData::chestTreasures[static_cast<size_t>(Struts::ChestTreasure::Cake)] = true;
+    UIInventoryMenuScreen* menu = OpenInventory();
+    ASSERT_NE(menu, nullptr);
+    ClickOn(menu->tabArrowController->tabTargetData[UIInventoryMenuScreen::kGearTab].moveTarget->gameObject(), 30);
+    auto* tab = menu->tabWindowController->tabChildren[UIInventoryMenuScreen::kGearTab]->GetComponent<UIGearInventoryTab>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isActivated());
+    EXPECT_EQ(tab->scrollController->Data(),
+              (std::vector<GearGroup>{GearGroup::Armor, GearGroup::Weapons, GearGroup::BiomePlain, GearGroup::Treasures}));
+    UIGearInventoryGroupView* armour = nullptr;
+    for (RecyclingCell* c : tab->scrollController->scroller->ActiveCells())
+        if (auto* row = ComponentCast<UIGearInventoryGroupView>(c); row && row->gearGroup == GearGroup::Armor) armour = row;
+    ASSERT_NE(armour, nullptr);
+    ASSERT_FALSE(armour->m_usedItems.empty());
+    UIGearInventoryItem* helmet = armour->m_usedItems[0].get();
+    EXPECT_FALSE(helmet->lockedRoot->activeSelf());
+    Step(30);
+    for (RecyclingCell* c : tab->scrollController->scroller->ActiveCells())
+        for (auto& slot : ComponentCast<UIGearInventoryGroupView>(c)->m_usedItems)
+            EXPECT_FALSE(slot->icon->sprite.empty()) << "every slot's icon arrives, " << slot->gearItem->itemIndex;
+    Shot("inventory-gear.png");
+
+    ClickOn(helmet->gameObject(), 30);
+    EXPECT_EQ(manager->GetActiveScreenName(), UIGearInfoPopup::kScreenName);
+    auto* popup = manager->GetScreenComponent<UIGearInfoPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->nameText->text.find("Helmet"), std::string::npos) << popup->nameText->text;
+    EXPECT_EQ(popup->levelText->text, "Level 3");
+    Shot("gear-info.png");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RecyclingScrollView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -108,4 +109,22 @@ VerticalLayoutGroup* TabbedMenuTemplate::ScrollingColumn(GameObject* viewport, c
 
 void TabbedMenuTemplate::ReopenLastTab(UITabbedWindow* window) {
     if (window && window->FirstShowDone()) window->ToggleWindowActive(window->m_lastIndex, true);
+}
+
+RecyclingScrollView* TabbedMenuTemplate::RecyclingList(GameObject* panel, const std::string& contentName) {
+    GameObject* viewport = ScreenTemplates::Panel(panel->transform(), "Viewport", 0, 0, 0, 0);
+    RectTransform* vr = RectOf(viewport);
+    vr->StretchToParent();
+    vr->set_offsetMin({6, 6});
+    vr->set_offsetMax({-6, -6});
+    viewport->GetComponent<Image>()->color = {0, 0, 0, 0.01f};  // takes the drags
+    viewport->AddComponent<RectMask2D>();
+    GameObject* content = CreateUIObject(contentName, viewport->transform());
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    scroll->content = RectOf(content);
+    scroll->viewport = vr;
+    scroll->horizontal = false;
+    auto* recycler = viewport->AddComponent<RecyclingScrollView>();
+    recycler->scrollRect = scroll;
+    return recycler;
 }

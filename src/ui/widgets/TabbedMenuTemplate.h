@@ -11,6 +11,7 @@
 class UITabArrowIndicator;
 class UITabbedWindow;
 namespace engine {
+class RecyclingScrollView;
 class RectTransform;
 class VerticalLayoutGroup;
 } // namespace engine
@@ -53,4 +54,7 @@ struct TabbedMenuTemplate {
     // For the menu's activation: the tabs went out with the menu, the one shown last comes back
     // with it (the first show opens tab 0 itself).
     static void ReopenLastTab(UITabbedWindow* window);
+    // A recycling list filling the panel (inset a little), scrolled by drags anywhere on it; the
+    // caller adds the list's data source beside the returned view.
+    static engine::RecyclingScrollView* RecyclingList(engine::GameObject* panel, const std::string& contentName);
 };
