@@ -76,9 +76,12 @@ void BossScript::CleanUpBossWithDelay(float delay) { AfterDelay(delay, &BossScri
 
 void BossScript::AfterDelay(float delay, void (BossScript::*call)()) {
     Handle<BossScript> self(this);
-    auto run = [self, call] {
+    AfterDelay(delay, [self, call] {
         if (BossScript* boss = self.get()) (boss->*call)();
-    };
+    });
+}
+
+void BossScript::AfterDelay(float delay, std::function<void()> run) {
     if (GameLogic* host = GameLogic::Instance()) host->StartCoroutineWithDelay(run, delay);
     else StartCoroutine(CoroutineUtility::SimpleTimer(delay, run));
 }

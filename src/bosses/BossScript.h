@@ -5,6 +5,7 @@
 // template wires the editor-set events below to its looks and end calls. Delayed calls run on the
 // root object and hold the boss by handle, so a boss that is gone is never called.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/Delegate.h"
@@ -65,6 +66,8 @@ protected:
     bool WantsUpdate() const override { return false; }
     // Runs the virtual call after `delay` scaled seconds on the root object, unless this boss is gone by then.
     void AfterDelay(float delay, void (BossScript::*call)());
+    // Runs `run` after `delay` scaled seconds; `run` itself checks that what it reaches is still there.
+    void AfterDelay(float delay, std::function<void()> run);
 
     bool m_timerIsTicking = true;
     engine::Handle<UIBossTimer> m_timerInstance;

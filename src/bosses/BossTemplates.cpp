@@ -13,6 +13,7 @@
 #include "bosses/ChronosBossScript.h"
 #include "bosses/EditorEventUtility.h"
 #include "bosses/FrankPieBossScript.h"
+#include "bosses/GorgBossScript.h"
 #include "bosses/MeatloafBossScript.h"
 #include "bosses/PaperBossScript.h"
 #include "bosses/QpidBossScript.h"
@@ -73,7 +74,7 @@ constexpr BossLook kLooks[] = {
     {BossType::Bunny, {0.95f, 0.95f, 0.95f, 1}, {1.8f, 2.2f, 1}},   {BossType::Witch, {0.45f, 0.2f, 0.6f, 1}, {1.8f, 2.6f, 1}},
     {BossType::Meatloaf, {0.6f, 0.3f, 0.18f, 1}, {2.6f, 1.8f, 1}},  {BossType::Riptide, {0.15f, 0.45f, 0.8f, 1}, {2.4f, 2, 1}},
     {BossType::QPID, {0.95f, 0.45f, 0.65f, 1}, {1.8f, 1.8f, 1}},    {BossType::BoleMole, {0.4f, 0.3f, 0.25f, 1}, {2.2f, 1.6f, 1}},
-    {BossType::GORG, {0.3f, 0.55f, 0.25f, 1}, {2.6f, 2.6f, 1}},     {BossType::Radiv, {0.85f, 0.55f, 0.2f, 1}, {2, 2.2f, 1}},
+    {BossType::GORG, {0.3f, 0.55f, 0.25f, 1}, {2.0f, 1.3f, 1}},     {BossType::Radiv, {0.85f, 0.55f, 0.2f, 1}, {2, 2.2f, 1}},
     {BossType::Paper, {0.92f, 0.9f, 0.82f, 1}, {1.6f, 2.4f, 1}},    {BossType::Chronos, {0.3f, 0.7f, 0.85f, 1}, {2.2f, 2.2f, 1}},
     {BossType::Sono, {0.75f, 0.2f, 0.25f, 1}, {2, 2.4f, 1}},        {BossType::BdayMeatloaf, {0.8f, 0.4f, 0.5f, 1}, {2.6f, 1.8f, 1}},
     {BossType::SpookyWitch, {0.35f, 0.6f, 0.2f, 1}, {1.8f, 2.6f, 1}}, {BossType::FrankPie, {0.8f, 0.65f, 0.3f, 1}, {2.2f, 1.8f, 1}},
@@ -100,6 +101,7 @@ BossScript* AddBehaviour(GameObject* root, BossType boss) {
     case BossType::FrankPie: return root->AddComponent<FrankPieBossScript>();
     case BossType::Witch:
     case BossType::SpookyWitch: return root->AddComponent<WitchBoss>();
+    case BossType::GORG: return root->AddComponent<GorgBossScript>();
     default: return root->AddComponent<BossScript>();
     }
 }
@@ -388,6 +390,7 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
         witch->IsSpookyVersion = boss == BossType::SpookyWitch;
         BuildWitchFight(parts, witch);
     }
+    if (auto* gorg = ComponentCast<GorgBossScript>(script)) BuildGorgFight(parts, gorg);
     return root;
 }
 
@@ -402,6 +405,7 @@ void BossTemplates::Register() {
     RegisterRipTideTemplates();
     RegisterQpidTemplates();
     RegisterRabbitTemplates();
+    RegisterGorgTemplates();
     for (BossType boss : EnumValues<BossType>())
         Resources::RegisterTemplate(kPathPrefix + std::string(EnumName(boss)),
                                     [boss](Transform* parent) { return BuildBoss(parent, boss); });

@@ -2,15 +2,12 @@
 
 #include "engine/Time.h"
 
-namespace {
-// One step from `from` toward `to`, never past it.
 engine::Vector3 StepTowards(engine::Vector3 from, engine::Vector3 to, float maxStep) {
     const engine::Vector3 d = to - from;
     const float length = d.Magnitude();
     if (length <= maxStep || length == 0.0f) return to;
     return from + d * (maxStep / length);
 }
-} // namespace
 
 void MoveTowardsGameObjectHelper::Update() {
     const engine::Transform* target = TransformToMoveTowards.get();

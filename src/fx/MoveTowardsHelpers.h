@@ -5,6 +5,9 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 
+// One straight step from `from` toward `to`, never past it.
+engine::Vector3 StepTowards(engine::Vector3 from, engine::Vector3 to, float maxStep);
+
 class MoveTowardsGameObjectHelper : public engine::Component {
 public:
     engine::Handle<engine::Transform> TransformToMoveTowards;

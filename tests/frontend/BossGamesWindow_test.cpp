@@ -58,10 +58,6 @@ protected:
         return Boss();
     }
     static BossScript* Boss() { return BossControllerNew::Instance->GetCurrentBoss(); }
-    void ClickWorld(Vector3 world, int framesAfter = 2) {
-        const Vector3 p = CameraView::MainOrDefault().WorldToScreenPoint(world);
-        ClickAt(static_cast<int>(p.x), Screen::height - static_cast<int>(p.y), framesAfter);
-    }
     // Clicks the middle of the field, where the boss stands.
     void ClickBoss(int framesAfter = 1) { ClickAt(270, 440, framesAfter); }
     // Runs the fight's clock out, from a few seconds before its end.
@@ -118,7 +114,7 @@ TEST_F(BossGamesWindowTest, BoleMoleIsWonByClickingTheMolesAsTheyPopAndLostByIts
         GameObject* up = nullptr;
         for (auto& m : mole->ActiveChildMoles)
             if (GameObject* go = m.get(); go && !go->GetComponent<MoleChildScript>()->HasBeenCalled) up = go;
-        if (up) ClickWorld(up->transform()->position());
+        if (up) ClickWorld(up->transform()->position(), 2);
         else Step(1);
     }
     EXPECT_LE(mole->CurrentBossHealth, 0);

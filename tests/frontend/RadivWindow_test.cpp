@@ -32,8 +32,7 @@ protected:
             if (piece && piece->position().y < 1.5f && (!best || piece->position().y < best->position().y)) best = piece;
         }
         if (!best) return false;
-        const Vector3 at = CameraView::MainOrDefault().WorldToScreenPoint(best->position());
-        Click({at.x, at.y});
+        ClickWorld(best->position());
         return true;
     }
 };

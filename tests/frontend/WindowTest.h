@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Math.h"
 #include "engine/Render.h"
@@ -78,6 +79,11 @@ protected:
     // A click at a point of canvas space (bottom-left origin).
     void Click(engine::Vector2 bottomLeft) {
         ClickAt(static_cast<int>(bottomLeft.x), engine::Screen::height - static_cast<int>(bottomLeft.y));
+    }
+    // A click where the main camera shows a world point.
+    void ClickWorld(engine::Vector3 world, int framesAfter = 3) {
+        const engine::Vector3 p = engine::CameraView::MainOrDefault().WorldToScreenPoint(world);
+        ClickAt(static_cast<int>(p.x), engine::Screen::height - static_cast<int>(p.y), framesAfter);
     }
     std::string Shot(const std::string& name) {
         const char* dir = std::getenv("TW_SCREENSHOT_DIR");
