@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
@@ -18,12 +17,13 @@
 #include "core/AudioManager.h"
 #include "core/Common.h"
 #include "core/SceneController.h"
-#include "core/StandInCalls.h"
 #include "core/TimerController.h"
+#include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockLevelManager.h"
@@ -37,6 +37,7 @@
 #include "store/PickSyncController.h"
 #include "tutorials/TutorialController.h"
 #include "tutorials/UITutorialManager.h"
+#include "ui/GUIUtil.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIScreenManager.h"
 #include "ui/mainGUI.h"
@@ -76,6 +77,8 @@ void BossControllerNew::Awake() {
     BossRotationList = GameBalance::gameBalance->BossRotationDefault;
     blocksForSummon = 0;
     bossSummonTimerRemaining = GameBalance::gameBalance->BossTimerBase;
+    BossRushMusic = Resources::Load<AudioClip>(kBossRushMusicPath);
+    bossRushCanvasPrefab = Resources::Load<Template>(kBossRushCanvasPath);
 }
 
 void BossControllerNew::Start() {
@@ -420,8 +423,8 @@ void BossControllerNew::FinishRush(BossScript* bScript, bool success) {
             if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->Show(ScreenNames::BossRushScreen);
             Handle<BossControllerNew> self(this);
             MainThreadQueue::Enqueue([self] {
-                if (ChestController* chests = ChestController::instance()) chests->StartChestOpen(ChestSize::bossrush, false, false);
                 BossControllerNew* controller = self.get();
+                if (controller) controller->AwardChest(ChestSize::bossrush, nullptr);
                 if (controller && controller->audioSourceBossRush) {
                     AudioManager::ReturnInterruptableAudioSource(controller->audioSourceBossRush.get());
                     controller->audioSourceBossRush = {};
@@ -436,16 +439,58 @@ void BossControllerNew::FinishRush(BossScript* bScript, bool success) {
     }
 }
 
+std::vector<BossType> BossControllerNew::BossRushPool() {
+    std::vector<BossType> pool;
+    for (BossType b : EnumValues<BossType>())
+        if (b != BossType::Witch && b != BossType::BdayMeatloaf && b != BossType::SpookyWitch) pool.push_back(b);
+    return pool;
+}
+
+std::vector<BossType> BossControllerNew::NewBossRushList() {
+    // A shuffle by random keys; the last five of the order run.
+    std::vector<std::pair<float, BossType>> keyed;
+    for (BossType b : BossRushPool()) keyed.emplace_back(Random::value(), b);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<BossType> list;
+    for (size_t i = keyed.size() > 5 ? keyed.size() - 5 : 0; i < keyed.size(); ++i) list.push_back(keyed[i].second);
+    return list;
+}
+
 void BossControllerNew::StartBossRush(bool restart) {
-    TW_STAND_IN("BossControllerNew.StartBossRush", restart ? "restart" : "");
+    if (GameData::bossRushTimer >= 1 && !restart) return;
+    GameData::bossRushTimer = GameBalance::gameBalance->bossRushCooldown;
+    isBossRush = true;
+    BossControllerNew* self = Instance.get();
+    if (!restart) {
+        BossRushStartDateTime = Clock::UtcNow();
+        BossRushList = NewBossRushList();
+        if (AudioSource* channel = self ? AudioManager::GetInterruptableAudioSource() : nullptr) {
+            self->audioSourceBossRush = channel;
+            channel->set_clip(self->BossRushMusic);
+            channel->set_loop(true);
+            channel->Play();
+        }
+    }
+    BossRushTimeRemaining = BossRushStartTime;
+    if (!bossRushTimer && self && self->bossRushCanvasPrefab)
+        if (GameObject* canvas = Object::Instantiate(*self->bossRushCanvasPrefab, nullptr))
+            bossRushTimer = canvas->GetComponentInChildren<UIBossTimer>();
+    if (UIBossTimer* widget = bossRushTimer.get(); widget && restart) widget->TweenTimerBarToValue(0, 1);
+    if (BossRushList.empty()) {
+        Debug::LogError("Bosses: a rush has no boss left to fight; it is ended");
+        EndBossRush();
+        return;
+    }
+    SummonBoss(BossRushList.front(), false);
 }
 
 void BossControllerNew::EndBossRush() {
-    TW_STAND_IN("BossControllerNew.EndBossRush");
     ++GameData::bossRushLosses;
     isBossRush = false;
-    if (audioSourceBossRush) AudioManager::ReturnInterruptableAudioSource(audioSourceBossRush.get());
-    audioSourceBossRush = {};
+    if (BossControllerNew* self = Instance.get(); self && self->audioSourceBossRush) {
+        AudioManager::ReturnInterruptableAudioSource(self->audioSourceBossRush.get());
+        self->audioSourceBossRush = {};
+    }
     if (UIBossTimer* widget = bossRushTimer.get()) Object::Destroy(widget->transform()->root()->gameObject());
     bossRushTimer = {};
 }
@@ -454,24 +499,28 @@ void BossControllerNew::ShowTrophyAward(const BossData& bData) {
     if (bData.HasTrophy) TrophyController::BossWinCompleted(bData);
 }
 
-// The trophy follows the chest. A chest refused because another opening is on screen is opened
-// once that one has gone, so a win is never lost to a busy screen.
 void BossControllerNew::AwardBossChest(std::shared_ptr<BossData> bData) {
+    // The trophy follows the chest.
+    const ChestSize chest = bData->ChestToAward;
+    AwardChest(chest, [bData] { ShowTrophyAward(*bData); });
+}
+
+void BossControllerNew::AwardChest(ChestSize chest, std::function<void()> then) {
     ChestController* chests = ChestController::instance();
-    if (ChestAnimationNew* opening = chests ? chests->StartChestOpen(bData->ChestToAward, false, false) : nullptr) {
-        opening->AddToCallback([bData] { ShowTrophyAward(*bData); });
+    if (ChestAnimationNew* opening = chests ? chests->StartChestOpen(chest, false, false) : nullptr) {
+        if (then) opening->AddToCallback(std::move(then));
         return;
     }
     if (chests && ChestOpeningShown()) {
-        StartCoroutine(AwardBossChestAfterOpening(std::move(bData)));
+        StartCoroutine(AwardChestAfterOpening(chest, std::move(then)));
         return;
     }
-    ShowTrophyAward(*bData);
+    if (then) then();
 }
 
-Routine BossControllerNew::AwardBossChestAfterOpening(std::shared_ptr<BossData> bData) {
+Routine BossControllerNew::AwardChestAfterOpening(ChestSize chest, std::function<void()> then) {
     co_await WaitUntil{[] { return !ChestOpeningShown(); }};
-    AwardBossChest(std::move(bData));
+    AwardChest(chest, std::move(then));
 }
 
 // ---- prices and time away ----
@@ -482,13 +531,7 @@ double BossControllerNew::GetBossResetPickCost() {
            static_cast<double>(bossSummonTimerRemaining);
 }
 
-std::string BossControllerNew::GetSummonTimerString() {
-    // A time of day: the hours wrap at 24.
-    const int32_t s = std::max(0, bossSummonTimerRemaining) % 86400;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
-    return text;
-}
+std::string BossControllerNew::GetSummonTimerString() { return GUIUtil::SecondsToTimeOfDayString(bossSummonTimerRemaining); }
 
 void BossControllerNew::UpdateTimerFromResume(DateTime lastResume) {
     const DateTime now = Clock::UtcNow();

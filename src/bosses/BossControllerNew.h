@@ -9,6 +9,7 @@
 // Sections of the .cpp: state and start-up / quota and cooldown / rotation / summon and spawn /
 // server seasons / finish / prices and time away.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 class BossScript;
 class UIBossTimer;
 namespace engine {
+class AudioClip;
 class AudioSource;
 class Template;
 }
@@ -61,8 +63,14 @@ public:
     static inline std::map<BossType, std::shared_ptr<BossData>> bossDataCollection{};
     // The live boss, none between fights.
     engine::Handle<BossScript> CurrentBossSpawned;
-    // The rush music's channel while a rush plays it.
+    // The rush music's channel while a rush holds it; cleared once it is given back, so a later
+    // end never stops a channel lent to someone else.
     engine::Handle<engine::AudioSource> audioSourceBossRush;
+    std::shared_ptr<engine::AudioClip> BossRushMusic;
+    // The rush widget's canvas, made by the first start of a run.
+    std::shared_ptr<engine::Template> bossRushCanvasPrefab;
+    static constexpr const char* kBossRushCanvasPath = "Bosses/BossRushCanvas";
+    static constexpr const char* kBossRushMusicPath = "Audio/Music/BossRushMusic";
 
     // ---- Data and readiness ----
     // The boss's data asset, cached (none when it has none).
@@ -107,9 +115,16 @@ public:
     // Ends the fight of the live boss, once; a boss that is not the live one is ignored.
     void FinishBoss(BossScript* bScript);
     static void ShowTrophyAward(const BossData& bData);
-    // Boss rush. Not built yet (stand-ins): a rush is only noted at its start, its end clears it.
-    void StartBossRush(bool restart);
-    void EndBossRush();
+    // Boss rush: five bosses of the pool in a row on one clock. A new run needs the cooldown at 0
+    // and charges it; `restart` continues the run after a loss (same bosses, start time and a
+    // full clock) regardless of the cooldown. The end of a lost run counts a loss and lets the
+    // music and the widget go; the unbeaten bosses stay for a continue.
+    static void StartBossRush(bool restart);
+    static void EndBossRush();
+    // Every boss but the Witches and the birthday Meatloaf.
+    static std::vector<BossType> BossRushPool();
+    // Five bosses of the pool in random order.
+    static std::vector<BossType> NewBossRushList();
 
     void Awake() override;
     void Start() override;
@@ -125,6 +140,9 @@ private:
     void AbandonSummon();
     void SetUpInMainScene();
     void AwardBossChest(std::shared_ptr<BossData> bData);
-    engine::Routine AwardBossChestAfterOpening(std::shared_ptr<BossData> bData);
+    // Opens the chest and runs `then` after it; a chest refused because another opening is on
+    // screen is opened once that one has gone, so a win is never lost to a busy screen.
+    void AwardChest(ChestSize chest, std::function<void()> then);
+    engine::Routine AwardChestAfterOpening(ChestSize chest, std::function<void()> then);
     void FinishRush(BossScript* bScript, bool success);
 };

@@ -2,6 +2,7 @@
 
 #include "bosses/BossControllerNew.h"
 #include "bosses/UIBossReadyIndicator.h"
+#include "bosses/UIBossRushTimer.h"
 #include "bosses/UIQuestRowBoss.h"
 #include "bosses/UIQuestRowSeasonalBoss.h"
 #include "chests/UIQuestRowChestDiscover.h"
@@ -15,6 +16,7 @@
 #include "progression/UIQuestTab.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/UIShowScreen.h"
 #include "ui/widgets/UIBarFill.h"
 #include "ui/widgets/UIPopColorAnimation.h"
 
@@ -178,6 +180,25 @@ GameObject* BuildPanel(Transform* parent) {
     ready->GetComponent<Image>()->color = {0.9f, 0.15f, 0.15f, 1};
     ready->AddComponent<UIBossReadyIndicator>()->indicator = ready;
     panel->bossRow = boss;
+
+    // Beside the boss row and its ready badge: the boss rush, with its cooldown while one runs.
+    GameObject* rush = ScreenTemplates::ButtonWithLabel(bt, "BossRushButton", "UI_MENUS/BOSS_RUSH_BUTTON", 0, 0, 0, 0);
+    TopLeft(rush, -84, 0, 78, kRowHeight);
+    rush->GetComponent<Image>()->color = {0.55f, 0.12f, 0.18f, 0.9f};
+    RectTransform* rushLabel = RectOf(rush->transform()->Find("Label")->gameObject());
+    rushLabel->SetAnchors({0, 0.45f}, {1, 1});
+    rushLabel->GetComponent<Text>()->fontSize = rushLabel->GetComponent<Text>()->resizeTextMaxSize = 18;
+    auto* opener = rush->AddComponent<UIShowScreen>();
+    opener->targetScreen = ScreenNames::BossRushScreen;
+    rush->GetComponent<engine::Button>()->onClick.Add(Action(opener, &UIShowScreen::ShowScreen));
+    GameObject* cooldown = ScreenTemplates::Label(rush->transform(), "RushCooldown", "", 13);
+    RectTransform* cr = RectOf(cooldown);
+    cr->SetAnchors({0, 0}, {1, 0.45f});
+    cr->sizeDelta = {0, 0};
+    cr->anchoredPosition = {0, 0};
+    auto* rushTimer = rush->AddComponent<UIBossRushTimer>();
+    rushTimer->timerRoot = cooldown;
+    rushTimer->timerText = cooldown->GetComponent<Text>();
 
     auto* chest = BuildRow<UIQuestRowChestDiscover>(box->transform(), "ChestDiscoverQuestRow", "UI_MENUS/CHEST_QUEST");
     chest->questIcon->color = {0.75f, 0.55f, 0.2f, 1};  // the chest's wood and brass

@@ -99,15 +99,9 @@ void BossScript::ShowBossTimer() {
     if (BossControllerNew::isBossRush) {
         widget = BossControllerNew::bossRushTimer.get();
     } else {
-        GameObject* copy = Object::Instantiate(*timerPrefab, UIParent.get());
+        GameObject* copy = nullptr;
+        widget = UIBossTimer::CreateUnder(*timerPrefab, UIParent.get(), &copy);
         timerInstance = copy;
-        widget = copy ? copy->GetComponent<UIBossTimer>() : nullptr;
-        if (RectTransform* rt = copy ? RectOf(copy) : nullptr) {
-            rt->SetAnchors({0, 0}, {1, 1});
-            rt->set_offsetMin({0, 0});
-            rt->set_offsetMax({0, 0});
-            rt->localScale = {1, 1, 1};
-        }
     }
     timerRoutineInstance = StartCoroutine(TimerRoutine());
     m_timerInstance = widget;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bosses/BoleMoleBossScript.h"
+#include "bosses/BossControllerNew.h"
 #include "bosses/BossHealthHelper.h"
 #include "bosses/BossScript.h"
 #include "bosses/BossTemplateParts.h"
@@ -106,14 +107,28 @@ BossScript* AddBehaviour(GameObject* root, BossType boss) {
     }
 }
 
-// The boss's own overlay: the tap catcher under the HUD widget, and the name on the shape.
-Transform* BuildCanvas(GameObject* root, const std::string& name) {
-    GameObject* ui = CreateUIObject("UI", root->transform());
+// A full-screen canvas of a boss's over the main canvas.
+GameObject* BossCanvas(Transform* parent) {
+    GameObject* ui = CreateUIObject("UI", parent);
     RectOf(ui)->SetAnchors({0, 0}, {1, 1});
     ui->AddComponent<Canvas>()->sortingOrder = BossTemplates::kCanvasSortingOrder;
     auto* scaler = ui->AddComponent<CanvasScaler>();
     scaler->referenceResolution = {540, 960};
     scaler->matchWidthOrHeight = 0.5f;
+    return ui;
+}
+
+// The rush's widget, kept for the whole run: it stands where each boss's own widget would.
+GameObject* BuildRushCanvas(Transform* parent) {
+    GameObject* root = GameObject::Create("BossRushCanvas", parent);
+    GameObject* ui = BossCanvas(root->transform());
+    if (auto widget = Resources::Load<Template>(UIBossTimer::kTemplatePath)) UIBossTimer::CreateUnder(*widget, ui->transform());
+    return root;
+}
+
+// The boss's own overlay: the tap catcher under the HUD widget, and the name on the shape.
+Transform* BuildCanvas(GameObject* root, const std::string& name) {
+    GameObject* ui = BossCanvas(root->transform());
     ui->AddComponent<GraphicRaycaster>();
     GameObject* catcher = ScreenTemplates::Panel(ui->transform(), "TapArea", 0, 0, 0, 0);
     RectOf(catcher)->SetAnchors({0, 0}, {1, 1});
@@ -332,11 +347,15 @@ void WirePaper(PaperBossScript* paper, Transform* ui, BossHealthHelper* health, 
         end->AddPersistentListener(recognizer, "Disable", [recognizer] { recognizer->set_enabled(false); });
 }
 
+const BossLook& LookOf(BossType boss) {
+    for (const BossLook& l : kLooks)
+        if (l.boss == boss) return l;
+    return kLooks[0];
+}
+
 GameObject* BuildBoss(Transform* parent, BossType boss) {
     const std::string name(EnumName(boss));
-    const BossLook* look = &kLooks[0];
-    for (const BossLook& l : kLooks)
-        if (l.boss == boss) look = &l;
+    const BossLook* look = &LookOf(boss);
 
     GameObject* root = GameObject::Create(name + "Boss", parent);
     root->transform()->localPosition = kBossPlace;
@@ -396,6 +415,8 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
 
 } // namespace
 
+Color BossTemplates::LookColor(BossType boss) { return LookOf(boss).color; }
+
 void BossTemplates::Register() {
     UIBossTimer::RegisterTemplate();
     for (const RadivFood& kind : kRadivFoods)
@@ -406,6 +427,7 @@ void BossTemplates::Register() {
     RegisterQpidTemplates();
     RegisterRabbitTemplates();
     RegisterGorgTemplates();
+    Resources::RegisterTemplate(BossControllerNew::kBossRushCanvasPath, BuildRushCanvas);
     for (BossType boss : EnumValues<BossType>())
         Resources::RegisterTemplate(kPathPrefix + std::string(EnumName(boss)),
                                     [boss](Transform* parent) { return BuildBoss(parent, boss); });

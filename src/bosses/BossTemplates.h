@@ -5,6 +5,8 @@
 // the boss data names. Meatloaf and Chronos carry their own behaviours, the bosses with games of
 // their own add their pieces through their builders (BossTemplateParts.h); every other boss is the
 // plain fight (one tap, one hit).
+#include "bosses/BossType.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/ui/EventSystem.h"
 
@@ -14,6 +16,8 @@ public:
     static constexpr int kCanvasSortingOrder = 10;  // over the main canvas and its click blocker
 
     static void Register();
+    // The colour a boss is drawn in until its art exists (portraits use it too).
+    static engine::Color LookColor(BossType boss);
 };
 
 // The boss canvas's full-screen catcher. The fight blocks the screens' input, and a tap that a UI

@@ -8,6 +8,7 @@
 #include "bosses/MobControllerNew.h"
 #include "bosses/MobTemplates.h"
 #include "bosses/QpidMatchMakerHelper.h"
+#include "bosses/UIBossRushScreen.h"
 #include "core/GameModule.h"
 #include "engine/Object.h"
 
@@ -18,7 +19,11 @@ void RegisterResources() {
     MobTemplates::Register();
 }
 
-void RegisterScreens() { BossQuestPanel::RegisterTemplate(); }
+void RegisterScreens() {
+    BossQuestPanel::RegisterTemplate();
+    UIBossRushScreen::RegisterTemplate();
+    UIBossRushFailureScreen::RegisterTemplate();
+}
 
 void BuildMainScene() {
     engine::GameObject::Create("BossController")->AddComponent<BossControllerNew>();

@@ -289,3 +289,16 @@ GameObject* BuildWidget(Transform* parent) {
 } // namespace
 
 void UIBossTimer::RegisterTemplate() { Resources::RegisterTemplate(kTemplatePath, BuildWidget); }
+
+UIBossTimer* UIBossTimer::CreateUnder(const Template& tmpl, Transform* parent, GameObject** made) {
+    GameObject* copy = Object::Instantiate(tmpl, parent);
+    if (made) *made = copy;
+    if (!copy) return nullptr;
+    if (RectTransform* rt = RectOf(copy)) {
+        rt->SetAnchors({0, 0}, {1, 1});
+        rt->set_offsetMin({0, 0});
+        rt->set_offsetMax({0, 0});
+        rt->localScale = {1, 1, 1};
+    }
+    return copy->GetComponent<UIBossTimer>();
+}

@@ -13,6 +13,7 @@
 class BossScript;
 namespace engine {
 class CanvasGroup;
+class Template;
 class Image;
 class RectTransform;
 class Text;
@@ -50,6 +51,8 @@ public:
 
     // The widget's template, built in code.
     static void RegisterTemplate();
+    // A copy of the template filling the parent (null without the template); its object is `made`.
+    static UIBossTimer* CreateUnder(const engine::Template& tmpl, engine::Transform* parent, engine::GameObject** made = nullptr);
 
     void Awake() override;
     void Update() override;

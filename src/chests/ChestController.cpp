@@ -26,6 +26,7 @@
 #include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "tutorials/TutorialController.h"
+#include "ui/GUIUtil.h"
 
 using State = ChestData::ChestState;
 
@@ -195,13 +196,7 @@ std::string ChestData::GetTimeStatusString() const {
     return "";
 }
 
-std::string ChestData::GetTimeCountdownString() const {
-    // A time of day: a wait of a day or more shows only what is left past the whole days.
-    const int32_t s = std::max(0, remainDurationSeconds) % 86400;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
-    return text;
-}
+std::string ChestData::GetTimeCountdownString() const { return GUIUtil::SecondsToTimeOfDayString(remainDurationSeconds); }
 
 void ChestData::InitFromSavedData(int32_t saved) {
     remainDurationSeconds = saved;

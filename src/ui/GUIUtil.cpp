@@ -1,7 +1,9 @@
 #include "ui/GUIUtil.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "core/GameLogic.h"
@@ -135,6 +137,13 @@ std::string GUIUtil::SecondsToTimeCharString(int32_t t) {
     if (m > 0 || h > 0) out += std::to_string(m) + " m  ";
     if (s > 0) out += std::to_string(s) + " s";
     return out;
+}
+
+std::string GUIUtil::SecondsToTimeOfDayString(int32_t totalSeconds) {
+    const int32_t s = std::max(0, totalSeconds) % 86400;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
+    return text;
 }
 
 engine::Color GUIUtil::hexToColor(const std::string& hex) {

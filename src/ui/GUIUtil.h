@@ -26,6 +26,9 @@ public:
     static std::string NonScentificDoubleString(double num);
     static std::string SecondsToMinutesPrettyString(int32_t totalSeconds);
     static std::string SecondsToTimeCharString(int32_t totalSeconds);
+    // "HH:mm:ss" as a time of day: a wait of a day or more shows only what is left past the whole
+    // days (5400 gives "01:30:00"); below 0 counts as 0.
+    static std::string SecondsToTimeOfDayString(int32_t totalSeconds);
     // Throws std::invalid_argument for fewer than six hex digits or a pair that is not hex.
     static engine::Color hexToColor(const std::string& hex);
     static std::shared_ptr<engine::Texture2D> colorPixel(engine::Color color);

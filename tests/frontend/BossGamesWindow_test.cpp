@@ -247,7 +247,7 @@ TEST_F(BossGamesWindowTest, QpidIsOpenedByClickedProjectilesAndHurtByKillsOfItsC
         ASSERT_TRUE(qpid->QPIDProjInstance) << "thrown on the beat";
         Step(20);
         if (returned == 0) Shot("boss-qpid.png");
-        ClickWorld(qpid->QPIDProjInstance->transform()->position());
+        ClickWorld(qpid->QPIDProjInstance->transform()->position(), 2);
         EXPECT_TRUE(qpid->QPidProjScriptInstance->HasBeenHitByPlayer);
         if (returned == 0) Shot("boss-qpid-returned.png");
         for (int frame = 0; frame < 60 * 4 && qpid->QPIDProjInstance; ++frame) Step(1);
