@@ -18,17 +18,6 @@ Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::Rotate(Vector3 v) const {
-    Quaternion p{v.x, v.y, v.z, 0};
-    Quaternion r = (*this) * p * Inverse();
-    return {r.x, r.y, r.z};
-}
-
 Vector3 Quaternion::EulerAngles() const {
     // Inverse of Euler() above (y * x * z order).
     float sinX = 2 * (w * x - y * z);

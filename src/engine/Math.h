@@ -60,8 +60,15 @@ struct Quaternion {
     // A turn of deg degrees about axis (any length but zero; zero gives no turn).
     static Quaternion AngleAxis(float deg, Vector3 axis);
     Vector3 EulerAngles() const;
-    Quaternion operator*(const Quaternion& o) const;
-    Vector3 Rotate(Vector3 v) const;
+    // Inline: every world position of a transform takes a few of each, level by level.
+    constexpr Quaternion operator*(const Quaternion& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+                w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    constexpr Vector3 Rotate(Vector3 v) const {
+        const Quaternion r = (*this) * Quaternion{v.x, v.y, v.z, 0} * Inverse();
+        return {r.x, r.y, r.z};
+    }
     // The opposite rotation (unit quaternions).
     constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
     bool operator==(const Quaternion&) const = default;

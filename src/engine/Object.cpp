@@ -1,6 +1,7 @@
 #include "engine/Object.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
@@ -241,18 +242,48 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 
-Vector3 Transform::position() const {
-    if (!parent_) return localPosition;
-    return parent_->position() + parent_->rotation().Rotate(localPosition.Scale(parent_->lossyScale()));
+namespace {
+struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+
+Pose BelowOf(const Pose& p, const Transform* c) {
+    return {p.position + p.rotation.Rotate(c->localPosition.Scale(p.scale)), p.rotation * c->localRotation,
+            p.scale.Scale(c->localScale)};
 }
+
+// The world position, rotation and scale of t in one walk from the root: each asked alone walks
+// up again for the parent's rotation and scale at every level, which is quadratic in the depth.
+// The products are taken in the order the one-at-a-time forms take them, so the numbers are the same.
+Pose WorldPose(const Transform* t) {
+    const Transform* chain[64];
+    size_t n = 0;
+    const Transform* at = t;
+    for (; at && n < std::size(chain); at = at->parent()) chain[n++] = at;
+    Pose pose;
+    if (at) {
+        pose = WorldPose(at);  // deeper than any scene builds: what lies above comes from its own walk
+    } else {
+        const Transform* root = chain[--n];
+        pose = {root->localPosition, root->localRotation, root->localScale};
+    }
+    while (n > 0) pose = BelowOf(pose, chain[--n]);
+    return pose;
+}
+} // namespace
+
+Vector3 Transform::position() const { return parent_ ? WorldPose(this).position : localPosition; }
 
 void Transform::set_position(Vector3 world) {
     if (!parent_) {
         localPosition = world;
         return;
     }
-    Vector3 d = parent_->rotation().Inverse().Rotate(world - parent_->position());
-    Vector3 s = parent_->lossyScale();
+    const Pose above = WorldPose(parent_);
+    Vector3 d = above.rotation.Inverse().Rotate(world - above.position);
+    const Vector3 s = above.scale;
     localPosition = {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
 }
 

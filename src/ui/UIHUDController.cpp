@@ -216,9 +216,22 @@ void UIHUDController::UpdateChestCallToAction() {
     if (chestPipRoot) chestPipRoot->SetActive(ChestController::GetNumReadyChests() > 0);
 }
 
-void UIHUDController::OnBlockAdded(BlockIndex, int32_t) { UpdateBlockCallsToAction(); }
+void UIHUDController::OnBlockAdded(BlockIndex, int32_t count) {
+    // More blocks can light a dot but never put one out: only an unlit one is checked again.
+    if (count <= 0) {
+        UpdateBlockCallsToAction();
+        return;
+    }
+    if (!inventoryPipLit_) UpdateInventoryPip();
+    if (!biomePipLit_) UpdateBiomePip();
+}
 
 void UIHUDController::UpdateBlockCallsToAction() {
+    UpdateInventoryPip();
+    UpdateBiomePip();
+}
+
+void UIHUDController::UpdateInventoryPip() {
     bool affordable = false;
     // Stops at the first pickaxe that can be upgraded with blocks now.
     for (const auto& entry : engine::EnumEntries<Pickaxe>()) {
@@ -231,8 +244,13 @@ void UIHUDController::UpdateBlockCallsToAction() {
             break;
         }
     }
+    inventoryPipLit_ = affordable;
     if (inventoryPipRoot) inventoryPipRoot->SetActive(affordable);
-    if (biomePipRoot) biomePipRoot->SetActive(CanUnlockNewBiome() || PrestigeController::CanPrestige());
+}
+
+void UIHUDController::UpdateBiomePip() {
+    biomePipLit_ = CanUnlockNewBiome() || PrestigeController::CanPrestige();
+    if (biomePipRoot) biomePipRoot->SetActive(biomePipLit_);
 }
 
 bool UIHUDController::CanUnlockNewBiome() {

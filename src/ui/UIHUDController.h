@@ -113,6 +113,10 @@ private:
     void UpdateButtonColors();
     void Subscribe(bool add);
     bool subscribed_ = false;
+    void UpdateInventoryPip();
+    void UpdateBiomePip();
+    // What the last check lit, so that blocks arriving by the thousand do not check again.
+    bool inventoryPipLit_ = false, biomePipLit_ = false;
 
     // FieldBand, for the screen size it was measured at.
     engine::Rect band_;
