@@ -2,9 +2,8 @@
 // equipped pickaxe and the favourites in their order.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "PickaxeTest.h"
+#include "support/EngineTest.h"
 #include "core/GameStateReset.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -24,14 +23,16 @@ protected:
         StartProcess();
     }
     // What the program does before its first load: the clock (a little ahead of the machine's, so
-    // the files written now are not from the future), the save folder, the save system.
+    // the files written now are not from the future), the save folder, the save system. The fresh
+    // process starts its clock where the first one started: no time passes between them unless a
+    // test says so, however long the machine took for the save and the load.
     void StartProcess() {
-        const auto since = std::chrono::system_clock::now().time_since_epoch();
-        const int64_t ticks = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(since).count();
-        engine::Clock::UseManual(engine::DateTime(ticks + engine::DateTime::UnixEpochTicks, engine::DateTimeKind::Utc).AddHours(1));
+        if (clockStart_ == engine::DateTime()) clockStart_ = tw::test::MachineUtcNow().AddHours(1);
+        engine::Clock::UseManual(clockStart_);
         GameData::StoragePath = dataDir;
         SaveSystem::Init();
     }
+    engine::DateTime clockStart_;
     static void Settle() {
         for (int i = 0; i < 4; ++i) {
             engine::WorkerThreads::JoinAll();
