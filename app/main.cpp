@@ -32,7 +32,9 @@
 #include "frontend/PngWriter.h"
 #include "frontend/SdlAudio.h"
 #include "frontend/SdlFrontend.h"
+#include "platform/Browser.h"
 #include "platform/LocalServices.h"
+#include "platform/Service.h"
 #include "state/GameData.h"
 
 namespace {
@@ -253,6 +255,8 @@ int main(int argc, char** argv) {
         engine::Debug::LogWarning("No sound device (" + audio.LastError() + "); the game plays on silently");
 
     platform::InstallLocalServices(engine::Application::PersistentDataPath(), o.backendUrl);
+    // Links leave the game only where a player sits at the window.
+    if (!o.headless) platform::Service<platform::Browser>::Install(platform::SystemBrowser(&frontend::SdlFrontend::OpenUrl));
 
     if (o.seed) RandomSources::Seed(*o.seed);
     else RandomSources::Reset();

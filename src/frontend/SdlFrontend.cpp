@@ -548,6 +548,8 @@ std::optional<std::string> SdlFrontend::DisplayProblem(const std::string& driver
            "\" video driver, which shows nothing); set DISPLAY or WAYLAND_DISPLAY, or run with --headless";
 }
 
+bool SdlFrontend::OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
 const std::string& SdlFrontend::FontPath() {
     static const std::string path = FindFont();
     return path;

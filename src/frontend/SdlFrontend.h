@@ -58,6 +58,9 @@ public:
     // The font file in use ("" when none was found and text is not drawn).
     static const std::string& FontPath();
 
+    // Hands a link to the desktop (its browser or mail program); false when nothing took it.
+    static bool OpenUrl(const std::string& url);
+
     // The video driver SDL chose for the open window ("x11", "wayland", "offscreen", ...).
     std::string VideoDriver() const;
     // Without a usable display SDL falls back to a driver that shows nothing ("offscreen",

@@ -1,6 +1,6 @@
 #pragma once
-// Opens outbound links. Not built yet (a stand-in): there is no browser to hand a link to, so the
-// address is noted in the log.
+// Opens outbound links in the device's browser, or in the app that handles them. Every link of the
+// game goes through here.
 #include <string>
 
 class URLController {

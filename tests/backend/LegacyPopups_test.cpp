@@ -16,6 +16,7 @@
 #include "mining/BootedGame.h"
 #include "mining/TapClickArea.h"
 #include "state/GameData.h"
+#include "support/FakeBrowser.h"
 #include "ui/PopupViewController.h"
 
 namespace {
@@ -154,10 +155,9 @@ TEST_F(LegacyPopupsTest, ARequiredUpdateHasNoDismissAndItsUpdateButtonSitsLowerA
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(Drawn(shown->updateBtnTxt));
     EXPECT_FALSE(Drawn(shown->DismissBtnTxt));
-    StandInCalls::Clear();
+    auto& browser = tw::test::FakeBrowser::Install();
     Tap(shown->bottomButton->rect);
-    EXPECT_EQ(StandInCalls::Count("URLController.OpenURL"), 1) << "the store page";
-    EXPECT_TRUE(engine::Debug::Contains(std::string("Open in the browser: ") + std::string(GameData::StorePageURL)));
+    EXPECT_EQ(browser.opened, std::vector<std::string>{std::string(GameData::StorePageURL)}) << "the store page";
     EXPECT_EQ(analytics->Count("VersionPopup"), 1);
     Frames(2);
     EXPECT_EQ(queue->currentView.get(), shown) << "a required update stays";
