@@ -224,23 +224,8 @@ void ChestData::UpdateTimerFromResume(int32_t seconds) {
 
 // ---- The controller: creation, slots, opening ----
 
-namespace {
-// The opening scene's template when a kind has none of its own: an empty scene object that holds
-// the opening's behaviour.
-std::shared_ptr<engine::Template> DefaultOpeningScene() {
-    auto t = std::make_shared<engine::Template>();
-    t->build = [](engine::Transform* parent) {
-        engine::GameObject* go = engine::GameObject::Create("ChestAnimation");
-        if (parent) go->transform()->SetParent(parent, false);
-        go->AddComponent<ChestAnimationNew>();
-        return go;
-    };
-    return t;
-}
-} // namespace
-
 void ChestController::OnInstanceInit() {
-    chestOpenScenePrefab = DefaultOpeningScene();
+    chestOpenScenePrefab = ChestAnimationNew::DefaultTemplate();
     // Every kind's look. The sprite names its picture, which is painted when first drawn.
     chestDisplayData.clear();
     for (ChestSize kind : engine::EnumValues<ChestSize>()) {
@@ -329,12 +314,13 @@ ChestAnimationNew* ChestController::StartChestOpen(ChestSize size, bool repeatCh
     GameData::handleChestDrops(roller);
 
     std::shared_ptr<engine::Template> scene = engine::Resources::Load<engine::Template>(ChestAnimationPath(size));
-    if (!scene) scene = chestOpenScenePrefab ? chestOpenScenePrefab : DefaultOpeningScene();
+    if (!scene) scene = chestOpenScenePrefab ? chestOpenScenePrefab : ChestAnimationNew::DefaultTemplate();
     engine::GameObject* go = scene->build(nullptr);
     ChestOpenInstance = go;
     ChestAnimationNew* animation = go->GetComponent<ChestAnimationNew>();
     if (!animation) animation = go->AddComponent<ChestAnimationNew>();
-    animation->m_drops = std::shared_ptr<ChestDrops>(balance, &roller);
+    // The scene shows its own copy: a roll made while it still hands out cards changes nothing of it.
+    animation->SetupWithChestData(roller);
     OnChestOpenEvent.Invoke();
     return animation;
 }

@@ -1,6 +1,7 @@
 // The registration unit of the chests: the main scene's chest slots and discovery, and the
 // class-level state of the chests (the controllers are single instances kept across scene loads,
 // which reset themselves).
+#include "chests/ChestAnimationNew.h"
 #include "chests/ChestArt.h"
 #include "chests/ChestController.h"
 #include "chests/ChestDiscoverController.h"
@@ -22,6 +23,7 @@ namespace {
 void RegisterResources() {
     PieSliceAwardCategory::RegisterLoader();
     ChestArt::Register();
+    ChestAnimationNew::RegisterTemplates();
 }
 
 void RegisterScreens() {
@@ -87,6 +89,7 @@ void RegisterRollCommand() {
 }
 
 void ResetState() {
+    ChestAnimationNew::s_initPools = false;
     ChestMemory::ResetForTests();
     ItemCostTiers::ClearData();
     ItemTiers::ResetForTests();

@@ -12,6 +12,7 @@
 #include "bosses/UIBossTimer.h"
 #include "chests/ChestController.h"
 #include "core/StandInCalls.h"
+#include "support/ChestOpenings.h"
 #include "ui/mainGUI.h"
 
 using namespace engine;
@@ -60,6 +61,8 @@ TEST_F(BossFightTest, AWinPaysTheBoostTheChestAndMovesTheCycleOn) {
     EXPECT_GE(BossControllerNew::bossSummonTimerRemaining, GameBalance::gameBalance->BossTimerBase - 1);
     EXPECT_EQ(BossControllerNew::BossSummonIndex, 3);
     EXPECT_EQ(GameData::chestsOpened[EnumIndexOf(ChestSize::meatloaf)], 1);
+    EXPECT_EQ(StandInCalls::Count("TrophyController.BossWinCompleted(Meatloaf)"), 0) << "not while the chest is shown";
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 1);
     EXPECT_EQ(StandInCalls::Count("TrophyController.BossWinCompleted(Meatloaf)"), 1) << "the trophy after the chest";
     RunFor(1.1);
     EXPECT_EQ(RecordsController::GetIntRecord(Record::BossMeatloafWins), 1) << "the trophy's record, a second later";
@@ -81,6 +84,7 @@ TEST_F(BossFightTest, ABossChestRefusedByAnotherOpeningOpensAfterItWithTheTrophy
     Object::Destroy(other);
     Frames(4);
     EXPECT_EQ(GameData::chestsOpened[EnumIndexOf(ChestSize::meatloaf)], 1);
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 1);
     EXPECT_EQ(StandInCalls::Count("TrophyController.BossWinCompleted(Meatloaf)"), 1);
 }
 

@@ -21,6 +21,7 @@
 #include "save/SavedState.h"
 #include "chests/ChestDiscoverController.h"
 #include "state/EconomyTest.h"
+#include "support/ChestOpenings.h"
 
 namespace {
 
@@ -226,7 +227,8 @@ TEST_F(ChestSlotsTest, TheFreeChestGivesTheSeasonsKindAndRestarts) {
     EXPECT_EQ(Opened(ChestSize::winter_free), 1);
     EXPECT_EQ(free.chestState, State::Timer);
     EXPECT_EQ(free.remainDurationSeconds, 10800);
-    Frames(2);  // the opening scene ends
+    tw::test::CloseChestOpenings();
+    Frames(2);
 
     GameData::biomesUnlocked[1] = false;  // before normal chests are open
     EXPECT_EQ(free.GetChestSize(), ChestSize::preabilitytutorial);
@@ -251,7 +253,9 @@ TEST_F(ChestSlotsTest, OneOpeningSceneAtATimeUnlessRepeatedOrForced) {
     EXPECT_EQ(Opened(ChestSize::silver), 0);
     bool done = false;
     first->AddToCallback([&done] { done = true; });
-    Frames(2);  // the scenes end
+    first->EndChestAnimation();  // the repeated opening replaced it on screen
+    tw::test::CloseChestOpenings();
+    Frames(2);
     EXPECT_TRUE(done);
     chests->chests[0].OpenChest();
     EXPECT_EQ(chests->chests[0].chestState, State::Empty);

@@ -20,6 +20,7 @@
 #include "items/UIEnderStore.h"
 #include "mining/BootedGame.h"
 #include "state/GameData.h"
+#include "support/ChestOpenings.h"
 #include "store/EliteSubController.h"
 #include "support/EngineTest.h"
 #include "support/FakeAnalytics.h"
@@ -103,6 +104,7 @@ TEST_F(ChestScreensTest, ATapOnASlotDoesWhatItsStateAsks) {
     chests->chests[0].OpenChest();
     Frames(2);
     EXPECT_EQ(Opened(ChestSize::iron), 1);
+    tw::test::CloseChestOpenings();
     EXPECT_TRUE(first->emptyRoot->activeSelf());
     EXPECT_TRUE(first->readyRoot->activeSelf());
     Frames(60);
@@ -162,6 +164,7 @@ TEST_F(ChestScreensTest, TheFreeChestIsDoubledBySubscriptionOrVideoAndNeverForAN
             else popup->OnCancelButton();
         }
         Frames(4);
+        tw::test::CloseChestOpenings();  // the second chest waits for the first one's scene
         EXPECT_EQ(Opened(kind), c.expectOpened);
         EXPECT_EQ(screens->ClickBlockSourceCount(), 0) << "no click block is left behind";
         if (c.expectOpened == 0) {

@@ -28,6 +28,7 @@
 #include "mining/UIBiomeSelectScreen.h"
 #include "mining/UIBiomeButton.h"
 #include "state/GameBalance.h"
+#include "support/ChestOpenings.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UITabbedWindow.h"
 
@@ -98,6 +99,7 @@ TEST_F(BossGamesWindowTest, SonoIsWonByClicksWhileTheNeedleIsOnTheHolderAndLostB
     EXPECT_EQ(Boss(), nullptr) << "won";
     EXPECT_EQ(BossControllerNew::BossSummonIndex, 1);
 
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 1) << "the win's chest opened";
     BossControllerNew::SetTimer(0);
     ASSERT_NE(SummonByIndex(0), nullptr);
     LoseByTheClock("boss-sono-lost.png");
@@ -122,6 +124,7 @@ TEST_F(BossGamesWindowTest, BoleMoleIsWonByClickingTheMolesAsTheyPopAndLostByIts
     EXPECT_EQ(Boss(), nullptr) << "won";
     EXPECT_EQ(BossControllerNew::BossSummonIndex, 2);
 
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 1) << "the win's chest opened";
     BossControllerNew::SetTimer(0);
     ASSERT_NE(SummonByIndex(1), nullptr);
     Step(90);
@@ -154,6 +157,7 @@ TEST_F(BossGamesWindowTest, FrankPieIsWonByFindingItsPiesAndHittingItAndLostByIt
     Step(120);
     EXPECT_EQ(Boss(), nullptr) << "won";
 
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 1) << "the win's chest opened";
     BossControllerNew::SetTimer(0);
     ASSERT_NE(SummonByIndex(index), nullptr);
     Step(30);
@@ -199,6 +203,7 @@ TEST_F(BossGamesWindowTest, TheWitchIsWonByRepeatingHerSequencesAndFollowingHerA
     Step(120);
     EXPECT_EQ(Boss(), nullptr) << "won";
 
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 1) << "the win's chest opened";
     BossControllerNew::SetTimer(0);
     ASSERT_NE(SummonByIndex(5), nullptr);
     Seconds(3.5);
@@ -281,6 +286,7 @@ TEST_F(BossGamesWindowTest, QpidIsOpenedByClickedProjectilesAndHurtByKillsOfItsC
     EXPECT_EQ(Boss(), nullptr) << "won";
     EXPECT_TRUE(MobGameObject::MobsOnScreen().empty()) << "the game's mobs went with it";
 
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 1) << "the win's chest opened";
     BossControllerNew::SetTimer(0);
     ASSERT_NE(SummonByIndex(index), nullptr);
     Step(30);
@@ -314,6 +320,7 @@ TEST_F(BossGamesWindowTest, TheBunnyIsWonByClickingTheRealOneAmongItsFakesAndLos
     Seconds(4);
     EXPECT_EQ(Boss(), nullptr) << "won";
 
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 1) << "the win's chest opened";
     BossControllerNew::SetTimer(0);
     ASSERT_NE(SummonByIndex(index), nullptr);
     Step(60);

@@ -17,6 +17,7 @@
 #include "platform/PlaceholderAds.h"
 #include "platform/Service.h"
 #include "state/GameData.h"
+#include "support/ChestOpenings.h"
 #include "support/FakeReachability.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIHUDController.h"
@@ -82,6 +83,7 @@ TEST_F(ChestScreenWindowTest, TheChestButtonShowsTheSlotsAndAWaitingChestStartsF
     // With the gold chest open, the iron chest starts from its popup.
     chests->chests[1].ForceToOpen();
     chests->chests[1].OpenChest();
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 1);
     Step(5);
     tab = OpenFromHud();
     ASSERT_NE(tab, nullptr);
@@ -116,6 +118,7 @@ TEST_F(ChestScreenWindowTest, TheFreeChestIsDoubledByTheLocalVideo) {
     GameObject* watch = GameObject::Find("PlaceholderAd/Watch to the end");
     ASSERT_NE(watch, nullptr) << "the local video network's screen";
     ClickOn(watch, 30);
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 2) << "the double opens as the first one's scene closes";
     EXPECT_EQ(Opened(ChestSize::free), 2) << "the free chest and its double";
     EXPECT_EQ(manager->ClickBlockSourceCount(), 0);
     EXPECT_EQ(chests->freeChests[0].chestState, State::Timer) << "the free chest counts again";

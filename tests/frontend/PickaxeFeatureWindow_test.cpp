@@ -17,6 +17,7 @@
 #include "pickaxes/UIPickaxeFeaturePopup.h"
 #include "progression/RecordsController.h"
 #include "state/GameData.h"
+#include "support/ChestOpenings.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIScreen.h"
@@ -48,6 +49,7 @@ TEST_F(PickaxeFeatureWindowTest, TheOfferFollowsAChestOpeningAndBuyingItGivesThe
     RecordsController::SetRecord(Record::ChestsOpened, 7);
     ASSERT_NE(ChestController::instance(), nullptr);
     ChestController::instance()->StartChestOpen(ChestSize::iron, false, false);
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 1);
     Step(40);
     auto* popup = UIScreenManager::Instance->GetScreenComponent<UIPickaxeFeaturePopup>();
     ASSERT_NE(popup, nullptr);

@@ -16,6 +16,7 @@
 #include "chests/rewards/PieSliceAward.h"
 #include "state/EconomyTest.h"
 #include "store/IAPController.h"
+#include "support/ChestOpenings.h"
 #include "support/FakeAnalytics.h"
 
 namespace {
@@ -154,7 +155,8 @@ TEST_F(GrantsTest, APendingChestLeavesTheQueueNowAndOpensAFrameLater) {
     Frames(1);
     EXPECT_EQ(Opened(ChestSize::gold), 1);
     // The gold chest's opening scene, once it ends, opens the next waiting chest.
-    Frames(1);
+    EXPECT_EQ(Opened(ChestSize::iron), 0);
+    ASSERT_TRUE(tw::test::CloseChestOpening());
     EXPECT_EQ(Opened(ChestSize::iron), 1);
     EXPECT_TRUE(GameData::chestPendingOpenQueue.empty());
 
