@@ -2,12 +2,14 @@
 #include "core/GameModule.h"
 #include "engine/Components.h"
 #include "engine/Object.h"
+#include "fx/FadeGUI.h"
 #include "fx/MasterLightScript.h"
 #include "state/GameData.h"
 
 namespace {
 
-// The scene's light: one that casts shadows and one that does not, chosen by the setting.
+// The scene's light (one that casts shadows and one that does not, chosen by the setting) and the
+// fade curtain over every screen.
 void BuildMainScene() {
     engine::GameObject* root = engine::GameObject::Create("MasterLight");
     auto* shadow = engine::GameObject::Create("ShadowLight", root->transform())->AddComponent<engine::Light>();
@@ -17,9 +19,11 @@ void BuildMainScene() {
     master->shadowLight = shadow;
     master->nonShadowLight = plain;
     master->SetShadows(GameData::shadowsEnabled);
+    FadeGUI::CreateOverlay();
 }
 
 void ResetState() {
+    FadeGUI::Instance.Reset();
     MasterLightScript::hasLoadSceneShadows = false;
     MasterLightScript::loadSceneShadows = false;
 }

@@ -23,6 +23,7 @@
 #include "pickaxes/PickaxeController.h"
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
+#include "support/CurtainWatch.h"
 #include "ui/UIScreenManager.h"
 
 using namespace tw::test;
@@ -172,6 +173,7 @@ TEST_F(FieldAbilitiesTest, TheTeleportVisitsASpecialBiomeAndReturnsUnlessThePlay
         Biomes after;
     } cases[] = {{"the trip and the return", false, Biomes::Plain}, {"left by hand: no return", true, Biomes::Ocean}};
     auto* teleport = static_cast<TeleportAbility*>(Equip(AbilityType::Teleport));
+    auto* curtain = tw::test::CurtainWatch::Begin();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ForceBiome(Biomes::Plain);
@@ -190,7 +192,8 @@ TEST_F(FieldAbilitiesTest, TheTeleportVisitsASpecialBiomeAndReturnsUnlessThePlay
         EXPECT_EQ(Biome(), c.after);
         EXPECT_EQ(teleport->InterruptedAbility, true) << "the return's own switch ends the listening";
     }
-    EXPECT_EQ(StandInCalls::Count("FadeGUI.FadeInWithHold(0.25, 0.75)"), 3) << "out, back, out";
+    EXPECT_EQ(curtain->rises, 3) << "a flash out, back, out";
+    EXPECT_TRUE(tw::test::IsWhite(curtain->lastColour));
 }
 
 TEST_F(FieldAbilitiesTest, TheTeleportReturnsToPlainFromASpecialBiome) {

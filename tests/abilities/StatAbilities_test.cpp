@@ -8,7 +8,6 @@
 #include <set>
 
 #include "abilities/BlockDiscoveryAbility.h"
-#include "core/StandInCalls.h"
 #include "progression/UIBlockDiscoveryWidget.h"
 #include "abilities/BlockRandomizerAbility.h"
 #include "abilities/EnchantSpell.h"
@@ -24,6 +23,7 @@
 #include "mining/UIBlockRoullettePopup.h"
 #include "pickaxes/PickaxeController.h"
 #include "state/StatController.h"
+#include "support/CurtainWatch.h"
 #include "ui/GUI_pointsHUD.h"
 #include "ui/UIScreenManager.h"
 
@@ -228,10 +228,12 @@ TEST_F(StatAbilitiesTest, TheFrostAuraBreaksAnyBlockWithOneTapAndCutsTheOtherCoo
     crit->CoolDown = 100;
     ticks = 0;
     TimerController::SubscribeToTimer(AbilityController::timerName, engine::Action(&CountTick));
+    auto* curtain = tw::test::CurtainWatch::Begin();
     Use(A::FrostAura);
     Use(A::Drill);  // in use at the aura's start, cooling only later
-    EXPECT_EQ(StandInCalls::Count("FadeGUI.FadeInWithHold(0.25, 0.75)"), 1) << "the white flash";
     RunFor(0.5);
+    EXPECT_EQ(curtain->rises, 1) << "the white flash";
+    EXPECT_TRUE(tw::test::IsWhite(curtain->lastColour));
     EXPECT_FALSE(Modifier(Stat::ActiveDamage, A::FrostAura)) << "the boost starts a second in";
     RunFor(0.7);
     EXPECT_EQ(Modifier(Stat::ActiveDamage, A::FrostAura), std::numeric_limits<float>::infinity());

@@ -2,13 +2,13 @@
 // the low-quality fade, and the ocean water brought by the trident's power.
 #include "mining/BiomeEffectController.h"
 
-#include "core/StandInCalls.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "mining/BiomeEffectTemplates.h"
 #include "mining/BiomeEffectTransitionChild.h"
 #include "mining/MiningTest.h"
 #include "mining/OceanEffectScript.h"
+#include "support/CurtainWatch.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
 
@@ -65,12 +65,15 @@ TEST_F(BiomeEffectsTest, AtQualityZeroTheFadeTakesThePlaceOfTheEffectAfterItsWai
     auto* child = copy->GetComponent<BiomeEffectTransitionChild>();
     ASSERT_NE(child, nullptr);
     child->LowQualityWait = 0.3f;
+    auto* curtain = tw::test::CurtainWatch::Begin();
     Frames(1);
     EXPECT_FALSE(child->GameObjectEffect->activeSelf());
     RunFor(0.2);
-    EXPECT_EQ(StandInCalls::Count("FadeGUI.FadeInWithHold(0.25, 0.5)"), 0);
+    EXPECT_EQ(curtain->rises, 0);
     RunFor(0.2);
-    EXPECT_EQ(StandInCalls::Count("FadeGUI.FadeInWithHold(0.25, 0.5)"), 1) << "fade in 0.25 s, hold 0.5 s";
+    EXPECT_EQ(curtain->rises, 1);
+    RunFor(0.35);
+    EXPECT_FLOAT_EQ(FadeGUI::Instance->cGroup->alpha, 1.0f) << "faded in over 0.25 s, held for 0.5 s";
     EXPECT_FALSE(child->GameObjectEffect->activeSelf());
 
     engine::QualitySettings::SetQualityLevel(2);

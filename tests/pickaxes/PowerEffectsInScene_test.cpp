@@ -15,6 +15,7 @@
 #include "pickaxes/PickaxePowerHelper.h"
 #include "pickaxes/PickaxePowerParticleScript.h"
 #include "state/GameData.h"
+#include "support/CurtainWatch.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ TEST_F(PowerEffectsInSceneTest, AParticleTriggerPlaysByStateOrFlashesOnLowQualit
         {"low quality without it", 1, false, false, true, 0},
         {"the flash always", 2, false, true, false, 1},
     };
+    auto* curtain = tw::test::CurtainWatch::Begin();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameData::gfxQualitySetting = c.quality;
@@ -47,14 +49,19 @@ TEST_F(PowerEffectsInSceneTest, AParticleTriggerPlaysByStateOrFlashesOnLowQualit
         trigger->FadeGUIOverload = c.overload;
         Frames(1);
         EXPECT_FALSE(emitter->emit) << "off while the meter is ready";
-        StandInCalls::Clear();
+        const int rises = curtain->rises;
         PPC::SetState(PS::Active);
         Frames(1);
         EXPECT_EQ(emitter->emit, c.emits);
-        EXPECT_EQ(StandInCalls::Count("FadeGUI.FadeInWithHold(0.5, 0.5)"), c.flashes);
+        Frames(1);  // the flash's tween takes its first step
+        EXPECT_EQ(curtain->rises - rises, c.flashes);
+        if (c.flashes) {
+            EXPECT_TRUE(tw::test::IsWhite(curtain->lastColour));
+        }
         PPC::SetState(PS::End);
         Frames(2);
         EXPECT_FALSE(emitter->emit) << "off again at the end";
+        RunFor(1.6);  // a flash is half a second up, half held and half down
         engine::Object::DestroyImmediate(root);
         PPC::ResetForTests();
     }
