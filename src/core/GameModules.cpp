@@ -20,6 +20,7 @@ extern const GameModule kPowersModule;
 extern const GameModule kProgressionModule;
 extern const GameModule kEventsModule;
 extern const GameModule kStoreModule;
+extern const GameModule kTutorialsModule;
 extern const GameModule kServicesModule;
 extern const GameModule kFxModule;
 extern const GameModule kDebugModule;
@@ -28,7 +29,7 @@ namespace {
 const std::array kModules = {
     &kCoreModule,      &kStateModule,    &kUiModule,     &kMiningModule,  &kPickaxesModule, &kSaveModule,
     &kBackendModule,   &kAbilitiesModule, &kChestsModule, &kItemsModule,   &kBossesModule,   &kPowersModule,
-    &kProgressionModule, &kEventsModule,  &kStoreModule,  &kServicesModule, &kFxModule,      &kDebugModule,
+    &kProgressionModule, &kEventsModule,  &kStoreModule,  &kTutorialsModule, &kServicesModule, &kFxModule,      &kDebugModule,
 };
 
 template <class Hook>

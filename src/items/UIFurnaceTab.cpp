@@ -1,5 +1,5 @@
 // Index: time text · output and recipe · order size · craft and cancel · progress · boost and
-// its video · roll animation · activation · the template.
+// its video · roll animation · first-time tutorial · activation · the template.
 #include "items/UIFurnaceTab.h"
 
 #include <algorithm>
@@ -22,16 +22,19 @@
 #include "items/FurnaceIngredientWidget.h"
 #include "items/UIFurnaceBlockSelectScreen.h"
 #include "mining/BlockCatalog.h"
+#include "mining/InventoryPop.h"
 #include "save/SaveSystem.h"
 #include "abilities/SkillController.h"
 #include "state/GameData.h"
 #include "state/StatController.h"
 #include "store/IAPController.h"
 #include "tutorials/TutorialController.h"
+#include "tutorials/UIFTEFinger.h"
 #include "ui/FlybyPopup.h"
 #include "ui/PopupViewController.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIScreenManager.h"
+#include "ui/UIUtility.h"
 #include "ui/widgets/UIPopColorAnimation.h"
 #include "ui/widgets/UISetActive.h"
 #include "ui/widgets/UITabArrowIndicator.h"
@@ -346,17 +349,177 @@ Routine UIFurnaceTab::RollAnimation() {
     if (boostNumTxtParams) boostNumTxtParams->SetParameterValue("NUM", std::string(EnumName(FurnaceController::BoostLevel)), false);
 }
 
+// ---- first-time tutorial ----
+
+void UIFurnaceTab::FTELetsCraftClicked() { StartCoroutine(FTEHandOutAfter(5.0f)); }
+
+Routine UIFurnaceTab::FTEHandOutAfter(float seconds) {
+    co_await WaitForSeconds{seconds};
+    FTEHandOut();
+}
+
+Routine UIFurnaceTab::FTEFingerStateAfter(int32_t state, float seconds) {
+    co_await WaitForSeconds{seconds};
+    FTE_finger_state = state;
+}
+
+void UIFurnaceTab::FTEHandOut() {
+    if (FTE_step1_advanced) return;
+    FTE_step1_advanced = true;
+    if (Image* block = FTEblockImg.get()) {
+        auto* pop = ComponentCast<InventoryPop>(ResourceManager::inventoryPop.get());
+        RectTransform* from = RectOf(block->gameObject());
+        if (pop && from) {
+            const Vector2 at = from->WorldPivot();
+            const Rect size = from->rect();
+            pop->TweenIntoPopCanvas(block->sprite, {at.x, at.y, size.width, size.height}, 0.8f, 0, Ease::InSine,
+                                    /*useWorld=*/true, InventoryPop::BUTTONINDEX_INVENTORY);
+        }
+        block->gameObject()->SetActive(false);
+    }
+    GameData::AddBlockToInventory(kFTEGiftBlock, kFTEGiftCount, false, 0);
+    if (CanvasGroup* cg = FTEstep1CG.get()) {
+        cg->interactable = false;
+        cg->blocksRaycasts = false;
+        Tween::Alpha(cg->gameObject(), 0, 1.0f);
+    }
+    FTEPointAtSwap();
+}
+
+// The finger slides in 20 units above the swap button; a tap is taken a second later.
+void UIFurnaceTab::FTEPointAtSwap() {
+    ShowObject(FTEstep2Root.get(), true);
+    UIFTEFinger* finger = FTEfinger.get();
+    if (finger && SwapButton && FTEFingerRootRect) {
+        finger->Reset();
+        Vector2 at = BrelvoxNew::UIUtility::SwitchToRectTransform(*RectOf(SwapButton->gameObject()), *FTEFingerRootRect);
+        at.y += 20;
+        finger->SetFingerPosition(at);
+        finger->PlayFingerAnimation(FingerAnimation::SlideInFromBelow);
+        finger->QueueFingerAnimation(FingerAnimation::Tap);
+    }
+    StartCoroutine(FTEFingerStateAfter(1, 1.0f));
+}
+
+void UIFurnaceTab::FTEFingerAreaClick() {
+    switch (FTE_finger_state) {
+    case 1: {
+        FTE_finger_state = 0;
+        if (FTEfinger && FTEfinger->rootCG) FTEfinger->rootCG->alpha = 0;
+        if (SwapButton) SwapButton->Press();
+        if (UIScreenManager* screens = UIScreenManager::Instance.get())
+            if (auto* picker = screens->GetScreenComponent<UIFurnaceBlockSelectScreen>()) picker->FindAndSetupForClay();
+        StartCoroutine(FTEFindClay());
+        StartCoroutine(FTEFingerStateAfter(2, 1.0f));
+        break;
+    }
+    case 2: {
+        FTE_finger_state = 0;
+        FTE_searchForClay = false;
+        FTEDropOverlayerFinger();
+        FurnaceController::SelectedBlock = kFTEBlock;
+        m_multCount = 1;
+        m_makeMax = false;
+        RefreshOutputBlock();
+        if (UIScreenManager* screens = UIScreenManager::Instance.get())
+            if (auto* picker = screens->GetScreenComponent<UIFurnaceBlockSelectScreen>()) picker->Hide();
+        if (UIFTEFinger* finger = FTEfinger.get(); finger && CraftButton && FTEFingerRootRect) {
+            finger->Reset();
+            finger->SetFingerPosition(
+                BrelvoxNew::UIUtility::SwitchToRectTransform(*RectOf(CraftButton->gameObject()), *FTEFingerRootRect));
+            if (finger->rootCG) {
+                finger->rootCG->alpha = 0;
+                Tween::Alpha(finger->gameObject(), 1, 0.33f);
+            }
+            finger->PlayFingerAnimation(FingerAnimation::Tap);
+        }
+        StartCoroutine(FTEFingerStateAfter(3, 1.0f));
+        break;
+    }
+    case 3:
+        if (CraftButton) CraftButton->Press();
+        ShowObject(FTELayoutRoot.get(), false);
+        TutorialController::MarkTutorialComplete(TutorialType::FurnaceFTE);
+        if (UITabArrowIndicator* tabs = tabController.get()) tabs->ResetButtonIndexDefaultColor(kTabIndex);
+        break;
+    default:
+        break;  // taps between the steps are ignored
+    }
+}
+
+// Three frames after the picker opens, every frame until the Clay cell is found: then a finger on
+// the over-layer points at it (and stays on it while the list scrolls) and takes the next tap.
+Routine UIFurnaceTab::FTEFindClay() {
+    for (int i = 0; i < 3; ++i) co_await NextFrame{};
+    FTE_searchForClay = true;
+    while (FTE_searchForClay || overlayerFinger) {
+        if (FTE_searchForClay && !FTE_ClayBlockRect) {
+            UIScreenManager* screens = UIScreenManager::Instance.get();
+            if (auto* picker = screens ? screens->GetScreenComponent<UIFurnaceBlockSelectScreen>() : nullptr) {
+                picker->FindAndSetupForClay();
+                FTE_ClayBlockRect = picker->GetClayRect();
+                if (FTE_ClayBlockRect) {
+                    FTE_searchForClay = false;
+                    overlayerFinger = screens->AddFTEFingerToOverlayer<UIFTEFinger>();
+                    if (UIFTEFinger* finger = overlayerFinger.get()) {
+                        finger->SetupClickBlocker(Action(this, &UIFurnaceTab::FTEFingerAreaClick));
+                        FTEPlaceOverlayerFinger();
+                        if (finger->rootCG) {
+                            finger->rootCG->alpha = 0;
+                            Tween::Alpha(finger->gameObject(), 1, 0.5f);
+                        }
+                        finger->PlayFingerAnimation(FingerAnimation::Tap);
+                    }
+                }
+            }
+        } else if (overlayerFinger) {
+            FTEPlaceOverlayerFinger();
+        }
+        co_await NextFrame{};
+    }
+}
+
+void UIFurnaceTab::FTEPlaceOverlayerFinger() {
+    UIFTEFinger* finger = overlayerFinger.get();
+    if (finger && finger->RootTransform && FTE_ClayBlockRect)
+        finger->SetFingerPosition(BrelvoxNew::UIUtility::SwitchToRectTransform(*FTE_ClayBlockRect, *finger->RootTransform));
+}
+
+void UIFurnaceTab::FTEDropOverlayerFinger() {
+    if (UIFTEFinger* finger = overlayerFinger.get()) {
+        if (finger->rootCG) finger->rootCG->alpha = 0;
+        Object::Destroy(finger->gameObject());
+    }
+    overlayerFinger = {};
+    FTE_ClayBlockRect = {};
+}
+
+// Leaving the tab stops the tutorial's timed steps: the finger on the over-layer goes (it would
+// hold every tap of the game) and the next visit points at Swap again. The hand-out is not repeated.
+void UIFurnaceTab::FTEInterrupted() {
+    FTE_searchForClay = false;
+    FTEDropOverlayerFinger();
+    FTE_finger_state = 0;
+}
+
 // ---- activation ----
 
 void UIFurnaceTab::CheckTabAvailable() {
     UITabArrowIndicator* tabs = tabController.get();
-    if (!tabs) return;
     if (!TutorialController::FurnaceEnabled()) {
-        tabs->DisableButton(kTabIndex);
+        if (tabs) tabs->DisableButton(kTabIndex);
         return;
     }
-    tabs->EnableButton(kTabIndex);
-    tabs->ResetButtonIndexDefaultColor(kTabIndex);
+    if (tabs) tabs->EnableButton(kTabIndex);
+    if (TutorialController::IsTutorialEnabled(TutorialType::FurnaceFTE) && !FTE_inProgress) {
+        FTE_inProgress = true;
+        ShowObject(FTEstep1Root.get(), true);
+        ShowObject(FTEstep2Root.get(), false);
+        ShowObject(FTELayoutRoot.get(), true);
+        return;
+    }
+    ShowObject(FTELayoutRoot.get(), false);
+    if (tabs) tabs->ResetButtonIndexDefaultColor(kTabIndex);
 }
 
 void UIFurnaceTab::Awake() {
@@ -370,6 +533,7 @@ void UIFurnaceTab::OnDestroy() {
     Subscribe(false);
     SubscribeBoostTick(false);
     AdCleanup();
+    FTEDropOverlayerFinger();
 }
 
 void UIFurnaceTab::Subscribe(bool on) {
@@ -394,6 +558,11 @@ void UIFurnaceTab::Subscribe(bool on) {
 void UIFurnaceTab::Activate() {
     UISubcanvas::Activate();
     CheckTabAvailable();
+    if (TutorialController::IsTutorialEnabled(TutorialType::FurnaceFTE) && FTE_inProgress) {
+        ShowObject(FTELayoutRoot.get(), true);
+        if (UITabArrowIndicator* tabs = tabController.get()) tabs->ChangeButtonIndexDefaultColor(kTabIndex, kFTETabColor);
+        if (FTE_step1_advanced) FTEPointAtSwap();
+    }
     RefreshOutputBlock();
     RefreshAdBoostStatus();
     OnProgressTick();
@@ -418,6 +587,7 @@ void UIFurnaceTab::Activate() {
 
 void UIFurnaceTab::Deactivate() {
     UISubcanvas::Deactivate();
+    FTEInterrupted();
     if (p_tweenID) Tween::Cancel(*p_tweenID);
     p_tweenID.reset();
     m_progressBlockSet = false;
@@ -469,6 +639,43 @@ FurnaceIngredientWidget* Ingredient(Transform* parent, int i, Vector2 at) {
     w->resourceImage = PlacedImage(back->transform(), "Icon", {0, -8}, {56, 56});
     w->resourceCount = PlacedLabel(back->transform(), "Count", "", 18, {0, -76}, {76, 22})->GetComponent<Text>();
     return w;
+}
+
+// The first-time tutorial over the whole tab: step 1 a card with the gift and its prompt, step 2 a
+// clear catcher of every tap with the finger.
+void BuildTutorialLayout(UIFurnaceTab* tab, Transform* root) {
+    GameObject* layout = CreateUIObject("FTELayout", root);
+    RectOf(layout)->StretchToParent();
+    tab->FTELayoutRoot = layout;
+
+    GameObject* step1 = ScreenTemplates::Panel(layout->transform(), "FTEStep1", 0, 0, 0, 0);
+    RectOf(step1)->StretchToParent();
+    step1->GetComponent<Image>()->color = {0, 0, 0, 0.6f};
+    tab->FTEstep1Root = step1;
+    tab->FTEstep1CG = step1->AddComponent<CanvasGroup>();
+    Image* card = PlacedImage(step1->transform(), "Card", {0, -170}, {440, 330});
+    card->color = {0.2f, 0.21f, 0.28f, 1};
+    card->raycastTarget = true;
+    Transform* c = card->transform();
+    PlacedLabel(c, "Title", "UI_MENUS/FURNACE_FTE_TITLE", 28, {0, -36}, {400, 38});
+    PlacedLabel(c, "Line1", "UI_MENUS/FURNACE_FTE_LINE1", 20, {0, -80}, {410, 28});
+    PlacedLabel(c, "Line2", "UI_MENUS/FURNACE_FTE_LINE2", 20, {0, -110}, {410, 28});
+    tab->FTEblockImg = PlacedImage(c, "Gift", {0, -180}, {72, 72});
+    tab->FTEblockImg->sprite = IconOf(UIFurnaceTab::kFTEGiftBlock);
+    tab->FTEblockImg->color = Color::White();
+    PlacedButton(c, "LetsCraft", "UI_MENUS/FURNACE_FTE_CRAFT", {0, -275}, {240, 60}, kButtonFace,
+                 Action(tab, &UIFurnaceTab::FTELetsCraftClicked));
+
+    GameObject* step2 = ScreenTemplates::Panel(layout->transform(), "FTEStep2", 0, 0, 0, 0);
+    RectOf(step2)->StretchToParent();
+    step2->GetComponent<Image>()->color = Color::Clear();
+    step2->AddComponent<Button>()->onClick.Add(Action(tab, &UIFurnaceTab::FTEFingerAreaClick));
+    tab->FTEstep2Root = step2;
+    GameObject* finger = UIFTEFinger::Build(step2->transform());
+    tab->FTEfinger = finger->GetComponent<UIFTEFinger>();
+    tab->FTEFingerRootRect = tab->FTEfinger->RootTransform;
+    step2->SetActive(false);
+    layout->SetActive(false);
 }
 
 } // namespace
@@ -582,6 +789,7 @@ GameObject* UIFurnaceTab::BuildTab(Transform* parent) {
     tab->progressRemainingCount = PlacedLabel(progress, "Left", "", 22, {-210, -44}, {60, 24})->GetComponent<Text>();
     tab->progressRoot->SetActive(false);
 
+    BuildTutorialLayout(tab, root);
     panel->SetActive(true);
     return panel;
 }

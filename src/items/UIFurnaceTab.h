@@ -1,8 +1,10 @@
 #pragma once
 // The furnace tab of the inventory screen (tab 3 of "InventoryMenu"): the target block with its
 // recipe cells (held/needed), the order size, the total time, craft and cancel, the running
-// block's progress, the picture, and the ad boost with its roll animation. It listens to the
-// furnace only while shown. FurnaceHelper is the one-call hook that finishes the block in progress.
+// block's progress, the picture, the ad boost with its roll animation, and the furnace's
+// first-time tutorial (5 Dirt handed out, then the finger points at Swap, at Clay in the picker
+// and at Craft; done once, saved with the player's tutorial flags). It listens to the furnace only
+// while shown. FurnaceHelper is the one-call hook that finishes the block in progress.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "ui/UISubcanvas.h"
 
 class FurnaceIngredientWidget;
+class UIFTEFinger;
 class UISetActive;
 class UIPopColorAnimation;
 class UITabArrowIndicator;
@@ -62,6 +65,12 @@ public:
     engine::Handle<UIPopColorAnimation> boostNumTxtPopAni;
     engine::Handle<engine::CanvasGroup> BoostBtnAvailCG, BoostBtnUnavailCG;
     engine::Handle<UITabArrowIndicator> tabController;
+    // ---- first-time tutorial ----
+    engine::Handle<engine::GameObject> FTELayoutRoot, FTEstep1Root, FTEstep2Root;
+    engine::Handle<engine::CanvasGroup> FTEstep1CG;
+    engine::Handle<engine::Image> FTEblockImg;
+    engine::Handle<UIFTEFinger> FTEfinger;
+    engine::Handle<engine::RectTransform> FTEFingerRootRect;
 
     // ---- state ----
     int32_t m_multCount = 1;
@@ -71,6 +80,17 @@ public:
     bool m_furnaceBoostedUI = false;
     bool m_furnaceSubBoostedUI = false;
     int32_t craftErrorCount = 0;
+    bool FTE_inProgress = false;
+    bool FTE_step1_advanced = false;
+    int32_t FTE_finger_state = 0;  // 0 waiting, 1 at Swap, 2 at Clay, 3 at Craft
+    engine::Handle<UIFTEFinger> overlayerFinger;
+    bool FTE_searchForClay = false;
+    engine::Handle<engine::RectTransform> FTE_ClayBlockRect;
+
+    static constexpr BlockIndex kFTEBlock = BlockIndex::Clay;
+    static constexpr BlockIndex kFTEGiftBlock = BlockIndex::Dirt;
+    static constexpr int32_t kFTEGiftCount = 5;
+    static constexpr engine::Color kFTETabColor{0.5f, 0.5f, 0.5f, 1};
 
     // The buttons' handlers.
     void CraftClicked();
@@ -79,6 +99,10 @@ public:
     void SetCraftSize(int32_t size);
     void SetCraftSizeMax();
     void OpenBlockPicker();
+    // The tutorial's prompt button: the hand-out follows 5 s later.
+    void FTELetsCraftClicked();
+    // A tap while the finger shows: does what the finger points at.
+    void FTEFingerAreaClick();
 
     void RefreshOutputBlock();
     void RefreshAdBoostStatus();
@@ -88,7 +112,8 @@ public:
     static std::string FurancePrettyTimeSpan(float seconds);
     static std::string CurrentOpSecondsString();
 
-    // Hides the tab's button until the furnace is open to the player.
+    // Hides the tab's button until the furnace is open to the player; once it is, starts the
+    // tutorial while it is still to be done.
     void CheckTabAvailable();
 
     void Activate() override;
@@ -112,6 +137,14 @@ private:
     void AdBoostReward();
     void PlaceCraftButtons(float y);
     engine::Routine RollAnimation();
+    engine::Routine FTEHandOutAfter(float seconds);
+    engine::Routine FTEFingerStateAfter(int32_t state, float seconds);
+    engine::Routine FTEFindClay();
+    void FTEHandOut();
+    void FTEPointAtSwap();
+    void FTEPlaceOverlayerFinger();
+    void FTEDropOverlayerFinger();
+    void FTEInterrupted();
 };
 
 // Bound to a debug button of the furnace: hands out the block in progress at once.

@@ -1,17 +1,23 @@
 #pragma once
-// The first-time tutorials. Not built yet: every tutorial counts as complete (tests can mark one
-// pending), the feature gates follow from that and from the biome and prestige rules, and what
-// the game reset asks of them is only noted.
+// The first-time tutorials' completion flags and the feature gates. The flags are the player
+// state's (GameData::tutorialsCompleted, saved with it); a tutorial whose own code is built reads
+// its flag, while the scripted tutorials that are not built yet count as complete (tests can mark
+// one pending), so that nothing waits for them. The gates follow from the flags and from the biome
+// and prestige rules, and what the game reset asks of the tutorials is only noted.
 #include <set>
 
+#include "engine/Delegate.h"
 #include "tutorials/TutorialType.h"
 
 class TutorialController {
 public:
     static void _DebugMarkFTEComplete();
 
+    // Raised after every MarkTutorialComplete.
+    static inline engine::Event<> OnTutorialStateChange;
+
     // True while the tutorial is not completed.
-    static bool IsTutorialEnabled(TutorialType tutorial) { return pendingForTests.contains(tutorial); }
+    static bool IsTutorialEnabled(TutorialType tutorial);
     // Past the first biome, after a prestige, or once the tutorials before the tree are done.
     static bool SkillTreeEnabled();
     // The boss gate: past the first biome, after a prestige, or once the swing, buy, fire and
@@ -26,7 +32,9 @@ public:
     // The furnace opens once a biome past the first is unlocked or after a prestige.
     static bool FurnaceEnabled();
 
-    static void MarkTutorialComplete(TutorialType tutorial) { pendingForTests.erase(tutorial); }
+    // Sets its flag (saved with the next regular save) and raises OnTutorialStateChange, also
+    // when the flag was set already.
+    static void MarkTutorialComplete(TutorialType tutorial);
 
     static inline std::set<TutorialType> pendingForTests{};
 };

@@ -17,6 +17,7 @@
 #include "ui/UIScreenManager.h"
 #include "ui/UISimplePopup.h"
 #include "ui/UITextInfoModal.h"
+#include "tutorials/UIFTEFinger.h"
 
 using namespace engine;
 
@@ -221,6 +222,7 @@ UIScreenManager* ScreenTemplates::CreateMainCanvas(const std::string& firstScree
     manager->screenBlocker = blocker;
     manager->orientationRescaleTransforms = {RectOf(uiRoot)};
     manager->firstScreen = firstScreen;
+    manager->FTEfingerPrefab = Resources::Load<Template>(UIFTEFinger::kTemplatePath);
     root->SetActive(true);
     return manager;
 }

@@ -2,7 +2,8 @@
 // the block tab, where a player holding only Plain blocks finds the Plain group open with its
 // icons, names and counts, and a group's button closes and opens it (once per quarter second).
 // Past the first biome its furnace tab swaps the target in the block picker and crafts, which the
-// HUD's little furnace follows; its gear tab lists the groups shown, and a slot opens its info.
+// HUD's little furnace follows, after a first visit that runs its tutorial's finger (Swap, Clay in
+// the picker, Craft); its gear tab lists the groups shown, and a slot opens its info.
 // Screenshots of the tabs and popups.
 #include <string>
 
@@ -43,6 +44,8 @@
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UITabArrowIndicator.h"
 #include "ui/widgets/UITabbedWindow.h"
+#include "tutorials/TutorialController.h"
+#include "tutorials/UIFTEFinger.h"
 
 using namespace engine;
 
@@ -186,6 +189,7 @@ TEST_F(InventoryWindowTest, TheRouletteOpenedByNameStopsOnItsBlock) {
 
 TEST_F(InventoryWindowTest, TheInventoryOpensTheFurnaceWhoseWorkTheHudFollows) {
     GameData::biomesUnlocked[static_cast<size_t>(Biomes::Desert)] = true;  // the furnace opens past the first biome
+    TutorialController::MarkTutorialComplete(TutorialType::FurnaceFTE);   // a player who has been here before
     GameData::AddBlockToInventory(BlockIndex::Dirt, 120, false, 120);
     GameData::AddBlockToInventory(BlockIndex::Wood, 40, false, 40);
     UIInventoryMenuScreen* menu = OpenInventory();
@@ -238,6 +242,52 @@ TEST_F(InventoryWindowTest, TheInventoryOpensTheFurnaceWhoseWorkTheHudFollows) {
     Step(30);
     EXPECT_FLOAT_EQ(indicator->cg->alpha, 1.0f);
     Shot("furnace-hud.png");
+}
+
+TEST_F(InventoryWindowTest, AFirstVisitToTheFurnaceRunsItsTutorialFingerOnce) {
+    GameData::biomesUnlocked[static_cast<size_t>(Biomes::Desert)] = true;
+    UIInventoryMenuScreen* menu = OpenInventory();
+    ASSERT_NE(menu, nullptr);
+    ClickOn(menu->tabArrowController->tabTargetData[UIInventoryMenuScreen::kFurnaceTab].moveTarget->gameObject(), 30);
+    auto* tab = menu->tabWindowController->tabChildren[UIInventoryMenuScreen::kFurnaceTab]->GetComponent<UIFurnaceTab>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->FTELayoutRoot->activeInHierarchy());
+    Shot("furnace-tutorial-gift.png");
+
+    // The prompt: 5 Dirt fly into the inventory and the finger slides in above Swap.
+    ClickOn(tab->FTEstep1Root->transform()->Find("Card")->Find("LetsCraft")->gameObject(), 2);
+    Seconds(6.5);
+    EXPECT_EQ(GameData::GetBlockCount(BlockIndex::Dirt), UIFurnaceTab::kFTEGiftCount);
+    ASSERT_TRUE(tab->FTEstep2Root->activeInHierarchy());
+    Shot("furnace-tutorial-swap.png");
+
+    // A tap anywhere is the tap the finger shows: the picker opens with a finger on Clay.
+    ClickAt(270, 700, 10);
+    ASSERT_EQ(manager->GetActiveScreenName(), UIFurnaceBlockSelectScreen::kScreenName);
+    Seconds(1.5);
+    ASSERT_TRUE(tab->overlayerFinger);
+    ASSERT_TRUE(tab->overlayerFinger->gameObject()->activeInHierarchy());
+    Shot("furnace-tutorial-clay.png");
+    ClickAt(100, 200, 10);
+    EXPECT_EQ(FurnaceController::SelectedBlock, BlockIndex::Clay);
+    EXPECT_EQ(manager->GetActiveScreenName(), ScreenNames::InventoryMenu);
+    Seconds(1.5);
+    Shot("furnace-tutorial-craft.png");
+    ClickAt(270, 300, 10);
+    EXPECT_TRUE(FurnaceController::FurnaceActive());
+    EXPECT_FALSE(tab->FTELayoutRoot->activeInHierarchy());
+    EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FurnaceFTE));
+
+    // A second visit: no tutorial.
+    OpenInventory();
+    EXPECT_EQ(manager->GetActiveScreenName(), ScreenNames::Main);
+    menu = OpenInventory();
+    ASSERT_NE(menu, nullptr);
+    ClickOn(menu->tabArrowController->tabTargetData[UIInventoryMenuScreen::kFurnaceTab].moveTarget->gameObject(), 30);
+    tab = menu->tabWindowController->tabChildren[UIInventoryMenuScreen::kFurnaceTab]->GetComponent<UIFurnaceTab>();
+    ASSERT_TRUE(tab->isActivated());
+    EXPECT_FALSE(tab->FTELayoutRoot->activeInHierarchy());
+    EXPECT_FALSE(tab->FTEfinger->gameObject()->activeInHierarchy());
 }
 
 TEST_F(InventoryWindowTest, TheGearTabListsItsGroupsAndASlotOpensItsInfo) {

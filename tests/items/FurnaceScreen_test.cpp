@@ -1,12 +1,14 @@
 // The furnace tab, its block picker and the HUD's furnace: the time text, the recipe cells, the
 // order size, crafting and its failures, the boost's roll, the picker's groups and its opening on
-// the current biome, the HUD indicator fading in with a conversion.
+// the current biome, the HUD indicator fading in with a conversion, and the first-time tutorial
+// (its gift, its finger's three steps, its flag saved, and a visit cut short).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
@@ -20,7 +22,11 @@
 #include "mining/UIInventoryMenuScreen.h"
 #include "mining/UIBlockWidget.h"
 #include "state/StatController.h"
+#include "save/EncryptPrefs.h"
+#include "save/SavedState.h"
 #include "store/IAPController.h"
+#include "tutorials/TutorialController.h"
+#include "tutorials/UIFTEFinger.h"
 #include "ui/widgets/UISetActive.h"
 #include "ui/PopupView.h"
 #include "ui/PopupViewController.h"
@@ -35,6 +41,7 @@ protected:
         MainSceneMiningTest::SetUp();
         GameData::biomesUnlocked[engine::EnumIndexOf(Biomes::Desert)] = true;  // the furnace is open past the first biome
     }
+
     UIFurnaceTab* Open() {
         UIScreenManager::Instance->Show(ScreenNames::InventoryMenu);
         Frames(1);
@@ -47,6 +54,19 @@ protected:
     // The player holds exactly n of a kind.
     static void Hold(BlockIndex kind, int32_t n) { GameData::activeBlockInventory[static_cast<size_t>(engine::EnumIndexOf(kind))] = n; }
     static std::string CellText(const UIFurnaceTab* tab, size_t i) { return tab->InputBlockImgs[i]->resourceCount->text; }
+    static UIFurnaceBlockSelectScreen* Picker() { return UIScreenManager::Instance->GetScreenComponent<UIFurnaceBlockSelectScreen>(); }
+    // Where a finger's tip is and where a control's middle is, on screen.
+    static engine::Vector2 Tip(const UIFTEFinger* f) { return f->RootTransform->WorldPivot(); }
+    static engine::Vector2 At(const engine::GameObject* go) { return engine::RectOf(go)->WorldPivot(); }
+    static void ExpectAt(engine::Vector2 a, engine::Vector2 b) {
+        EXPECT_NEAR(a.x, b.x, 0.5f);
+        EXPECT_NEAR(a.y, b.y, 0.5f);
+    }
+    // The tutorial from its prompt to the finger above Swap, taking taps.
+    void HandOut(UIFurnaceTab* tab) {
+        tab->FTELetsCraftClicked();
+        RunFor(6.1);
+    }
 };
 
 TEST_F(FurnaceScreenTest, TimesReadAsThePlayerExpects) {
@@ -187,6 +207,109 @@ TEST_F(FurnaceScreenTest, ThePickerShowsTheUnlockedBiomesAndOpensTheCurrentOne) 
     Frames(2);
     EXPECT_EQ(FurnaceController::SelectedBlock, chosen);
     EXPECT_EQ(UIScreenManager::Instance->GetScreenComponent<UIFurnaceBlockSelectScreen>(), nullptr);
+}
+
+// ---- the first-time tutorial ----
+
+TEST_F(FurnaceScreenTest, AFirstVisitRunsTheTutorialToItsCraftAndItIsSavedAsDone) {
+    ASSERT_TRUE(TutorialController::IsTutorialEnabled(TutorialType::FurnaceFTE)) << "a new player has not seen it";
+    UIFurnaceTab* tab = Open();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->FTELayoutRoot->activeSelf());
+    EXPECT_TRUE(tab->FTEstep1Root->activeSelf());
+    EXPECT_FALSE(tab->FTEstep2Root->activeSelf());
+
+    // The gift comes 5 s after the prompt, and the finger slides in above Swap.
+    tab->FTELetsCraftClicked();
+    RunFor(4.9);
+    EXPECT_EQ(Held(BlockIndex::Dirt), 0);
+    RunFor(0.2);
+    EXPECT_EQ(Held(BlockIndex::Dirt), UIFurnaceTab::kFTEGiftCount);
+    EXPECT_FALSE(tab->FTEstep1CG->interactable);
+    ASSERT_TRUE(tab->FTEstep2Root->activeSelf());
+    const engine::Vector2 swap = At(tab->SwapButton->gameObject());
+    const float scale = tab->FTEFingerRootRect->WorldScale().y;
+    ExpectAt(Tip(tab->FTEfinger.get()), {swap.x, swap.y + 20 * scale});
+    tab->FTEFingerAreaClick();
+    EXPECT_EQ(Picker(), nullptr) << "a tap before the finger is in place does nothing";
+
+    // A tap opens the picker, where a finger on the over-layer points at Clay and takes the next tap.
+    RunFor(1.0);
+    tab->FTEFingerAreaClick();
+    ASSERT_NE(Picker(), nullptr);
+    Frames(5);
+    ASSERT_TRUE(tab->overlayerFinger);
+    ASSERT_TRUE(tab->FTE_ClayBlockRect);
+    UIFTEFinger* clayFinger = tab->overlayerFinger.get();
+    EXPECT_EQ(clayFinger->transform()->parent(), UIScreenManager::Instance->overLayer.get());
+    RunFor(1.0);
+    ExpectAt(Tip(clayFinger), tab->FTE_ClayBlockRect->WorldPivot());
+    EXPECT_TRUE(clayFinger->ClickBlockerRoot->activeSelf());
+    clayFinger->OnClickBlockerClick();
+    Frames(2);
+    EXPECT_EQ(FurnaceController::SelectedBlock, BlockIndex::Clay);
+    EXPECT_EQ(Picker(), nullptr);
+    EXPECT_FALSE(tab->overlayerFinger);
+    EXPECT_EQ(CellText(tab, 0), "5") << "one Clay is made of the gift";
+
+    // Then the finger shows Craft, and a tap crafts and ends the tutorial.
+    RunFor(1.0);
+    ExpectAt(Tip(tab->FTEfinger.get()), At(tab->CraftButton->gameObject()));
+    EXPECT_FLOAT_EQ(tab->FTEfinger->rootCG->alpha, 1.0f);
+    tab->FTEFingerAreaClick();
+    ASSERT_TRUE(FurnaceController::FurnaceActive());
+    EXPECT_EQ(FurnaceController::CurrentOperation->CraftedBlock, BlockIndex::Clay);
+    EXPECT_EQ(Held(BlockIndex::Dirt), 0);
+    EXPECT_FALSE(tab->FTELayoutRoot->activeSelf());
+    EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FurnaceFTE));
+    RunFor(11.0);
+    EXPECT_EQ(Held(BlockIndex::Clay), 1);
+
+    // Its flag goes through the save file; a menu built afresh runs no tutorial.
+    EncryptPrefs record;
+    SavedState::Capture(record);
+    std::optional<EncryptPrefs> read = EncryptPrefs::FromXml(record.ToXml().value());
+    ASSERT_TRUE(read.has_value());
+    GameData::tutorialsCompleted.assign(GameData::tutorialsCompleted.size(), false);
+    ASSERT_TRUE(TutorialController::IsTutorialEnabled(TutorialType::FurnaceFTE));
+    SavedState::RestoreState(*read);
+    EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FurnaceFTE));
+    UIScreenManager::Instance->BackToRoot();
+    Frames(2);
+    UIScreenManager::Instance->DestroyScreen(ScreenNames::InventoryMenu);
+    Frames(2);
+    tab = Open();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->FTELayoutRoot->activeSelf());
+    EXPECT_FALSE(tab->FTE_inProgress);
+}
+
+TEST_F(FurnaceScreenTest, LeavingTheTutorialHalfwayLeavesNoFingerHoldingTheTaps) {
+    UIFurnaceTab* tab = Open();
+    ASSERT_NE(tab, nullptr);
+    HandOut(tab);
+    auto* menu = UIScreenManager::Instance->GetScreenComponent<UIInventoryMenuScreen>();
+
+    // Another tab and back: the finger shows Swap again, and the gift is not given twice.
+    menu->tabWindowController->ShowTabIndex(UIInventoryMenuScreen::kBlockTab);
+    EXPECT_EQ(tab->FTE_finger_state, 0);
+    menu->tabWindowController->ShowTabIndex(UIInventoryMenuScreen::kFurnaceTab);
+    EXPECT_TRUE(tab->FTEstep2Root->activeSelf());
+    RunFor(1.0);
+    EXPECT_EQ(tab->FTE_finger_state, 1);
+    const engine::Vector2 swap = At(tab->SwapButton->gameObject());
+    ExpectAt(Tip(tab->FTEfinger.get()), {swap.x, swap.y + 20 * tab->FTEFingerRootRect->WorldScale().y});
+    EXPECT_EQ(Held(BlockIndex::Dirt), UIFurnaceTab::kFTEGiftCount);
+
+    // Closing everything while the finger on the over-layer points at Clay takes that finger away.
+    tab->FTEFingerAreaClick();
+    Frames(5);
+    ASSERT_TRUE(tab->overlayerFinger);
+    engine::Handle<engine::GameObject> clayFinger = tab->overlayerFinger->gameObject();
+    UIScreenManager::Instance->BackToRoot();
+    Frames(2);
+    EXPECT_FALSE(clayFinger);
+    EXPECT_TRUE(TutorialController::IsTutorialEnabled(TutorialType::FurnaceFTE)) << "still to be done";
 }
 
 } // namespace

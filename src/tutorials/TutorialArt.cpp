@@ -1,0 +1,47 @@
+#include "tutorials/TutorialArt.h"
+
+#include "engine/Texture.h"
+#include "engine/art/Bitmap.h"
+#include "engine/art/GeneratedArt.h"
+
+namespace {
+
+using engine::art::Bitmap;
+using engine::art::FromHex;
+
+std::shared_ptr<engine::Texture2D> PaintFinger() {
+    Bitmap b(static_cast<int>(TutorialArt::kFingerSize.x), static_cast<int>(TutorialArt::kFingerSize.y));
+    const engine::Color skin = FromHex(0xF4CDA5), shade = engine::art::Shade(skin, 0.86f);
+    b.FillRoundRect({8, 2, 19, 56}, 9, skin, true);                                  // the pointing finger
+    b.FillPolygon({{4, 58}, {12, 48}, {20, 60}, {14, 72}}, shade, true);             // the thumb
+    for (int k = 0; k < 3; ++k) b.FillRoundRect({26.0f + 11.0f * k, 40, 12, 26}, 6, shade, true);  // curled fingers
+    b.FillRoundRect({9, 50, 52, 32}, 10, skin, true);                                // the palm
+    b.FillRoundRect({12, 80, 46, 14}, 4, FromHex(0x3A6FD8), true);                   // the cuff
+    b.FillRoundRect({12, 6, 11, 8}, 4, FromHex(0xFBE6D2), true);                     // the nail
+    b.Outline(FromHex(0x1A1A1A));
+    b.Bevel(2, 1.15f, 0.8f);
+    return b.ToTexture(engine::FilterMode::Bilinear);
+}
+
+std::shared_ptr<engine::Texture2D> PaintBlink() {
+    constexpr int S = 64;
+    Bitmap b(S, S);
+    b.FillCircle(S / 2.0f, S / 2.0f, 30, engine::Color(1, 0.92f, 0.35f, 0.9f), true);
+    // The inside, fainter, so the control under it still shows.
+    for (int y = 0; y < S; ++y)
+        for (int x = 0; x < S; ++x) {
+            const float dx = x + 0.5f - S / 2.0f, dy = y + 0.5f - S / 2.0f;
+            if (dx * dx + dy * dy < 22.0f * 22.0f) b.Set(x, y, engine::Color(1, 0.95f, 0.6f, 0.25f));
+        }
+    return b.ToTexture(engine::FilterMode::Bilinear);
+}
+
+std::shared_ptr<engine::Texture2D> Paint(const std::string& rest) {
+    if (rest == "Finger") return PaintFinger();
+    if (rest == "Blink") return PaintBlink();
+    return nullptr;
+}
+
+} // namespace
+
+void TutorialArt::Register() { engine::art::GeneratedArt::Register(kPathPrefix, Paint); }
