@@ -18,6 +18,7 @@
 #include "core/GameScenes.h"
 #include "core/RandomSources.h"
 #include "debug/DebugCommands.h"
+#include "debug/HeadlessPlayer.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
@@ -72,6 +73,8 @@ void Usage(std::FILE* out) {
                  "  --gear LEVEL        start with the first idle-income gear item at LEVEL (turns the idle hit on)\n"
                  "  --chest KIND        put a chest of KIND (iron, tutorial...) into a slot and start its unlock\n"
                  "  --open-chests K,K   roll and grant chests of these kinds in turn, logging what each gave\n"
+                 "  --award-chests K,K  give chests of these kinds as a reward does: each opens into its scene\n"
+                 "                      (headless, the program taps through the scenes)\n"
                  "  --craft BLOCK N     start the furnace on N blocks of BLOCK (Pumpkin...), its ingredients given\n"
                  "  --artifact LEVEL    hand over a new artifact of power LEVEL (repeat for more)\n"
                  "  --pearls N          award N ender pearls\n"
@@ -81,7 +84,8 @@ void Usage(std::FILE* out) {
 // Options that run a debug command once the main scene is up; a comma in the value separates the
 // command's arguments.
 constexpr std::pair<std::string_view, const char*> kCommandOptions[] = {
-    {"--gear", "gear"}, {"--chest", "chest"}, {"--open-chests", "openchests"}, {"--artifact", "artifact"}, {"--pearls", "pearls"}};
+    {"--gear", "gear"}, {"--chest", "chest"}, {"--open-chests", "openchests"}, {"--award-chests", "awardchests"},
+    {"--artifact", "artifact"}, {"--pearls", "pearls"}};
 
 DebugCommands::Args SplitArgs(std::string_view value) {
     DebugCommands::Args args;
@@ -263,6 +267,8 @@ int main(int argc, char** argv) {
     engine::Debug::Log("Random seed " + std::to_string(RandomSources::RunSeed()));
     engine::Engine::Init();
     GameScenes::Boot();
+    // Nobody taps a headless run: its player taps through what would otherwise wait for ever.
+    if (o.headless) HeadlessPlayer::Install();
     for (const auto& [name, args] : o.debugCommands) DebugCommands::RunInMainScene(name, args);
 
     const double frameSeconds = 1.0 / 60.0;

@@ -1,6 +1,8 @@
 // The registration unit of the chests: the main scene's chest slots and discovery, and the
 // class-level state of the chests (the controllers are single instances kept across scene loads,
 // which reset themselves).
+#include <string>
+
 #include "chests/ChestAnimationNew.h"
 #include "chests/ChestArt.h"
 #include "chests/ChestController.h"
@@ -66,26 +68,42 @@ void RegisterDebugCommands() {
     RegisterRollCommand();
 }
 
+// The kinds named by a chest command's option (open-chests, award-chests), all of them known.
+DebugCommands::Check ChestKinds(std::string option) {
+    return [option](const DebugCommands::Args& args) -> std::optional<std::string> {
+        if (args.empty()) return option + " needs one or more chest kinds, such as iron,gold_premium";
+        for (const std::string& a : args)
+            if (!engine::EnumParse<ChestSize>(a)) return option + ": " + a + " is no chest kind";
+        return std::nullopt;
+    };
+}
+
 // "openchests KIND..." rolls and grants a chest of each kind in turn, as a developer menu does,
 // and logs what each gave: with the program's --seed the log is the same on every run.
+// "awardchests KIND..." gives them as a reward or a purchase does: each opens into its scene, the
+// first a frame later and the others one after another as the scene before them closes; a line
+// in the log says when the last has closed.
 void RegisterRollCommand() {
-    DebugCommands::Register(
-        "openchests",
-        [](const DebugCommands::Args& args) -> std::optional<std::string> {
-            if (args.empty()) return "open-chests needs one or more chest kinds, such as iron,gold_premium";
-            for (const std::string& a : args)
-                if (!engine::EnumParse<ChestSize>(a)) return "open-chests: " + a + " is no chest kind";
-            return std::nullopt;
-        },
-        [](const DebugCommands::Args& args) {
-            for (const std::string& a : args) {
-                ChestDrops& roller = GameBalance::gameBalance->ChestDef;
-                roller.overrideDropData.reset();
-                roller.CalculateRolls(*engine::EnumParse<ChestSize>(a));
-                GameData::handleChestDrops(roller);
-                engine::Debug::Log("Chest " + a + ": " + roller.Describe());
-            }
-        });
+    DebugCommands::Register("openchests", ChestKinds("open-chests"), [](const DebugCommands::Args& args) {
+        for (const std::string& a : args) {
+            ChestDrops& roller = GameBalance::gameBalance->ChestDef;
+            roller.overrideDropData.reset();
+            roller.CalculateRolls(*engine::EnumParse<ChestSize>(a));
+            GameData::handleChestDrops(roller);
+            engine::Debug::Log("Chest " + a + ": " + roller.Describe());
+        }
+    });
+    DebugCommands::Register("awardchests", ChestKinds("award-chests"), [](const DebugCommands::Args& args) {
+        std::string kinds;
+        for (const std::string& a : args) {
+            GameData::chestPendingOpenQueue.push_back(*engine::EnumParse<ChestSize>(a));
+            kinds += (kinds.empty() ? "" : ",") + a;
+        }
+        // An opening on screen opens them itself when it closes.
+        const ChestController* chests = ChestController::instance();
+        if (chests && chests->ChestOpenInstance) return;
+        GameData::ProcessChestPendingQueue([kinds] { engine::Debug::Log("Awarded chests opened: " + kinds); });
+    });
 }
 
 void ResetState() {

@@ -1,6 +1,7 @@
 // The tunnelwight program as a player or a script starts it: it refuses to run where nobody can
 // see its window, checks its screenshot path before a long run, quits normally on Ctrl-C and
-// SIGTERM, keeps its log in the data folder and finds its data when moved.
+// SIGTERM, keeps its log in the data folder, finds its data when moved, and taps through its chest
+// openings when headless.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -163,6 +164,29 @@ TEST_F(ProgramTest, AMovedProgramFindsTheDataBesideIt) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("Game data beside the program: " + (moved / "data").string()), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+}
+
+TEST_F(ProgramTest, AHeadlessRunTapsThroughItsChestOpeningsOneAfterAnother) {
+    std::vector<std::string> lines[2];
+    for (int run = 0; run < 2; ++run) {
+        const std::string folder = (fs::path(dataDir) / ("run" + std::to_string(run))).string();
+        const Finished r = RunProgram(program,
+                                      {"--headless", "--seconds", "40", "--seed", "7", "--start-time", "2026-03-14T12:00:00Z",
+                                       "--award-chests", "gold,silver,iron", "--data-dir", folder},
+                                      Env({}));
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        std::istringstream out(r.output);
+        for (std::string line; std::getline(out, line);)
+            if (line.find("Headless player:") != std::string::npos || line.find("Awarded chests") != std::string::npos)
+                lines[run].push_back(line);
+    }
+    ASSERT_EQ(lines[0].size(), 4u) << testing::PrintToString(lines[0]);
+    const char* kinds[] = {"gold", "silver", "iron"};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(lines[0][i].rfind("Headless player: tapped through the " + std::string(kinds[i]) + " chest, ", 0), 0u)
+            << lines[0][i];
+    EXPECT_EQ(lines[0][3], "Awarded chests opened: gold,silver,iron") << "the giver hears of it after the last";
+    EXPECT_EQ(lines[0], lines[1]) << "the same seed taps through the same cards";
 }
 
 } // namespace
