@@ -13,6 +13,9 @@ namespace {
 using namespace engine;
 
 constexpr int32_t kOfferwallCredits = 10;
+// Error codes of the placeholder's failures.
+constexpr int32_t kAlreadyShowing = 1;
+constexpr int32_t kPlaceholderFailed = 2;
 
 class Placeholder final : public RewardedAds {
 public:
@@ -21,9 +24,10 @@ public:
 
     void ShowRewardedVideo(const std::string& placement, VideoCallbacks callbacks) override {
         if (screen_) {
-            if (callbacks.onFailed) callbacks.onFailed("a video is already showing");
+            if (callbacks.onFailed) callbacks.onFailed(kAlreadyShowing, "a video is already showing");
             return;
         }
+        if (callbacks.onOpened) callbacks.onOpened();
         auto shared = std::make_shared<VideoCallbacks>(std::move(callbacks));
         Open("Rewarded video\n" + placement,
              {{"Watch to the end", [shared] {
@@ -31,7 +35,7 @@ public:
                    if (shared->onClosed) shared->onClosed();
                }},
               {"Close", [shared] { if (shared->onClosed) shared->onClosed(); }},
-              {"Fail", [shared] { if (shared->onFailed) shared->onFailed("the placeholder video failed"); }}});
+              {"Fail", [shared] { if (shared->onFailed) shared->onFailed(kPlaceholderFailed, "the placeholder video failed"); }}});
     }
 
     void ShowOfferwall(OfferwallCallbacks callbacks) override {

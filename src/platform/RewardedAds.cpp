@@ -7,7 +7,7 @@ class NoAds final : public RewardedAds {
 public:
     bool IsVideoAvailable(const std::string&) const override { return false; }
     void ShowRewardedVideo(const std::string&, VideoCallbacks callbacks) override {
-        if (callbacks.onFailed) callbacks.onFailed("no ad network");
+        if (callbacks.onFailed) callbacks.onFailed(0, "no ad network");
     }
     bool IsOfferwallAvailable() const override { return false; }
     void ShowOfferwall(OfferwallCallbacks callbacks) override {

@@ -2,10 +2,12 @@
 
 #include <array>
 
-#include "core/StandInCalls.h"
 #include "platform/Reachability.h"
 #include "platform/RewardedAds.h"
 #include "platform/Service.h"
+#include "progression/RecordsController.h"
+#include "services/Analytics.h"
+#include "store/IronSourceObjectScript.h"
 #include "ui/UISimplePopup.h"
 
 namespace {
@@ -18,6 +20,8 @@ constexpr std::array<const char*, 15> kPlacementNames{
     "FurnaceBoost",  "DiscoverySpin", "SnomonExtra", "PPSBoost",    "RunicMachine",
     "IdleReward",    "BossRushTimer", "BossRushContinue", "ResetTeam", "LuckyDoubleQuestGoldCoins"};
 static_assert(kPlacementNames.size() == engine::EnumCount<P>());
+
+const std::string kAdEvent = "AdEvent";
 
 } // namespace
 
@@ -34,17 +38,42 @@ bool AdsController::IsAdReady(AdPlacements placement) {
 }
 
 void AdsController::ShowAdForPlacement(AdPlacements placement) {
-    TW_STAND_IN("AdsController.ShowAdForPlacement", std::string(engine::EnumName(placement)));
     if (!IsAdReady(placement)) {
         AdFailedEventOccured();
         return;
     }
-    platform::Service<platform::RewardedAds>::Get().ShowRewardedVideo(
-        AdPlacementString(placement),
-        {.onRewarded = [placement] { AdCompletedEvent.Invoke(placement); },
-         .onClosed = [] { AdClosedEvent.Invoke(); },
-         .onFailed = [](const std::string&) { AdFailedEventOccured(); }});
+    PendingAdShowing = true;
+    PendingAdPlacement = placement;
+    // Logged before the network is asked: a network that answers at once would otherwise log the
+    // completion ahead of the request.
+    Analytics::LogEvent(kAdEvent, {{"content", std::string("AdInit")}, {"type", std::string(engine::EnumName(placement))}});
+    IronSourceObjectScript::ShowRewardedVideo(AdPlacementString(placement));
 }
+
+void AdsController::AdCompleteSuccess(const std::string& placementName) {
+    AdPlacements placement = AdPlacements::None;
+    for (size_t i = 1; i < kPlacementNames.size(); ++i)
+        if (placementName == kPlacementNames[i]) placement = static_cast<AdPlacements>(i);
+    if (placement == AdPlacements::None) {
+        if (!PendingAdShowing || PendingAdPlacement == AdPlacements::None) {
+            PendingAdShowing = false;
+            PendingAdPlacement = AdPlacements::None;
+            return;
+        }
+        placement = PendingAdPlacement;
+    }
+    AdCompletedEvent.Invoke(placement);
+    RecordsController::IncrementRecord(Record::AdViews);
+    Analytics::LogEvent(kAdEvent, {{"content", std::string("AdComplete")},
+                                    {"type", std::string(engine::EnumName(placement))},
+                                    {"extra", std::string()}});
+    PendingAdShowing = false;
+    PendingAdPlacement = AdPlacements::None;
+}
+
+void AdsController::AdOpenedEventOccurred() { AdOpenedEvent.Invoke(); }
+
+void AdsController::AdClosedEventOccured() { AdClosedEvent.Invoke(); }
 
 void AdsController::AdFailedEventOccured() {
     if (!platform::Service<platform::Reachability>::Get().IsReachable())
@@ -58,4 +87,7 @@ void AdsController::ResetForTests() {
     AdCompletedEvent.Clear();
     AdClosedEvent.Clear();
     AdFailedEvent.Clear();
+    AdOpenedEvent.Clear();
+    PendingAdShowing = false;
+    PendingAdPlacement = AdPlacements::None;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Rewarded videos by placement. A feature subscribes its handlers to the three events (removing
-// them first, so each is on once), asks for a video for its placement and grants its own reward
-// when AdCompletedEvent carries its placement; every completion reaches every subscriber. A
-// stand-in for the rest of its subsystem still: the pending placement, the pairing of the
-// network's reward and close, the "AdEvent" analytics and the AdViews record are not built; the
-// installed video network (platform::RewardedAds) answers directly. Main thread only.
+// Rewarded videos by placement. A feature subscribes its handlers to the events (removing them
+// first, so each is on once), asks for a video for its placement and grants its own reward when
+// AdCompletedEvent carries its placement; every completion reaches every subscriber, and a feature
+// must not drop its completion handler when the video closes: the reward may come after the close.
+// The network's answers reach this class through the scene's IronSourceObjectScript, which pairs
+// the reward with the close. Each completion counts one AdViews and logs "AdEvent". Main thread
+// only.
 #include <cstdint>
 #include <string>
 
@@ -32,12 +33,18 @@ class AdsController {
 public:
     TW_NESTED_ENUM(AdPlacements, int32_t, TW_AD_PLACEMENTS_MEMBERS)
 
-    // Raised when a video was watched to its reward (then AdClosedEvent follows).
+    // Raised when the network both paid and closed a video, once per video, before or after
+    // AdClosedEvent as the network's answers came.
     static inline engine::Event<AdPlacements> AdCompletedEvent{};
-    // Raised whenever the video closes, rewarded or not.
+    // Raised once whenever a video closes, rewarded or not.
     static inline engine::Event<> AdClosedEvent{};
     // Raised when no video could be shown, after the error popup.
     static inline engine::Event<> AdFailedEvent{};
+    static inline engine::Event<> AdOpenedEvent{};
+
+    // A video was asked for and no completion has come since; the placement last asked for.
+    static inline bool PendingAdShowing = false;
+    static inline AdPlacements PendingAdPlacement = AdPlacements::None;
 
     // The placement's name at the video network ("none" for None).
     static std::string AdPlacementString(AdPlacements placement);
@@ -45,8 +52,13 @@ public:
     static bool IsAdReady(AdPlacements placement);
     // Shows a video for the placement; when none can be shown, the error popup and AdFailedEvent.
     static void ShowAdForPlacement(AdPlacements placement);
+    // The network paid a video of that placement name; an unknown name pays the pending
+    // placement, and without one the reward is dropped.
+    static void AdCompleteSuccess(const std::string& placementName);
     // The error popup (by the network's reachability), then AdFailedEvent.
     static void AdFailedEventOccured();
+    static void AdOpenedEventOccurred();
+    static void AdClosedEventOccured();
 
     static void ResetForTests();
 };

@@ -171,11 +171,14 @@ TEST_F(ChestScreensTest, TheFreeChestIsDoubledBySubscriptionOrVideoAndNeverForAN
             EXPECT_EQ(chest.chestState, State::Ready) << "a failed video leaves it ready";
         }
         if (c.expectEvent) {
-            ASSERT_EQ(analytics.Count("AdEvent"), 1);
+            // The video's own request and completion are "AdEvent"s too.
+            std::vector<std::string> answers;
             for (const auto& e : analytics.events) {
                 if (e.name != "AdEvent") continue;
-                EXPECT_EQ(std::get<std::string>(e.parameters.at("content")), c.expectEvent);
+                const auto content = std::get<std::string>(e.parameters.at("content"));
+                if (content.starts_with("ChestDouble")) answers.push_back(content);
             }
+            EXPECT_EQ(answers, std::vector<std::string>{c.expectEvent});
         }
         GameData::chestPendingOpenQueue.clear();
         screens->BackToRoot();

@@ -358,17 +358,17 @@ TEST_F(LocalServicesTest, ThePlaceholderVideoPaysClosesOrFails) {
         const char* button;
         std::string expected;
     };
-    for (const Case& c : {Case{"Watch to the end", "rewarded closed"}, Case{"Close", "closed"},
-                          Case{"Fail", "failed"}}) {
+    for (const Case& c : {Case{"Watch to the end", "opened rewarded closed"}, Case{"Close", "opened closed"},
+                          Case{"Fail", "opened failed"}}) {
         SCOPED_TRACE(c.button);
         std::string heard;
         ASSERT_TRUE(ads->IsVideoAvailable("PPSBoost"));
-        ads->ShowRewardedVideo("PPSBoost", {[&] { heard += "rewarded "; }, [&] { heard += "closed"; },
-                                            [&](const std::string&) { heard += "failed"; }});
+        ads->ShowRewardedVideo("PPSBoost", {[&] { heard += "opened "; }, [&] { heard += "rewarded "; },
+                                            [&] { heard += "closed"; }, [&](int32_t, const std::string&) { heard += "failed"; }});
         Frames(1);
         EXPECT_FALSE(ads->IsVideoAvailable("PPSBoost"));
         std::string second;
-        ads->ShowRewardedVideo("Other", {nullptr, nullptr, [&](const std::string&) { second = "failed"; }});
+        ads->ShowRewardedVideo("Other", {nullptr, nullptr, nullptr, [&](int32_t, const std::string&) { second = "failed"; }});
         EXPECT_EQ(second, "failed") << "one video at a time";
         engine::GameObject* button = engine::GameObject::Find(c.button);
         ASSERT_NE(button, nullptr);

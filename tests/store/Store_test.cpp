@@ -14,6 +14,12 @@
 #include "state/GameData.h"
 #include "store/AdsController.h"
 #include "store/IAPController.h"
+#include "store/IronSourceObjectScript.h"
+#include "core/PlatformController.h"
+#include "engine/Application.h"
+#include "engine/PlayerPrefs.h"
+#include "mining/BootedGame.h"
+#include "support/FakeAnalytics.h"
 #include "support/FakePurchasing.h"
 #include "support/FakeReachability.h"
 #include "support/FakeRewardedAds.h"
@@ -63,6 +69,7 @@ TEST_F(StoreTest, VideosRaiseTheirEventsAndFailuresTellThePlayerWhy) {
         const char* popup;
     } cases[] = {
         {"watched", true, true, Outcome::Rewarded, P::RunicMachine, {"completed RunicMachine", "closed"}, ""},
+        {"paid after the close", true, true, Outcome::ClosedThenRewarded, P::PPSBoost, {"closed", "completed PPSBoost"}, ""},
         {"closed early", true, true, Outcome::Closed, P::RunicMachine, {"closed"}, ""},
         {"network failed", true, true, Outcome::Failed, P::FurnaceBoost, {"failed"}, "UI_POPUP/AD_ERROR_TITLE"},
         {"no video", false, true, Outcome::Rewarded, P::RunicMachine, {"failed"}, "UI_POPUP/AD_ERROR_TITLE"},
@@ -83,7 +90,48 @@ TEST_F(StoreTest, VideosRaiseTheirEventsAndFailuresTellThePlayerWhy) {
         EXPECT_EQ(heard, c.events);
         EXPECT_EQ(PopupTitle(), c.popup);
     }
-    EXPECT_EQ(ads->shown, (std::vector<std::string>{"RunicMachine", "RunicMachine", "FurnaceBoost"}));
+    EXPECT_EQ(ads->shown, (std::vector<std::string>{"RunicMachine", "PPSBoost", "RunicMachine", "FurnaceBoost"}));
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::AdViews), 2) << "one view per paid video";
+}
+
+// The network's answers as the bridge pairs them: a reward is paid once both it and the close have
+// come, whichever came first, and by the name the network gave, else the placement asked for.
+TEST_F(StoreTest, TheBridgePaysAVideoOnceBothItsRewardAndItsCloseHaveCome) {
+    auto& analytics = tw::test::FakeAnalytics::Install();
+    auto* bridge = IronSourceObjectScript::CreateInScene();
+    AdsController::PendingAdShowing = true;
+    AdsController::PendingAdPlacement = P::FurnaceBoost;
+
+    bridge->RewardedVideoOnAdClosedEvent();  // closed without its reward
+    EXPECT_EQ(heard, std::vector<std::string>{"closed"});
+    bridge->RewardedVideoOnAdRewardedEvent("DiscoverySpin");  // the reward comes late
+    EXPECT_EQ(heard, (std::vector<std::string>{"closed", "completed ExtraDiscoverySpin"})) << "the network's name wins";
+    EXPECT_FALSE(AdsController::PendingAdShowing);
+    ASSERT_EQ(analytics.events.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(analytics.events[0].parameters.at("content")), "AdComplete");
+    EXPECT_EQ(std::get<std::string>(analytics.events[0].parameters.at("type")), "ExtraDiscoverySpin");
+
+    heard.clear();
+    AdsController::PendingAdShowing = true;
+    AdsController::PendingAdPlacement = P::FurnaceBoost;
+    bridge->RewardedVideoOnAdRewardedEvent("someone else's name");
+    EXPECT_TRUE(heard.empty()) << "a reward waits for its close";
+    bridge->RewardedVideoOnAdClosedEvent();
+    EXPECT_EQ(heard, (std::vector<std::string>{"completed FurnaceBoost", "closed"})) << "an unknown name pays the pending one";
+
+    heard.clear();
+    bridge->RewardedVideoOnAdRewardedEvent("none");
+    bridge->RewardedVideoOnAdClosedEvent();
+    EXPECT_EQ(heard, std::vector<std::string>{"closed"}) << "nothing pending: the reward is dropped";
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::AdViews), 2);
+
+    // A failed show tells the player and the analytics, and leaves the pending placement.
+    AdsController::PendingAdShowing = true;
+    AdsController::PendingAdPlacement = P::BossRushTimer;
+    bridge->RewardedVideoOnAdShowFailedEvent(508, "no fill");
+    EXPECT_EQ(PopupTitle(), "UI_POPUP/AD_ERROR_TITLE");
+    EXPECT_EQ(std::get<std::string>(analytics.events.back().parameters.at("error")), "RV-Fail: 508 : no fill");
+    EXPECT_EQ(AdsController::PendingAdPlacement, P::BossRushTimer);
 }
 
 TEST_F(StoreTest, ABoughtRunicPackIsGrantedWithItsFeedbackAndConfirmed) {
@@ -162,6 +210,42 @@ TEST_F(StoreTest, TheOfferwallOpensOnlyWhenEnabledAndOnline) {
     EXPECT_EQ(ads->offerwallsShown, 1);
     EXPECT_EQ(RunicDust::GetCount(), 12);
     EXPECT_EQ(RecordsController::GetIntRecord(Record::RunicFromOfferwall), 12);
+}
+
+} // namespace
+
+namespace {
+
+// The bridge the main scene makes starts the network five seconds in, as the device's user, and
+// passes the app's pauses on from then.
+class AdNetworkStartTest : public tw::test::EngineTest {};
+
+TEST_F(AdNetworkStartTest, TheSceneStartsTheNetworkFiveSecondsInAndPassesPausesOnFromThen) {
+    auto& ads = tw::test::FakeRewardedAds::Install();
+    PlatformController::secureDeviceId = [] { return std::string("device-7"); };
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Frames(n); }));
+    ASSERT_TRUE(IronSourceObjectScript::ironSourceInstance);
+    engine::Application::NotifyPause(true);
+    engine::Application::NotifyPause(false);
+    EXPECT_TRUE(ads.pauses.empty()) << "not started yet";
+    RunFor(4.5);
+    EXPECT_TRUE(ads.inits.empty());
+    RunFor(1.0);
+    EXPECT_EQ(ads.inits, std::vector<std::string>{"c7a1f60b device-7 rewardedvideo,offerwall"});
+    engine::Application::NotifyPause(true);
+    engine::Application::NotifyPause(false);
+    EXPECT_EQ(ads.pauses, (std::vector<bool>{true, false}));
+
+    // An emptied key leaves the network off.
+    engine::PlayerPrefs::SetString(IronSourceObjectScript::kAppKeySetting, "");
+    engine::Handle<IronSourceObjectScript> second(engine::GameObject::Create("Bridge")->AddComponent<IronSourceObjectScript>());
+    Frames(1);
+    EXPECT_FALSE(second.get()) << "one bridge lives; a later copy removes itself";
+    IronSourceObjectScript::ironSourceInstance->enableAds = false;
+    IronSourceObjectScript::ironSourceInstance->InitIronSource("device-7");
+    EXPECT_EQ(ads.inits.size(), 1u);
+    engine::Application::NotifyPause(true);
+    EXPECT_EQ(ads.pauses.size(), 2u);
 }
 
 } // namespace
