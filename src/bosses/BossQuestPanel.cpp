@@ -119,18 +119,7 @@ Row* BuildRow(Transform* parent, const char* name, const char* titleTerm) {
     TopLeft(track, 52, -28, kRowWidth - 60, 16);
     track->GetComponent<Image>()->color = {0.22f, 0.22f, 0.25f, 1};
     track->GetComponent<Image>()->raycastTarget = false;
-    GameObject* fill = ScreenTemplates::Panel(track->transform(), "Fill", 0, 0, 0, 0);
-    RectOf(fill)->SetAnchors({0, 0}, {1, 1});
-    auto* fillImage = fill->GetComponent<Image>();
-    fillImage->type = Image::Type::Filled;
-    fillImage->fillAmount = 0;
-    fillImage->raycastTarget = false;
-    auto* bar = fill->AddComponent<UIBarFill>();
-    bar->barImage = fillImage;
-    bar->customColorScheme = true;
-    bar->midwayColor = {0.35f, 0.7f, 0.95f, 1};
-    bar->fullColor = {0.4f, 0.9f, 0.4f, 1};
-    row->progressBar = bar;
+    row->progressBar = UIBarFill::Create(track->transform(), {0.35f, 0.7f, 0.95f, 1}, {0.4f, 0.9f, 0.4f, 1});
     GameObject* text = ScreenTemplates::Label(track->transform(), "ProgressText", "", 14);
     row->progressText = text->GetComponent<Text>();
     GameObject* dot = ScreenTemplates::Panel(go->transform(), "Tracked", 0, 0, 0, 0);
@@ -232,6 +221,8 @@ GameObject* BuildPanel(Transform* parent) {
 
     auto* tab = root->AddComponent<UIQuestTab>();
     tab->seasonalBossRow = seasonal;
+    tab->chestQuest = chest;
+    tab->bossQuest = boss;
     panel->questTab = tab;
     return root;
 }

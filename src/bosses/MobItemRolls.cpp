@@ -4,9 +4,8 @@
 
 #include "abilities/StatusEffectController.h"
 #include "chests/ChestController.h"
+#include "chests/ui/UIChestDiscoverAnimation.h"
 #include "core/AudioManager.h"
-#include "core/StandInCalls.h"
-#include "engine/Enum.h"
 #include "events/UIFestiveEggPopup.h"
 #include "mining/BlockLevelManager.h"
 #include "mining/MythicalBlockController.h"
@@ -16,7 +15,7 @@ void CreepChestMobItemRoll::Start() {
     if (!chests) return;
     // The discovery order moves on even when every slot is taken: that chest is lost.
     const ChestSize size = chests->DiscoverNextChest();
-    if (chests->TryAddChest(size)) TW_STAND_IN("UIChestDiscoverAnimation.SetChestIcon", std::string(engine::EnumName(size)));
+    if (chests->TryAddChest(size)) UIChestDiscoverAnimation::ShowForChest(size);
 }
 
 void CreepBunnyMobItemRoll::Start() {

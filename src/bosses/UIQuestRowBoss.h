@@ -2,8 +2,7 @@
 // The boss quest row: the blocks toward the next boss and its summon button, or, while the
 // summon cooldown runs, its time with the paid skips (runic, picks, and carrots during Easter).
 // Subscribed to the boss cycle only while activated.
-#include <functional>
-
+#include "bosses/BossProgressView.h"
 #include "bosses/BossType.h"
 #include "progression/UIQuestRow.h"
 
@@ -32,5 +31,5 @@ public:
 
 private:
     void Subscribe(bool add);
-    std::function<void()> AfterPayment();
+    BossProgressView View() const;
 };

@@ -12,6 +12,7 @@
 #include "chests/rewards/ItemCostTiers.h"
 #include "chests/rewards/ItemTiers.h"
 #include "chests/rewards/PieSliceAwardCategory.h"
+#include "chests/ui/UIChestDiscover.h"
 #include "chests/ui/UIChestInfoPopup.h"
 #include "chests/ui/UIChestStoreTab.h"
 #include "core/GameModule.h"
@@ -31,6 +32,7 @@ void RegisterResources() {
 void RegisterScreens() {
     UIChestStoreTab::RegisterTemplate();
     UIChestInfoPopup::RegisterTemplate();
+    UIChestDiscover::RegisterTemplate();
 }
 
 void BuildMainScene() {
@@ -119,6 +121,8 @@ void ResetState() {
     ChestDiscoverController::OnDiscoverProgress.Clear();
     ChestDiscoverController::OnDiscoverProgressWrongBiome.Clear();
     ChestDiscoverController::OnStateLoaded.Clear();
+    UIChestDiscover::s_instances.clear();
+    UIChestDiscover::instance.reset();
 }
 } // namespace
 

@@ -40,14 +40,17 @@ void UIQuestRowChestDiscover::Subscribe(bool add) {
 
 void UIQuestRowChestDiscover::UpdateView() {
     UIQuestRow::UpdateView();
+    ShowDiscoveryProgress(progressText.get(), progressBar.get());
+}
+
+void UIQuestRowChestDiscover::ShowDiscoveryProgress(Text* text, UIBarFill* bar) {
     const ChestDiscoverController* discovery =
         ChestDiscoverController::State() == M8::InstanceState::Initialized ? ChestDiscoverController::instance() : nullptr;
     const int32_t required = discovery ? discovery->wallBrokenRequired : 0;
     const int32_t progress = discovery ? std::clamp(discovery->wallBrokenProgress, 0, std::max(0, required)) : 0;
-    if (Text* text = progressText.get()) text->text = std::to_string(progress) + " / " + std::to_string(required);
+    if (text) text->text = std::to_string(progress) + " / " + std::to_string(required);
     // Before the goal is set there is nothing to fill (and no division by zero).
-    if (UIBarFill* bar = progressBar.get())
-        bar->SetBarFillPercent(required > 0 ? static_cast<float>(progress) / static_cast<float>(required) : 0.0f);
+    if (bar) bar->SetBarFillPercent(required > 0 ? static_cast<float>(progress) / static_cast<float>(required) : 0.0f);
 }
 
 void UIQuestRowChestDiscover::PulseBiomeError() {

@@ -4,6 +4,7 @@
 // chest discovery opens, and subscribed to the discovery only while activated.
 #include "progression/UIQuestRow.h"
 
+class UIBarFill;
 class UIPopColorAnimation;
 
 class UIQuestRowChestDiscover : public UIQuestRow {
@@ -16,6 +17,9 @@ public:
     void DeactivateView() override;
     void UpdateView() override;
     void PulseBiomeError();
+    // The blocks counted toward the next chest out of the goal, as text and bar (either may be
+    // absent); the discovery panel shows them the same way.
+    static void ShowDiscoveryProgress(engine::Text* text, UIBarFill* bar);
 
     void OnDestroy() override { DeactivateView(); }
 

@@ -32,12 +32,8 @@ void UIRunicRewardAnimation::FinishAnimation() {
     if (completeCalled) return;
     completeCalled = true;
     auto* pop = ComponentCast<InventoryPop>(ResourceManager::inventoryPop.get());
-    if (pop && runicIconRect && runicIcon) {
-        const Rect world = runicIconRect->WorldRect();
-        const Rect size = runicIconRect->rect();
-        pop->TweenIntoPopCanvas(runicIcon->sprite, {world.center().x, world.center().y, size.width, size.height},
-                                kFlightSeconds, 0.0f, Ease::InSine, true, InventoryPop::BUTTONINDEX_INVENTORY);
-    }
+    if (pop && runicIconRect && runicIcon)
+        pop->TweenIconIntoPopCanvas(runicIcon->sprite, *runicIconRect, kFlightSeconds, InventoryPop::BUTTONINDEX_INVENTORY);
     RemoveSelf();
 }
 

@@ -290,6 +290,14 @@ void InventoryPop::TweenIntoPopCanvas(const std::string& image, Rect origin, flo
         });
 }
 
+void InventoryPop::TweenIconIntoPopCanvas(const std::string& image, const RectTransform& shownAt, float speed,
+                                          int32_t buttonIndex) {
+    const Rect world = shownAt.WorldRect();
+    const Rect size = shownAt.rect();
+    TweenIntoPopCanvas(image, {world.center().x, world.center().y, size.width, size.height}, speed, 0.0f, Ease::InSine,
+                       true, buttonIndex);
+}
+
 RectTransform* InventoryPop::TweenFromToCanvas(const std::string& image, Vector2 origin, Vector2 destination,
                                                Vector2 startSize, float speed, float delay, Ease easing, bool useWorld,
                                                std::function<void()> callback) {

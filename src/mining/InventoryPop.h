@@ -79,6 +79,10 @@ public:
     // A canvas icon of origin's size flies from origin into a HUD button, then pops once.
     void TweenIntoPopCanvas(const std::string& image, engine::Rect origin, float speed, float delay, engine::Ease easing,
                             bool useWorld, int32_t buttonIndex);
+    // A screen's picture flies from where it is shown, at its size, into a HUD button (easing in,
+    // at once), as the reward screens end.
+    void TweenIconIntoPopCanvas(const std::string& image, const engine::RectTransform& shownAt, float speed,
+                                int32_t buttonIndex);
     // A canvas icon flies from origin to destination (a world point) and calls back on arrival;
     // the icon's rectangle is returned at once (nullptr when the pool gave none).
     engine::RectTransform* TweenFromToCanvas(const std::string& image, engine::Vector2 origin, engine::Vector2 destination,

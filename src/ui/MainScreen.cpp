@@ -202,7 +202,8 @@ void MainScreen::BuildSceneUI() {
     UIScreenManager* manager = ScreenTemplates::CreateMainCanvas(ScreenNames::Main);
     UIHUDController* hud = CreateHUD(manager);
     // The subsystems' strips, each placed under the HUD (nothing for one not registered).
-    for (const char* strip : {ScreenNames::UIAbilityScreen, ScreenNames::UIBuffStrip, ScreenNames::BossQuestPanel})
+    for (const char* strip : {ScreenNames::UIAbilityScreen, ScreenNames::UIBuffStrip, ScreenNames::BossQuestPanel,
+                              ScreenNames::ChestDiscoverPanel})
         ShowOverScreens(manager, strip);
     // The legacy frame first: it lays out the rectangles the others read when they start.
     GameObject* gui = GameObject::Create("GUI");

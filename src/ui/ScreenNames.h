@@ -13,6 +13,7 @@ inline constexpr const char* UIHUDController = "UIHUDController";
 inline constexpr const char* UIAbilityScreen = "UIAbilityScreen";
 inline constexpr const char* UIBuffStrip = "UIBuffStrip";
 inline constexpr const char* BossQuestPanel = "BossQuestPanel";
+inline constexpr const char* ChestDiscoverPanel = "ChestDiscoverPanel";
 // The screen layer's own popups.
 inline constexpr const char* SimplePopup = "SimplePopup";
 inline constexpr const char* UITextInfoModal = "UITextInfoModal";

@@ -79,7 +79,7 @@ TEST_F(WidgetKitWindowTest, TabsSwitchByClickAndSwipeUnderTheSlidingArrow) {
     manager->HandleSwipe(+1);  // the last tab: nowhere to go
     EXPECT_EQ(tabs->m_lastIndex, 2);
 
-    auto* pop = Object::FindObjectOfType<UIPopColorAnimation>();
+    auto* pop = tabs->GetComponentInChildren<UIPopColorAnimation>();  // the HUD has pops of its own
     ASSERT_NE(pop, nullptr);
     Click(pop->gameObject());
     Step(2);

@@ -2,6 +2,8 @@
 
 #include "core/ResourceManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/ScreenTemplates.h"
 
 using namespace engine;
 
@@ -30,4 +32,19 @@ void UIBarFill::SetBarFillPercent(float percentFull) {
         bar->color = Midway();
         colorSetAsFull = false;
     }
+}
+
+UIBarFill* UIBarFill::Create(Transform* track, Color midway, Color full) {
+    GameObject* fill = ScreenTemplates::Panel(track, "Fill", 0, 0, 0, 0);
+    RectOf(fill)->SetAnchors({0, 0}, {1, 1});
+    auto* image = fill->GetComponent<Image>();
+    image->type = Image::Type::Filled;
+    image->fillAmount = 0;
+    image->raycastTarget = false;
+    auto* bar = fill->AddComponent<UIBarFill>();
+    bar->barImage = image;
+    bar->customColorScheme = true;
+    bar->midwayColor = midway;
+    bar->fullColor = full;
+    return bar;
 }

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Image;
-}
+class Transform;
+} // namespace engine
 
 class UIBarFill : public engine::Component {
 public:
@@ -19,6 +20,10 @@ public:
     // percentFull is held to 0..1.
     void SetBarFillPercent(float percentFull);
     bool IsMarkedFull() const { return colorSetAsFull; }
+
+    // A bar in its colours filling the whole of `track` (a UI object), empty; its image takes no
+    // taps, so the track's own button, if any, does.
+    static UIBarFill* Create(engine::Transform* track, engine::Color midway, engine::Color full);
 
     void Awake() override;
 
