@@ -29,7 +29,6 @@
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UIBarFill.h"
-#include "ui/widgets/UILandscapeScaler.h"
 #include "ui/widgets/UIPopColorAnimation.h"
 #include "ui/widgets/UITabbedWindow.h"
 
@@ -308,16 +307,18 @@ void UIChestDiscover::ResetBossTimer() {
 
 namespace {
 
-// The HUD strip that carries the two copies: drawn over the main screen only, as the quest rows
-// are, since the menus fill the band it slides into.
+// The HUD strip that carries the two copies: in portrait drawn over the main screen only, as the
+// quest rows are, since the menus fill the band it slides into.
 class ChestDiscoverStrip : public UIScreenManager::UIScreen {
 public:
     Handle<Canvas> panels;
+    Handle<GameObject> portraitSide, landscapeSide;
 
     void Start() override {
         Listen(true);
         UIScreenManager* m = UIScreenManager::Instance.get();
         OnScreenChange(m ? m->GetActiveScreenName() : "", false);
+        OrientationChanged();
     }
     void OnDestroy() override {
         UIScreen::OnDestroy();
@@ -326,6 +327,11 @@ public:
 
 private:
     void Listen(bool add) {
+        // Every rescale, not only the landscape swap: a window dragged into landscape can turn
+        // landscape before the swap would be raised, and then the swap never comes.
+        const Action rescaled(this, &ChestDiscoverStrip::OrientationChanged);
+        GUIextensions::ScreenRescaled.Remove(rescaled);
+        if (add) GUIextensions::ScreenRescaled.Add(rescaled);
         UIScreenManager* m = UIScreenManager::Instance.get();
         if (!m) return;
         const Delegate<void(const std::string&, bool)> handler(this, &ChestDiscoverStrip::OnScreenChange);
@@ -334,7 +340,17 @@ private:
     }
     void OnScreenChange(const std::string& screenName, bool isModal) {
         if (isModal) return;
-        if (Canvas* c = panels.get()) c->set_enabled(screenName.empty() || screenName == ScreenNames::Main);
+        // In landscape the menus open beside the field, clear of the panel's side.
+        const bool mainScreen = screenName.empty() || screenName == ScreenNames::Main;
+        if (Canvas* c = panels.get()) c->set_enabled(mainScreen || GUIextensions::IsLandscape);
+    }
+    // Each copy lives for its orientation only; the copies themselves stay free to hide behind
+    // the boss gate. The canvas follows too, as the landscape menus leave the panel's side free.
+    void OrientationChanged() {
+        UIScreenManager* m = UIScreenManager::Instance.get();
+        OnScreenChange(m ? m->GetActiveScreenName() : "", false);
+        if (GameObject* p = portraitSide.get()) p->SetActive(!GUIextensions::IsLandscape);
+        if (GameObject* l = landscapeSide.get()) l->SetActive(GUIextensions::IsLandscape);
     }
 };
 
@@ -471,41 +487,43 @@ void BuildSeasonalRow(UIChestDiscover* copy, Transform* panel, float y) {
     copy->seasonalBossQuest = quest;
 }
 
-// One copy: its place on screen (where the panel shows), the panel hidden to the left of it with
-// only the tab at the screen's edge, and the tab that toggles it.
-void BuildCopy(Transform* parent, const char* name, bool landscape, Vector2 at) {
-    // Each copy lives for its orientation only; the copy itself stays free to hide behind the
-    // boss gate.
+// One copy: its place on screen (where the panel shows, `y` above the bottom at the left edge, or
+// at the right one), the panel hidden beyond that edge with only its tab showing, and the tab
+// that toggles it.
+GameObject* BuildCopy(Transform* parent, const char* name, bool landscape, float y, bool fromRight) {
     GameObject* side = ScreenTemplates::Panel(parent, landscape ? "Landscape" : "Portrait", 0, 0, 0, 0, false);
     RectOf(side)->StretchToParent();
-    auto* orientation = side->AddComponent<UILandscapeScaler>();
-    orientation->activeLandscape = landscape;
-    orientation->activePortrait = !landscape;
-    orientation->doResize = false;
 
+    const Vector2 edge{fromRight ? 1.0f : 0.0f, 0};
     GameObject* go = ScreenTemplates::Panel(side->transform(), name, 0, 0, 0, 0, false);
-    BottomLeft(go, at.x, at.y, kPanelWidth, kBossRowHeight + kGap + kChestRowHeight + kGap + kSeasonRowHeight);
+    constexpr float kHeight = kBossRowHeight + kGap + kChestRowHeight + kGap + kSeasonRowHeight;
+    RectTransform* place = BottomLeft(go, 0, y, kPanelWidth, kHeight);
+    place->SetAnchors(edge, edge);
+    place->pivot = edge;
     auto* copy = go->AddComponent<UIChestDiscover>();
     copy->IsLandscapeVersion = landscape;
 
     GameObject* panel = ScreenTemplates::Panel(go->transform(), "Background", 0, 0, 0, 0, false);
     RectTransform* panelRect = RectOf(panel);
     panelRect->StretchToParent();
-    panelRect->anchoredPosition = {-kPanelWidth, 0};
+    panelRect->anchoredPosition = {fromRight ? kPanelWidth : -kPanelWidth, 0};
     copy->backgroundTransform = panelRect;
     BuildBossRow(copy, panel->transform());
     BuildChestRow(copy, panel->transform(), kBossRowHeight + kGap);
     BuildSeasonalRow(copy, panel->transform(), kBossRowHeight + kGap + kChestRowHeight + kGap);
 
+    // On the panel's side away from the edge it hides beyond.
     GameObject* tab = ScreenTemplates::Panel(panel->transform(), "Tab", 0, 0, 0, 0);
     RectTransform* tabRect = BottomLeft(tab, 0, 0, kTabWidth, kBossRowHeight);
-    tabRect->SetAnchors({1, 0}, {1, 0});
+    tabRect->SetAnchors({1 - edge.x, 0}, {1 - edge.x, 0});
+    tabRect->pivot = {edge.x, 0};
     tab->GetComponent<Image>()->color = {0.75f, 0.55f, 0.2f, 0.95f};
     tab->AddComponent<engine::Button>()->onClick.Add(Action(copy, &UIChestDiscover::ToggleShowing));
     GameObject* arrow = ScreenTemplates::Label(tab->transform(), "SpinArrow", "", 22);
     arrow->GetComponent<Text>()->text = "\u25C6";
     arrow->GetComponent<Text>()->raycastTarget = false;
     copy->spinArrow = arrow;
+    return side;
 }
 
 GameObject* BuildStrip(Transform* parent) {
@@ -516,9 +534,10 @@ GameObject* BuildStrip(Transform* parent) {
     GameObject* panels = ScreenTemplates::Panel(root->transform(), "Panels", 0, 0, 0, 0, false);
     RectOf(panels)->StretchToParent();
     strip->panels = panels->AddComponent<Canvas>();
-    // Over the menu bar at the left in portrait; at the left, lower down, in landscape.
-    BuildCopy(panels->transform(), "ChestDiscoverPortrait", false, {0, 120});
-    BuildCopy(panels->transform(), "ChestDiscoverLandscape", true, {0, 12});
+    // Over the menu bar, at the left in portrait and at the right in landscape (the menus open at
+    // the left there).
+    strip->portraitSide = BuildCopy(panels->transform(), "ChestDiscoverPortrait", false, 120, false);
+    strip->landscapeSide = BuildCopy(panels->transform(), "ChestDiscoverLandscape", true, 120, true);
     root->SetActive(true);
     return root;
 }
