@@ -4,7 +4,9 @@
 
 #include "backend/PFCloudSave.h"
 #include "core/StandInCalls.h"
+#include "mining/BiomeController.h"
 #include "mining/BlockCatalog.h"
+#include "pickaxes/PickaxeController.h"
 #include "progression/RecordsController.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
@@ -15,9 +17,30 @@ void PrestigeController::SetPrestigeLevel(int32_t level) {
     RecordsController::SetRecord(Record::Prestiges, level);
 }
 
+bool PrestigeController::CanPrestige(std::string& reasonKey) {
+    const auto unlocked = [](Biomes b) {
+        const auto i = static_cast<size_t>(engine::EnumToInt(b));
+        return i < GameData::biomesUnlocked.size() && GameData::biomesUnlocked[i];
+    };
+    const char* failed = "";
+    if (Level >= MaxLevel) failed = reasonKey_MaxLevel;
+    else if (!unlocked(Biomes::TheEnd)) failed = reasonKey_ReachEnd;
+    else if (BiomeController::CurrentBiome().biomeLocation != Biomes::TheEnd) failed = reasonKey_EnterEnd;
+    else if (!PickaxeController::IsUnlocked(Pickaxe::Endstone)) failed = reasonKey_UnlockPick;
+    else if (PickaxeController::GetLevel(Pickaxe::Endstone) <= Level) failed = reasonKey_UpgradePick;
+    reasonKey = failed;
+    return reasonKey.empty();
+}
+
 bool PrestigeController::CanPrestige() {
-    TW_STAND_IN("PrestigeController.CanPrestige");
-    return requirementsMet;
+    std::string reasonKey;
+    return CanPrestige(reasonKey);
+}
+
+bool PrestigeController::ShowPrestige() {
+    const auto nether = static_cast<size_t>(engine::EnumToInt(Biomes::Nether));
+    return Level < MaxLevel &&
+           (Level > 0 || (nether < GameData::biomesUnlocked.size() && GameData::biomesUnlocked[nether]));
 }
 
 double PrestigeController::GetPrestigeCost(int32_t prestigeLevel) {

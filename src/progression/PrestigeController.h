@@ -1,8 +1,9 @@
 #pragma once
-// The prestige level, the picks price of each level and the prestige event. Not built yet (a
-// stand-in): prestige itself (requirements, the reset) is missing, so it is never possible unless
-// something says its requirements hold; the level is what the gear limits and the pickaxes read.
+// The prestige level, the picks price of each level, the requirements and the prestige event. The
+// prestige panel and its portal effect are not built yet; the level is what the gear limits and the
+// pickaxes read.
 #include <cstdint>
+#include <string>
 
 #include "engine/Delegate.h"
 
@@ -21,12 +22,23 @@ public:
     // The spendable blocks a new run keeps: every kind not cleared on prestige, and the seasonal
     // and mythical kinds even when marked to be cleared.
     static void BlockArrayReset();
-    // Whether every prestige requirement holds, as the prestige rules will decide.
-    static inline bool requirementsMet = false;
+    // The text keys of the requirements, in the order they are checked.
+    static constexpr const char* reasonKey_MaxLevel = "UI_MENUS/PRESTIGE_REQUIREMENTS_MAX_LEVEL";
+    static constexpr const char* reasonKey_ReachEnd = "UI_MENUS/PRESTIGE_REQUIREMENTS_REACH_THE_END";
+    static constexpr const char* reasonKey_EnterEnd = "UI_MENUS/PRESTIGE_REQUIREMENTS_ENTER_THE_END";
+    static constexpr const char* reasonKey_UnlockPick = "UI_MENUS/PRESTIGE_REQUIREMENTS_UNLOCK_PICKAXE";
+    static constexpr const char* reasonKey_UpgradePick = "UI_MENUS/PRESTIGE_REQUIREMENTS_UPGRADE_PICKAXE";
     // Raised after a prestige has raised the level and reset the data.
     static inline engine::Event<> PrestigeEvent{};
 
+    // Below the highest level, The End unlocked and entered, and the Endstone pickaxe owned at a
+    // level above the prestige level. The picks are not part of it. The key names the first
+    // requirement that fails ("" when all hold).
+    static bool CanPrestige(std::string& reasonKey);
     static bool CanPrestige();
+    // Whether prestige is shown at all: below the highest level, and past the first prestige or with
+    // the Nether unlocked.
+    static bool ShowPrestige();
     // The picks a prestige to that level costs: its picks-per-second reference times the balance's
     // seconds of income.
     static double GetPrestigeCost(int32_t prestigeLevel);

@@ -26,7 +26,6 @@ void ResetState() {
     RecordsController::ResetFreshData();
     DiscoveryController::ResetForTests();
     PrestigeController::Level = 0;
-    PrestigeController::requirementsMet = false;
     PrestigeController::PrestigeEvent.Clear();
     UIReturnRewardScreen::RewardGUIActive = false;
 }

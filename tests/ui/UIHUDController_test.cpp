@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "chests/ChestController.h"
 #include "core/StandInCalls.h"
+#include "mining/BiomeController.h"
 #include "mining/BlockIndex.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/PrestigeController.h"
@@ -161,17 +162,17 @@ TEST_F(HUDTest, InventoryDotIgnoresPickaxesBoughtWithRunic) {
 }
 
 TEST_F(HUDTest, MapDotAtTheHighestBiomeFollowsPrestigeAlone) {
-    bool& canPrestige = PrestigeController::requirementsMet;
     GameData::biomesUnlocked.assign(17, true);
+    BiomeController::SetBiome(Biomes::TheEnd, false, true, false);
     EXPECT_FALSE(UIHUDController::CanUnlockNewBiome());
     hud->UpdateBlockCallsToAction();
-    EXPECT_FALSE(hud->biomePipRoot->activeSelf());
-    canPrestige = true;
+    EXPECT_FALSE(hud->biomePipRoot->activeSelf()) << "no Endstone pickaxe: no prestige";
+    GameData::pickaxeLevels[static_cast<size_t>(Pickaxe::Endstone)] = 1;
     PrestigeController::PrestigeEvent.Invoke();
     EXPECT_TRUE(hud->biomePipRoot->activeSelf());
 
     // Below the top: the next biome's price decides.
-    canPrestige = false;
+    GameData::pickaxeLevels[static_cast<size_t>(Pickaxe::Endstone)] = 0;
     GameData::biomesUnlocked.assign(17, false);
     GameData::biomesUnlocked[0] = true;
     const ItemCost cost = GameBalance::gameBalance->BiomeCost.find(Biomes::Desert)->second;
