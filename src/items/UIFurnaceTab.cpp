@@ -246,7 +246,7 @@ void UIFurnaceTab::RefreshAdBoostStatus() {
             ShowObject(TimerRoot.get(), true);
             ShowObject(BoostTxtRoot.get(), true);
             if (boostNumTxtParams)
-                boostNumTxtParams->SetParameterValue("NUM", std::string(EnumName(FurnaceController::BoostLevel)), false);
+                boostNumTxtParams->SetParameterValue("NUM", std::string(EnumName(FurnaceController::BoostLevel)));
             if (boostButtonLoc) boostButtonLoc->SetTerm(kRerollTerm);
             m_furnaceBoostedUI = true;
         }
@@ -339,14 +339,14 @@ Routine UIFurnaceTab::RollAnimation() {
                 }
         current = next;
         AudioManager::Play(ResourceManager::AudioLabel::FurnaceRollClick);
-        if (boostNumTxtParams) boostNumTxtParams->SetParameterValue("NUM", kOptions[current], false);
+        if (boostNumTxtParams) boostNumTxtParams->SetParameterValue("NUM", kOptions[current]);
         if (i == kSteps / 2) wait = 0.2f;
         if (i == kSteps * 7 / 8) wait = 0.35f;
         co_await WaitForSeconds{wait};
     }
     if (boostNumTxtPopAni) boostNumTxtPopAni->DoAnimation();
     AudioManager::Play(ResourceManager::AudioLabel::FurnaceRollDing);
-    if (boostNumTxtParams) boostNumTxtParams->SetParameterValue("NUM", std::string(EnumName(FurnaceController::BoostLevel)), false);
+    if (boostNumTxtParams) boostNumTxtParams->SetParameterValue("NUM", std::string(EnumName(FurnaceController::BoostLevel)));
 }
 
 // ---- first-time tutorial ----

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/WindowTest.h"
+#include "support/FakeRewardedAds.h"
 #include "items/FurnaceController.h"
 #include "items/FurnaceIngredientWidget.h"
 #include "items/UIFurnaceBlockSelectScreen.h"
@@ -230,7 +231,14 @@ TEST_F(InventoryWindowTest, TheInventoryOpensTheFurnaceWhoseWorkTheHudFollows) {
     tab->SetCraftSize(1);
     ClickOn(tab->CraftButton->gameObject(), 30);
     ASSERT_TRUE(FurnaceController::FurnaceActive());
+    // Boost: the scripted video pays, the roll plays and ends on the level in force.
+    tw::test::FakeRewardedAds& ads = tw::test::FakeRewardedAds::Install();
+    ClickOn(tab->BoostBtnRoot.get(), 5);
+    EXPECT_EQ(ads.shown, std::vector<std::string>{"FurnaceBoost"});
+    ASSERT_TRUE(FurnaceController::FurnaceAdBoosted);
     Seconds(3);
+    EXPECT_TRUE(tab->TimerRoot->activeSelf());
+    EXPECT_EQ(tab->BoostTxtRoot->GetComponent<Text>()->text, std::string(EnumName(FurnaceController::BoostLevel)) + " speed");
     EXPECT_TRUE(tab->progressRoot->activeSelf());
     EXPECT_FALSE(tab->progressText->text.empty());
     Shot("furnace-tab.png");

@@ -25,6 +25,7 @@
 #include "save/EncryptPrefs.h"
 #include "save/SavedState.h"
 #include "store/IAPController.h"
+#include "support/FakeRewardedAds.h"
 #include "tutorials/TutorialController.h"
 #include "tutorials/UIFTEFinger.h"
 #include "ui/widgets/UISetActive.h"
@@ -179,11 +180,43 @@ TEST_F(FurnaceScreenTest, TheBoostRollEndsOnTheLevelInForce) {
     IAPController::subscribedNow = false;
     ASSERT_TRUE(FurnaceController::FurnaceAdBoosted);
     EXPECT_EQ(FurnaceController::AdBoostDurationSec, FurnaceController::kAdBoostSeconds);
+    RunFor(0.15);
+    const std::string rolling = tab->BoostTxtRoot->GetComponent<engine::Text>()->text;
+    EXPECT_TRUE(rolling == "x2 speed" || rolling == "x3 speed" || rolling == "x4 speed" || rolling == "x8 speed") << rolling;
     RunFor(6.0);
     tab->RefreshAdBoostStatus();
-    EXPECT_EQ(tab->boostNumTxtParams->Parameters().at("NUM"), std::string(engine::EnumName(FurnaceController::BoostLevel)));
+    EXPECT_EQ(tab->BoostTxtRoot->GetComponent<engine::Text>()->text,
+              std::string(engine::EnumName(FurnaceController::BoostLevel)) + " speed")
+        << "the roll shows its options in the text and ends on the level in force";
     EXPECT_EQ(tab->boostButtonLoc->Term(), UIFurnaceTab::kRerollTerm);
     EXPECT_TRUE(tab->TimerRoot->activeSelf());
+}
+
+TEST_F(FurnaceScreenTest, OnlyAPaidBoostVideoGrantsTheBoostAndNoEndingLeavesTheScreenBlocked) {
+    using Outcome = tw::test::FakeRewardedAds::Outcome;
+    tw::test::FakeRewardedAds& ads = tw::test::FakeRewardedAds::Install();
+    UIFurnaceTab* tab = Open();
+    ASSERT_NE(tab, nullptr);
+    struct Case {
+        const char* name;
+        Outcome outcome;
+        bool boosted;
+    };
+    const Case cases[] = {{"closed", Outcome::Closed, false}, {"failed", Outcome::Failed, false}, {"paid", Outcome::Rewarded, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ads.outcome = c.outcome;
+        tab->AdBoostClicked();
+        EXPECT_EQ(ads.shown.back(), "FurnaceBoost");
+        EXPECT_EQ(FurnaceController::FurnaceAdBoosted, c.boosted);
+        EXPECT_FALSE(UIScreenManager::Instance->ClickBlockerActive());
+        UIScreenManager::Instance->ClearModals();
+    }
+    EXPECT_EQ(FurnaceController::AdBoostDurationSec, FurnaceController::kAdBoostSeconds);
+    RunFor(6.0);
+    EXPECT_EQ(tab->BoostTxtRoot->GetComponent<engine::Text>()->text,
+              std::string(engine::EnumName(FurnaceController::BoostLevel)) + " speed");
+    EXPECT_EQ(tab->boostButtonLoc->Term(), UIFurnaceTab::kRerollTerm);
 }
 
 TEST_F(FurnaceScreenTest, ThePickerShowsTheUnlockedBiomesAndOpensTheCurrentOne) {
