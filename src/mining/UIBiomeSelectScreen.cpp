@@ -20,6 +20,7 @@
 #include "mining/BiomeArt.h"
 #include "mining/BiomeController.h"
 #include "mining/UIBiomeButton.h"
+#include "progression/Achievements.h"
 #include "services/Analytics.h"
 #include "state/GameData.h"
 #include "ui/ScreenNames.h"
@@ -82,7 +83,7 @@ void UIBiomeSelectScreen::ResetForTests() {
 void UIBiomeSelectScreen::CompleteUnlock(Biomes biome, bool asUnlock) {
     GameData::biomesUnlocked[static_cast<size_t>(biome)] = true;
     AudioManager::Play(ResourceManager::AudioLabel::BiomeUnlock);
-    TW_STAND_IN("Achievements.EventBiomeUnlock", std::string(EnumName(biome)));
+    Achievements::EventBiomeUnlock(biome);
     Analytics::LogEvent("BiomeEvent", {{"content", std::string("Unlock")}, {"type", std::string(EnumName(biome))}});
     PFCloudSave::AttemptSave(false);
     BiomeController::SetBiome(biome, true, false, asUnlock);

@@ -7,11 +7,17 @@ namespace platform {
 namespace {
 class NoGameServices final : public GameServices {
 public:
+    void Activate() override {}
+    void SignInSilently(std::function<void(bool)> onDone) override { Answer(std::move(onDone)); }
     void SignIn(std::function<void(bool)> onDone) override { Answer(std::move(onDone)); }
     bool IsSignedIn() const override { return false; }
-    void UnlockAchievement(const std::string&, std::function<void(bool)> onDone) override { Answer(std::move(onDone)); }
+    void ReportProgress(const std::string&, double, std::function<void(bool)> onDone) override { Answer(std::move(onDone)); }
     std::vector<std::string> UnlockedAchievements() const override { return {}; }
-    void ReportScore(const std::string&, int64_t, std::function<void(bool)> onDone) override { Answer(std::move(onDone)); }
+    void ReportScore(const std::string&, int64_t, const std::string&, std::function<void(bool)> onDone) override {
+        Answer(std::move(onDone));
+    }
+    void ShowAchievementsUI() override {}
+    void ShowLeaderboardUI() override {}
 
 private:
     static void Answer(std::function<void(bool)> onDone) {

@@ -7,6 +7,7 @@
 #include "mining/BiomeController.h"
 #include "mining/BlockCatalog.h"
 #include "pickaxes/PickaxeController.h"
+#include "progression/Achievements.h"
 #include "progression/RecordsController.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
@@ -54,7 +55,7 @@ bool PrestigeController::ExecutePrestige() {
     GameData::SpendPicks(cost);
     SetPrestigeLevel(Level + 1);
     GameData::ExecutePrestigeDataReset();
-    TW_STAND_IN("PrestigeController.CheckPrestigeAchievements");
+    Achievements::EventPrestigeCheck();
     PrestigeEvent.Invoke();
     PFCloudSave::AttemptSaveWithoutDelay(false);
     return true;

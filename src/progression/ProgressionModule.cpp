@@ -1,15 +1,19 @@
-// The registration unit of progression and rewards: the goal definitions asset and the
-// class-level state of achievements, missions, records, prestige and the return reward.
+// The registration unit of progression and rewards: the goal definitions asset, the game
+// services' sign-in question and answer receiver, and the class-level state of achievements,
+// missions, records, prestige and the return reward.
 #include <memory>
 
 #include "core/GameModule.h"
+#include "engine/Object.h"
 #include "engine/Resources.h"
 #include "progression/Achievements.h"
+#include "progression/BrelvoxDiffusion.h"
 #include "progression/DiscoveryController.h"
 #include "progression/GoalDataSO.h"
 #include "progression/MissionController.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
+#include "progression/UIAchievePopup.h"
 #include "progression/UIReturnRewardScreen.h"
 
 namespace {
@@ -30,10 +34,19 @@ void ResetState() {
     UIReturnRewardScreen::RewardGUIActive = false;
 }
 
+void RegisterScreens() { UIAchievePopup::RegisterTemplate(); }
+
+void BuildMainScene() {
+    // Where the platform layer delivers the game services' answers.
+    engine::GameObject::Create(BrelvoxDiffusion::kObjectName)->AddComponent<BrelvoxDiffusion>();
+}
+
 } // namespace
 
 extern const GameModule kProgressionModule{
     .name = "progression",
     .registerResources = RegisterResources,
+    .registerScreens = RegisterScreens,
+    .buildMainScene = BuildMainScene,
     .resetState = ResetState,
 };

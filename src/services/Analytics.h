@@ -22,6 +22,9 @@ public:
     static inline const std::string VersionPopup = "VersionPopup";
     static inline const std::string EarnedCurrencyEvent = "EarnedCurrencyEvent";
     static inline const std::string SpendCurrencyEvent = "SpendCurrencyEvent";
+    static inline const std::string AchievementUnlocked = "AchievementUnlocked";
+    static inline const std::string AchievementUIOpen = "AchievementUIOpen";
+    static inline const std::string LeaderboardUIOpen = "LeaderboardUIOpen";
 };
 
 // The game's own events.

@@ -118,7 +118,7 @@ void GameData::handleChestDrops(const ChestDrops& newChest) {
     if (newChest.genChestTreasure && Known(*newChest.genChestTreasure, "chest treasure")) {
         MarkOwned(chestTreasures, *newChest.genChestTreasure);
         if (*newChest.genChestTreasure == Struts::ChestTreasure::TNT)
-            Achievements::UnlockSpecial(Achievements::AcIds::TNT, 0);
+            Achievements::UnlockSpecial(Achievements::SpecialAchievementEvent::TNT, 0);
     }
     if (newChest.genSeasonalTreasure && Known(*newChest.genSeasonalTreasure, "seasonal treasure")) {
         MarkOwned(seasonalTreasures, *newChest.genSeasonalTreasure);

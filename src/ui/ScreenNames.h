@@ -50,6 +50,8 @@ inline constexpr const char* PickaxeLockedPopup = "PickaxeLockedPopup";
 // The block randomizer's spin.
 inline constexpr const char* UIBlockRoulette = "UIBlockRoulette";
 inline constexpr const char* UIBlockDiscoveryPopup = "UIBlockDiscoveryPopup";
+// The one question whether to sign in to the game services.
+inline constexpr const char* AchievementPopup = "AchievementPopup";
 // The news item shown once at the start of play.
 inline constexpr const char* UINewsMessagePopup = "UINewsMessagePopup";
 

@@ -9,6 +9,7 @@
 
 #include "AbilityTest.h"
 #include "core/StandInCalls.h"
+#include "progression/Achievements.h"
 #include "progression/RecordsController.h"
 
 namespace {
@@ -309,40 +310,39 @@ TEST_F(AbilityControllerTest, TheAbilitiesAskForTheirAchievements) {
     for (AbilityType potion : {AbilityType::CritChancePotion, AbilityType::LuckPotion, AbilityType::PotionOfStrength}) {
         ASSERT_TRUE(Owned(potion)->ActivateAbility());
     }
-    EXPECT_EQ(StandInCalls::Count("Achievements.GetAchievement(DrinkAllPotionsAtOnce, offline)"), 0);
+    EXPECT_FALSE(Achievements::AlreadyUnlocked(Achievements::AcIds::DrinkAllPotionsAtOnce));
     ASSERT_TRUE(Owned(AbilityType::PPSBoostPotion)->ActivateAbility());
-    EXPECT_EQ(StandInCalls::Count("Achievements.GetAchievement(DrinkAllPotionsAtOnce, offline)"), 1);
+    EXPECT_TRUE(Achievements::AlreadyUnlocked(Achievements::AcIds::DrinkAllPotionsAtOnce));
 
     // The drill's 500th use, checked when a cooldown starts.
     Ability* drill = Owned(AbilityType::Drill);
     drill->Usages = 499;
     drill->SetCoolDown(10);
-    EXPECT_EQ(StandInCalls::Count("Achievements.GetAchievement(DrillUse500Times, offline)"), 0);
+    EXPECT_FALSE(Achievements::AlreadyUnlocked(Achievements::AcIds::DrillUse500Times));
     drill->SetCoolDown(0);
     ASSERT_TRUE(drill->ActivateAbility());
     Ticks(15);
     EXPECT_EQ(drill->CurrentAbilityState(), State::OnCoolDown);
-    EXPECT_GE(StandInCalls::Count("Achievements.GetAchievement(DrillUse500Times, offline)"), 1);
+    EXPECT_TRUE(Achievements::AlreadyUnlocked(Achievements::AcIds::DrillUse500Times));
     GameData::AbilityPotionCritHitCounter = 10000;
     drill->SetCoolDown(5);
-    EXPECT_GE(StandInCalls::Count("Achievements.GetAchievement(Get10000CritHitsPotion, offline)"), 1);
+    EXPECT_TRUE(Achievements::AlreadyUnlocked(Achievements::AcIds::Get10000CritHitsPotion));
 
     struct Special {
         Achievements::SpecialAchievementEvent event;
         int32_t count;
-        const char* granted;
+        Achievements::AcIds granted;
     };
     const Special specials[] = {
-        {Achievements::SpecialAchievementEvent::EnchantRunicBlock, 0, "MultiplyRunicBlockEnchant"},
-        {Achievements::SpecialAchievementEvent::TNTAbilityOnBedrock, 0, "TNTOnBedrockBlock"},
-        {Achievements::SpecialAchievementEvent::Creeper, 49, "FirstCreeper"},
-        {Achievements::SpecialAchievementEvent::Creeper, 50, "FiftyCreepers"},
+        {Achievements::SpecialAchievementEvent::EnchantRunicBlock, 0, Achievements::AcIds::MultiplyRunicBlockEnchant},
+        {Achievements::SpecialAchievementEvent::TNTAbilityOnBedrock, 0, Achievements::AcIds::TNTOnBedrockBlock},
+        {Achievements::SpecialAchievementEvent::Creeper, 49, Achievements::AcIds::FirstCreeper},
+        {Achievements::SpecialAchievementEvent::Creeper, 50, Achievements::AcIds::FiftyCreepers},
     };
     for (const Special& s : specials) {
-        SCOPED_TRACE(s.granted);
-        StandInCalls::Clear();
+        SCOPED_TRACE(engine::EnumName(s.granted));
         Achievements::UnlockSpecial(s.event, s.count);
-        EXPECT_EQ(StandInCalls::Count("Achievements.GetAchievement(" + std::string(s.granted) + ", offline)"), 1);
+        EXPECT_TRUE(Achievements::AlreadyUnlocked(s.granted));
     }
 }
 

@@ -21,6 +21,7 @@
 #include "core/StandInCalls.h"
 #include "engine/Animation.h"
 #include "pickaxes/PickaxeController.h"
+#include "progression/Achievements.h"
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
 #include "support/CurtainWatch.h"
@@ -253,7 +254,7 @@ TEST_F(FieldAbilitiesTest, OceanThenVolcanoGivesObsidianWithA90SecondCooldown) {
     ASSERT_EQ(field->BlockStack.size(), 2u) << "n = 2 + 1 at level 2: two more follow";
     EXPECT_EQ(field->BlockStack.back()->BlockType, BlockIndex::Obsidian);
     EXPECT_EQ(bucket->CoolDown, 90);
-    EXPECT_EQ(StandInCalls::Count("Achievements.GetAchievement(CreateObsidianBucket, online)"), 1);
+    EXPECT_TRUE(Achievements::AlreadyUnlocked(Achievements::AcIds::CreateObsidianBucket));
 }
 
 TEST_F(FieldAbilitiesTest, TheAnvilStackAndTheBucketsLiquidComeBackThroughTheSaveRecord) {
@@ -364,7 +365,7 @@ TEST_F(FieldAbilitiesTest, ThePotatoGrowsAtItsThresholdsBakesAndExplodesIntoItsB
     EXPECT_GT(static_cast<int32_t>(breakTimes().size()), brokenBefore) << "the front block breaks after the shares";
     EXPECT_EQ(UIScreenManager::Instance->ClickBlockSourceCount(), 0);
     EXPECT_EQ(AbilityController::GetAbility(AbilityType::Potato)->CurrentAbilityState(), State::OnCoolDown);
-    EXPECT_EQ(StandInCalls::Count("Achievements.GetAchievement(BakedPotato, online)"), 1);
+    EXPECT_TRUE(Achievements::AlreadyUnlocked(Achievements::AcIds::BakedPotato));
 }
 
 TEST_F(FieldAbilitiesTest, AnUntappedPotatoAsksForNoBlocksAndReleasesTheScreens) {

@@ -15,6 +15,7 @@
 #include "platform/Service.h"
 #include "ui/PopupViewController.h"
 #include "ui/UISimplePopup.h"
+#include "support/FakeGameServices.h"
 #include "ui/UIScreenManager.h"
 
 namespace {
@@ -47,32 +48,12 @@ public:
     std::vector<SavedGame> List() const override { return {}; }
 };
 
-class FakeGameServices : public platform::GameServices {
-public:
-    bool signInSucceeds = true;
-    bool signedIn = false;
-    int signIns = 0;
-    void SignIn(std::function<void(bool)> onDone) override {
-        ++signIns;
-        signedIn = signInSucceeds;
-        if (onDone) onDone(signedIn);
-    }
-    bool IsSignedIn() const override { return signedIn; }
-    void UnlockAchievement(const std::string&, std::function<void(bool)> onDone) override {
-        if (onDone) onDone(false);
-    }
-    std::vector<std::string> UnlockedAchievements() const override { return {}; }
-    void ReportScore(const std::string&, int64_t, std::function<void(bool)> onDone) override {
-        if (onDone) onDone(false);
-    }
-};
-
 class PlatformCloudSaveTest : public tw::test::CloudSaveTest {
 protected:
     void SetUp() override {
         CloudSaveTest::SetUp();
         games = &platform::Service<SavedGames>::Install(std::make_unique<FakeSavedGames>());
-        services = &platform::Service<platform::GameServices>::Install(std::make_unique<FakeGameServices>());
+        services = &tw::test::FakeGameServices::Install();
         LogIn();
         ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Frames(n); }));
         Settle();
@@ -89,7 +70,7 @@ protected:
     }
 
     FakeSavedGames* games = nullptr;
-    FakeGameServices* services = nullptr;
+    tw::test::FakeGameServices* services = nullptr;
 };
 
 TEST_F(PlatformCloudSaveTest, AChosenRecordLoadsWhenFurtherOnAndAsksWhenItHoldsFewerPurchases) {

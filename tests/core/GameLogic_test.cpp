@@ -11,6 +11,7 @@
 #include "platform/LocalServices.h"
 #include "support/FakeAnalytics.h"
 #include "support/FakeBackend.h"
+#include "support/FakeGameServices.h"
 #include "support/FakeSocialNetwork.h"
 #include "abilities/Ability.h"
 #include "abilities/AbilityController.h"
@@ -394,12 +395,13 @@ TEST_F(GameLogicTest, TimerCallbacksReportWhatIsDue) {
     // Pending achievements: only with the game-services user signed in, and one per call.
     GameData::achievementsEarned[3] = GameData::achievementsEarned[5] = true;
     GameData::GachievementsEarned[5] = true;
+    auto& services = tw::test::FakeGameServices::Install();
+    services.signedIn = true;
     root->AchievementCheck();
-    EXPECT_EQ(StandInCalls::Count("Achievements.CompletePendingAC(3)"), 0);
+    EXPECT_TRUE(services.reported.empty());
     GameData::UserAchievementAuth = true;
     root->AchievementCheck();
-    EXPECT_EQ(StandInCalls::Count("Achievements.CompletePendingAC(3)"), 1);
-    EXPECT_EQ(StandInCalls::Count("Achievements.CompletePendingAC(5)"), 0);
+    EXPECT_EQ(services.reported, std::vector<std::string>{Achievements::PlatformId(Achievements::AcIds::TenThousandBlocks)});
 
     // The cloud copy on the timer needs a linked account.
     root->PFSaveRoutine();

@@ -12,12 +12,12 @@
 #include "abilities/AbilitySaveData.h"
 #include "abilities/SkillController.h"
 #include "core/ResourceManager.h"
-#include "core/StandInCalls.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/SceneManager.h"
 #include "items/ArtifactController.h"
 #include "items/ArtifactDust.h"
 #include "items/SeededRandom.h"
+#include "progression/Achievements.h"
 #include "state/GameBalance.h"
 #include "state/StatController.h"
 #include "support/EngineTest.h"
@@ -142,12 +142,11 @@ TEST_F(ArtifactTest, RarityBandsAndTheLevel25Achievement) {
         EXPECT_EQ(a.GetRarity(), c.rarity);
         EXPECT_EQ(a.GetRarityColor(), ResourceManager::GetColorForRarity(c.rarity));
     }
-    const char* granted = "Achievements.GetAchievement(LegendaryArtifactOf25OrMore, offline)";
     ArtifactData a;
     a.SetBasePowerLevel(24);
-    EXPECT_EQ(StandInCalls::Count(granted), 0);
+    EXPECT_FALSE(Achievements::AlreadyUnlocked(Achievements::AcIds::LegendaryArtifactOf25OrMore));
     a.SetBasePowerLevel(25);
-    EXPECT_EQ(StandInCalls::Count(granted), 1);
+    EXPECT_TRUE(Achievements::AlreadyUnlocked(Achievements::AcIds::LegendaryArtifactOf25OrMore));
 }
 
 TEST_F(ArtifactTest, TheSameSeedLevelAndVersionRollTheSameArtifact) {

@@ -7,6 +7,7 @@
 #include "core/TimerController.h"
 #include "engine/MainThreadQueue.h"
 #include "mining/MiningTest.h"
+#include "progression/Achievements.h"
 
 using namespace tw::test;
 
@@ -114,7 +115,7 @@ TEST_F(BiomeSwitchTest, EnteringRudaviduvOravGrantsItsAchievementAndSkillsOfTheB
     BiomeController::SetBiome(Biomes::Desert, false, true, false);
     EXPECT_EQ(StatController::CalculatedStats[Stat::BlockAdder], 2.0f);
     BiomeController::SetBiome(Biomes::RudaviduvOrav, false, true, false);
-    EXPECT_EQ(StandInCalls::Count("Achievements.GetAchievement(RudaviduvOrav, offline)"), 1);
+    EXPECT_TRUE(Achievements::AlreadyUnlocked(Achievements::AcIds::RudaviduvOrav));
 }
 
 TEST_F(BiomeSwitchTest, TheSceneInstanceGroupsTheBlockKindsAtTheEndOfItsFirstFrame) {

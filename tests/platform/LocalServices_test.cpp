@@ -179,13 +179,15 @@ TEST_F(LocalServicesTest, GameServicesKeepAchievementsAndBestScoresAndSetADamage
     {
         auto services = LocalGameServices(dataDir);
         bool unlocked = true;
-        services->UnlockAchievement("FirstChest", [&](bool ok) { unlocked = ok; });
+        services->ReportProgress("FirstChest", 100.0, [&](bool ok) { unlocked = ok; });
         Settle();
         EXPECT_FALSE(unlocked) << "not signed in";
-        services->SignIn(nullptr);
-        services->UnlockAchievement("FirstChest", nullptr);
-        services->UnlockAchievement("FirstChest", nullptr);
-        for (int64_t score : {50, 70, 60}) services->ReportScore("picks", score, nullptr);
+        services->SignInSilently(nullptr);
+        EXPECT_TRUE(services->IsSignedIn()) << "the local player needs no question";
+        services->ReportProgress("HundredChest", 50.0, nullptr);
+        services->ReportProgress("FirstChest", 100.0, nullptr);
+        services->ReportProgress("FirstChest", 100.0, nullptr);
+        for (int64_t score : {50, 70, 60}) services->ReportScore("picks", score, "player-1", nullptr);
         Settle();
     }
     EXPECT_EQ(File("game-services.json")["scores"]["picks"], 70);

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "items/FurnaceController.h"
 #include "pickaxes/PickaxeGO_Controller.h"
+#include "progression/Achievements.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
 #include "save/SaveTest.h"
@@ -77,6 +78,10 @@ EncryptPrefs DistinctPlayableRecord() {
     int32_t source = 0;  // buffs of sources the game defines, one per source
     for (auto& e : *base.StatusEffects) e.statusSource = static_cast<StatusSource>(source++);
     (*base.pickAxesUnlocked)[static_cast<size_t>(Pickaxe::Diamond)] = true;
+    // The first four pieces of gear have high levels, so the picks-per-second check of the load
+    // earns their sets: a record of such a game has them earned.
+    for (auto set = static_cast<size_t>(Achievements::AcIds::AllClothArmor); set <= static_cast<size_t>(Achievements::AcIds::AllRubyArmor); ++set)
+        (*base.achievementsEarned)[set] = true;
     // Records are kept by record: the captured lists in their order, with values of their own.
     std::vector<RecordIntData> ints;
     std::vector<RecordDoubleData> doubles;

@@ -14,6 +14,7 @@
 #include "items/EnderPearls.h"
 #include "items/RunicDust.h"
 #include "chests/rewards/PieSliceAward.h"
+#include "progression/Achievements.h"
 #include "state/EconomyTest.h"
 #include "store/IAPController.h"
 #include "support/ChestOpenings.h"
@@ -57,12 +58,12 @@ TEST_F(GrantsTest, AChestGivesEachPartOfItsRoll) {
     EXPECT_EQ(Level(GameData::ppsCompanionLevels, Struts::PPSCompanion::Wolf), 1);
     EXPECT_EQ(Level(GameData::seasonalItemLevels, SeasonalItem::Pumpkin), 0);
     EXPECT_TRUE(GameData::chestTreasures[static_cast<size_t>(Struts::ChestTreasure::TNT)]);
-    EXPECT_EQ(Calls("Achievements.UnlockSpecial(TNT)"), 1);
+    EXPECT_TRUE(Achievements::AlreadyUnlocked(Achievements::AcIds::TNT));
     EXPECT_EQ(GameData::skillPointsPending, 3);
     EXPECT_EQ(EnderPearls::GetCount(), 2);
     EXPECT_EQ(AbilityController::GetAbility(AbilityType::Drill)->Quantity(), 4);
     EXPECT_EQ(ChestsOpened(), 1);
-    EXPECT_EQ(Calls("Achievements.EventChest(1)"), 1);
+    EXPECT_TRUE(Achievements::AlreadyUnlocked(Achievements::AcIds::FirstChest));
     // 70 from the chest's own step, 30 more from the runic award and 2 from the pearls'.
     EXPECT_EQ(DoubleRecord(Record::LifetimeBlocks) - lifetimeBefore, 102.0);
 }
