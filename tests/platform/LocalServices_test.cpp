@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "platform/HttpMakerWebApi.h"
 #include "platform/LocalAnalytics.h"
 #include "platform/LocalGameServices.h"
@@ -199,6 +201,33 @@ TEST_F(LocalServicesTest, GameServicesKeepAchievementsAndBestScoresAndSetADamage
     EXPECT_TRUE(fresh->UnlockedAchievements().empty());
     EXPECT_TRUE(engine::Debug::Contains("is damaged"));
     EXPECT_FALSE(std::filesystem::exists(dataDir + "/game-services.json")) << "set aside, not overwritten";
+}
+
+TEST_F(LocalServicesTest, GameServicesViewsListWhatIsKeptAndCloseByTheirButton) {
+    auto services = LocalGameServices(dataDir);
+    services->SignIn(nullptr);
+    services->ReportProgress("FirstChest", 100.0, nullptr);
+    services->ReportScore("picks", 70, "player-1", nullptr);
+    Settle();
+    struct Case {
+        const char* screen;
+        std::function<void()> open;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"GameServicesAchievements", [&] { services->ShowAchievementsUI(); }, "FirstChest"},
+        {"GameServicesLeaderboards", [&] { services->ShowLeaderboardUI(); }, "picks: 70"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        c.open();
+        Settle();
+        engine::GameObject* body = engine::GameObject::Find(std::string(c.screen) + "/Body/Label");
+        ASSERT_NE(body, nullptr);
+        EXPECT_NE(body->GetComponent<engine::Text>()->text.find(c.shows), std::string::npos);
+        Press("Close");
+        EXPECT_EQ(engine::GameObject::Find(c.screen), nullptr);
+    }
 }
 
 TEST_F(LocalServicesTest, SavedGamesRoundTripAndRefuseNamesThatLeaveTheirFolder) {
