@@ -43,7 +43,7 @@ engine::Routine EnchantSpellInit::StartDelay() {
     if (front && BlockCatalog::IsBlockRare(front->BlockType))
         Achievements::UnlockSpecial(Achievements::SpecialAchievementEvent::EnchantRunicBlock, 0);
     co_await engine::WaitForSeconds{1.6f};
-    cameraAnimation::TNTQuake(0.1f, 0.05f);
+    if (cameraAnimation* cam = cameraAnimation::Current()) cam->TNTQuake(0.1f, 0.05f);
     co_await engine::WaitForSeconds{0.2f};
     if (audioSource && LoopingEffectShield) {
         audioSource->set_clip(LoopingEffectShield);

@@ -92,7 +92,7 @@ engine::Routine TNTBlock::ExplodeTNT() {
         field->BlockLevelHit(-1.0, false, "");
     }
     if (ExplodeSound) AudioManager::Play(ExplodeSound, 0.0f);
-    cameraAnimation::TNTQuake(0.1f, 0.05f);
+    if (cameraAnimation* cam = cameraAnimation::Current()) cam->TNTQuake(0.1f, 0.05f);
     StartCoroutine(DisableAfterDelay());
 }
 

@@ -15,6 +15,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Texture.h"
 #include "engine/TypeName.h"
+#include "fx/cameraAnimation.h"
 #include "mining/InventoryPop.h"
 #include "ui/GUIUtil.h"
 #include "ui/PopupViewController.h"
@@ -126,7 +127,7 @@ engine::Handle<PopupViewController> ResourceManager::PopupViewController;
 engine::Handle<engine::Component> ResourceManager::GUI_pointsHUD;
 engine::Handle<engine::Component> ResourceManager::imagePulse;
 engine::Handle<InventoryPop> ResourceManager::inventoryPop;
-engine::Handle<engine::Component> ResourceManager::camAnimation;
+engine::Handle<cameraAnimation> ResourceManager::camAnimation;
 engine::Handle<engine::Component> ResourceManager::UWCameraeffect;
 std::vector<engine::Handle<engine::Component>> ResourceManager::rainEffects;
 engine::Handle<engine::Component> ResourceManager::GrayScaleScript;
@@ -293,7 +294,6 @@ void ResourceManager::FindGUI() {
     engine::GameObject* popups = engine::GameObject::Find("GUI_popup");
     PopupViewController = popups ? popups->GetComponent<::PopupViewController>() : nullptr;
     engine::GameObject* camera = engine::GameObject::Find("MainCamera");
-    camAnimation = ComponentNamed(camera, "cameraAnimation");
     UWCameraeffect = ComponentNamed(camera, "UnderwaterCameraEffect");
     rainEffects = ComponentsNamed(camera, "RainEffect");
     GrayScaleScript = ComponentNamed(camera, "GrayScaleEffect");
@@ -358,8 +358,9 @@ void ResourceManager::ResetForTests() {
     cirticalHits = {};
     mainGUI.reset();
     PopupViewController.reset();
-    for (auto* ref : {&GUI_pointsHUD, &imagePulse, &camAnimation, &UWCameraeffect, &GrayScaleScript})
+    for (auto* ref : {&GUI_pointsHUD, &imagePulse, &UWCameraeffect, &GrayScaleScript})
         ref->reset();
+    camAnimation.reset();
     inventoryPop.reset();
     rainEffects.clear();
     MainLight.reset();

@@ -26,6 +26,7 @@
 #include "items/SeededRandom.h"
 
 class InventoryPop;
+class cameraAnimation;
 class PopupViewController;
 class mainGUI;
 
@@ -154,7 +155,8 @@ public:
     static engine::Handle<engine::Component> imagePulse;
     // The items flying into the HUD and the block kill feed (on the "GUI" object).
     static engine::Handle<InventoryPop> inventoryPop;
-    static engine::Handle<engine::Component> camAnimation;
+    // The main camera's wobble; the camera animation registers itself when it starts.
+    static engine::Handle<::cameraAnimation> camAnimation;
     static engine::Handle<engine::Component> UWCameraeffect;
     static std::vector<engine::Handle<engine::Component>> rainEffects;
     static engine::Handle<engine::Component> GrayScaleScript;

@@ -1,7 +1,8 @@
 #pragma once
-// The registry of the game's cameras by type. Until the camera rig exists it only keeps the
-// registrations the scenes make.
+// The scene's registry of cameras by role: the definitions set on it are looked up by role from
+// the moment it is created. The newest controller is the one asked.
 #include <map>
+#include <vector>
 
 #include "engine/Components.h"
 #include "engine/SingleInstance.h"
@@ -9,13 +10,23 @@
 class CameraController : public engine::Component {
 public:
     enum class CameraType { Main = 0, Mob = 1 };
+    struct CameraDefinition {
+        CameraType CameraTypeAssigned = CameraType::Main;
+        engine::Handle<engine::Camera> CameraInstance;
+    };
 
     static engine::SingleInstance<CameraController> Instance;
-    std::map<CameraType, engine::Handle<engine::Camera>> cameras;
+    // Set in the scene before the controller wakes; each role once.
+    std::vector<CameraDefinition> CameraDefinitions;
+    std::map<CameraType, engine::Handle<engine::Camera>> CameraLookUp;
 
+    // Null for a role that is not registered.
     static engine::Camera* GetCameraOfType(CameraType type);
     static void SetCameraState(CameraType type, bool enabled);
+    // A camera that a scene registers after the controller woke.
     static void RegisterCamera(CameraType type, engine::Camera* camera);
+    // The controller with these cameras, as a scene sets it up.
+    static CameraController* Create(engine::GameObject* on, std::vector<CameraDefinition> definitions);
 
     void Awake() override;
     void OnDestroy() override;

@@ -2,15 +2,30 @@
 #include "core/GameModule.h"
 #include "engine/Components.h"
 #include "engine/Object.h"
+#include "engine/Camera.h"
+#include "fx/CameraController.h"
 #include "fx/FadeGUI.h"
+#include "fx/cameraAnimation.h"
 #include "fx/MasterLightScript.h"
 #include "state/GameData.h"
 
 namespace {
 
-// The scene's light (one that casts shadows and one that does not, chosen by the setting) and the
-// fade curtain over every screen.
+// The main camera where the default view stands, with its wobble, registered for the Main role.
+void BuildCameras() {
+    engine::GameObject* go = engine::GameObject::Create("MainCamera");
+    go->tag = "MainCamera";
+    go->transform()->localPosition = engine::CameraView{}.position;
+    auto* camera = go->AddComponent<engine::Camera>();
+    go->AddComponent<cameraAnimation>();
+    CameraController::Create(engine::GameObject::Create("CameraController"),
+                             {{.CameraTypeAssigned = CameraController::CameraType::Main, .CameraInstance = camera}});
+}
+
+// The cameras, the scene's light (one that casts shadows and one that does not, chosen by the
+// setting) and the fade curtain over every screen.
 void BuildMainScene() {
+    BuildCameras();
     engine::GameObject* root = engine::GameObject::Create("MasterLight");
     auto* shadow = engine::GameObject::Create("ShadowLight", root->transform())->AddComponent<engine::Light>();
     shadow->shadows = true;
@@ -24,6 +39,7 @@ void BuildMainScene() {
 
 void ResetState() {
     FadeGUI::Instance.Reset();
+    CameraController::Instance.Reset();
     MasterLightScript::hasLoadSceneShadows = false;
     MasterLightScript::loadSceneShadows = false;
 }

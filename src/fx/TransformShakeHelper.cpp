@@ -12,13 +12,7 @@ void TransformShakeHelper::RestorePosition() {
     if (Transform* t = TransformToShake.get()) t->localPosition = InitialPosition;
 }
 
-float TransformShakeHelper::Uniform(float from, float to) {
-    // xorshift32: enough for where a shaking object lands.
-    m_state ^= m_state << 13;
-    m_state ^= m_state >> 17;
-    m_state ^= m_state << 5;
-    return from + (to - from) * static_cast<float>(m_state >> 8) / static_cast<float>(1u << 24);
-}
+float TransformShakeHelper::Uniform(float from, float to) { return m_random.Range(from, to); }
 
 Vector2 TransformShakeHelper::InsideUnitCircle() {
     for (;;) {

@@ -8,6 +8,7 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "fx/CosmeticRandom.h"
 
 class TransformShakeHelper : public engine::Component {
 public:
@@ -39,5 +40,5 @@ private:
     engine::Vector3 ContinuousOffset(float force);
     float Uniform(float from, float to);
     engine::Vector2 InsideUnitCircle();
-    uint32_t m_state = 0x9E3779B9u;
+    CosmeticRandom m_random;
 };

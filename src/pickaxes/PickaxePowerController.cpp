@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/StandInCalls.h"
 #include "core/TimerController.h"
 #include "engine/Log.h"
+#include "fx/cameraAnimation.h"
 #include "mining/BlockLevelManager.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxeGO_Controller.h"
@@ -194,7 +194,7 @@ void PickaxePowerController::UpdateCoolDownEvent() {
 
 void PickaxePowerController::CleanUp() {
     UIPickCount::PPSMulitplierEnabled = false;
-    TW_STAND_IN("cameraAnimation.EndQuake");
+    if (cameraAnimation* cam = cameraAnimation::Current()) cam->EndQuake();
 }
 
 void PickaxePowerController::RecordBlockBreak() {

@@ -1,6 +1,6 @@
 #include "pickaxes/PickaxePowerFireCamera.h"
 
-#include "core/StandInCalls.h"
+#include "fx/cameraAnimation.h"
 #include "engine/Delegate.h"
 
 using PPC = PickaxePowerController;
@@ -32,5 +32,5 @@ engine::Routine PickaxePowerFireCamera::StartAfterDelay() {
 }
 
 void PickaxePowerFireCamera::SetFireShake(bool on) {
-    TW_STAND_IN("cameraAnimation.pickaxePowerFireShake", on ? "on" : "off");
+    if (cameraAnimation* cam = cameraAnimation::Current()) cam->pickaxePowerFireShake(on);
 }

@@ -20,11 +20,12 @@
 #include "bosses/MobGameObject.h"
 #include "core/StandInCalls.h"
 #include "engine/Animation.h"
+#include "engine/Camera.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/Achievements.h"
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
-#include "support/CurtainWatch.h"
+#include "support/EffectWatch.h"
 #include "ui/UIScreenManager.h"
 
 using namespace tw::test;
@@ -56,6 +57,7 @@ TEST_F(FieldAbilitiesTest, TNTThrowsItsLevelsCountAQuarterSecondApartAndEachExpl
         int32_t throws;
     } cases[] = {{1, 1}, {16, 31}};
     auto* tnt = static_cast<TNTAbility*>(Equip(AbilityType::TNT, 16));
+    auto* watch = tw::test::EffectWatch::Begin();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         tnt->SetLevel(c.level);
@@ -74,7 +76,8 @@ TEST_F(FieldAbilitiesTest, TNTThrowsItsLevelsCountAQuarterSecondApartAndEachExpl
     EXPECT_TRUE(std::none_of(tnt->TNTBlocks.begin(), tnt->TNTBlocks.end(),
                              [](const auto& h) { return h && h->activeSelf(); }))
         << "back in the pool a second after exploding";
-    EXPECT_GT(StandInCalls::Count("cameraAnimation.TNTQuake(0.1, 0.05)"), 0);
+    EXPECT_GT(watch->quakes, 0) << "the explosions shook the camera";
+    EXPECT_TRUE(engine::Camera::main()->transform()->rotation() == engine::Quaternion::Identity()) << "and it came back level";
 }
 
 // ---- The anvil ----
@@ -174,7 +177,7 @@ TEST_F(FieldAbilitiesTest, TheTeleportVisitsASpecialBiomeAndReturnsUnlessThePlay
         Biomes after;
     } cases[] = {{"the trip and the return", false, Biomes::Plain}, {"left by hand: no return", true, Biomes::Ocean}};
     auto* teleport = static_cast<TeleportAbility*>(Equip(AbilityType::Teleport));
-    auto* curtain = tw::test::CurtainWatch::Begin();
+    auto* curtain = tw::test::EffectWatch::Begin();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ForceBiome(Biomes::Plain);

@@ -23,7 +23,7 @@
 #include "mining/UIBlockRoullettePopup.h"
 #include "pickaxes/PickaxeController.h"
 #include "state/StatController.h"
-#include "support/CurtainWatch.h"
+#include "support/EffectWatch.h"
 #include "ui/GUI_pointsHUD.h"
 #include "ui/UIScreenManager.h"
 
@@ -228,7 +228,7 @@ TEST_F(StatAbilitiesTest, TheFrostAuraBreaksAnyBlockWithOneTapAndCutsTheOtherCoo
     crit->CoolDown = 100;
     ticks = 0;
     TimerController::SubscribeToTimer(AbilityController::timerName, engine::Action(&CountTick));
-    auto* curtain = tw::test::CurtainWatch::Begin();
+    auto* curtain = tw::test::EffectWatch::Begin();
     Use(A::FrostAura);
     Use(A::Drill);  // in use at the aura's start, cooling only later
     RunFor(0.5);

@@ -8,7 +8,7 @@
 #include "mining/BiomeEffectTransitionChild.h"
 #include "mining/MiningTest.h"
 #include "mining/OceanEffectScript.h"
-#include "support/CurtainWatch.h"
+#include "support/EffectWatch.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
 
@@ -65,7 +65,7 @@ TEST_F(BiomeEffectsTest, AtQualityZeroTheFadeTakesThePlaceOfTheEffectAfterItsWai
     auto* child = copy->GetComponent<BiomeEffectTransitionChild>();
     ASSERT_NE(child, nullptr);
     child->LowQualityWait = 0.3f;
-    auto* curtain = tw::test::CurtainWatch::Begin();
+    auto* curtain = tw::test::EffectWatch::Begin();
     Frames(1);
     EXPECT_FALSE(child->GameObjectEffect->activeSelf());
     RunFor(0.2);

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "core/StandInCalls.h"
 #include "engine/ParticleSystem.h"
 #include "mining/MainSceneMiningTest.h"
+#include "fx/cameraAnimation.h"
 #include "pickaxes/PickaxePowerBlockExplosionScript.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxePowerFireCamera.h"
 #include "pickaxes/PickaxePowerHelper.h"
 #include "pickaxes/PickaxePowerParticleScript.h"
 #include "state/GameData.h"
-#include "support/CurtainWatch.h"
+#include "support/EffectWatch.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST_F(PowerEffectsInSceneTest, AParticleTriggerPlaysByStateOrFlashesOnLowQualit
         {"low quality without it", 1, false, false, true, 0},
         {"the flash always", 2, false, true, false, 1},
     };
-    auto* curtain = tw::test::CurtainWatch::Begin();
+    auto* curtain = tw::test::EffectWatch::Begin();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameData::gfxQualitySetting = c.quality;
@@ -99,21 +99,23 @@ TEST_F(PowerEffectsInSceneTest, TheCameraWobblesAMomentIntoThePowerAndTheHelperP
     helper->OnPickaxePowerActive.AddListener(engine::Action::Keyed(this, 1, [&] { seen.push_back("active"); }));
     helper->OnPickaxePowerEnd.AddListener(engine::Action::Keyed(this, 2, [&] { seen.push_back("end"); }));
     Frames(1);
-    StandInCalls::Clear();
+    cameraAnimation* wobble = cameraAnimation::Current();
+    ASSERT_NE(wobble, nullptr) << "the main camera's";
+    auto* watch = tw::test::EffectWatch::Begin();
     PPC::SetState(PS::Active);
     RunFor(0.3);
-    EXPECT_EQ(StandInCalls::Count("cameraAnimation.pickaxePowerFireShake(on)"), 0);
+    EXPECT_FALSE(wobble->quakeOn);
     RunFor(0.3);
-    EXPECT_EQ(StandInCalls::Count("cameraAnimation.pickaxePowerFireShake(on)"), 1);
+    EXPECT_TRUE(wobble->quakeOn);
     PPC::SetState(PS::End);
-    EXPECT_EQ(StandInCalls::Count("cameraAnimation.pickaxePowerFireShake(off)"), 1);
+    EXPECT_FALSE(wobble->quakeOn);
     EXPECT_EQ(seen, (std::vector<std::string>{"active", "end"}));
 
     // A power that ends before the wobble was due never starts it.
     PPC::SetState(PS::Active);
     PPC::SetState(PS::End);
     RunFor(1.0);
-    EXPECT_EQ(StandInCalls::Count("cameraAnimation.pickaxePowerFireShake(on)"), 1);
+    EXPECT_EQ(watch->quakes, 1);
 }
 
 }  // namespace
