@@ -40,7 +40,7 @@ TEST_F(SingleInstanceTest, EachServiceKeepsItsRuleAndADestroyedHolderLeavesTheSl
         Entry("TimerController", TimerController::Instance, false, true),
         Entry("SceneController", SceneController::Instance, false, true),
         Entry("TimeScaleController", TimeScaleController::Instance, false, true),
-        Entry("CameraController", CameraController::Instance, false, true),
+        Entry("CameraController", CameraController::Instance, true, false),
         Entry("FurnaceController", FurnaceController::Instance, false, true),
         Entry("AudioManager", AudioManager::_instance, false, false),
         Entry("MasterLightScript", MasterLightScript::Instance, true, false),
