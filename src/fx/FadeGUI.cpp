@@ -195,8 +195,9 @@ void FadeGUI::_fadeInWithHoldWorker(float duration, float durationToHold, std::o
 
 void FadeGUI::LoadWithAnimation(std::function<void()> loadNowCallback) {
     FadeGUI* f = Instance.get();
+    // Without a curtain the load still happens: it is what the caller asked for.
     if (!f || !f->LoadingText) {
-        if (std::exception_ptr e = RunReported(loadNowCallback)) std::rethrow_exception(e);
+        if (loadNowCallback) loadNowCallback();
         return;
     }
     f->_loadWithAnimation(std::move(loadNowCallback));
@@ -205,7 +206,7 @@ void FadeGUI::LoadWithAnimation(std::function<void()> loadNowCallback) {
 void FadeGUI::_loadWithAnimation(std::function<void()> loadNowCallback) {
     // A curtain already moving hides nothing reliably: load now.
     if (m_Fading) {
-        if (std::exception_ptr e = RunReported(loadNowCallback)) std::rethrow_exception(e);
+        if (loadNowCallback) loadNowCallback();
         return;
     }
     _resetFade();

@@ -49,8 +49,9 @@ public:
     // Cancels the running fade: transparent black (m_Fading is left as it was).
     static void ResetFade();
     // Hides a reload behind a black curtain with the loading text: the callback runs once the
-    // curtain is up, then it lifts; an error thrown by the callback is reported, never passed on.
-    // During a fade the callback runs at once, before this returns.
+    // curtain is up, then it lifts; an error thrown by the callback there is reported, not passed
+    // on. During a fade, or with no curtain, the callback runs at once, before this returns, and
+    // what it throws goes to the caller.
     static void LoadWithAnimation(std::function<void()> loadNowCallback);
 
     void Awake() override;

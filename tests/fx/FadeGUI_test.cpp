@@ -180,6 +180,8 @@ TEST_F(FadeGUITest, WithoutACurtainTheFadesDoNothingAndALoadRunsAtOnce) {
     bool loaded = false;
     FadeGUI::LoadWithAnimation([&] { loaded = true; });
     EXPECT_TRUE(loaded);
+    EXPECT_THROW(FadeGUI::LoadWithAnimation([] { throw std::runtime_error("no room"); }), std::runtime_error)
+        << "a load at once leaves its errors to the caller";
 
     // A second overlay takes the free slot; a third one removes itself.
     FadeGUI* second = FadeGUI::CreateOverlay();
