@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "state/GameData.h"
+#include "ui/ModalBox.h"
 #include "ui/ScreenTemplates.h"
 
 using namespace engine;
@@ -33,30 +34,16 @@ bool OfferedRecently(int lastDay, DateTime today) {
     return (today - LastDateOfDay(lastDay, today)).TotalDays() < UIDeviceSyncImportant::kDaysBetweenOffers;
 }
 
-constexpr Color kPanel{0.16f, 0.17f, 0.22f, 1};
 constexpr Color kSocialBlue{0x3B / 255.0f, 0x59 / 255.0f, 0x98 / 255.0f, 1};
 
 GameObject* BuildScreen(Transform* parent) {
-    GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::UIDeviceSyncImportant);
+    const ModalBox m = ModalBox::Build(parent, ScreenNames::UIDeviceSyncImportant, {460, 460},
+                                       "UI_POPUP/DEVICESYNC_IMPORTANT_TITLE", "UI_POPUP/DEVICESYNC_IMPORTANT_INFO", 180,
+                                       {0, 0, 0, 0.7f});
+    GameObject* root = m.root;
+    GameObject* box = m.box;
+    GameObject* message = m.message;
     auto* rootGroup = root->AddComponent<CanvasGroup>();
-    GameObject* shade = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);
-    RectOf(shade)->StretchToParent();
-    shade->GetComponent<Image>()->color = {0, 0, 0, 0.7f};
-
-    GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 460, 460);
-    box->GetComponent<Image>()->color = kPanel;
-    GameObject* title = ScreenTemplates::Label(box->transform(), "Title", "UI_POPUP/DEVICESYNC_IMPORTANT_TITLE", 30);
-    RectTransform* tr = RectOf(title);
-    tr->anchorMin = {0, 1};
-    tr->pivot = {0.5f, 1};
-    tr->sizeDelta = {-40, 60};
-    tr->anchoredPosition = {0, -20};
-    ScreenTemplates::FitToOneLine(title);
-    GameObject* message = ScreenTemplates::Label(box->transform(), "Message", "UI_POPUP/DEVICESYNC_IMPORTANT_INFO", 24);
-    RectTransform* mr = RectOf(message);
-    mr->set_offsetMin({28, 180});
-    mr->set_offsetMax({-28, -90});
-    message->GetComponent<Text>()->alignment = TextAlign::MiddleCenter;
 
     GameObject* social = ScreenTemplates::ButtonWithLabel(box->transform(), "SocialButton", "UI_POPUP/DEVICESYNC_FB", 0, -110,
                                                           380, 70);

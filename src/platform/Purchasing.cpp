@@ -16,7 +16,7 @@ public:
     std::optional<Product> GetProduct(const std::string&) const override { return std::nullopt; }
     void Purchase(const std::string& productId, std::function<void(const PurchaseResult&)> onResult) override {
         engine::MainThreadQueue::Enqueue([onResult, productId] {
-            if (onResult) onResult({false, productId, "", "no store"});
+            if (onResult) onResult({false, productId, "", "no store", FailureReason::PurchasingUnavailable});
         });
     }
     void ConfirmPendingPurchase(const std::string&) override {}

@@ -2,7 +2,9 @@
 // The platform's purchasing module: the store is told the product catalogue, gives each product
 // its localised price, runs purchases and keeps a granted purchase pending until the game confirms
 // it has handed the product over. Callbacks arrive on the main thread. Offline (none installed)
-// the store cannot start and every purchase fails.
+// the store cannot start and every purchase fails. A purchase asked for before the store started
+// is refused with PurchasingUnavailable. The transaction id is the store's receipt for the
+// payment: the game never logs it and keeps no copy of it in the clear.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,7 +19,9 @@
     X(ProductUnavailable, 2)                    \
     X(UserCancelled, 3)                         \
     X(PaymentDeclined, 4)                       \
-    X(Unknown, 5)
+    X(Unknown, 5)                               \
+    X(SignatureInvalid, 6)                      \
+    X(DuplicateTransaction, 7)
 
 namespace platform {
 
@@ -43,6 +47,8 @@ public:
         std::string productId;
         std::string transactionId;
         std::string error;
+        // Why it failed; meaningless when it succeeded.
+        FailureReason reason = FailureReason::Unknown;
     };
 
     virtual ~Purchasing() = default;

@@ -47,8 +47,10 @@ public:
         PurchaseResult result{false, productId, "", ""};
         if (!initialized_) {
             result.error = "the store has not started";
+            result.reason = FailureReason::PurchasingUnavailable;
         } else if (!products_.count(productId)) {
             result.error = "unknown product " + productId;
+            result.reason = FailureReason::ProductUnavailable;
         } else {
             result.success = true;
             result.transactionId = "sandbox-" + std::to_string(++serial_);

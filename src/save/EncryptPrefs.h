@@ -306,6 +306,8 @@ public:
     BlockIndex lastSpookyCandyInChest = BlockIndex::Dirt;
     int32_t pickFeatureHighlightNextPrompt{};
     List<std::string> pickaxeFeaturesPurchased{std::in_place};
+    // Not digested: files of every version may lack it.
+    List<std::string> iapTransactionsGranted{std::in_place};
     List<std::string> segments{std::in_place};
     List<bool> tempQuestTrackingList{std::vector<bool>{true, true, false}};
     int32_t friendPickaxeInviteProgress{};

@@ -392,4 +392,6 @@ void VisitMembers(EncryptPrefs& r, Fn&& f) {
     f({"critHitPotionCounter", nullptr, V("2.00")}, r.critHitPotionCounter);
     f({"eventExpiringModalDayShown", nullptr, V("1.06")}, r.eventExpiringModalDayShown);
     f({"FavoritePickaxes", nullptr, V("1.06")}, r.FavoritePickaxes);
+    // Last, so that the test records' fill of the older members stays as it was; not digested.
+    f({"iapTransactionsGranted", nullptr, V("5.4")}, r.iapTransactionsGranted);
 }

@@ -199,6 +199,7 @@ void SavedState::Capture(EncryptPrefs& r) {
     r.friendPickaxeInviteProgress = GameData::friendPickaxeInviteProgress;
     r.pickFeatureHighlightNextPrompt = GameData::pickFeatureHighlightNextPrompt;
     r.pickaxeFeaturesPurchased = Copy(GameData::pickaxeFeaturesPurchased);
+    r.iapTransactionsGranted = Copy(GameData::iapTransactionsGranted);
     r.offersPurchased = Copy(GameData::offersPurchased);
     r.eventPopupsSeen = Copy(GameData::eventPopupsSeen);
     r.lastSaveTime = FileTimeText(GameData::lastSaveTime);
@@ -454,6 +455,7 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
     GameData::friendPickaxeInviteProgress = r.friendPickaxeInviteProgress;
     GameData::pickFeatureHighlightNextPrompt = r.pickFeatureHighlightNextPrompt;
     GameData::pickaxeFeaturesPurchased = ListOr(r.pickaxeFeaturesPurchased);
+    GameData::iapTransactionsGranted = ListOr(r.iapTransactionsGranted);
     GameData::offersPurchased = ListOr(r.offersPurchased);
     GameData::eventPopupsSeen = ListOr(r.eventPopupsSeen);
 

@@ -25,6 +25,9 @@ public:
     static inline const std::string AchievementUnlocked = "AchievementUnlocked";
     static inline const std::string AchievementUIOpen = "AchievementUIOpen";
     static inline const std::string LeaderboardUIOpen = "LeaderboardUIOpen";
+    static inline const std::string PurchaseEvent = "PurchaseEvent";
+    static inline const std::string PurchaseSuccess = "PurchaseSuccess";
+    static inline const std::string PurchaseConversion = "PurchaseConversion";
 };
 
 // The game's own events.

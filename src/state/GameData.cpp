@@ -137,6 +137,7 @@ void GameData::ApplyStartupValues() {
     eventPopupsSeen = {};
     offersPurchased = {};
     pickaxeFeaturesPurchased = {};
+    iapTransactionsGranted = {};
     specialOfferNextPrompt = 6;
     pickFeatureHighlightNextPrompt = 8;
     // 4.

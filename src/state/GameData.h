@@ -138,6 +138,9 @@ public:
     static inline int64_t lastPurchaseDateUnix{};     // Unix seconds, -1 when none
     static inline std::vector<AdCostSaveData> adCostsSaveData{};
     static inline bool subRenewalDismissed{};         // the subscription renewal notice was dismissed
+    // Digests of the store transactions already paid out, newest last: a purchase the store offers
+    // again after a restart is not paid twice.
+    static inline StringList iapTransactionsGranted{};
 
     // ---- Chests, tutorials and quests ----
     static inline int32_t FreeChestRunicCycleIndex{};

@@ -60,6 +60,7 @@ void GameData::VisitSavedFields(Fn&& f) {
     f("pickFeatureHighlightNextPrompt", pickFeatureHighlightNextPrompt);
     f("pickaxeFeaturesPurchased", pickaxeFeaturesPurchased);
     f("lastPurchaseDateUnix", lastPurchaseDateUnix);
+    f("iapTransactionsGranted", iapTransactionsGranted);
     f("adCostsSaveData", adCostsSaveData);
     f("subRenewalDismissed", subRenewalDismissed);
     f("FreeChestRunicCycleIndex", FreeChestRunicCycleIndex);

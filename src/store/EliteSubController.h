@@ -1,5 +1,6 @@
 #pragma once
-// The subscription. Not built yet: the subscriber state that the save carries.
+// The subscription. Partly built: the subscriber state that the save carries and the time of the
+// next daily runic refill; the refill itself and its screens arrive with the subscription.
 #include "engine/DateTime.h"
 
 class EliteSubController {
@@ -10,6 +11,9 @@ public:
     static inline engine::DateTime subEndDate{};
     static inline engine::DateTime lastDrawDate{};  // last subscriber reward draw
     static void SetupFromSave(engine::DateTime lastDraw) { lastDrawDate = lastDraw; }
+    // The next local noon at which a refill is counted: today's, or tomorrow's once it is past
+    // 10 o'clock (local time on the server's clock, the device's while none is known).
+    static engine::DateTime GetNextDripTime();
     static void ResetForTests() {
         previousSubscriber = isSubscriber = false;
         subStartDate = subEndDate = lastDrawDate = {};

@@ -1,5 +1,7 @@
+// The purchase flow. Sections: the catalogue; the component and its handler; buying; granting.
 #include "store/IAPController.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -9,25 +11,36 @@
 #include "chests/ChestController.h"
 #include "chests/ChestDrops.h"
 #include "core/AudioManager.h"
-#include "core/StandInCalls.h"
+#include "core/Common.h"
+#include "engine/Clock.h"
 #include "engine/LegacyArithmetic.h"
-#include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
 #include "items/RunicDust.h"
 #include "items/RunicPurchasedParticleSystem.h"
+#include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxeFeatureController.h"
-#include "platform/Purchasing.h"
 #include "platform/Service.h"
 #include "progression/RecordsController.h"
+#include "save/SecurityController.h"
 #include "services/Analytics.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
+#include "store/EliteSubController.h"
+#include "store/SpecialOfferController.h"
+#include "store/StoreIAPs.h"
+#include "ui/InputController.h"
+#include "ui/PopupViewController.h"
 #include "ui/UIScreenManager.h"
+
+engine::SingleInstance<IAPController> IAPController::IAPInstance;
+
+// ---- the catalogue ----
 
 namespace {
 
-using Kind = platform::Purchasing::ProductKind;
+using Reason = platform::Purchasing::FailureReason;
 
 struct Product {
     const char* suffix;
@@ -52,54 +65,53 @@ constexpr const char* kDefaultPrefix = "com.tunnelwight.game.";
 constexpr const char* kDefaultOfferPrefix = "com.tunnelwight.game.offers.";
 // The subscriber bonus on runic packs.
 constexpr float kSubscriberBonus = 0.2f;
+// The busy indicator of a purchase gives up after this long.
+constexpr int32_t kBusySeconds = 5;
+// The digests of paid transactions kept with the save: enough to outlast any store's re-delivery.
+constexpr size_t kGrantedKept = 200;
+constexpr const char* kCelebration = "Prefabs/Elite/EliteEmoteCelebration";
 
 const Product& Of(IAP product) { return kProducts[static_cast<size_t>(engine::EnumIndexOf(product))]; }
 
-// What the store is told at its start: every product but the single month, the two renewing
-// subscriptions as subscriptions.
-std::vector<platform::Purchasing::ProductDefinition> Catalogue() {
-    std::vector<platform::Purchasing::ProductDefinition> products;
-    for (IAP p : engine::EnumValues<IAP>()) {
-        if (IAPController::IsSubscriptonIAP(p)) continue;
-        products.push_back({IAPController::ProductId(p), Kind::Consumable, Of(p).cents});
-    }
-    for (IAP p : {IAP::RunicSubscription, IAP::RunicSubscriptionAnnual})
-        products.push_back({IAPController::ProductId(p), Kind::Subscription, Of(p).cents});
-    return products;
+std::map<IAP, std::string>& CostTexts() {
+    static std::map<IAP, std::string> texts;
+    return texts;
 }
 
-void Granted(IAP product, const platform::Purchasing::PurchaseResult& result) {
-    RecordsController::IncrementRecord(Record::IAPsAwarded);
-    RecordsController::IncrementRecord(Record::IAPsPurchasedValid);
-    IAPController::RedeemIAP(product);
-    platform::Service<platform::Purchasing>::Get().ConfirmPendingPurchase(result.transactionId);
+// Both parts as plain integers, as the buttons have always shown them (5 cents read "$ 0.5").
+void FillBuiltInTexts() {
+    for (IAP p : engine::EnumValues<IAP>())
+        CostTexts()[p] = "$ " + std::to_string(Of(p).cents / 100) + "." + std::to_string(Of(p).cents % 100);
 }
 
-void Failed(const std::string& error) {
-    engine::Debug::LogWarning("Store: the purchase failed: " + error);
+void LogError(const std::string& content, const std::string& error) {
     Analytics::LogEvent(AnalyticsEvent::Error,
-                        {{"content", std::string("StoreIAPs")}, {"type", std::string("Error")}, {"error", "IAP Fail: " + error}});
+                        {{"content", content}, {"type", std::string("Error")}, {"error", error}});
 }
 
-void Buy(IAP product) {
-    platform::Service<platform::Purchasing>::Get().Purchase(
-        IAPController::ProductId(product), [product](const platform::Purchasing::PurchaseResult& r) {
-            if (r.success) Granted(product, r);
-            else Failed(r.error);
-        });
+void SignalPopup(PurchasePopup::PurchasePopupStates state) {
+    if (PopupViewController* queue = PopupViewController::Find()) queue->SignalPurchasePopup(state);
+}
+
+// The store's receipt is not kept: only its digest, which tells a re-delivered purchase apart.
+std::string Digest(const std::string& transactionId) { return SecurityController::SHAEncrypt("iap:" + transactionId); }
+
+bool AlreadyGranted(const std::string& digest) {
+    const auto& granted = GameData::iapTransactionsGranted;
+    return std::find(granted.begin(), granted.end(), digest) != granted.end();
+}
+
+void NoteGranted(const std::string& digest) {
+    auto& granted = GameData::iapTransactionsGranted;
+    granted.push_back(digest);
+    if (granted.size() > kGrantedKept) granted.erase(granted.begin(), granted.end() - kGrantedKept);
 }
 
 } // namespace
 
 const std::map<IAP, std::string>& IAPController::IAPcostStrings() {
-    static const std::map<IAP, std::string> texts = [] {
-        std::map<IAP, std::string> m;
-        // Both parts as plain integers, as the buttons have always shown them.
-        for (IAP p : engine::EnumValues<IAP>())
-            m[p] = "$ " + std::to_string(Of(p).cents / 100) + "." + std::to_string(Of(p).cents % 100);
-        return m;
-    }();
-    return texts;
+    if (CostTexts().empty()) FillBuiltInTexts();
+    return CostTexts();
 }
 
 std::string IAPController::ProductId(IAP product) {
@@ -111,6 +123,17 @@ std::string IAPController::ProductId(IAP product) {
 }
 
 int32_t IAPController::PriceCents(IAP product) { return Of(product).cents; }
+
+std::optional<IAP> IAPController::IAPforProductID(const std::string& productId) {
+    for (IAP p : engine::EnumValues<IAP>())
+        if (ProductId(p) == productId) return p;
+    return std::nullopt;
+}
+
+float IAPController::PurchaseIntToFloat(int32_t cents) {
+    if (cents < 1) return 0.0f;
+    return static_cast<float>(cents / 100) + static_cast<float>(cents % 100) / 100.0f;
+}
 
 bool IAPController::IsSubscriptonIAP(IAP product) {
     const int32_t v = engine::EnumToInt(product);
@@ -144,32 +167,135 @@ int32_t IAPController::ScaleRunicForSubBonus(int32_t count) {
     return engine::legacy::TruncToInt32(std::floor(c + c * kSubscriberBonus));
 }
 
-void IAPController::Purchase(IAP product) {
-    TW_STAND_IN("IAPController.Purchase", std::string(engine::EnumName(product)));
-    platform::Purchasing& store = platform::Service<platform::Purchasing>::Get();
-    if (store.IsInitialized()) {
-        Buy(product);
+void IAPController::UpdateCurrencyData(IAP product, const std::string& text) {
+    IAPcostStrings();
+    auto it = CostTexts().find(product);
+    if (it == CostTexts().end()) return;
+    it->second = text;
+    OnCurrencyDataUpdate.Invoke();
+}
+
+// ---- the component and its handler ----
+
+IAPController* IAPController::Create() {
+    engine::GameObject* go = engine::GameObject::Create("IAPController");
+    go->AddComponent<StoreIAPs>();
+    return go->AddComponent<IAPController>();
+}
+
+void IAPController::Awake() {
+    if (!IAPInstance.ClaimFirst(this)) {
+        Destroy(gameObject());
         return;
     }
-    store.Initialize(Catalogue(), [product](bool ok, const std::string& error) {
-        if (ok) Buy(product);
-        else Failed("the store did not start: " + error);
-    });
+    FillBuiltInTexts();
+    const engine::Delegate<void(IAP, const std::string&)> handler(this, &IAPController::MobilePurchase);
+    PurchaseEvent.Remove(handler);
+    PurchaseEvent.Add(handler);
+}
+
+void IAPController::OnDestroy() {
+    PurchaseEvent.Remove(engine::Delegate<void(IAP, const std::string&)>(this, &IAPController::MobilePurchase));
+    IAPInstance.Release(this);
+}
+
+void IAPController::MobilePurchase(IAP, const std::string& productId) {
+    if (StoreIAPs* store = StoreIAPs::Instance.get()) store->InitPurchase(productId);
+}
+
+// ---- buying ----
+
+void IAPController::Purchase(IAP product) {
+    if (!PurchaseEvent.HasSubscribers()) return;
+    const std::string id = ProductId(product);
+    if (id.empty()) {
+        LogError("IAP", "IAP Error: No ID for IAP type");
+        return;
+    }
+    inPurchaseFlow = true;
+    InputController::StartActivityIndicatorWithTimeout(kBusySeconds);
+    if (PopupViewController* queue = PopupViewController::Find()) queue->ShowPopup(PurchasePopup::Create(product), false);
+    PurchaseEvent.Invoke(product, id);
+    Analytics::LogEvent(AnalyticsEvent::PurchaseEvent, {{"content", std::string("Init")},
+                                                        {"type", std::string(engine::EnumName(product))},
+                                                        {"origin", std::string("market")}});
+}
+
+void IAPController::PurchaseFailure(const std::string&, Reason reason) {
+    InputController::StopActivityIndicator();
+    if (PopupViewController* queue = PopupViewController::Find()) queue->SignalPurchasePopup(reason);
+    inPurchaseFlow = false;
+}
+
+// ---- granting ----
+
+void IAPController::ProcessPurchase(const platform::Purchasing::PurchaseResult& purchase) {
+    if (!inPurchaseFlow) LogError("StoreIAPs", "IAP out of flow : " + purchase.productId);
+    inPurchaseFlow = false;
+    const std::optional<IAP> product = IAPforProductID(purchase.productId);
+    if (!product) {
+        // Paid for something this build does not sell: it stays with the store, unconfirmed, for
+        // a build that knows it; the player is not told it succeeded.
+        SignalPopup(PurchasePopup::PurchasePopupStates::Failed);
+        LogError("StoreIAPs", "IAP Error: unknown product " + purchase.productId);
+        return;
+    }
+    const std::string digest = Digest(purchase.transactionId);
+    if (AlreadyGranted(digest)) {
+        // Paid before and saved, but the store never heard it was handed over.
+        SignalPopup(PurchasePopup::PurchasePopupStates::Success);
+        StoreIAPs::ConfirmPurchase(purchase);
+        return;
+    }
+    SignalPopup(PurchasePopup::PurchasePopupStates::Success);
+    RecordsController::IncrementRecord(Record::IAPsAwarded);
+    RecordsController::IncrementRecord(Record::IAPsPurchasedValid);
+    GameData::lastPurchaseDateUnix = Brelvox::Common::ToUnixTime(engine::Clock::UtcNow());
+    NoteGranted(digest);
+    RedeemIAP(*product);
+    StoreIAPs::ConfirmWhenSaved(purchase);
+
+    const auto storeProduct = platform::Service<platform::Purchasing>::Get().GetProduct(purchase.productId);
+    const std::string currency = storeProduct ? storeProduct->isoCurrencyCode : std::string("USD");
+    const double value = PurchaseIntToFloat(PriceCents(*product));
+    const int32_t count = RecordsController::GetIntRecord(Record::IAPsPurchasedValid);
+    const std::string name(engine::EnumName(*product));
+    Analytics::LogEvent(AnalyticsEvent::PurchaseSuccess, {{"content", std::string("PurchaseSuccess")},
+                                                          {"type", name},
+                                                          {"currency", currency},
+                                                          {"value", value},
+                                                          {"first_purchase", count == 1},
+                                                          {"purchase_count", count}});
+    if (count == 1)
+        Analytics::LogEvent(AnalyticsEvent::PurchaseConversion, {{"content", name}, {"currency", currency}, {"value", value}});
 }
 
 void IAPController::RedeemIAP(IAP product) {
     if (IsSubscriptonIAP(product)) {
-        subscribedNow = true;
-        SubscriberStatusChanged.Invoke();
+        GrantSubscription(product);
     } else if (IsPickaxeFeature(product)) {
         GrantPickaxeFeature();
-    } else if (RunicRewardForIAP(product, true) > 0) {
-        AwardRunicFromIAP(RunicRewardForIAP(product, false));
+    } else if (SpecialOfferData offer; SpecialOfferController::GetSpecialOfferData(product, offer)) {
+        SpecialOfferController::RewardOffer(offer);
     } else {
-        TW_STAND_IN("IAPController.RedeemIAP", std::string(engine::EnumName(product)));
+        AwardRunicFromIAP(RunicRewardForIAP(product, false));
     }
     if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->CheckBackToRoot();
     PFCloudSave::AttemptSaveWithoutDelay(false);
+}
+
+void IAPController::GrantSubscription(IAP product) {
+    const bool firstTime = !EliteSubController::previousSubscriber;
+    subscribedNow = true;
+    subscribedSingleMonth = product == IAP::RunicSubscriptionSingle;
+    subscribedAnnual = product == IAP::RunicSubscriptionAnnual;
+    EliteSubController::isSubscriber = true;
+    EliteSubController::previousSubscriber = true;
+    SubscriberStatusChanged.Invoke();
+    PickaxeController::UnlockPickaxe(Pickaxe::Runic, true);
+    if (firstTime)
+        if (auto tmpl = engine::Resources::Load<engine::Template>(kCelebration)) engine::Object::Instantiate(*tmpl);
+    GameData::subRenewalDismissed = false;
 }
 
 void IAPController::GrantPickaxeFeature() {
@@ -198,6 +324,11 @@ void IAPController::AwardRunicFromIAP(int32_t count) {
 }
 
 void IAPController::ResetForTests() {
-    subscribedNow = false;
+    subscribedNow = subscribedAnnual = subscribedSingleMonth = false;
+    inPurchaseFlow = false;
     SubscriberStatusChanged.Clear();
+    PurchaseEvent.Clear();
+    OnCurrencyDataUpdate.Clear();
+    CostTexts().clear();
+    IAPInstance.Reset();
 }

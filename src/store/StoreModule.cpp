@@ -1,22 +1,36 @@
-// The registration unit of the store, rewarded ads and offers: the store screen's shell and the
-// state the stand-ins keep.
+// The registration unit of the store, rewarded ads and offers: the store screen's shell, the
+// purchase retry screen, the ad bridge and the purchase flow's scene objects and the state the
+// store keeps.
 #include "core/GameModule.h"
 #include "store/AdsController.h"
 #include "store/EliteSubController.h"
 #include "store/IAPController.h"
 #include "store/IronSourceObjectScript.h"
 #include "store/PickSyncController.h"
+#include "store/SpecialOfferController.h"
+#include "store/StoreIAPs.h"
+#include "store/UIPurchaseRetryPopup.h"
 #include "store/UIStoreScreen.h"
 
 namespace {
-void RegisterScreens() { UIStoreScreen::RegisterTemplate(); }
+void RegisterScreens() {
+    UIStoreScreen::RegisterTemplate();
+    UIPurchaseRetryPopup::RegisterTemplate();
+}
 
-void BuildMainScene() { IronSourceObjectScript::CreateInScene(); }
+// The ad network's bridge, then the purchase handler with the store's listener, which starts the
+// store with the catalogue.
+void BuildMainScene() {
+    IronSourceObjectScript::CreateInScene();
+    IAPController::Create();
+}
 
 void ResetState() {
     PickSyncController::ResetForTests();
     EliteSubController::ResetForTests();
     IAPController::ResetForTests();
+    StoreIAPs::ResetForTests();
+    SpecialOfferController::ResetForTests();
     AdsController::ResetForTests();
     IronSourceObjectScript::ironSourceInstance.Reset();
 }

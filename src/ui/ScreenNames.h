@@ -34,6 +34,8 @@ inline constexpr const char* SpendRunicPopup = "SpendRunicPopup";
 inline constexpr const char* SpendPicksPopup = "SpendPicksPopup";
 inline constexpr const char* SpendBlocksPopup = "SpendBlocksPopup";
 inline constexpr const char* RunicRewardAnimation = "RunicRewardAnimation";
+// The offer to try a purchase again that did not go through.
+inline constexpr const char* RetryPurchasePopup = "RetryPurchasePopup";
 // The ad boost's offer.
 inline constexpr const char* BoostPPSPopup = "BoostPPSPopup";
 // The end of a boss rush, won and lost.

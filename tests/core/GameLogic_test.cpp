@@ -45,6 +45,7 @@
 #include "save/SaveSystem.h"
 #include "services/Analytics.h"
 #include "services/PluginController.h"
+#include "support/FakeNotifications.h"
 #include "services/SocialEvent.h"
 #include "state/GameData.h"
 #include "state/IdleDamageController.h"
@@ -108,6 +109,7 @@ protected:
 
 TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) {
     auto& backend = tw::test::FakeBackend::Install();  // refuses every login
+    auto& os = tw::test::FakeNotifications::Install();
     GameScenes::Boot();
     GameLogic* root = GameLogic::Instance();
     ASSERT_NE(root, nullptr);
@@ -137,7 +139,9 @@ TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) 
     }
     EXPECT_EQ(Application::targetFrameRate, 60);
     EXPECT_TRUE(SaveSystem::IsBound());
-    EXPECT_TRUE(InOrder({"PluginController.FacebookInit", "Notifications.ClearLocalNotifications", "Analytics.Init"}));
+    EXPECT_TRUE(InOrder({"PluginController.FacebookInit", "Analytics.Init"}));
+    EXPECT_EQ(os.cleared, 1) << "the notifications of the last pause go";
+    EXPECT_EQ(os.cancelled, std::vector<int32_t>{12345});
     EXPECT_EQ(GameData::StoragePath, dataDir) << "the save folder is chosen before the load";
     EXPECT_TRUE(GameData::isLoading);
     EXPECT_EQ(TimerController::timers.count("Idle_blockhit"), 0u);
@@ -353,11 +357,12 @@ TEST_F(GameLogicTest, FirstMinutesAreLoggedForTheFirstTwentyMinutesOnly) {
 }
 
 TEST_F(GameLogicTest, PauseAndQuitSaveOnlyOnceTheMainSceneRuns) {
+    auto& os = tw::test::FakeNotifications::Install();
     GameScenes::Boot();
     Frames(1);
     Application::NotifyPause(true);
     Application::NotifyPause(false);
-    EXPECT_EQ(StandInCalls::Count("Notifications.PublishLocalNotifications"), 0) << "pause ignored in the loading scene";
+    EXPECT_TRUE(os.scheduled.empty()) << "pause ignored in the loading scene";
     RunToMainScene();
 
     StandInCalls::Clear();
@@ -371,7 +376,8 @@ TEST_F(GameLogicTest, PauseAndQuitSaveOnlyOnceTheMainSceneRuns) {
     Clock::Advance(10.0);
     Application::NotifyPause(true);
     EXPECT_EQ(saveFiles(), 1u);
-    EXPECT_TRUE(InOrder({"UIReturnRewardScreen.ForceClose", "Notifications.PublishLocalNotifications"}));
+    EXPECT_TRUE(InOrder({"UIReturnRewardScreen.ForceClose"}));
+    EXPECT_EQ(os.scheduled.size(), 64u) << "the notifications that bring the player back";
     EXPECT_EQ(AbilityController::AbilityResumeCooldowns.size(), 5u) << "the slots' cooldowns at the pause";
     EXPECT_TRUE(CloudSaveAsked()) << "then the cloud copy";
     EXPECT_FALSE(UIReturnRewardScreen::RewardGUIActive);
@@ -384,7 +390,7 @@ TEST_F(GameLogicTest, PauseAndQuitSaveOnlyOnceTheMainSceneRuns) {
     Clock::Advance(1.0);
     GameLogic::Instance()->OnApplicationQuit();
     EXPECT_EQ(saveFiles(), 2u);
-    EXPECT_TRUE(InOrder({"Notifications.PublishLocalNotifications"}));
+    EXPECT_EQ(os.scheduled.size(), 128u) << "scheduled again at quit";
     EXPECT_FALSE(TimerController::IsRunning(PickaxePowerController::timerName));
 }
 

@@ -2,9 +2,10 @@
 // the equipment menu, whose runic machine plays the local placeholder video, shows the runic
 // received, flies it home and raises the label, and once the day's allowance is used up shows its
 // dead eyes and the error popup; the spend popups with enough and with too little, a short player
-// led from the flyby and the pack offer through a scripted purchase to the shower. Screenshots: the
+// led from the flyby and the pack offer through a scripted purchase to the shower, and a pack
+// purchase cancelled in the store, offered again by the retry screen and bought. Screenshots: the
 // machine's tab, the reward screen, the used-up machine, a spend popup, a short price in red, the
-// shower.
+// shower, the purchase's dots, its cancel, the retry screen and its success.
 #include <algorithm>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "platform/PlaceholderAds.h"
 #include "progression/RecordsController.h"
 #include "store/IAPController.h"
+#include "store/PurchasePopup.h"
 #include "support/FakePurchasing.h"
 #include "support/FakeReachability.h"
 #include "support/PlayingSounds.h"
@@ -79,6 +81,13 @@ protected:
         if (!menu) return nullptr;
         ClickOn(menu->tabArrowController->tabTargetData[UIRunicMachineTab::kTabIndex].moveTarget->gameObject(), 30);
         return menu->tabWindowController->tabChildren[UIRunicMachineTab::kTabIndex]->GetComponent<UIRunicMachineTab>();
+    }
+
+    PurchasePopup* Popup() const {
+        PopupViewController* queue = ResourceManager::PopupViewController.get();
+        return queue && queue->currentView && typeid(*queue->currentView) == typeid(PurchasePopup)
+                   ? static_cast<PurchasePopup*>(queue->currentView.get())
+                   : nullptr;
     }
 
     UIScreenManager* manager = nullptr;
@@ -179,6 +188,47 @@ TEST_F(RunicWindowTest, SpendPopupsPayWithEnoughAndLeadAShortPlayerToMoreRunic) 
     EXPECT_EQ(paid, 2);
     EXPECT_EQ(GameData::GetBlockCount(BlockIndex::Carrot), 12) << "the callback pays";
     EXPECT_EQ(manager->LoadedScreen(ScreenNames::SpendBlocksPopup), nullptr);
+}
+
+TEST_F(RunicWindowTest, ACancelledPackPurchaseOffersTheRetryWhichBuysIt) {
+    RunicDust::Setup(70);
+    RecordsController::SetRecord(Record::IAPsPurchasedValid, 1);  // a buyer before: the pack is offered
+    store->answerLater = true;
+    store->failWith = platform::Purchasing::FailureReason::UserCancelled;  // told when the store answers
+    UISpendRunicPopup::CreateBuyMorePopup(500, false);
+    Step(30);
+    ASSERT_EQ(manager->GetActiveScreenName(), ScreenNames::SimplePopup);
+    ClickOn(Part("Box/OkayButton"), 60);
+    ASSERT_EQ(store->purchases.size(), 1u);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->currentWindowState, PurchasePopup::PurchasePopupStates::Waiting);
+    Shot("purchase-waiting.png");
+
+    store->Answer();
+    Step(10);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->currentWindowState, PurchasePopup::PurchasePopupStates::ShowRetry);
+    Shot("purchase-cancelled.png");
+    Seconds(1.6);
+    EXPECT_EQ(Popup(), nullptr);
+    ASSERT_EQ(manager->GetActiveScreenName(), ScreenNames::RetryPurchasePopup);
+    Step(30);
+    Shot("purchase-retry.png");
+    EXPECT_EQ(RunicDust::GetCount(), 70) << "a cancelled purchase pays nothing";
+
+    store->failWith.reset();
+    store->answerLater = false;
+    ClickOn(Part("Box/RetryButton"), 10);
+    ASSERT_EQ(store->purchases.size(), 2u);
+    EXPECT_EQ(store->purchases[1], store->purchases[0]) << "the same pack again";
+    EXPECT_EQ(RunicDust::GetCount(), 70 + IAPController::RunicRewardForIAP(IAP::RunicLarge, false));
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->currentWindowState, PurchasePopup::PurchasePopupStates::Success);
+    EXPECT_EQ(manager->LoadedScreen(ScreenNames::RetryPurchasePopup), nullptr);
+    Step(20);
+    Shot("purchase-success.png");
+    Seconds(1.6);
+    EXPECT_EQ(Popup(), nullptr);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "items/UISpendPicksPopup.h"
 #include "items/UISpendRunicPopup.h"
 #include "mining/BlockCatalog.h"
+#include "store/IAPController.h"
 #include "support/FakePurchasing.h"
 #include "support/FakeReachability.h"
 #include "support/FakeRewardedAds.h"
@@ -41,6 +42,7 @@ protected:
         ads = &FakeRewardedAds::Install();
         store = &FakePurchasing::Install();
         network = &FakeReachability::Install();
+        IAPController::Create();  // the purchase flow, which starts the store when it starts
         Frames(1);
     }
     // A tap in the middle of a screen element, as a player's finger.

@@ -253,15 +253,18 @@ TEST_F(PickaxeFeatureTest, AMoneyPriceNeedsTheNetworkAndThePopupClosesEitherWay)
     tw::test::FakeReachability& net = tw::test::FakeReachability::Install();
     Running();
     SegmentController::InitSegments({SegmentController::SegmentIDs.at(SegmentEnum::NonSpender).front()});
+    int asked = 0;
+    IAPController::PurchaseEvent.Add(engine::Delegate<void(IAP, const std::string&)>::Anonymous(
+        [&asked](IAP p, const std::string&) { asked += p == IAP::PickFeatureSmall; }));
     for (bool reachable : {false, true}) {
         SCOPED_TRACE(reachable);
         net.reachable = reachable;
-        const int purchases = StandInCalls::Count("IAPController.Purchase(PickFeatureSmall)");
+        const int purchases = asked;
         UIPickaxeFeaturePopup* popup = OpenPopup();
         ASSERT_NE(popup, nullptr);
         popup->PurchaseClick();
         Frames(2);
-        EXPECT_EQ(StandInCalls::Count("IAPController.Purchase(PickFeatureSmall)"), purchases + (reachable ? 1 : 0));
+        EXPECT_EQ(asked, purchases + (reachable ? 1 : 0));
         auto* error = UIScreenManager::Instance->GetScreenComponent<UISimplePopup>();
         EXPECT_EQ(error != nullptr && error->titleLoc->Term() == "UI_POPUP/ERROR_NET_TITLE", !reachable);
         RunFor(1.0);

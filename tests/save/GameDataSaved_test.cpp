@@ -99,5 +99,5 @@ TEST_F(GameDataSavedTest, EverySavedFieldGoesIntoTheRecordAndComesBack) {
         SavedState::RestorePayloads(record, false);
         EXPECT_TRUE(Same(field, changed));
     });
-    EXPECT_EQ(fields, 99);
+    EXPECT_EQ(fields, 100);
 }

@@ -48,6 +48,8 @@ protected:
         AdsController::AdCompletedEvent.Add(engine::Delegate<void(P)>(&Completed));
         AdsController::AdClosedEvent.Add(engine::Action(&Closed));
         AdsController::AdFailedEvent.Add(engine::Action(&FailedAd));
+        IAPController::Create();  // the purchase flow, which starts the store when it starts
+        Frames(1);
     }
     std::string PopupTitle() const {
         auto* popup = manager->GetScreenComponent<UISimplePopup>();

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/StandInCalls.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Tween.h"
@@ -119,27 +118,27 @@ TEST_F(PopupQueueTest, ACompletedPopupLeavesInTheNextPassAndItsSuccessorDrawsFro
 }
 
 TEST_F(PopupQueueTest, PurchaseSignalsReachOnlyAPurchasePopupShown) {
+    const auto quiet = std::make_shared<QuietPurchase>();
+    const auto purchase = std::make_shared<PurchasePopup>();
     struct Case {
         const char* name;
         std::shared_ptr<PopupView> shown;
-        int signals;
     };
     const Case cases[] = {
-        {"none shown", nullptr, 0},
-        {"another kind", std::make_shared<Notice>(), 0},
-        {"a kind of purchase popup", std::make_shared<QuietPurchase>(), 0},
-        {"the purchase popup", std::make_shared<PurchasePopup>(), 2},
+        {"none shown", nullptr},
+        {"another kind", std::make_shared<Notice>()},
+        {"a kind of purchase popup", quiet},
+        {"the purchase popup", purchase},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StandInCalls::Clear();
         queue->currentView = c.shown;
         queue->SignalPurchasePopup(PurchasePopup::PurchasePopupStates::Success);
         queue->SignalPurchasePopup(platform::Purchasing::FailureReason::UserCancelled);
-        EXPECT_EQ(StandInCalls::Count("PurchasePopup.SignalState(Success)") +
-                      StandInCalls::Count("PurchasePopup.SignalFailure(UserCancelled)"),
-                  c.signals);
     }
+    EXPECT_EQ(quiet->currentWindowState, PurchasePopup::PurchasePopupStates::Waiting);
+    EXPECT_EQ(purchase->currentWindowState, PurchasePopup::PurchasePopupStates::ShowRetry) << "the later signal holds";
+    queue->currentView.reset();
 }
 
 TEST_F(PopupQueueTest, TheFourOutsideRectanglesCoverTheScreenAroundThePanel) {
