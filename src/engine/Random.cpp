@@ -33,6 +33,9 @@ RandomState& R() {
     return r;
 }
 
+// 24 random bits over 2^24 - 1: every float step of [0, 1], both ends included.
+float UnitFloat(std::mt19937& gen) { return static_cast<float>(gen() >> 8) / 16777215.0f; }
+
 } // namespace
 
 int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
@@ -47,9 +50,12 @@ int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
 float Random::value() {
     auto& r = R();
     std::lock_guard lock(r.mutex);
-    // 24 random bits over 2^24 - 1: every float step of [0, 1], both ends included.
-    return static_cast<float>(r.gen() >> 8) / 16777215.0f;
+    return UnitFloat(r.gen);
 }
+
+Random::Draws::Draws() : state_(&R()) { static_cast<RandomState*>(state_)->mutex.lock(); }
+Random::Draws::~Draws() { static_cast<RandomState*>(state_)->mutex.unlock(); }
+float Random::Draws::value() { return UnitFloat(static_cast<RandomState*>(state_)->gen); }
 
 uint32_t Random::EntropyWord() {
     static std::mutex mutex;

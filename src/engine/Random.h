@@ -17,6 +17,21 @@ public:
     static float value();
     static void InitState(uint32_t seed);
 
+    // Many draws under one lock, for code that takes dozens in a row (a break's pieces): the same
+    // numbers in the same order as as many calls of value(). Only arithmetic may run while one is
+    // alive: any other draw from this generator waits for it to end (on its own thread, for ever).
+    class Draws {
+    public:
+        Draws();
+        ~Draws();
+        Draws(const Draws&) = delete;
+        Draws& operator=(const Draws&) = delete;
+        float value();
+
+    private:
+        void* state_;
+    };
+
     // 32 bits from the system's entropy source, for ids.
     static uint32_t EntropyWord();
     // A new random GUID (version 4) in lower-case hexadecimal from EntropyWord: 32 digits, or with

@@ -32,11 +32,12 @@ namespace {
 constexpr float kLife = 2.5f, kInstantBreakLife = 1.0f, kSlowFallLife = 4.0f;
 
 // A uniform float from lo to hi, both ends included, in single precision.
-float RangeInclusive(float lo, float hi) { return lo + (hi - lo) * Random::value(); }
+float RangeInclusive(Random::Draws& draws, float lo, float hi) { return lo + (hi - lo) * draws.value(); }
 
-Vector3 InsideUnitSphere() {
+Vector3 InsideUnitSphere(Random::Draws& draws) {
     for (;;) {
-        const Vector3 v{RangeInclusive(-1, 1), RangeInclusive(-1, 1), RangeInclusive(-1, 1)};
+        const float x = RangeInclusive(draws, -1, 1), y = RangeInclusive(draws, -1, 1), z = RangeInclusive(draws, -1, 1);
+        const Vector3 v{x, y, z};
         if (v.SqrMagnitude() <= 1.0f) return v;
     }
 }
@@ -62,13 +63,15 @@ GameObject* ExplodeCubes(Transform* parent) {
         GameObject* piece = GameObject::Create("Piece" + std::to_string(i), go->transform());
         piece->tag = BlockBreakEffect::kPieceTag;
         piece->transform()->localScale = Vector3::One() * BlockBreakEffect::kPieceSize;
-        piece->AddComponent<BoxCollider>();
-        // The effect brings the game's own gravity every step.
+        // The effect brings the game's own gravity every step. The body comes before the collider:
+        // turning a piece on then pairs the collider with the body beside it at once.
         piece->AddComponent<Rigidbody>()->set_useGravity(false);
+        piece->AddComponent<BoxCollider>();
         piece->AddComponent<MeshRenderer>();
     }
-    // The sparkle of an enchanted block, over the block's square.
+    // The sparkle of an enchanted block, over the block's square; off unless a block is enchanted.
     GameObject* enchant = GameObject::Create("EnchantEffect", go->transform());
+    enchant->SetActive(false);
     enchant->AddComponent<ParticleAnimator>()->colorAnimation = {{0.75f, 0.45f, 1, 1}, {0.55f, 0.9f, 1, 1}, {1, 1, 1, 1}};
     enchant->AddComponent<ParticleEmitter>()->burstLifetime = 0.8f;
     enchant->AddComponent<ParticleRenderer>()->particleSize = 12.0f;
@@ -97,6 +100,7 @@ void BlockBreakEffect::CollectPieces() {
             kidletteBodies.emplace_back(body);
             kidletteMeshFilters.emplace_back();
             kidletteTransforms.emplace_back(child);
+            renderers_.emplace_back(child->gameObject()->GetComponent<MeshRenderer>());
         }
         if (auto* sparkle = child->gameObject()->GetComponent<ParticleEmitter>()) enchantEffects.emplace_back(sparkle);
     }
@@ -129,28 +133,50 @@ void BlockBreakEffect::changeMat(const Block& blockExploded) {
         material = &*blockExploded.LastBlockWallSet;
     for (size_t i = 0; i < kidletteTransforms.size(); ++i) {
         kidletteMeshFilters[i] = blockExploded.BlockMesh;
-        if (!material || !kidletteTransforms[i]) continue;
-        if (auto* r = kidletteTransforms[i]->gameObject()->GetComponent<MeshRenderer>()) r->color = material->color;
+        if (!material) continue;
+        if (MeshRenderer* r = renderers_[i].get()) r->color = material->color;
     }
 }
 
 void BlockBreakEffect::startAnimation() {
-    for (size_t i = 0; i < kidletteBodies.size(); ++i) {
+    // The spins are drawn together before any piece turns on (turning on draws nothing), in the
+    // order the pieces take them.
+    const size_t pieces = kidletteBodies.size();
+    std::vector<Vector3>& spins = spins_;
+    spins.resize(pieces);
+    {
+        Random::Draws draws;
+        for (size_t i = 0; i < pieces; ++i)
+            if (kidletteBodies[i]) spins[i] = InsideUnitSphere(draws);
+    }
+    for (size_t i = 0; i < pieces; ++i) {
         Rigidbody* body = kidletteBodies[i].get();
         if (!body) continue;
         body->set_velocity(Vector3::Zero());
-        body->set_angularVelocity(InsideUnitSphere());
+        body->set_angularVelocity(spins[i]);
         body->gameObject()->SetActive(true);
     }
     if (EnchantSpell::IsCurrentlyEnchanted)
         for (const auto& sparkle : enchantEffects)
             if (sparkle) {
+                sparkle->gameObject()->SetActive(true);
                 if (auto* r = sparkle->gameObject()->GetComponent<ParticleRenderer>()) r->area = TapClickArea::rectTransform();
                 sparkle->Emit(ParticleEmitter::kMaxBurstParticles);
             }
-    for (const auto& body : kidletteBodies) {
+    std::vector<Vector2>& places = places_;
+    places.resize(pieces);
+    {
+        Random::Draws draws;
+        for (size_t i = 0; i < pieces; ++i)
+            if (kidletteBodies[i]) {
+                const float x = RangeInclusive(draws, -1, 2), y = RangeInclusive(draws, -1, 2);
+                places[i] = {x, y};
+            }
+    }
+    for (size_t i = 0; i < pieces; ++i) {
+        Rigidbody* body = kidletteBodies[i].get();
         if (!body) continue;
-        const float x = RangeInclusive(-1, 2), y = RangeInclusive(-1, 2);
+        const auto [x, y] = places[i];
         body->transform()->set_position({x, y, -0.5f});
         body->AddForce({x, y, -2}, ForceMode::Impulse);
     }
@@ -164,6 +190,8 @@ void BlockBreakEffect::startAnimation() {
 
 Routine BlockBreakEffect::EndAfterLife() {
     co_await WaitForSeconds{secondsToWaitBeforeEnd};
+    for (const auto& sparkle : enchantEffects)
+        if (sparkle) sparkle->gameObject()->SetActive(false);
     gameObject()->SetActive(false);
     ResourceManager::ReturnBlockExplosionToPool(gameObject());
 }

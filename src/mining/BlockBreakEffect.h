@@ -15,6 +15,7 @@
 
 class Block;
 namespace engine {
+class MeshRenderer;
 class ParticleEmitter;
 class Rigidbody;
 class Transform;
@@ -54,6 +55,9 @@ private:
     void CollectPieces();
     void ApplyGravity();
     engine::Routine EndAfterLife();
+    std::vector<engine::Handle<engine::MeshRenderer>> renderers_;  // beside kidletteTransforms
+    std::vector<engine::Vector3> spins_;  // a launch's draws, kept for the next
+    std::vector<engine::Vector2> places_;
     bool collected_ = false;
     int fixedUpdate_ = 0;
 };

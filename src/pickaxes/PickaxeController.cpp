@@ -134,6 +134,7 @@ void PickaxeController::UpdatePickaxeStats() {
         return;
     }
     Slot() = std::move(built);
+    ++ProgressVersion;
 }
 
 double PickaxeController::baseDamage() { return GetBlueprint(Pickaxe::Wood).baseDamage; }

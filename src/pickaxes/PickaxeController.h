@@ -108,6 +108,9 @@ public:
     static inline OrderedMap<Pickaxe, bool> PickaxesFavorited{};
     // Raised after an upgrade has finished / after a pickaxe was equipped.
     static inline engine::Event<> PickaxeUpgraded{};
+    // Moves on whenever an unlock, an upgrade or a new catalogue may change what can be upgraded
+    // and for how much, so that a check kept from before knows it is out of date.
+    static inline uint32_t ProgressVersion = 0;
     static inline engine::Event<> PickaxeSwitched{};
 
     // The catalogue in force; built at first use.

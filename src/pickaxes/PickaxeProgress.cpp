@@ -53,6 +53,7 @@ void PickaxeController::UnlockPickaxe(Pickaxe p, bool prestigeBump) {
         }
     }
     _cachedBestPick.reset();
+    ++ProgressVersion;
 }
 
 void PickaxeController::UpgradePickaxe(Pickaxe p, int32_t numOfLevels, bool updateTextureNow) {
@@ -68,6 +69,7 @@ void PickaxeController::UpgradePickaxe(Pickaxe p, int32_t numOfLevels, bool upda
         if (HasSpecialTexture(p)) PickaxeSpecialGUISprites.erase(p);
     }
     _cachedBestPick.reset();
+    ++ProgressVersion;
 }
 
 bool PickaxeController::setActivePickaxe(Pickaxe p) {

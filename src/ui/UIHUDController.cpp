@@ -222,7 +222,17 @@ void UIHUDController::OnBlockAdded(BlockIndex, int32_t count) {
         UpdateBlockCallsToAction();
         return;
     }
-    if (!inventoryPipLit_) UpdateInventoryPip();
+    if (!inventoryPipLit_) {
+        const bool kept = pipNeedsKept_ && pipNeedsVersion_ == PickaxeController::ProgressVersion &&
+                          pipNeedsPrestige_ == PrestigeController::Level;
+        if (!kept) {
+            UpdateInventoryPip();
+        } else if (PipNeedsMet()) {
+            inventoryPipLit_ = true;
+            pipNeedsKept_ = false;
+            if (inventoryPipRoot) inventoryPipRoot->SetActive(true);
+        }
+    }
     if (!biomePipLit_) UpdateBiomePip();
 }
 
@@ -233,19 +243,33 @@ void UIHUDController::UpdateBlockCallsToAction() {
 
 void UIHUDController::UpdateInventoryPip() {
     bool affordable = false;
-    // Stops at the first pickaxe that can be upgraded with blocks now.
+    pipNeeds_.clear();
+    // Stops at the first pickaxe that can be upgraded with blocks now; until then it notes the
+    // least price in each kind of block.
     for (const auto& entry : engine::EnumEntries<Pickaxe>()) {
         const Pickaxe p = entry.value;
         if (!PickaxeController::IsUpgradableNow(p)) continue;
         const BlockIndex block = PickaxeController::GetPurchaseBlock(p);
         if (block == BlockIndex::Runic) continue;
-        if (GameData::GetBlockCount(block) >= PickaxeController::GetBlockCost(p)) {
+        const int32_t cost = PickaxeController::GetBlockCost(p);
+        if (GameData::GetBlockCount(block) >= cost) {
             affordable = true;
             break;
         }
+        auto need = std::find_if(pipNeeds_.begin(), pipNeeds_.end(), [block](const auto& n) { return n.first == block; });
+        if (need == pipNeeds_.end()) pipNeeds_.emplace_back(block, cost);
+        else need->second = std::min(need->second, cost);
     }
+    pipNeedsKept_ = !affordable;
+    pipNeedsVersion_ = PickaxeController::ProgressVersion;
+    pipNeedsPrestige_ = PrestigeController::Level;
     inventoryPipLit_ = affordable;
     if (inventoryPipRoot) inventoryPipRoot->SetActive(affordable);
+}
+
+bool UIHUDController::PipNeedsMet() const {
+    return std::any_of(pipNeeds_.begin(), pipNeeds_.end(),
+                       [](const auto& n) { return GameData::GetBlockCount(n.first) >= n.second; });
 }
 
 void UIHUDController::UpdateBiomePip() {

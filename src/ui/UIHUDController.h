@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Object.h"
 #include "engine/SingleInstance.h"
@@ -117,6 +119,14 @@ private:
     void UpdateBiomePip();
     // What the last check lit, so that blocks arriving by the thousand do not check again.
     bool inventoryPipLit_ = false, biomePipLit_ = false;
+    // While the inventory dot is out: each kind of block some pickaxe can be upgraded with now and
+    // the least such an upgrade costs, kept from the last whole check for as long as the pickaxes
+    // and the prestige level stay as they were, so that new blocks compare a few counts.
+    std::vector<std::pair<BlockIndex, int32_t>> pipNeeds_;
+    bool pipNeedsKept_ = false;
+    uint32_t pipNeedsVersion_ = 0;
+    int32_t pipNeedsPrestige_ = 0;
+    bool PipNeedsMet() const;
 
     // FieldBand, for the screen size it was measured at.
     engine::Rect band_;

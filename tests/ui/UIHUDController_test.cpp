@@ -161,6 +161,35 @@ TEST_F(HUDTest, InventoryDotIgnoresPickaxesBoughtWithRunic) {
     EXPECT_FALSE(hud->inventoryPipRoot->activeSelf());
 }
 
+TEST_F(HUDTest, InventoryDotLightsWhenAnyKindReachesItsPriceAndSeesPickaxesUnlockedSince) {
+    auto lit = [this] { return hud->inventoryPipRoot->activeSelf(); };
+    // Wood at its cap; Stone owned at level 1 can go up at prestige 1 for 500 Stone.
+    PrestigeController::Level = 1;
+    GameData::pickaxeLevels[0] = 2;
+    GameData::pickaxesUnlocked[static_cast<size_t>(Pickaxe::Stone)] = true;
+    GameData::pickaxeLevels[static_cast<size_t>(Pickaxe::Stone)] = 1;
+    SetBlocks(BlockIndex::Stone, 499);
+    hud->UpdateBlockCallsToAction();
+    ASSERT_FALSE(lit());
+    GameData::AddBlockToInventory(BlockIndex::Dirt, 1000, true, 1);
+    EXPECT_FALSE(lit()) << "blocks of a kind no upgrade takes";
+    SetBlocks(BlockIndex::Stone, 500);  // arrived without the event, as a chest's blocks do
+    GameData::AddBlockToInventory(BlockIndex::Dirt, 1, true, 1);
+    EXPECT_TRUE(lit()) << "the next new block sees every kind";
+
+    SetBlocks(BlockIndex::Stone, 0);
+    GameData::OnBlockSpentEvent.Invoke();
+    ASSERT_FALSE(lit());
+    // A pickaxe unlocked since the last whole check, without any event, is counted at the next block.
+    PickaxeController::UnlockPickaxe(Pickaxe::Clay, false);
+    ASSERT_TRUE(PickaxeController::IsUpgradableNow(Pickaxe::Clay));
+    const BlockIndex clayBlock = PickaxeController::GetPurchaseBlock(Pickaxe::Clay);
+    ASSERT_NE(clayBlock, BlockIndex::Runic);
+    SetBlocks(clayBlock, PickaxeController::GetBlockCost(Pickaxe::Clay));
+    GameData::AddBlockToInventory(BlockIndex::Dirt, 1, true, 1);
+    EXPECT_TRUE(lit());
+}
+
 TEST_F(HUDTest, MapDotAtTheHighestBiomeFollowsPrestigeAlone) {
     GameData::biomesUnlocked.assign(17, true);
     BiomeController::SetBiome(Biomes::TheEnd, false, true, false);
