@@ -351,8 +351,13 @@ Routine InventoryPop::DoKillFeed(BlockIndex bIndex, int32_t number) {
     for (const auto& text : widget->textComponent)
         if (text) text->text = shown;
     if (widget->fadeGroup) widget->fadeGroup->alpha = 0;
-    // The line's own layout now; the root stacks its lines in its pass of this frame.
-    LayoutRebuilder::ForceRebuildLayoutImmediate(line.get());
+    // The line's own layout now; the root stacks its lines in its pass of this frame. All lines
+    // are copies of one template: one without layout groups of its own has nothing to lay out.
+    if (killfeedLayoutsOf_ != killfeedTemplate.get()) {
+        killfeedLayoutsOf_ = killfeedTemplate.get();
+        killfeedLineLayouts_ = !line->gameObject()->GetComponentsInChildren<LayoutGroup>(true).empty();
+    }
+    if (killfeedLineLayouts_) LayoutRebuilder::ForceRebuildLayoutImmediate(line.get());
     co_await NextFrame{};
 
     // The device may have turned since the spawn: the line goes under the root now in force.

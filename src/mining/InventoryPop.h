@@ -114,4 +114,7 @@ private:
     engine::RectTransform* Target(int32_t buttonIndex) const;
     engine::Routine PopWithDelay(std::string image, float delay);
     engine::Routine DoKillFeed(BlockIndex bIndex, int32_t number);
+    // Whether the lines of killfeedLayoutsOf_ hold layout groups, found on the first one spawned.
+    const engine::Template* killfeedLayoutsOf_ = nullptr;
+    bool killfeedLineLayouts_ = false;
 };
