@@ -106,11 +106,13 @@ void TimerController::Update() {
 
 void TimerController::Step() {
     // Callbacks may add timers and change callback lists: every index is checked against the
-    // current length.
+    // current length. Reading the clock takes a lock, so it is read once and again only after a
+    // timer's callbacks ran (they may take time or move the manual clock); between two timers
+    // the manual clock stands and the real one moves by a few nanoseconds.
+    float now = Now();
     for (size_t i = 0; i < g_stepOrder.size(); ++i) {
         TimerClass& t = *g_stepOrder[i];
         if (t.startDelay > 0) {
-            float now = Now();
             if (t.shouldUseRealSeconds) {
                 if (now < t.startDelay + t.lastRanDelayTime) continue;
             } else if (now < t.lastRanTime + ScaledInterval(t)) {
@@ -119,7 +121,6 @@ void TimerController::Step() {
             t.lastRanDelayTime = now;
         }
         if (!t.isRunning) continue;
-        float now = Now();
         bool due = t.shouldUseRealSeconds ? now >= t.interval + t.lastRanTime : now >= t.lastRanTime + ScaledInterval(t);
         if (!due) continue;
         t.lastRanTime = now;
@@ -130,5 +131,6 @@ void TimerController::Step() {
             // the list; it is never called.
             if (callback.IsLive()) callback();
         }
+        now = Now();
     }
 }

@@ -202,6 +202,8 @@ void Input::BeginFrame() {
     s.pointerEvents.clear();
 
     // Replay what was held back, in order; a channel that blocks again keeps its later events too.
+    // Most frames hold nothing back, and an empty deque still allocates.
+    if (s.deferred.empty()) return;
     std::deque<QueuedEvent> pending;
     pending.swap(s.deferred);
     std::vector<int> blocked;

@@ -47,6 +47,11 @@ bool MainThreadQueue::Enqueue(std::function<void()> action) {
 }
 
 void MainThreadQueue::Drain() {
+    {
+        // Most frames find nothing, and an empty deque still allocates.
+        std::lock_guard lock(Q().mutex);
+        if (Q().actions.empty()) return;
+    }
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard lock(Q().mutex);

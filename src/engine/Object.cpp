@@ -31,7 +31,7 @@ public:
             return;
         }
         entries_.insert(it, {id, c});
-        ++insertions_;
+        ++changes_;
     }
     void Erase(uint64_t id) {
         auto it = Find(id);
@@ -43,27 +43,35 @@ public:
         if (!hasGaps_) return;
         std::erase_if(entries_, [](const Entry& e) { return e.c == nullptr; });
         hasGaps_ = false;
+        ++changes_;
     }
     void Clear() {
         entries_.clear();
         hasGaps_ = false;
+        ++changes_;
     }
     // Calls step on each entry in order. One enabled during the pass takes its turn if it comes
-    // later in creation order; an insertion moves the entries, so the pass finds its place again.
+    // later in creation order. Only an insertion, a compaction or a clear moves the entries (an
+    // erase leaves a gap in place), and each is counted, so the pass walks the array by pointer
+    // and finds its place again by id only after one.
     template <class Step>
     void Run(Step step) {
-        uint64_t seen = insertions_;
-        for (size_t i = 0; i < entries_.size();) {
-            Entry e = entries_[i];
-            if (e.c) step(e.c);
-            if (insertions_ != seen) {
-                seen = insertions_;
-                i = static_cast<size_t>(std::upper_bound(entries_.begin(), entries_.end(), e.id,
-                                                         [](uint64_t id, const Entry& x) { return id < x.id; }) -
-                                        entries_.begin());
-            } else {
-                ++i;
+        uint64_t seen = changes_;
+        const Entry* at = entries_.data();
+        const Entry* end = at + entries_.size();
+        while (at != end) {
+            const Entry e = *at;
+            if (e.c) {
+                step(e.c);
+                if (changes_ != seen) {
+                    seen = changes_;
+                    at = std::upper_bound(entries_.data(), entries_.data() + entries_.size(), e.id,
+                                          [](uint64_t id, const Entry& x) { return id < x.id; });
+                    end = entries_.data() + entries_.size();
+                    continue;
+                }
             }
+            ++at;
         }
     }
 
@@ -76,7 +84,7 @@ private:
         return std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& x, uint64_t v) { return x.id < v; });
     }
     std::vector<Entry> entries_;
-    uint64_t insertions_ = 0;
+    uint64_t changes_ = 0;  // insertions, compactions and clears: the moves of the entries
     bool hasGaps_ = false;
 };
 
