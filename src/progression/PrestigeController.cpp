@@ -6,6 +6,7 @@
 #include "core/StandInCalls.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockCatalog.h"
+#include "mining/UIBiomeButton.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/Achievements.h"
 #include "progression/RecordsController.h"
@@ -19,13 +20,9 @@ void PrestigeController::SetPrestigeLevel(int32_t level) {
 }
 
 bool PrestigeController::CanPrestige(std::string& reasonKey) {
-    const auto unlocked = [](Biomes b) {
-        const auto i = static_cast<size_t>(engine::EnumToInt(b));
-        return i < GameData::biomesUnlocked.size() && GameData::biomesUnlocked[i];
-    };
     const char* failed = "";
     if (Level >= MaxLevel) failed = reasonKey_MaxLevel;
-    else if (!unlocked(Biomes::TheEnd)) failed = reasonKey_ReachEnd;
+    else if (!UIBiomeButton::IsUnlocked(Biomes::TheEnd)) failed = reasonKey_ReachEnd;
     else if (BiomeController::CurrentBiome().biomeLocation != Biomes::TheEnd) failed = reasonKey_EnterEnd;
     else if (!PickaxeController::IsUnlocked(Pickaxe::Endstone)) failed = reasonKey_UnlockPick;
     else if (PickaxeController::GetLevel(Pickaxe::Endstone) <= Level) failed = reasonKey_UpgradePick;
@@ -39,9 +36,7 @@ bool PrestigeController::CanPrestige() {
 }
 
 bool PrestigeController::ShowPrestige() {
-    const auto nether = static_cast<size_t>(engine::EnumToInt(Biomes::Nether));
-    return Level < MaxLevel &&
-           (Level > 0 || (nether < GameData::biomesUnlocked.size() && GameData::biomesUnlocked[nether]));
+    return Level < MaxLevel && (Level > 0 || UIBiomeButton::IsUnlocked(Biomes::Nether));
 }
 
 double PrestigeController::GetPrestigeCost(int32_t prestigeLevel) {
