@@ -181,7 +181,13 @@ void GameData::ProcessChestPendingQueue(std::function<void()> callback) {
     engine::MainThreadQueue::Enqueue([size, callback = std::move(callback)] {
         ChestController* chests = ChestController::instance();
         ChestAnimationNew* scene = chests ? chests->StartChestOpen(size, false, false) : nullptr;
-        if (scene && callback) scene->AddToCallback(callback);
+        // Another opening scene was up (or none can open here): the chest waits at the front of
+        // the queue, and that scene opens it when it ends, instead of the chest being lost.
+        if (!scene) {
+            chestPendingOpenQueue.push_front(size);
+            return;
+        }
+        if (callback) scene->AddToCallback(callback);
     });
 }
 

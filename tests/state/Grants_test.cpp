@@ -7,6 +7,7 @@
 
 #include "abilities/AbilityController.h"
 #include "abilities/Ability.h"
+#include "chests/ChestController.h"
 #include "chests/ChestDrops.h"
 #include "chests/ChestMemory.h"
 #include "core/StandInCalls.h"
@@ -166,6 +167,18 @@ TEST_F(GrantsTest, APendingChestLeavesTheQueueNowAndOpensAFrameLater) {
     GameData::ProcessChestPendingQueue([&called] { called = true; });
     Frames(2);
     EXPECT_FALSE(called) << "an empty queue opens nothing";
+}
+
+TEST_F(GrantsTest, APendingChestWaitsWhileAnotherOpeningIsUp) {
+    ChestController::instance()->StartChestOpen(ChestSize::silver, false, false);
+    GameData::chestPendingOpenQueue = {ChestSize::gold};
+    GameData::ProcessChestPendingQueue();
+    Frames(1);
+    EXPECT_EQ(Opened(ChestSize::gold), 0);
+    ASSERT_EQ(GameData::chestPendingOpenQueue.size(), 1u) << "the chest is not lost";
+    ASSERT_TRUE(tw::test::CloseChestOpening());
+    EXPECT_EQ(Opened(ChestSize::gold), 1);
+    EXPECT_TRUE(GameData::chestPendingOpenQueue.empty());
 }
 
 TEST_F(GrantsTest, AWheelSlicePaysItsOwnKindOnly) {
