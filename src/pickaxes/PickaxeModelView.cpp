@@ -1,6 +1,7 @@
 #include "pickaxes/PickaxeModelView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -33,6 +34,11 @@ engine::Renderer* GraphicOf(engine::GameObject* model) {
     return r && r->enabled() && r->sharedMaterial ? r : nullptr;
 }
 
+std::array<PickaxeModelView::PowerParts, engine::EnumCount<Pickaxe>()>& PowerPartsOf() {
+    static std::array<PickaxeModelView::PowerParts, engine::EnumCount<Pickaxe>()> parts{};
+    return parts;
+}
+
 engine::GameObject* BuildModel(Pickaxe p, engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create(std::string(engine::EnumName(p)) + "Pickaxe", parent);
     root->transform()->localPosition = PickaxeModelView::kRestPosition;
@@ -57,6 +63,7 @@ engine::GameObject* BuildModel(Pickaxe p, engine::Transform* parent) {
     auto* trigger = power->AddComponent<PickaxePowerParticleScript>();
     trigger->StateTrigger = {PickaxePowerController::PowerState::Active};
     trigger->FadeGUIOnLowQuality = true;
+    if (PickaxeModelView::PowerParts parts = PowerPartsOf()[static_cast<size_t>(p)]) parts(root);
     return root;
 }
 
@@ -91,6 +98,8 @@ void PickaxeModelView::OnDisable() {
     engine::Graphics::RemoveLayer(layer_);
     layer_ = -1;
 }
+
+void PickaxeModelView::SetPowerParts(Pickaxe p, PowerParts parts) { PowerPartsOf()[static_cast<size_t>(p)] = parts; }
 
 bool PickaxeModelView::Placement(engine::Rect& rect, float& angleDeg) {
     engine::GameObject* model = PickaxeScript::PickaxeInScene.get();

@@ -8,6 +8,7 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "pickaxes/Pickaxe.h"
 
 class PickaxeModelView : public engine::Component {
 public:
@@ -28,6 +29,10 @@ public:
 
     // Every pickaxe's model template.
     static void RegisterModels();
+    // What a pickaxe's own power adds to its model, called on the plain model as each copy is
+    // built (the powers' registration sets them); none leaves the plain model.
+    using PowerParts = void (*)(engine::GameObject* model);
+    static void SetPowerParts(Pickaxe p, PowerParts parts);
     // The rectangle (screen pixels, origin top-left) and the angle the model in the scene is
     // drawn at; false when no model shows.
     static bool Placement(engine::Rect& rect, float& angleDeg);

@@ -1,0 +1,82 @@
+// The special pickaxes' powers in the window: a pickaxe equipped, its power charged by clicks on
+// the block, and what the power shows while it runs.
+#include <gtest/gtest.h>
+
+#include "WindowTest.h"
+#include "mining/BlockLevelManager.h"
+#include "mining/BootedGame.h"
+#include "mining/TapClickArea.h"
+#include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxeGO_Controller.h"
+#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxeScript.h"
+#include "state/GameData.h"
+#include "state/StatController.h"
+
+namespace {
+
+using PPC = PickaxePowerController;
+using PS = PPC::PowerState;
+
+class PowersWindowTest : public tw::test::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+        Step(30);
+    }
+    void Equip(Pickaxe p) {
+        GameData::pickaxesUnlocked[static_cast<size_t>(p)] = true;
+        GameData::pickaxeLevels[static_cast<size_t>(p)] = 1;
+        PickaxeGO_Controller::setActivePickaxe(p, true, false, true);
+        Step(90);
+        ASSERT_EQ(PickaxeController::ActivePickaxe, p);
+    }
+    // Clicks on the block, each breaking it, until the power runs.
+    void ChargeByClicks() {
+        StatController::UpdatePlayerStat(Stat::ActiveDamage, Stat::ActiveDamage, 1e6f);
+        const engine::Vector2 c = TapClickArea::BlockRect().center();
+        for (int i = 0; i < 60 && PPC::CurrentPowerState() != PS::Active; ++i)
+            ClickAt(static_cast<int>(c.x), static_cast<int>(c.y));
+        StatController::RemoveStatModifier(Stat::ActiveDamage, Stat::ActiveDamage);
+        ASSERT_EQ(PPC::CurrentPowerState(), PS::Active);
+    }
+    int Breaks() const { return breaks_; }
+    void CountBreaks() {
+        BlockLevelManager::Instance->OnBlockBreak.Add(
+            engine::Delegate<void(BlockIndex)>::Keyed(this, 1, [this](BlockIndex) { ++breaks_; }));
+    }
+
+private:
+    int breaks_ = 0;
+};
+
+TEST_F(PowersWindowTest, DivineShootsItsLasersAndBreaksOnItsOwnThenTalliesTheKillFeed) {
+    Equip(Pickaxe::Divine);
+    ChargeByClicks();
+    CountBreaks();
+    Seconds(3.5);
+    EXPECT_GE(Breaks(), 4) << "breaking on its own, faster";
+    EXPECT_FALSE(PickaxeScript::ShouldTrackSwinging);
+    Shot("power-divine-lasers.png");
+    PPC::CurrentDuration = 0;  // ends at the meter's next tick
+    Seconds(2.0);
+    Shot("power-divine-kill-feed.png");
+    Seconds(1.5);
+    EXPECT_TRUE(PickaxeScript::ShouldTrackSwinging);
+}
+
+TEST_F(PowersWindowTest, CursedRaisesItsSkullOverTheDarkenedBlockAndBreaksFaster) {
+    GameData::AddBlockToInventory(BlockIndex::CursedBook, 20, false, 0);
+    Equip(Pickaxe::Cursed);
+    ChargeByClicks();
+    CountBreaks();
+    Seconds(1.5);
+    Shot("power-cursed-skull.png");
+    Seconds(2.0);
+    EXPECT_GE(Breaks(), 3);
+    EXPECT_TRUE(PickaxeScript::ShouldTrackSwinging) << "back once the skull faded";
+    Shot("power-cursed-breaking.png");
+}
+
+} // namespace
