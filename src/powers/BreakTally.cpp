@@ -1,16 +1,8 @@
 #include "powers/BreakTally.h"
 
-#include "engine/Delegate.h"
-
 void BreakTally::Listen(bool on) {
-    const engine::Delegate<void(BlockIndex)> handler(this, &BreakTally::Track);
-    if (BlockLevelManager* old = listened_.get()) old->OnBlockBreak.Remove(handler);
-    listened_ = {};
-    if (!on) return;
-    if (BlockLevelManager* field = BlockLevelManager::Instance.get()) {
-        field->OnBlockBreak.Add(handler);
-        listened_ = engine::Handle<BlockLevelManager>(field);
-    }
+    if (on) breaks_.Start(engine::Delegate<void(BlockIndex)>(this, &BreakTally::Track));
+    else breaks_.Stop();
 }
 
 void BreakTally::Track(BlockIndex block) {

@@ -1,16 +1,11 @@
 #pragma once
 // The tally of the blocks broken while it listens to the mining field, each counted at the yield of
-// its break's moment, and shown as kill-feed lines. Its owner stops it listening when destroyed.
-#include "engine/Object.h"
+// its break's moment, and shown as kill-feed lines. It stops listening when its owner goes.
 #include "mining/BlockLevelManager.h"
+#include "powers/FieldListener.h"
 
 class BreakTally {
 public:
-    BreakTally() = default;
-    BreakTally(const BreakTally&) = delete;
-    BreakTally& operator=(const BreakTally&) = delete;
-    ~BreakTally() { Listen(false); }
-
     // Listens to the field in play from now on (or no more); listening again is not counting twice.
     void Listen(bool on);
     void Track(BlockIndex block);
@@ -20,5 +15,5 @@ public:
     BlockLevelManager::BlockCounts counts;
 
 private:
-    engine::Handle<BlockLevelManager> listened_;
+    FieldListener<BlockIndex> breaks_{&BlockLevelManager::OnBlockBreak};
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Animation.h"
+#include "engine/Components.h"
 #include "engine/Resources.h"
 #include "mining/BlockLevelManager.h"
 #include "pickaxes/PickaxeModelView.h"
@@ -11,7 +12,11 @@
 #include "powers/CursedPickaxeScript.h"
 #include "powers/DivinePickaxeScript.h"
 #include "powers/ExponentialBlockBreakEffect.h"
+#include "powers/PotOfGoldPickaxeScript.h"
 #include "powers/PowerShape.h"
+#include "powers/PumpkinPickaxeScript.h"
+#include "powers/YoggPickaxeScript.h"
+#include "powers/glassPickaxe.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -99,9 +104,70 @@ void CursedParts(GameObject* model) {
     cursed->CursedEffectToInstantiate = haze;
 }
 
+// ---- Block-changing powers ----
+constexpr engine::Color kRainbow[] = {{0.9f, 0.2f, 0.2f, 0.8f}, {1, 0.6f, 0.1f, 0.8f}, {1, 0.95f, 0.2f, 0.8f},
+                                      {0.3f, 0.85f, 0.3f, 0.8f}, {0.2f, 0.5f, 1, 0.8f}, {0.55f, 0.3f, 0.9f, 0.8f}};
+
+void PotOfGoldParts(GameObject* model) {
+    auto* pot = model->AddComponent<PotOfGoldPickaxeScript>();
+    auto rainbow = std::make_shared<engine::Template>();
+    rainbow->build = [](engine::Transform* parent) {
+        GameObject* root = GameObject::Create("Rainbow", parent);
+        root->transform()->localPosition = kOverBlock + Vector3{0, 1.15f, 0};
+        for (size_t i = 0; i < std::size(kRainbow); ++i) {
+            GameObject* band = GameObject::Create("Band" + std::to_string(i), root->transform());
+            band->transform()->localPosition = {0, -0.09f * static_cast<float>(i), 0};
+            auto* shape = band->AddComponent<PowerShape>();
+            shape->color = kRainbow[i];
+            shape->size = {2.2f - 0.12f * static_cast<float>(i), 0.09f};
+        }
+        return root;
+    };
+    pot->rainbowObjectToSpawnInToRotate = rainbow;
+}
+
+// A light shown as a shape whose opacity follows it.
+engine::Light* LitShape(GameObject* parent, const std::string& name, Vector3 at, engine::Color color, engine::Vector2 size,
+                        float fullIntensity) {
+    PowerShape* shape = Shape(parent, name, at, color, size);
+    auto* light = shape->gameObject()->AddComponent<engine::Light>();
+    auto* look = shape->gameObject()->AddComponent<PowerLightLook>();
+    look->light = light;
+    look->shape = shape;
+    look->fullIntensity = fullIntensity;
+    look->maxAlpha = color.a;
+    return light;
+}
+
+void PumpkinParts(GameObject* model) {
+    auto* pumpkin = model->AddComponent<PumpkinPickaxeScript>();
+    GameObject* night = GameObject::Create("Night", model->transform());
+    night->transform()->localPosition = kOverBlock;
+    // The moon waits below the screen and rises to above the block; its light falls on the whole
+    // field as a blue veil.
+    pumpkin->moonStartPosition = -4.5f;
+    pumpkin->moonEndPosition = 1.55f;
+    GameObject* moon = Shape(night, "Moon", {0, pumpkin->moonStartPosition, 0}, {0.95f, 0.95f, 0.8f, 1}, {0.5f, 0.5f})->gameObject();
+    pumpkin->moonObject = moon;
+    pumpkin->moonLight = LitShape(night, "MoonLight", {}, {0.05f, 0.08f, 0.3f, 0.45f}, {4.0f, 6.0f}, pumpkin->moonLightMaxIntensity);
+    pumpkin->fogObject = Shape(night, "Fog", {0, pumpkin->fogStartPosition, 0}, {0.75f, 0.8f, 0.85f, 0.45f}, {3.2f, 1.4f})->gameObject();
+    pumpkin->pickaxeLight = LitShape(model, "PickaxeLight", {}, {1, 0.55f, 0.1f, 0.35f}, {0.9f, 0.9f}, pumpkin->pickaxeLightMaxIntensity);
+}
+
+void YoggParts(GameObject* model) { model->AddComponent<YoggPickaxeScript>(); }
+
+void GlassParts(GameObject* model) {
+    auto* glass = model->AddComponent<glassPickaxe>();
+    glass->glassBreakTexture = "Textures/Pickaxes/pickaxe_Glass_shattered";
+}
+
 } // namespace
 
 void PowerModelParts::Register() {
     PickaxeModelView::SetPowerParts(Pickaxe::Divine, DivineParts);
     PickaxeModelView::SetPowerParts(Pickaxe::Cursed, CursedParts);
+    PickaxeModelView::SetPowerParts(Pickaxe::Potofgold, PotOfGoldParts);
+    PickaxeModelView::SetPowerParts(Pickaxe::Pumpkin, PumpkinParts);
+    PickaxeModelView::SetPowerParts(Pickaxe::Yogg, YoggParts);
+    PickaxeModelView::SetPowerParts(Pickaxe::Glass, GlassParts);
 }

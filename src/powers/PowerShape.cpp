@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/Components.h"
 #include "engine/Render.h"
 #include "mining/TapClickArea.h"
 
@@ -108,4 +109,10 @@ void PowerShape::DrawAll(engine::DrawList& list) {
         cmd.text = s->sprite;
         cmd.rotationDeg = -std::atan2(ax.y, ax.x) * engine::Mathf::Rad2Deg;
     }
+}
+
+void PowerLightLook::Update() {
+    if (!shape) return;
+    const float lit = light && fullIntensity > 0 ? std::clamp(light->intensity / fullIntensity, 0.0f, 1.0f) : 0.0f;
+    shape->color.a = maxAlpha * lit;
 }

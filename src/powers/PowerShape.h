@@ -12,6 +12,7 @@
 
 namespace engine {
 class DrawList;
+class Light;
 }
 
 class PowerShape : public engine::Component {
@@ -43,4 +44,16 @@ public:
 
 protected:
     bool WantsUpdate() const override { return false; }
+};
+
+// Shows a light the way the placeholder art can: its shape's opacity follows the light's
+// intensity (none dark, maxAlpha at fullIntensity and above).
+class PowerLightLook : public engine::Component {
+public:
+    engine::Handle<engine::Light> light;
+    engine::Handle<PowerShape> shape;
+    float fullIntensity = 1.0f;
+    float maxAlpha = 0.5f;
+
+    void Update() override;
 };

@@ -4,6 +4,7 @@
 
 #include "WindowTest.h"
 #include "mining/BlockLevelManager.h"
+#include "events/EventController.h"
 #include "mining/BootedGame.h"
 #include "mining/TapClickArea.h"
 #include "pickaxes/PickaxeController.h"
@@ -77,6 +78,30 @@ TEST_F(PowersWindowTest, CursedRaisesItsSkullOverTheDarkenedBlockAndBreaksFaster
     EXPECT_GE(Breaks(), 3);
     EXPECT_TRUE(PickaxeScript::ShouldTrackSwinging) << "back once the skull faded";
     Shot("power-cursed-breaking.png");
+}
+
+TEST_F(PowersWindowTest, PumpkinBringsTheNightWithItsMoonAndFogAndPotOfGoldItsRainbow) {
+    EventController::ACTIVE_SEASON = SpecialEvent::Halloween;
+    Equip(Pickaxe::Pumpkin);
+    ChargeByClicks();
+    Seconds(1.5);
+    EXPECT_FALSE(PickaxeScript::ShouldTrackSwinging);
+    Shot("power-pumpkin-night.png");
+    PPC::CurrentDuration = 0;
+    Seconds(2.5);
+    EXPECT_TRUE(PickaxeScript::ShouldTrackSwinging);
+
+    PPC::SetState(PS::CooldownComplete);  // the wait skipped: ready again at the next tick
+    EventController::ACTIVE_SEASON = SpecialEvent::Lucky;
+    Equip(Pickaxe::Potofgold);
+    ChargeByClicks();
+    Seconds(1.0);
+    const int32_t clovers = GameData::GetBlockCount(BlockIndex::Clover);
+    const engine::Vector2 c = TapClickArea::BlockRect().center();
+    ClickAt(static_cast<int>(c.x), static_cast<int>(c.y));
+    EXPECT_GT(GameData::GetBlockCount(BlockIndex::Clover), clovers) << "a clover for the block";
+    Seconds(1.0);
+    Shot("power-pot-of-gold-rainbow.png");
 }
 
 } // namespace
