@@ -166,23 +166,26 @@ void MainScreen::RegisterTemplates() {
     Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::UIHUDController), BuildHUD);
 }
 
-UIScreenManager::UIScreen* MainScreen::ShowOverScreens(UIScreenManager* manager, const std::string& name) {
+UIScreenManager::UIScreen* MainScreen::ShowHUDScreen(UIScreenManager* manager, const std::string& name) {
     if (!manager) return nullptr;
     manager->Show(name);
     UIScreen* screen = manager->LoadedScreen(name);
     if (!screen) return nullptr;
-    // Over the screens of the UI root, below the modal layers, the click blocker and the over-layer.
+    // Beside the UI root rather than in it, so that the HUD keeps the whole screen when the root
+    // narrows in landscape; and below it, so that the menus and modals the root shows draw over
+    // the HUD, as they do when the HUD is one of the root's own screens. Each new one goes under
+    // those placed before it.
     RectTransform* uiRoot = manager->uiRoot.get();
     if (RectTransform* canvasRoot = uiRoot ? uiRoot->parentRect() : nullptr) {
         RectTransform* rt = RectOf(screen->gameObject());
         rt->SetParent(canvasRoot, false);
-        rt->SetSiblingIndex(uiRoot->GetSiblingIndex() + 1);
+        rt->SetSiblingIndex(0);
     }
     return screen;
 }
 
 UIHUDController* MainScreen::CreateHUD(UIScreenManager* manager) {
-    UIScreen* screen = ShowOverScreens(manager, ScreenNames::UIHUDController);
+    UIScreen* screen = ShowHUDScreen(manager, ScreenNames::UIHUDController);
     return screen ? screen->GetComponent<UIHUDController>() : nullptr;
 }
 
@@ -204,7 +207,7 @@ void MainScreen::BuildSceneUI() {
     // The subsystems' strips, each placed under the HUD (nothing for one not registered).
     for (const char* strip : {ScreenNames::UIAbilityScreen, ScreenNames::UIBuffStrip, ScreenNames::BossQuestPanel,
                               ScreenNames::ChestDiscoverPanel})
-        ShowOverScreens(manager, strip);
+        ShowHUDScreen(manager, strip);
     // The legacy frame first: it lays out the rectangles the others read when they start.
     GameObject* gui = GameObject::Create("GUI");
     gui->AddComponent<mainGUI>();

@@ -19,12 +19,12 @@ public:
     // resources).
     static void RegisterTemplates();
     // The whole screen layer of the main scene: the screen watcher (once), templates, the main
-    // canvas showing "Main", the HUD placed over the screens (below the modal layers), the "GUI"
+    // canvas showing "Main", the HUD placed under the screens of the UI root, the "GUI"
     // object and the legacy popup queue.
     static void BuildSceneUI();
-    // Shows the HUD through the manager and puts it over the screens.
+    // Shows the HUD through the manager and puts it under the menus and modals.
     static UIHUDController* CreateHUD(UIScreenManager* manager);
-    // Shows a HUD screen through the manager and puts it over the screens, right above the UI
-    // root (so below the HUD shown before it); null when no template is registered under the name.
-    static UIScreenManager::UIScreen* ShowOverScreens(UIScreenManager* manager, const std::string& name);
+    // Shows a HUD screen through the manager and puts it on the canvas under the UI root's screens
+    // (and under the HUD screens shown before it); null when no template is registered under the name.
+    static UIScreenManager::UIScreen* ShowHUDScreen(UIScreenManager* manager, const std::string& name);
 };

@@ -9,7 +9,7 @@ namespace ScreenNames {
 // The main screen under every menu, and the HUD over it.
 inline constexpr const char* Main = "Main";
 inline constexpr const char* UIHUDController = "UIHUDController";
-// The HUD's strips that subsystems add over the screens, shown with the HUD when registered.
+// The HUD's strips that subsystems add beside the HUD, shown with it when registered.
 inline constexpr const char* UIAbilityScreen = "UIAbilityScreen";
 inline constexpr const char* UIBuffStrip = "UIBuffStrip";
 inline constexpr const char* BossQuestPanel = "BossQuestPanel";
