@@ -3,7 +3,9 @@
 #include "engine/Components.h"
 #include "engine/Object.h"
 #include "engine/Camera.h"
+#include "engine/ScreenOverlay.h"
 #include "fx/CameraController.h"
+#include "fx/CameraEffect.h"
 #include "fx/FadeGUI.h"
 #include "fx/cameraAnimation.h"
 #include "fx/MasterLightScript.h"
@@ -18,6 +20,13 @@ void BuildCameras() {
     go->transform()->localPosition = engine::CameraView{}.position;
     auto* camera = go->AddComponent<engine::Camera>();
     go->AddComponent<cameraAnimation>();
+    // The camera's looks: the grey scale's strength, off until a power wants it (the camera effect
+    // draws it).
+    auto* gray = engine::GameObject::Create("GrayScaleEffect", go->transform())->AddComponent<engine::ScreenOverlay>();
+    gray->look = "GrayScale";
+    gray->tint = engine::Color::Clear();
+    gray->set_enabled(false);
+    go->AddComponent<CameraEffect>()->GrayScaleScript = gray;
     CameraController::Create(engine::GameObject::Create("CameraController"),
                              {{.CameraTypeAssigned = CameraController::CameraType::Main, .CameraInstance = camera}});
 }
@@ -39,6 +48,9 @@ void BuildMainScene() {
 
 void ResetState() {
     FadeGUI::Instance.Reset();
+    CameraEffect::Instance.Reset();
+    CameraEffect::ShouldEnableGlitch = false;
+    CameraEffect::ShouldEnablePaperEffect = false;
     CameraController::Instance.Reset();
     MasterLightScript::hasLoadSceneShadows = false;
     MasterLightScript::loadSceneShadows = false;

@@ -5,10 +5,14 @@
 
 #include "engine/Animation.h"
 #include "engine/Components.h"
+#include "engine/ParticleSystem.h"
+#include "mining/TapClickArea.h"
 #include "engine/Resources.h"
 #include "mining/BlockLevelManager.h"
 #include "pickaxes/PickaxeModelView.h"
 #include "pickaxes/PickaxePowerObjectScript.h"
+#include "pickaxes/PickaxeController.h"
+#include "powers/CircadianPickaxeScript.h"
 #include "powers/CursedPickaxeScript.h"
 #include "powers/DivinePickaxeScript.h"
 #include "powers/ExponentialBlockBreakEffect.h"
@@ -16,6 +20,10 @@
 #include "powers/PowerShape.h"
 #include "powers/PumpkinPickaxeScript.h"
 #include "powers/YoggPickaxeScript.h"
+#include "powers/GlitchPickaxeScript.h"
+#include "powers/TimePickaxeScript.h"
+#include "powers/TridentPickaxeEffect.h"
+#include "powers/UnstablePickaxeScript.h"
 #include "powers/glassPickaxe.h"
 
 using engine::GameObject;
@@ -52,7 +60,8 @@ constexpr float kDivineIntroSeconds = 1.0f, kDivineLaserCue = 0.4f;
 
 void DivineParts(GameObject* model) {
     OwnBreaking(model);
-    auto* divine = model->AddComponent<DivinePickaxeScript>();
+    // On an object of its own: its end cancels every tween of its object, never the model's.
+    auto* divine = GameObject::Create("DivinePower", model->transform())->AddComponent<DivinePickaxeScript>();
     auto* player = model->AddComponent<engine::Animation>();
     player->playAutomatically = false;
     auto intro = std::make_shared<engine::AnimationClip>();
@@ -161,13 +170,94 @@ void GlassParts(GameObject* model) {
     glass->glassBreakTexture = "Textures/Pickaxes/pickaxe_Glass_shattered";
 }
 
+// ---- Time and world powers ----
+PowerShape* Picture(GameObject* parent, const std::string& name, Vector3 at, const std::string& sprite, float size) {
+    PowerShape* shape = Shape(parent, name, at, {1, 1, 1, 1}, {size, size});
+    shape->sprite = sprite;
+    return shape;
+}
+
+GameObject* BuildClockIcon(engine::Transform* parent) {
+    GameObject* icon = GameObject::Create("ClockIcon", parent);
+    icon->transform()->localPosition = {0, 1.1f, 0};
+    auto* script = icon->AddComponent<TimePickaxeClockIconScript>();
+    Picture(icon, "Face", {}, PickaxeController::PowIconPath(Pickaxe::Time, false), 0.12f);
+    script->ClockHandToTurn = Picture(icon, "Hand", {}, PickaxeController::PowIconPath(Pickaxe::Time, true), 0.12f)->transform();
+    // Long enough for the show in slow motion, then the icon goes.
+    engine::Object::Destroy(icon, 6.0f);
+    return icon;
+}
+
+void TimeParts(GameObject* model) { model->AddComponent<TimePickaxeScript>()->TimeScaleToUse = 0.3f; }
+
+void UnstableParts(GameObject* model) {
+    // On an object of its own: its reset cancels every tween of its object, never the model's.
+    auto* unstable = GameObject::Create("UnstablePower", model->transform())->AddComponent<UnstablePickaxeScript>();
+    PowerShape* fast = Shape(model, "SpeedUp", kOverBlock + Vector3{0, -1.2f, 0}, {1, 0.35f, 0.2f, 0.6f}, {2.4f, 0.12f});
+    PowerShape* slow = Shape(model, "SlowDown", kOverBlock + Vector3{0, -1.2f, 0}, {0.3f, 0.6f, 1, 0.6f}, {2.4f, 0.12f});
+    fast->gameObject()->SetActive(false);
+    slow->gameObject()->SetActive(false);
+    unstable->SpeedUpEffect = fast->gameObject();
+    unstable->SlowDownEffect = slow->gameObject();
+}
+
+void CircadianParts(GameObject* model) {
+    auto* circadian = model->AddComponent<CircadianPickaxeScript>();
+    GameObject* clock = GameObject::Create("Clock", model->transform());
+    clock->transform()->localPosition = kOverBlock + Vector3{0, 0.35f, 0};
+    circadian->ClockObject = clock->transform();
+    circadian->ClockBackgroundTransform = Picture(clock, "Face", {}, PickaxeController::PowIconPath(Pickaxe::Circadian, false), 1.0f)->transform();
+    clock->SetActive(false);
+}
+
+void GlitchParts(GameObject* model) {
+    auto* glitch = model->AddComponent<GlitchPickaxeScript>();
+    auto* player = model->GetComponent<engine::Animation>();
+    if (!player) player = model->AddComponent<engine::Animation>();
+    player->playAutomatically = false;
+    engine::Handle<GlitchPickaxeScript> h(glitch);
+    auto clip = [&](const char* name, float length, const char* event, void (GlitchPickaxeScript::*call)()) {
+        auto c = std::make_shared<engine::AnimationClip>();
+        c->length = length;
+        if (event) c->AddEvent({.time = length, .functionName = event, .call = [h, call] {
+                                    if (h) (h.get()->*call)();
+                                }});
+        player->AddClip(c, name);
+    };
+    // The intro leads into the loop, and each pass of the loop asks whether the power is over.
+    clip("GlitchIntro", 0.5f, "PlayLoopAnimation", &GlitchPickaxeScript::PlayLoopAnimation);
+    clip("GlitchLoop", 1.0f, "LoopAnimationCheckIn", &GlitchPickaxeScript::LoopAnimationCheckIn);
+    clip("GlitchOutro", 0.5f, nullptr, nullptr);
+    player->GetClip("GlitchLoop")->wrapMode = engine::WrapMode::Loop;
+    glitch->AnimationPickaxePower = player;
+    glitch->GlitchIntroAnimation = "GlitchIntro";
+    glitch->GlitchLoopAnimation = "GlitchLoop";
+    glitch->GlitchOutroAnimation = "GlitchOutro";
+}
+
+void TridentParts(GameObject* model) {
+    auto* trident = model->AddComponent<TridentPickaxeEffect>();
+    GameObject* bubbles = GameObject::Create("TridentBubbles", model->transform());
+    auto* emitter = bubbles->AddComponent<engine::ParticleEmitter>();
+    emitter->particleCount = 16;
+    bubbles->AddComponent<engine::ParticleAnimator>()->colorAnimation = {{0.6f, 0.85f, 1, 0.9f}, {0.3f, 0.6f, 1, 0.5f}, {1, 1, 1, 0}};
+    bubbles->AddComponent<engine::ParticleRenderer>()->area = TapClickArea::BlockRect();
+    trident->tridentPickaxeParticleSystems.emplace_back(emitter);
+}
+
 } // namespace
 
 void PowerModelParts::Register() {
+    engine::Resources::RegisterTemplate(TimePickaxeScript::kClockIconPath, BuildClockIcon);
     PickaxeModelView::SetPowerParts(Pickaxe::Divine, DivineParts);
     PickaxeModelView::SetPowerParts(Pickaxe::Cursed, CursedParts);
     PickaxeModelView::SetPowerParts(Pickaxe::Potofgold, PotOfGoldParts);
     PickaxeModelView::SetPowerParts(Pickaxe::Pumpkin, PumpkinParts);
     PickaxeModelView::SetPowerParts(Pickaxe::Yogg, YoggParts);
     PickaxeModelView::SetPowerParts(Pickaxe::Glass, GlassParts);
+    PickaxeModelView::SetPowerParts(Pickaxe::Time, TimeParts);
+    PickaxeModelView::SetPowerParts(Pickaxe::Unstable, UnstableParts);
+    PickaxeModelView::SetPowerParts(Pickaxe::Circadian, CircadianParts);
+    PickaxeModelView::SetPowerParts(Pickaxe::Glitch, GlitchParts);
+    PickaxeModelView::SetPowerParts(Pickaxe::Trident, TridentParts);
 }

@@ -5,6 +5,9 @@
 #include "WindowTest.h"
 #include "mining/BlockLevelManager.h"
 #include "events/EventController.h"
+#include "engine/Time.h"
+#include "fx/CameraEffect.h"
+#include "mining/BiomeController.h"
 #include "mining/BootedGame.h"
 #include "mining/TapClickArea.h"
 #include "pickaxes/PickaxeController.h"
@@ -102,6 +105,37 @@ TEST_F(PowersWindowTest, PumpkinBringsTheNightWithItsMoonAndFogAndPotOfGoldItsRa
     EXPECT_GT(GameData::GetBlockCount(BlockIndex::Clover), clovers) << "a clover for the block";
     Seconds(1.0);
     Shot("power-pot-of-gold-rainbow.png");
+}
+
+TEST_F(PowersWindowTest, TimeSlowsTheGreyedMineUnderItsClockAndCircadianSpinsItsFace) {
+    Equip(Pickaxe::Time);
+    ChargeByClicks();
+    Seconds(2.5);
+    EXPECT_LT(engine::Time::timeScale, 1.0f) << "slow motion";
+    ASSERT_NE(CameraEffect::Instance.get(), nullptr);
+    EXPECT_TRUE(CameraEffect::Instance->GrayScaleOn()) << "greyed";
+    EXPECT_GT(CameraEffect::Instance->GrayScaleStrength(), 0.4f);
+    Shot("power-time-slow-motion.png");
+    PPC::CurrentDuration = 0;
+    Wait(3.0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.0f);
+
+    PPC::SetState(PS::CooldownComplete);
+    Equip(Pickaxe::Circadian);
+    ChargeByClicks();
+    Seconds(1.5);
+    Shot("power-circadian-clock.png");
+}
+
+TEST_F(PowersWindowTest, GlitchJumpsThroughBiomesAndComesBack) {
+    const Biomes start = BiomeController::CurrentBiome().biomeLocation;
+    Equip(Pickaxe::Glitch);
+    ChargeByClicks();
+    Seconds(3.5);
+    Shot("power-glitch-biome.png");
+    PPC::CurrentDuration = 0;
+    Seconds(1.5);
+    EXPECT_EQ(BiomeController::CurrentBiome().biomeLocation, start);
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(AcceleratingBreakersTest, ALowerTopSpeedClampsTheNextStepAndShowingTheObj
 TEST_F(AcceleratingBreakersTest, DivineBreaksFasterUntilTheEndThenTalliesEveryBreakWithItsYield) {
     StatController::UpdatePlayerStat(Stat::BlockAdder, Stat::BlockAdder, 2.0f);  // three blocks a break
     engine::GameObject* model = Model(Pickaxe::Divine);
-    auto* divine = model->GetComponent<DivinePickaxeScript>();
+    auto* divine = model->GetComponentInChildren<DivinePickaxeScript>();
     ASSERT_NE(divine, nullptr);
     EXPECT_FALSE(PPC::InstantBlockBreakEnabled) << "the Divine breaks in its own way";
     ASSERT_EQ(divine->DivineLaserLineRenderers.size(), 3u);

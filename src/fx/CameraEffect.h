@@ -1,0 +1,51 @@
+#pragma once
+// The main camera's look switches: the grey-scale look (a screen overlay with a strength, faded
+// over time) and the glitch and paper-drawing flags that powers set. Until the image-effect pack
+// arrives, grey scale is a grey veil over the mining field (under the HUD and the screens) and the
+// two filters are kept as flags only.
+#include <cstdint>
+
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/ScreenOverlay.h"
+#include "engine/SingleInstance.h"
+
+class CameraEffect : public engine::Component {
+public:
+    static constexpr const char* kStrength = "_Strength";
+    // Over the block and the pickaxe, under the HUD and the screens.
+    static constexpr int kVeilLayerOrder = 114;
+
+    static inline engine::SingleInstance<CameraEffect> Instance;
+    // Wanted by the powers, kept across cameras.
+    static inline bool ShouldEnableGlitch = false;
+    static inline bool ShouldEnablePaperEffect = false;
+
+    engine::Handle<engine::ScreenOverlay> GrayScaleScript;
+
+    void SetGlitchEffect(bool enable);
+    void SetPaperEffect(bool enable);
+    void CheckCameraEffect() {}
+    // Grey scale on at full strength for the fade-in, held `duration` real seconds, then faded out
+    // and switched off; the target plays no part.
+    void BlackAndWhite(float fadeinDuration, float duration, float fadeoutDuration, float effectTarget);
+    // Grey scale on, its strength moved over `duration` real seconds; left on unless told.
+    void FadeGrayScale(float originValue, float endValue, float duration, bool shouldDisableAtTheEnd);
+    float GrayScaleStrength() const;
+    bool GrayScaleOn() const;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    bool WantsUpdate() const override { return false; }
+
+private:
+    engine::Routine Fade(float from, float to, float duration, bool disableAtEnd);
+    engine::Routine Flash(float in, float duration, float out);
+    void SetStrength(float s);
+    uint64_t grayRoutine_ = 0;
+    int layer_ = -1;
+};
