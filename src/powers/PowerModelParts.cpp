@@ -20,7 +20,11 @@
 #include "powers/PowerShape.h"
 #include "powers/PumpkinPickaxeScript.h"
 #include "powers/YoggPickaxeScript.h"
+#include "pickaxes/PickaxePowerHelper.h"
+#include "pickaxes/TouchPickHelper.h"
 #include "powers/GlitchPickaxeScript.h"
+#include "powers/SunDialScript.h"
+#include "powers/TurbinePickaxeScript.h"
 #include "powers/TimePickaxeScript.h"
 #include "powers/TridentPickaxeEffect.h"
 #include "powers/UnstablePickaxeScript.h"
@@ -245,9 +249,67 @@ void TridentParts(GameObject* model) {
     trident->tridentPickaxeParticleSystems.emplace_back(emitter);
 }
 
+// ---- Tap-spun dials ----
+// A wheel that turns with its dial, shown as a picture; every tap or swing speeds the dial up and
+// the end of its spin shuts it down.
+void WireDial(TapSpunDial* dial, GameObject* wheel) {
+    dial->RotateOverTimeInstance = wheel->AddComponent<RotateOverTime>();
+    auto* taps = dial->gameObject()->AddComponent<TouchPickHelper>();
+    engine::Handle<TapSpunDial> h(dial);
+    taps->OnTouchSwingHit.AddListener(engine::Action::Keyed(dial, 1, [h] {
+        if (h) h->IncreaseSpeed();
+    }));
+    taps->StartListening();
+    dial->OnSpinComplete.AddListener(engine::Action::Keyed(dial, 2, [h] {
+        if (h) h->ShutdownSunDial();
+    }));
+}
+
+void TurbineParts(GameObject* model) {
+    OwnBreaking(model);
+    GameObject* wheel = GameObject::Create("Turbine", model->transform());
+    wheel->transform()->localPosition = {0.1f, 0.95f, 0};
+    auto* turbine = model->AddComponent<TurbinePickaxeScript>();
+    turbine->ThreeTurbine = Picture(wheel, "ThreeTurbine", {}, PickaxeController::PowIconPath(Pickaxe::Turbine, false), 0.55f)->gameObject();
+    turbine->FourTurbine = Picture(wheel, "FourTurbine", {}, PickaxeController::PowIconPath(Pickaxe::Turbine, true), 0.55f)->gameObject();
+    WireDial(turbine, wheel);
+    // Each power spins the same wheel again.
+    auto* helper = model->AddComponent<PickaxePowerHelper>();
+    engine::Handle<TurbinePickaxeScript> h(turbine);
+    helper->OnPickaxePowerActive.AddListener(engine::Action::Keyed(turbine, 3, [h] {
+        if (!h) return;
+        if (h->RotateOverTimeInstance) h->RotateOverTimeInstance->set_enabled(true);
+        h->StartSunDial();
+    }));
+}
+
+// Made by the Solar power's spend: it starts spinning as it is made and goes once the spin ends.
+GameObject* BuildSunDial(engine::Transform* parent) {
+    GameObject* root = GameObject::Create("SunDial", parent);
+    root->transform()->localPosition = {0, 1.2f, 0};
+    auto* dial = root->AddComponent<SunDialScript>();
+    GameObject* wheel = Picture(root, "Dial", {}, PickaxeController::PowIconPath(Pickaxe::Solar, false), 0.6f)->gameObject();
+    GameObject* fire = GameObject::Create("Fire", root->transform());
+    auto* emitter = fire->AddComponent<engine::ParticleEmitter>();
+    emitter->particleCount = 20;
+    fire->AddComponent<engine::ParticleAnimator>()->colorAnimation = {{1, 0.9f, 0.3f, 1}, {1, 0.45f, 0.05f, 0.8f}, {0.4f, 0.1f, 0, 0}};
+    fire->AddComponent<engine::ParticleRenderer>()->area = TapClickArea::BlockRect();
+    dial->fireParticleSystem = emitter;
+    WireDial(dial, wheel);
+    engine::Handle<SunDialScript> h(dial);
+    dial->OnStart.AddListener(engine::Action::Keyed(dial, 3, [h] {
+        if (h) h->StartSunDial();
+    }));
+    dial->OnSpinComplete.AddListener(engine::Action::Keyed(dial, 4, [h] {
+        if (h) h->Cleanup();
+    }));
+    return root;
+}
+
 } // namespace
 
 void PowerModelParts::Register() {
+    engine::Resources::RegisterTemplate(SunDialScript::kTemplatePath, BuildSunDial);
     engine::Resources::RegisterTemplate(TimePickaxeScript::kClockIconPath, BuildClockIcon);
     PickaxeModelView::SetPowerParts(Pickaxe::Divine, DivineParts);
     PickaxeModelView::SetPowerParts(Pickaxe::Cursed, CursedParts);
@@ -260,4 +322,5 @@ void PowerModelParts::Register() {
     PickaxeModelView::SetPowerParts(Pickaxe::Circadian, CircadianParts);
     PickaxeModelView::SetPowerParts(Pickaxe::Glitch, GlitchParts);
     PickaxeModelView::SetPowerParts(Pickaxe::Trident, TridentParts);
+    PickaxeModelView::SetPowerParts(Pickaxe::Turbine, TurbineParts);
 }

@@ -5,6 +5,7 @@
 #include "WindowTest.h"
 #include "mining/BlockLevelManager.h"
 #include "events/EventController.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "fx/CameraEffect.h"
 #include "mining/BiomeController.h"
@@ -14,6 +15,7 @@
 #include "pickaxes/PickaxeGO_Controller.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
+#include "powers/SunDialScript.h"
 #include "state/GameData.h"
 #include "state/StatController.h"
 
@@ -136,6 +138,23 @@ TEST_F(PowersWindowTest, GlitchJumpsThroughBiomesAndComesBack) {
     PPC::CurrentDuration = 0;
     Seconds(1.5);
     EXPECT_EQ(BiomeController::CurrentBiome().biomeLocation, start);
+}
+
+TEST_F(PowersWindowTest, TheTurbineSpinsFasterWithClicksAndTheSunDialBurns) {
+    Equip(Pickaxe::Turbine);
+    ChargeByClicks();
+    CountBreaks();
+    const engine::Vector2 c = TapClickArea::BlockRect().center();
+    for (int i = 0; i < 8; ++i) ClickAt(static_cast<int>(c.x), static_cast<int>(c.y), 4);
+    Seconds(0.5);
+    EXPECT_GE(Breaks(), 3) << "breaking faster than once a second";
+    // The sun dial as the Solar power's spend makes it.
+    auto dial = engine::Resources::Load<engine::Template>(SunDialScript::kTemplatePath);
+    ASSERT_NE(dial, nullptr);
+    engine::Object::Instantiate(*dial);
+    for (int i = 0; i < 5; ++i) ClickAt(static_cast<int>(c.x), static_cast<int>(c.y), 4);
+    Seconds(0.3);
+    Shot("power-turbine-and-sun-dial.png");
 }
 
 } // namespace
