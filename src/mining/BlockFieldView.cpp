@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -64,7 +66,41 @@ void DrawBackdrop(engine::DrawList& list) {
     list.Sprite({0, 0, width, height}, BackdropPath(BiomeController::CurrentBiome().biomeLocation), engine::Color::White());
 }
 
-void DrawField(engine::DrawList& list) {
+} // namespace
+
+// The labels are made again only when what they say changed: most frames draw the same block
+// with the same health and the same counts.
+void BlockFieldView::Labels::Follow(const Block& block, const std::vector<BlockRef>& kinds) {
+    const double health = std::max(0.0, block.BlockCurrentHealth);
+    if (!nameValid || nameKind != block.BlockType || std::bit_cast<uint64_t>(health) != healthBits ||
+        std::bit_cast<uint64_t>(block.BlockBaseHealth) != baseHealthBits) {
+        nameValid = true;
+        nameKind = block.BlockType;
+        healthBits = std::bit_cast<uint64_t>(health);
+        baseHealthBits = std::bit_cast<uint64_t>(block.BlockBaseHealth);
+        name = std::string(engine::EnumName(block.BlockType)) + "  " + GUIUtil::SuffixifyDouble(health) + " / " +
+               GUIUtil::SuffixifyDouble(block.BlockBaseHealth);
+    }
+    bool same = counts.size() == kinds.size();
+    for (size_t i = 0; same && i < kinds.size(); ++i)
+        same = counts[i].first == kinds[i]->BlockType && counts[i].second == GameData::GetBlockCount(kinds[i]->BlockType);
+    if (same) return;
+    counts.clear();
+    lines.clear();
+    // The inventory of the biome's kinds, four to a line.
+    std::string line;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const Block& kind = *kinds[i];
+        const int32_t count = GameData::GetBlockCount(kind.BlockType);
+        counts.emplace_back(kind.BlockType, count);
+        if (!line.empty()) line += "   ";
+        line += std::string(engine::EnumName(kind.BlockType)) + " " + std::to_string(count);
+        if (i % TapClickArea::kKindsPerLine == TapClickArea::kKindsPerLine - 1 || i + 1 == kinds.size())
+            lines.push_back(std::exchange(line, {}));
+    }
+}
+
+void BlockFieldView::DrawField(engine::DrawList& list) {
     const Biome& biome = BiomeController::CurrentBiome();
     const BlockRef& block = biome.currentBlock;
     if (!block) return;
@@ -76,29 +112,20 @@ void DrawField(engine::DrawList& list) {
     list.FrameRect(r, kBlockEdge);
     const int32_t frame = BlockLevelManager::Instance ? BlockLevelManager::Instance->crackFrameShown : 0;
     if (frame > 0) list.Sprite(r, CrackPath(frame), engine::Color::White());
-    list.FillRect(BlockFieldView::LabelBand(r, biome.currentBlocks.size()), BlockFieldView::kLabelPlate);
-    const std::string name(engine::EnumName(block->BlockType));
-    const std::string health = GUIUtil::SuffixifyDouble(std::max(0.0, block->BlockCurrentHealth)) + " / " +
-                               GUIUtil::SuffixifyDouble(block->BlockBaseHealth);
+    list.FillRect(LabelBand(r, biome.currentBlocks.size()), kLabelPlate);
+    labels_.Follow(*block, biome.currentBlocks);
     // The lines below the block take the room TapClickArea::BlockRect leaves for them.
     using Tap = TapClickArea;
-    list.Text({r.x, r.yMax() + Tap::kGap, r.width, Tap::kNameLine - 4}, name + "  " + health, 18, BlockFieldView::kNameColor,
-              engine::TextAlign::UpperCenter);
-    // The inventory of the biome's kinds, four to a line.
-    std::string line;
+    list.Text({r.x, r.yMax() + Tap::kGap, r.width, Tap::kNameLine - 4}, labels_.name, 18, kNameColor, engine::TextAlign::UpperCenter);
     float y = r.yMax() + Tap::kGap + Tap::kNameLine;
-    for (size_t i = 0; i < biome.currentBlocks.size(); ++i) {
-        const Block& kind = *biome.currentBlocks[i];
-        if (!line.empty()) line += "   ";
-        line += std::string(engine::EnumName(kind.BlockType)) + " " + std::to_string(GameData::GetBlockCount(kind.BlockType));
-        if (i % Tap::kKindsPerLine == Tap::kKindsPerLine - 1 || i + 1 == biome.currentBlocks.size()) {
-            list.Text({0, y, static_cast<float>(engine::Screen::width), Tap::kInventoryLine - 2}, line, 15,
-                      BlockFieldView::kCountColor, engine::TextAlign::UpperCenter);
-            line.clear();
-            y += Tap::kInventoryLine;
-        }
+    for (const std::string& line : labels_.lines) {
+        list.Text({0, y, static_cast<float>(engine::Screen::width), Tap::kInventoryLine - 2}, line, 15, kCountColor,
+                  engine::TextAlign::UpperCenter);
+        y += Tap::kInventoryLine;
     }
 }
+
+namespace {
 
 // A health as a whole number for the log; an infinite hit can leave the block in front at minus
 // infinity until it is replaced, and the cast must stay defined.
@@ -119,7 +146,7 @@ engine::Rect BlockFieldView::LabelBand(engine::Rect block, size_t kinds) {
 
 void BlockFieldView::OnEnable() {
     backdropLayer_ = engine::Graphics::AddLayer(kBackdropLayerOrder, DrawBackdrop);
-    layer_ = engine::Graphics::AddLayer(kLayerOrder, DrawField);
+    layer_ = engine::Graphics::AddLayer(kLayerOrder, [this](engine::DrawList& list) { DrawField(list); });
 }
 
 void BlockFieldView::OnDisable() {

@@ -4,9 +4,18 @@
 // and the inventory counts of the biome's kinds over a dark band (the picks counter is the HUD's).
 // It also logs a summary of the mining now and then, so that a headless run shows what was mined.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Object.h"
+
+class Block;
+enum class BlockIndex : int32_t;
+namespace engine {
+class DrawList;
+}
 
 class BlockFieldView : public engine::Component {
 public:
@@ -32,6 +41,19 @@ public:
     static constexpr engine::Color kCountColor{0.85f, 0.85f, 0.8f, 1};
 
 private:
+    // The texts under the block and what they were made from.
+    struct Labels {
+        bool nameValid = false;
+        BlockIndex nameKind{};
+        uint64_t healthBits = 0, baseHealthBits = 0;  // bit for bit, so an unchanged NaN matches too
+        std::string name;                             // the block's name and health
+        std::vector<std::pair<BlockIndex, int32_t>> counts;
+        std::vector<std::string> lines;               // the kinds' counts, four to a line
+        void Follow(const Block& block, const std::vector<std::shared_ptr<Block>>& kinds);
+    };
+    void DrawField(engine::DrawList& list);
+
+    Labels labels_;
     int layer_ = 0, backdropLayer_ = 0;
     float nextSummary_ = kSummaryIntervalSeconds;
 };

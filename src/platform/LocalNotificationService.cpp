@@ -25,6 +25,7 @@ public:
         const auto delay = static_cast<double>(std::max<int64_t>(0, delaySeconds));
         pending_.push_back({id, title, body, engine::Clock::UtcNow().AddSeconds(delay)});
         std::stable_sort(pending_.begin(), pending_.end(), [](const auto& a, const auto& b) { return a.fireAt < b.fireAt; });
+        changed_ = true;
         Write();
     }
     void Cancel(int32_t id) override {
@@ -34,11 +35,13 @@ public:
     }
     void CancelAll() override {
         Fire();
+        changed_ = changed_ || !pending_.empty();
         pending_.clear();
         Write();
     }
     void ClearShown() override {
         Fire();
+        changed_ = changed_ || !shown_.empty();
         shown_.clear();
         Write();
     }
@@ -52,8 +55,12 @@ public:
     }
 
 private:
+    void HoldChanges(bool begins) override {
+        holds_ += begins ? 1 : -1;
+        if (holds_ == 0) Write();
+    }
     void Remove(int32_t id) {
-        std::erase_if(pending_, [id](const Notification& n) { return n.id == id; });
+        if (std::erase_if(pending_, [id](const Notification& n) { return n.id == id; }) > 0) changed_ = true;
     }
     // Moves what is due to the shown list.
     void Fire() {
@@ -65,9 +72,15 @@ private:
             pending_.erase(pending_.begin());
             fired = true;
         }
-        if (fired) Write();
+        if (fired) {
+            changed_ = true;
+            Write();
+        }
     }
-    void Write() const {
+    // Each write is flushed to disk: the file is only worth a write when it would say something new.
+    void Write() {
+        if (!changed_ || holds_ > 0) return;
+        changed_ = false;
         auto list = [](const std::vector<Notification>& from) {
             nlohmann::json out = nlohmann::json::array();
             for (const auto& n : from)
@@ -84,6 +97,9 @@ private:
     std::string path_;
     std::vector<Notification> pending_;
     std::vector<Notification> shown_;
+    // The file may still hold an earlier run's list until this one writes its own.
+    bool changed_ = true;
+    int holds_ = 0;
 };
 
 } // namespace

@@ -32,6 +32,23 @@ public:
     virtual std::vector<Notification> Shown() = 0;
 
     static NotificationService& Offline();
+
+    // Changes made while a hold lasts reach the device's list together when the outermost hold
+    // ends, as one update instead of one per change (a pause schedules a whole pool at once).
+    class Hold {
+    public:
+        explicit Hold(NotificationService& service) : service_(service) { service_.HoldChanges(true); }
+        ~Hold() { service_.HoldChanges(false); }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        NotificationService& service_;
+    };
+
+protected:
+    // true when a hold begins, false when it ends; holds may nest.
+    virtual void HoldChanges(bool) {}
 };
 
 } // namespace platform

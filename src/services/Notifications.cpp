@@ -167,6 +167,7 @@ engine::Routine Notifications::ClearLocalNotifications() {
 }
 
 void Notifications::PublishLocalNotifications() {
+    const platform::NotificationService::Hold hold(Service());
     if (GameLogic* root = GameLogic::Instance()) root->StartCoroutine(ClearLocalNotifications());
     Pool pool;
     if (GameData::chestNotifEnabled) Chests(pool);

@@ -1,6 +1,8 @@
 #pragma once
 // The picks counter and the picks-per-second line of the HUD, refreshed every frame, and the two
 // forms in which every screen shows an amount of picks.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Math.h"
@@ -36,6 +38,9 @@ public:
     static std::string CreatePicksString(double picks);
     // The short suffixed form (1234 -> "1.2 K picks").
     static std::string CreateShortPicksString(double picks);
+    // The whole number CreatePicksString writes for `picks` when no nearby value writes another;
+    // nothing where that is not plain (near a half, negative, huge, not a number).
+    static std::optional<int64_t> SteadyWholePicks(double picks);
 
     PPSState ppsState() const { return m_ppsState; }
 
@@ -49,4 +54,7 @@ private:
     engine::RectTransform* PicksRect() const;
 
     PPSState m_ppsState = PPSState::Normal;
+    // What the picks text shows now: the steady whole number it was made from, in which text.
+    std::optional<int64_t> shownWhole_;
+    const engine::Text* shownIn_ = nullptr;
 };

@@ -115,6 +115,54 @@ TEST_F(LocalServicesTest, NotificationsAreListedUntilTheyFireThenShownUntilClear
     EXPECT_TRUE(File("notifications.json")["pending"].empty());
 }
 
+TEST_F(LocalServicesTest, TheNotificationListIsWrittenOnlyWhenItSaysSomethingNewAndOnceForAHold) {
+    const std::string path = dataDir + "/notifications.json";
+    // An earlier run's list stays in the file until this run's first call writes its own.
+    { std::ofstream(path) << R"({"pending":[{"id":9}],"shown":[]})"; }
+    auto service = LocalNotifications(dataDir);
+    service->Cancel(7);
+    EXPECT_TRUE(File("notifications.json")["pending"].empty());
+
+    // Calls that change nothing leave the file alone (it is removed to see that it stays away).
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        bool writes;
+    };
+    const Case cases[] = {
+        {"a cancel of nothing scheduled", [&] { service->Cancel(7); }, false},
+        {"cancelling all of nothing", [&] { service->CancelAll(); }, false},
+        {"clearing nothing shown", [&] { service->ClearShown(); }, false},
+        {"a schedule", [&] { service->Schedule(1, "Boss", "ready", 60); }, true},
+        {"a cancel of what is scheduled", [&] { service->Cancel(1); }, true},
+        {"another schedule", [&] { service->Schedule(2, "Chest", "ready", 30); }, true},
+        {"a look once it has fired", [&] { engine::Clock::Advance(31); service->Pending(); }, true},
+        {"a look after that", [&] { service->Shown(); }, false},
+        {"clearing what was shown", [&] { service->ClearShown(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(path);
+        c.call();
+        EXPECT_EQ(std::filesystem::exists(path), c.writes);
+    }
+
+    // A hold writes the list once, at the end of the outermost hold.
+    std::filesystem::remove(path);
+    {
+        const NotificationService::Hold outer(*service);
+        {
+            const NotificationService::Hold inner(*service);
+            for (int32_t id = 10; id < 20; ++id) service->Schedule(id, "Reminder", "come back", id * 100);
+        }
+        EXPECT_FALSE(std::filesystem::exists(path));
+        service->Cancel(10);
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    EXPECT_EQ(File("notifications.json")["pending"].size(), 9u);
+    EXPECT_EQ(service->Pending().size(), 9u);
+}
+
 TEST_F(LocalServicesTest, TheSocialNetworkAsksForANameKeepsTheLoginAndSharesToTheClipboard) {
     auto social = LocalSocialNetwork(dataDir);
     bool started = false;

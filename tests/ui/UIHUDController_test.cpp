@@ -2,6 +2,11 @@
 // landscape toggle; and the picks counter's texts and looks.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include "engine/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -305,6 +310,48 @@ TEST(UIPickCountForms, GroupedUpTo19CharactersThenSuffixed) {
     for (const auto& c : cases) {
         EXPECT_EQ(UIPickCount::CreatePicksString(c.picks), c.whole) << c.picks;
         EXPECT_EQ(UIPickCount::CreateShortPicksString(c.picks), c.shortForm) << c.picks;
+    }
+}
+
+TEST(UIPickCountForms, TheSteadyWholeNumberWritesTheSameTextAsThePicksItStandsFor) {
+    // Values on both sides of halves and whole numbers at every size up to the limit, and a run of
+    // fixed pseudo-random ones: wherever a steady whole number is given, it writes the same text.
+    std::vector<double> values{0, 0.25, 0.4989, 0.4991, 0.5, 0.5009, 0.5011, 0.75, 1, 2.5, 1e11 - 0.75, 1e11 - 0.25};
+    for (double scale = 1; scale < 1e11; scale *= 10)
+        for (double offset : {-0.5011, -0.4989, -1e-9, 0.0, 1e-9, 0.4989, 0.5011})
+            if (scale + offset >= 0) values.push_back(scale * 7 + offset);
+    uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const double unit = static_cast<double>(state >> 11) / 9007199254740992.0;
+        values.push_back(std::pow(10.0, unit * 11.5) - 1);
+    }
+    int steady = 0;
+    for (double v : values) {
+        SCOPED_TRACE(v);
+        const auto whole = UIPickCount::SteadyWholePicks(v);
+        if (!whole) continue;
+        ++steady;
+        EXPECT_EQ(UIPickCount::CreatePicksString(v), UIPickCount::CreatePicksString(static_cast<double>(*whole)));
+    }
+    EXPECT_GT(steady, 18000);
+    for (double v : {-1.0, 1e11, 1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 3.4995}) {
+        SCOPED_TRACE(v);
+        EXPECT_FALSE(UIPickCount::SteadyWholePicks(v));
+    }
+}
+
+TEST_F(HUDTest, TheCounterShowsEveryAmountItIsGivenWhateverCameBefore) {
+    auto* count = Object::FindObjectOfType<UIPickCount>();
+    ASSERT_NE(count, nullptr);
+    // Small steps within one whole number, across a half, past the limit of the steady numbers,
+    // below zero and to values without digits, and back.
+    for (double picks : {10.0, 10.2, 10.4995, 10.5, 10.5004, 10.6, 11.0, 99999999999.2, 1e11, 1e11 + 1, 2e15, -3.0,
+                         std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 10.2}) {
+        SCOPED_TRACE(picks);
+        GameData::currentPicks = picks;
+        Frames(1);
+        EXPECT_EQ(count->picksText->text, UIPickCount::CreatePicksString(picks));
     }
 }
 
