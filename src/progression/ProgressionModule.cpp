@@ -1,6 +1,6 @@
 // The registration unit of progression and rewards: the goal definitions asset, the game
-// services' sign-in question and answer receiver, and the class-level state of achievements,
-// missions, records, prestige and the return reward.
+// services' sign-in question and answer receiver, the trophies with their win modal, and the
+// class-level state of achievements, missions, records, prestige and the return reward.
 #include <memory>
 
 #include "core/GameModule.h"
@@ -13,7 +13,9 @@
 #include "progression/MissionController.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
+#include "progression/TrophyController.h"
 #include "progression/UIAchievePopup.h"
+#include "progression/UITrophyWinModal.h"
 #include "progression/UIReturnRewardScreen.h"
 
 namespace {
@@ -22,6 +24,7 @@ void RegisterResources() {
     // The goal definitions are scene data of the missions; until they bring their goals, the
     // asset is an empty one.
     engine::Resources::Register(GoalDataSO::AssetPath(), std::make_shared<GoalDataSO>());
+    TrophyController::RegisterResources();
 }
 
 void ResetState() {
@@ -32,13 +35,18 @@ void ResetState() {
     PrestigeController::Level = 0;
     PrestigeController::PrestigeEvent.Clear();
     UIReturnRewardScreen::RewardGUIActive = false;
+    TrophyController::ResetForTests();
 }
 
-void RegisterScreens() { UIAchievePopup::RegisterTemplate(); }
+void RegisterScreens() {
+    UIAchievePopup::RegisterTemplate();
+    UITrophyWinModal::RegisterTemplate();
+}
 
 void BuildMainScene() {
     // Where the platform layer delivers the game services' answers.
     engine::GameObject::Create(BrelvoxDiffusion::kObjectName)->AddComponent<BrelvoxDiffusion>();
+    engine::GameObject::Create("TrophyController")->AddComponent<TrophyController>();
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #pragma once
-// Boss trophies. Not built yet (a stand-in): the collection is empty (tests fill it), so a boss's
-// trophy has no levels nor icon, and a won boss opens no trophy modal; the modal's one effect that
-// play relies on, the boss's win record raised one second after it would open, is kept. A
-// trophy's levels follow its win record.
+// Boss trophies: a trophy's levels follow its win record, one data asset per trophy served at
+// "TrophyData/<TrophyType>" from data/trophies.json. TrophyController lives with the main scene
+// and loads the assets once; a won boss with a trophy opens the trophy win modal, which counts the
+// win. The level is never stored: it is derived from the record each time.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "bosses/BossType.h"
+#include "engine/Object.h"
+#include "events/SpecialEvent.h"
 #include "progression/Record.h"
 #include "progression/TrophyType.h"
 
@@ -22,27 +25,55 @@ struct TrophyLevelData {
 
 struct TrophyData {
     TrophyType Trophy = TrophyType::BunnyBoss;
-    Record TrophyRecord = Record::BossWins;  // the wins its levels follow
-    std::vector<TrophyLevelData> Levels;     // by rising WinRequirement
+    // The wins its levels follow: a boss trophy's is its boss's win record, filled in when the
+    // asset loads.
+    Record TrophyRecord = Record::BossWins;
+    std::vector<TrophyLevelData> Levels;  // by rising WinRequirement
+    bool IsBossTrophy = false;
+    BossType Boss = BossType::Bunny;
+    bool IsSeasonal = false;
+    ::SpecialEvent SpecialEvent = ::SpecialEvent::None;
 
-    // The last level whose requirement the wins meet, the first at least; null without levels.
+    // The last level whose requirement the wins meet (level 0 whatever its own); walks stop at the
+    // first level not met.
+    size_t currentTrophyLevelDataIndex() const;
+    // Null without levels.
     const TrophyLevelData* CurrentTrophyLevelData() const;
     // The level after the current one, or the current one at the last level.
     const TrophyLevelData* NextLevelTrophyData() const;
     bool IsTrophyMaxed() const;
+    // The wins stand exactly at the current level's requirement: this win reached it.
+    bool IsNewTrophyLevel() const;
+    // The way from the level below the current one (1 win at level 0) to the next level.
+    float CurrentTrophyProgress() const;
     // The trophy's icon at its current level.
     std::string CurrentTrophySprite() const;
-
-private:
-    size_t CurrentIndex() const;
 };
 
-class TrophyController {
+class TrophyController : public engine::Component {
 public:
+    static constexpr const char* kAssetPrefix = "TrophyData/";
+    static constexpr const char* kIconFolder = "Sprites/Trophies/";
+
+    static inline engine::Handle<TrophyController> Instance{};
     static inline std::map<TrophyType, TrophyData> TrophyDataCollection{};
 
-    // The trophy's data; none while trophies are not built.
+    // The trophy's data; none for a trophy without an asset.
     static const TrophyData* FindTrophy(TrophyType trophy);
-    // A boss with a trophy was beaten: the trophy win modal and the trophy achievements.
+    // A boss with a trophy was beaten (its chest opened): the trophy win modal, then the trophy
+    // achievements, which see the wins from before this fight. Nothing for a boss without one.
     static void BossWinCompleted(const BossData& bData);
+    static void CheckAchievements();
+
+    // Serves the assets and paints the level icons (again after a reset of the resources).
+    static void RegisterResources();
+    // Reads a document of the data file's form; every bad entry is logged with its place and left
+    // out. `source` names the document in the log.
+    static std::vector<TrophyData> ReadDocument(const std::string& text, const std::string& source);
+    static void ResetForTests();
+
+    void Awake() override;
+
+protected:
+    bool WantsUpdate() const override { return false; }
 };

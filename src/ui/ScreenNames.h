@@ -54,6 +54,9 @@ inline constexpr const char* UIBlockRoulette = "UIBlockRoulette";
 inline constexpr const char* UIBlockDiscoveryPopup = "UIBlockDiscoveryPopup";
 // The one question whether to sign in to the game services.
 inline constexpr const char* AchievementPopup = "AchievementPopup";
+// A won boss's trophy, and a completed badge goal.
+inline constexpr const char* UITrophyWinModal = "UITrophyWinModal";
+inline constexpr const char* UIGoalCompleteModal = "UIGoalCompleteModal";
 // The news item shown once at the start of play.
 inline constexpr const char* UINewsMessagePopup = "UINewsMessagePopup";
 

@@ -61,11 +61,11 @@ TEST_F(BossFightTest, AWinPaysTheBoostTheChestAndMovesTheCycleOn) {
     EXPECT_GE(BossControllerNew::bossSummonTimerRemaining, GameBalance::gameBalance->BossTimerBase - 1);
     EXPECT_EQ(BossControllerNew::BossSummonIndex, 3);
     EXPECT_EQ(GameData::chestsOpened[EnumIndexOf(ChestSize::meatloaf)], 1);
-    EXPECT_EQ(StandInCalls::Count("TrophyController.BossWinCompleted(Meatloaf)"), 0) << "not while the chest is shown";
+    RunFor(2);
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::BossMeatloafWins), 0) << "no trophy while the chest is shown";
     EXPECT_EQ(tw::test::CloseChestOpenings(), 1);
-    EXPECT_EQ(StandInCalls::Count("TrophyController.BossWinCompleted(Meatloaf)"), 1) << "the trophy after the chest";
     RunFor(1.1);
-    EXPECT_EQ(RecordsController::GetIntRecord(Record::BossMeatloafWins), 1) << "the trophy's record, a second later";
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::BossMeatloafWins), 1) << "the trophy's win, after the chest";
 }
 
 TEST_F(BossFightTest, ABossChestRefusedByAnotherOpeningOpensAfterItWithTheTrophy) {
@@ -80,12 +80,13 @@ TEST_F(BossFightTest, ABossChestRefusedByAnotherOpeningOpensAfterItWithTheTrophy
     RunFor(1.5);
     EXPECT_EQ(controller->GetCurrentBoss(), nullptr);
     EXPECT_EQ(GameData::chestsOpened[EnumIndexOf(ChestSize::meatloaf)], 0);
-    EXPECT_EQ(StandInCalls::Count("TrophyController.BossWinCompleted(Meatloaf)"), 0);
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::BossMeatloafWins), 0);
     Object::Destroy(other);
     Frames(4);
     EXPECT_EQ(GameData::chestsOpened[EnumIndexOf(ChestSize::meatloaf)], 1);
     EXPECT_EQ(tw::test::CloseChestOpenings(), 1);
-    EXPECT_EQ(StandInCalls::Count("TrophyController.BossWinCompleted(Meatloaf)"), 1);
+    RunFor(1.1);
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::BossMeatloafWins), 1);
 }
 
 TEST_F(BossFightTest, AnIdleFightIsLostAtZeroAndCountsASeasonalKill) {
