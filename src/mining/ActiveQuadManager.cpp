@@ -90,13 +90,40 @@ bool ActiveQuadManager::InOpening(const WallQuad& quad) {
     return l.InOpening(l.Cell(quad));
 }
 
-void ActiveQuadManager::Draw(engine::DrawList& list) const {
+void ActiveQuadManager::Draw(engine::DrawList& list) {
     const WallLayout l = WallLayout::Now();
     if (!(l.tile > 0)) return;
-    const auto width = static_cast<float>(engine::Screen::width), height = static_cast<float>(engine::Screen::height);
-    // The grid's edges once per frame; the lists hold the rows in order (the top row, the second,
-    // then the rest row by row), so a cell is found by its place, and only the cells on the screen
-    // and outside the opening are looked at.
+    // The cells on the screen and outside the opening are found again only when the wall moved;
+    // the materials are read from the quads at every frame, since a dressing changes only those.
+    const DrawnCells::Key key{l.block,
+                              l.tile,
+                              l.opening,
+                              engine::Screen::width,
+                              engine::Screen::height,
+                              {TopLayers.data(), SecondFromTopLayers.data(), RemainingQuads.data()},
+                              {TopLayers.size(), SecondFromTopLayers.size(), RemainingQuads.size()}};
+    if (!drawn_.valid || !(drawn_.key == key)) {
+        drawn_.key = key;
+        drawn_.valid = true;
+        FindDrawnCells();
+    }
+    for (const DrawnCells::Cell& cell : drawn_.cells) {
+        const BlockMaterial* m = cell.quad->sharedMaterial;
+        if (!m) continue;
+        if (m->texture.empty()) list.FillRect(cell.rect, Shaded(m->color));
+        else list.Sprite(cell.rect, m->texture, kShade);
+    }
+    // A dark rim where the wall meets the opening (on whole rows) gives the tunnel its depth.
+    const float top = l.tile * std::floor(l.opening.y / l.tile), bottom = l.tile * std::ceil(l.opening.yMax() / l.tile);
+    list.FrameRect({l.opening.x, top, l.opening.width, bottom - top}, kOpeningEdge);
+}
+
+void ActiveQuadManager::FindDrawnCells() {
+    drawn_.cells.clear();
+    const DrawnCells::Key& l = drawn_.key;
+    const auto width = static_cast<float>(l.screenWidth), height = static_cast<float>(l.screenHeight);
+    // The grid's edges; the lists hold the rows in order (the top row, the second, then the rest
+    // row by row), so a cell is found by its place.
     constexpr int32_t kColumns = kLastColumn - kFirstColumn + 1;
     std::array<float, kColumns + 1> xs;
     std::array<float, kRows + 1> ys;
@@ -111,17 +138,9 @@ void ActiveQuadManager::Draw(engine::DrawList& list) const {
         for (int32_t c = 0; c < kColumns; ++c) {
             if (xs[c + 1] <= 0 || xs[c] >= width) continue;
             if (openRow && xs[c] < l.opening.xMax() - kEdge && xs[c + 1] > l.opening.x + kEdge) continue;
-            const WallQuad& quad = row[first + static_cast<size_t>(c)];
-            if (!quad.sharedMaterial) continue;
-            const engine::Rect q{xs[c], ys[r], xs[c + 1] - xs[c], ys[r + 1] - ys[r]};
-            const BlockMaterial& m = *quad.sharedMaterial;
-            if (m.texture.empty()) list.FillRect(q, Shaded(m.color));
-            else list.Sprite(q, m.texture, kShade);
+            drawn_.cells.push_back({{xs[c], ys[r], xs[c + 1] - xs[c], ys[r + 1] - ys[r]}, &row[first + static_cast<size_t>(c)]});
         }
     }
-    // A dark rim where the wall meets the opening (on whole rows) gives the tunnel its depth.
-    const float top = l.tile * std::floor(l.opening.y / l.tile), bottom = l.tile * std::ceil(l.opening.yMax() / l.tile);
-    list.FrameRect({l.opening.x, top, l.opening.width, bottom - top}, kOpeningEdge);
 }
 
 // ---- Dressing the wall ----

@@ -75,10 +75,32 @@ protected:
 private:
     void Dress(Block& block);
     bool ReportShortList(const Block& block, size_t needed);
-    void Draw(engine::DrawList& list) const;
+    void Draw(engine::DrawList& list);
+    void FindDrawnCells();
     // The materials the wall wears, one a section (only the first when it wears one): a dressing
     // copies a material once and sets a pointer per quad.
     std::array<BlockMaterial, 3> worn_;
     std::vector<bool> reported_;  // kinds whose short material list was logged
+    // The cells drawn, in order, with their screen rectangles, and the wall's place they were
+    // found for (the block's square, the tile, the opening, the screen, the lists of quads).
+    struct DrawnCells {
+        struct Key {
+            engine::Rect block;
+            float tile = 0;
+            engine::Rect opening;
+            int32_t screenWidth = 0, screenHeight = 0;
+            std::array<const WallQuad*, 3> lists{};
+            std::array<size_t, 3> sizes{};
+            bool operator==(const Key&) const = default;
+        };
+        struct Cell {
+            engine::Rect rect;
+            const WallQuad* quad;
+        };
+        Key key;
+        bool valid = false;
+        std::vector<Cell> cells;
+    };
+    DrawnCells drawn_;
     int layer_ = 0;
 };

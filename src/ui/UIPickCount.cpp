@@ -51,7 +51,8 @@ void UIPickCount::Update() {
         const double picks = GameData::currentPicks;
         const std::optional<int64_t> whole = SteadyWholePicks(picks);
         if (!whole || whole != shownWhole_ || text != shownIn_) {
-            text->text = CreatePicksString(picks);
+            // A steady amount is written from its whole number, which needs no decimal digits.
+            text->text = whole ? engine::text::FormatN0(*whole) + picksAppend : CreatePicksString(picks);
             shownWhole_ = whole;
             shownIn_ = text;
         }

@@ -2,14 +2,20 @@
 // and the wall as the frame draws it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/Render.h"
 #include "mining/ActiveQuadManager.h"
+#include "mining/BiomeController.h"
 #include "mining/MiningTest.h"
 #include "mining/TapClickArea.h"
 
@@ -188,5 +194,62 @@ TEST_F(WallTest, TheWallIsDrawnAroundTheTunnelsOpeningNotInIt) {
         if (c.x > block.x && c.x < block.xMax() && c.y > block.y && c.y < block.yMax()) {
             EXPECT_TRUE(ActiveQuadManager::InOpening(q));
         }
+    }
+}
+
+TEST_F(WallTest, AfterEveryChangeOfItsPlaceTheWallDrawsWhatAFreshLookAtItsQuadsFinds) {
+    // The wall's sprites in the last frame, and the ones its quads give now, both in drawing order.
+    using Drawn = std::vector<std::pair<engine::Rect, std::string>>;
+    const auto drawn = [] {
+        Drawn out;
+        for (const auto& c : engine::Graphics::LastFrame().Commands())
+            if (c.kind == engine::DrawCommand::Kind::Sprite && std::string_view(c.text).starts_with("Textures/Test/"))
+                out.emplace_back(c.rect, std::string(std::string_view(c.text)));
+        return out;
+    };
+    const auto expected = [this] {
+        Drawn out;
+        const auto w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
+        for (const auto* list : {&wall->TopLayers, &wall->SecondFromTopLayers, &wall->RemainingQuads})
+            for (const WallQuad& q : *list) {
+                const engine::Rect r = ActiveQuadManager::QuadRect(q);
+                if (r.xMax() <= 0 || r.x >= w || r.y >= h || ActiveQuadManager::InOpening(q) || !q.sharedMaterial) continue;
+                out.emplace_back(r, q.sharedMaterial->texture);
+            }
+        return out;
+    };
+    Block single = Made(BlockBreakType::Single, {"Face"});
+    Block sections = Made(BlockBreakType::ThreeStiched, {"Top", "Second", "Rest"});
+    engine::GameObject* tapObject = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"dressed", [&] { ActiveQuadManager::ChangeBlockWallMaterial(&single); }},
+        {"nothing", [] {}},
+        {"landscape", [] { engine::Screen::SetSize(960, 540); }},
+        {"portrait again", [] { engine::Screen::SetSize(540, 960); }},
+        {"a narrow screen", [] { engine::Screen::SetSize(320, 960); }},
+        {"two kinds more under the block", [] {
+             auto& kinds = BiomeController::CurrentBiome().currentBlocks;
+             kinds.push_back(kinds.front());
+             kinds.push_back(kinds.front());
+         }},
+        {"three sections", [&] { DressWithDraw(sections, 1); }},
+        {"a tap area standing elsewhere", [&] {
+             tapObject = engine::GameObject::Create("Tap");
+             tapObject->AddComponent<TapClickArea>()->area = {40, 300, 120, 120};
+         }},
+        {"the tap area moved", [&] { tapObject->GetComponent<TapClickArea>()->area.x += 37; }},
+        {"one material again", [&] { ActiveQuadManager::ChangeBlockWallMaterial(&single); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Frames(1);
+        const Drawn now = drawn();
+        EXPECT_FALSE(now.empty());
+        EXPECT_EQ(now, expected());
     }
 }

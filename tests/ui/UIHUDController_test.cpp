@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/SceneManager.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -332,7 +333,7 @@ TEST(UIPickCountForms, TheSteadyWholeNumberWritesTheSameTextAsThePicksItStandsFo
         const auto whole = UIPickCount::SteadyWholePicks(v);
         if (!whole) continue;
         ++steady;
-        EXPECT_EQ(UIPickCount::CreatePicksString(v), UIPickCount::CreatePicksString(static_cast<double>(*whole)));
+        EXPECT_EQ(UIPickCount::CreatePicksString(v), engine::text::FormatN0(*whole) + " picks");
     }
     EXPECT_GT(steady, 18000);
     for (double v : {-1.0, 1e11, 1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 3.4995}) {
