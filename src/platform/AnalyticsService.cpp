@@ -12,6 +12,23 @@ public:
 };
 } // namespace
 
+void MobileAnalytics::SetCurrentScreen(const std::string& screenName, const std::string& screenClass) {
+    LogEvent("screen_view", {{"screen_name", screenName}, {"screen_class", screenClass}});
+}
+
+void SocialAppEvents::LogAppEvent(const std::string& name, float valueToSum, const AnalyticsParams& parameters) {
+    AnalyticsParams withSum = parameters;
+    withSum["_valueToSum"] = static_cast<double>(valueToSum);
+    LogEvent(name, withSum);
+}
+
+void SocialAppEvents::LogPurchase(float amount, const std::string& currency, const AnalyticsParams& parameters) {
+    AnalyticsParams withAmount = parameters;
+    withAmount["_amount"] = static_cast<double>(amount);
+    withAmount["_currency"] = currency;
+    LogEvent("fb_mobile_purchase", withAmount);
+}
+
 ProductAnalytics& ProductAnalytics::Offline() {
     static Dropping<ProductAnalytics> offline;
     return offline;

@@ -27,11 +27,19 @@ public:
 
 class MobileAnalytics : public AnalyticsService {
 public:
+    // The screen the player is on; by default an event "screen_view" with both names.
+    virtual void SetCurrentScreen(const std::string& screenName, const std::string& screenClass);
     static MobileAnalytics& Offline();
 };
 
 class SocialAppEvents : public AnalyticsService {
 public:
+    // An app event with the amount the network sums over its events; by default an event with
+    // the amount as "_valueToSum".
+    virtual void LogAppEvent(const std::string& name, float valueToSum, const AnalyticsParams& parameters);
+    // A purchase (currency empty when unknown); by default an event "fb_mobile_purchase" with
+    // "_amount" and "_currency".
+    virtual void LogPurchase(float amount, const std::string& currency, const AnalyticsParams& parameters);
     static SocialAppEvents& Offline();
 };
 

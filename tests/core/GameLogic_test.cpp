@@ -139,7 +139,8 @@ TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) 
     }
     EXPECT_EQ(Application::targetFrameRate, 60);
     EXPECT_TRUE(SaveSystem::IsBound());
-    EXPECT_TRUE(InOrder({"PluginController.FacebookInit", "Analytics.Init"}));
+    EXPECT_EQ(StandInCalls::Count("PluginController.FacebookInit"), 1);
+    EXPECT_TRUE(Analytics::IsInitialised()) << "analytics starts with the root";
     EXPECT_EQ(os.cleared, 1) << "the notifications of the last pause go";
     EXPECT_EQ(os.cancelled, std::vector<int32_t>{12345});
     EXPECT_EQ(GameData::StoragePath, dataDir) << "the save folder is chosen before the load";

@@ -30,6 +30,7 @@
 #include "platform/PlaceholderAds.h"
 #include "platform/Reachability.h"
 #include "platform/SandboxPurchasing.h"
+#include "platform/Service.h"
 #include "services/Analytics.h"
 #include "support/EngineTest.h"
 
@@ -76,8 +77,13 @@ protected:
 
 TEST_F(LocalServicesTest, EachAnalyticsServiceAppendsJsonLinesOfItsOwn) {
     InstallLocalServices(dataDir);
-    Analytics::LogEvent("Error", {{"content", std::string("GameBalance")}, {"value", 3}});
-    Analytics::UpdateUserProperty("account_created_time", "1/2/2026");
+    const auto tell = [](platform::AnalyticsService& s) {
+        s.LogEvent("Error", {{"content", std::string("GameBalance")}, {"value", 3}});
+        s.SetUserProperty("account_created_time", "1/2/2026");
+    };
+    tell(platform::Service<platform::ProductAnalytics>::Get());
+    tell(platform::Service<platform::MobileAnalytics>::Get());
+    tell(platform::Service<platform::SocialAppEvents>::Get());
     for (const char* service : {"product", "mobile", "social"}) {
         SCOPED_TRACE(service);
         const auto lines = Lines(service);
