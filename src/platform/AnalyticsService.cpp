@@ -29,6 +29,8 @@ void SocialAppEvents::LogPurchase(float amount, const std::string& currency, con
     LogEvent("fb_mobile_purchase", withAmount);
 }
 
+void SocialAppEvents::SetPushRegistrationId(const std::string& token) { SetUserProperty("push_registration_id", token); }
+
 ProductAnalytics& ProductAnalytics::Offline() {
     static Dropping<ProductAnalytics> offline;
     return offline;

@@ -40,6 +40,9 @@ public:
     // A purchase (currency empty when unknown); by default an event "fb_mobile_purchase" with
     // "_amount" and "_currency".
     virtual void LogPurchase(float amount, const std::string& currency, const AnalyticsParams& parameters);
+    // The device's push token as the network's push registration id; by default a user property
+    // "push_registration_id".
+    virtual void SetPushRegistrationId(const std::string& token);
     static SocialAppEvents& Offline();
 };
 

@@ -77,6 +77,7 @@ void Backend::GetTitleNews(int32_t, std::function<void(const std::vector<NewsIte
     Unavailable("GetTitleNews", e);
 }
 void Backend::GetServerTime(std::function<void(int64_t)>, ErrorCallback e) { Unavailable("GetServerTime", e); }
+void Backend::RegisterForAndroidPush(const std::string&, DoneCallback, ErrorCallback e) { Unavailable("RegisterForAndroidPush", e); }
 
 Backend& Backend::Offline() {
     static OfflineBackend offline;

@@ -141,6 +141,8 @@ public:
     virtual void GetPlayerSegments(std::function<void(const std::vector<Segment>&)> onResult, ErrorCallback onError);
     // count 0: the backend's own number of items.
     virtual void GetTitleNews(int32_t count, std::function<void(const std::vector<NewsItem>&)> onResult, ErrorCallback onError);
+    // The device's push token, for the backend's push messages to this player.
+    virtual void RegisterForAndroidPush(const std::string& deviceToken, DoneCallback onDone, ErrorCallback onError);
     // The server's clock in Unix seconds.
     virtual void GetServerTime(std::function<void(int64_t)> onResult, ErrorCallback onError);
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/Application.h"
+#include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "platform/HttpMakerWebApi.h"
@@ -12,6 +13,7 @@
 #include "platform/LocalSavedGames.h"
 #include "platform/LocalSocialNetwork.h"
 #include "platform/PlaceholderAds.h"
+#include "platform/PushMessaging.h"
 #include "platform/Reachability.h"
 #include "platform/SandboxPurchasing.h"
 #include "platform/Service.h"
@@ -53,6 +55,7 @@ void InstallLocalServices(const std::string& dataFolder, const std::string& back
     Service<Purchasing>::Install(SandboxPurchasing(dataFolder));
     Service<RewardedAds>::Install(PlaceholderAds());
     Service<Reachability>::Install(LocalReachability());
+    Service<PushMessaging>::Install(LocalPushMessaging("local-" + engine::Device::UniqueIdentifier()));
     Service<MakerWebApi>::Install(HttpMakerWebApi(engine::PlayerPrefs::GetString("MakerApiHost", kDefaultMakerApiHost)));
 }
 

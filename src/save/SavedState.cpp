@@ -207,7 +207,7 @@ void SavedState::Capture(EncryptPrefs& r) {
 
     // Segments and news.
     r.segments = SegmentController::GetAllSegmentIDs();
-    r.newsRead = PFNewsController::lastReadTime;
+    r.newsRead = PFNewsController::lastReadTime();
 
     // Artifacts.
     r.artifactPower = ArtifactController::SerializeArtifactPowerLevels();
@@ -461,7 +461,7 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
 
     // Segments and news.
     SegmentController::InitSegments(ListOr(r.segments));
-    PFNewsController::lastReadTime = r.newsRead;
+    PFNewsController::RestoreLastReadTime(r.newsRead);
 
     // Artifacts.
     ArtifactController::Deserialize(ListOr(r.artifactPower), ListOr(r.artifactState), ListOr(r.artifactSeeds),

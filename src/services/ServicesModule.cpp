@@ -1,14 +1,17 @@
-// The registration unit of the platform services, analytics, messages and codes: their
-// class-level state.
+// The registration unit of the platform services, analytics, messages and codes: their screens
+// and class-level state.
 #include "core/GameModule.h"
 #include "services/Analytics.h"
 #include "services/PFNewsController.h"
 #include "services/PluginController.h"
 #include "services/ResolutionController.h"
 #include "services/SocialEvent.h"
+#include "services/UINewsMessagePopup.h"
 #include "services/UICTAController.h"
 
 namespace {
+
+void RegisterScreens() { UINewsMessagePopup::RegisterTemplate(); }
 
 void ResetState() {
     Analytics::ResetForTests();
@@ -23,5 +26,6 @@ void ResetState() {
 
 extern const GameModule kServicesModule{
     .name = "services",
+    .registerScreens = RegisterScreens,
     .resetState = ResetState,
 };

@@ -89,7 +89,7 @@ TEST_F(PFAuthControllerTest, ALoginKeepsThePlayerForAnalyticsAndAsksForTheNews) 
     PFAuthController::PlayFabAuth(false, nullptr, nullptr);
     EXPECT_EQ(GameData::playfabID, "fake-player");
     EXPECT_EQ(analytics->userId, "fake-player");
-    EXPECT_EQ(StandInCalls::Count("PFNewsController.FetchNewsFromServer"), 1);
+    EXPECT_EQ(backend->Requests("GetTitleNews"), 1);
 }
 
 TEST_F(PFAuthControllerTest, AFailedLoginIsReportedWithoutTheCustomId) {

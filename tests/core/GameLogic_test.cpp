@@ -46,6 +46,7 @@
 #include "services/Analytics.h"
 #include "services/PluginController.h"
 #include "support/FakeNotifications.h"
+#include "support/FakePushMessaging.h"
 #include "services/SocialEvent.h"
 #include "state/GameData.h"
 #include "state/IdleDamageController.h"
@@ -110,6 +111,8 @@ protected:
 TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) {
     auto& backend = tw::test::FakeBackend::Install();  // refuses every login
     auto& os = tw::test::FakeNotifications::Install();
+    auto& push = tw::test::FakePushMessaging::Install();
+    auto& social = tw::test::FakeSocialNetwork::Install();
     GameScenes::Boot();
     GameLogic* root = GameLogic::Instance();
     ASSERT_NE(root, nullptr);
@@ -139,7 +142,7 @@ TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) 
     }
     EXPECT_EQ(Application::targetFrameRate, 60);
     EXPECT_TRUE(SaveSystem::IsBound());
-    EXPECT_EQ(StandInCalls::Count("PluginController.FacebookInit"), 1);
+    EXPECT_TRUE(social.initialized) << "the social network's SDK starts with the root";
     EXPECT_TRUE(Analytics::IsInitialised()) << "analytics starts with the root";
     EXPECT_EQ(os.cleared, 1) << "the notifications of the last pause go";
     EXPECT_EQ(os.cancelled, std::vector<int32_t>{12345});
@@ -165,7 +168,7 @@ TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) 
     // The player data checks: the catalogue needs no session, the other three each ask for one.
     EXPECT_EQ(backend.Requests("GetCatalogItems"), 1);
     EXPECT_EQ(backend.logins.size(), 1u + 1u + 3u) << "the start-up login, the balance's and the three checks'";
-    EXPECT_EQ(StandInCalls::Count("PluginController.PushRemoteTokenCheck"), 1);
+    EXPECT_EQ(push.checks, 1) << "the push token is asked for after the checks";
 }
 
 TEST_F(GameLogicTest, LoadCompletionReadsTheCachedBalance) {
@@ -281,10 +284,9 @@ TEST_F(GameLogicTest, ResumeStepsFollowTheirStrictLimits) {
         const float made = 10000.0f - FurnaceController::CurrentOperation->RemainingCraftTime;
         EXPECT_NEAR(made, c.pays ? c.away : 0.0, 0.11);
         EXPECT_EQ(backend.Calls("VersionCheck") - checks, c.renews ? 1 : 0) << "the session renewed, then the check";
-        EXPECT_EQ(StandInCalls::Count("PluginController.OnFBInitComplete"), c.renews ? 1 : 0);
-        EXPECT_EQ(StandInCalls::Count("PluginController.FacebookInit"), 0);
-        EXPECT_EQ(social.activations - activations, c.renews ? 1 : 0) << "the social network's app events again";
+        EXPECT_EQ(social.activations, activations) << "app events start again a second later";
         RunFor(3.5);
+        EXPECT_EQ(social.activations - activations, c.renews ? 1 : 0) << "the social network's app events again";
         EXPECT_EQ(backend.Requests("GetCatalogItems") - catalogueReads, c.checks ? 1 : 0);
     }
 }

@@ -57,6 +57,8 @@ public:
     std::vector<LeaderboardEntry> leaderboard;
     std::vector<Segment> segments;
     std::map<std::string, std::string> titleData;
+    std::vector<std::string> pushTokens;  // every push registration answered
+    std::vector<NewsItem> news;
 
     // A fresh fake in the backend's slot, until the next reset.
     static FakeBackend& Install() { return platform::Service<platform::Backend>::Install(std::make_unique<FakeBackend>()); }
@@ -169,6 +171,15 @@ public:
     void GetUserInventory(std::function<void(const Inventory&)> onResult, ErrorCallback onError) override {
         if (Refused("GetUserInventory", onError)) return;
         Later(onResult, inventory);
+    }
+    void GetTitleNews(int32_t, std::function<void(const std::vector<NewsItem>&)> onResult, ErrorCallback onError) override {
+        if (Refused("GetTitleNews", onError)) return;
+        Later(onResult, news);
+    }
+    void RegisterForAndroidPush(const std::string& token, DoneCallback onDone, ErrorCallback onError) override {
+        if (Refused("RegisterForAndroidPush", onError)) return;
+        pushTokens.push_back(token);
+        Later(onDone);
     }
     void ConsumeItem(const std::string& itemInstanceId, int32_t count, std::function<void(const std::string&, int32_t)> onResult,
                      ErrorCallback onError) override {
