@@ -15,6 +15,7 @@
 #include "progression/RecordsController.h"
 #include "progression/TrophyController.h"
 #include "progression/UIAchievePopup.h"
+#include "progression/UIDailyRewards.h"
 #include "progression/UITrophyWinModal.h"
 #include "progression/UIReturnRewardScreen.h"
 
@@ -36,11 +37,14 @@ void ResetState() {
     PrestigeController::PrestigeEvent.Clear();
     UIReturnRewardScreen::RewardGUIActive = false;
     TrophyController::ResetForTests();
+    UIDailyRewards::mutexHeld = false;
+    UIDailyRewards::zeroTimeChecked = false;
 }
 
 void RegisterScreens() {
     UIAchievePopup::RegisterTemplate();
     UITrophyWinModal::RegisterTemplate();
+    UIDailyRewards::RegisterTemplate();
 }
 
 void BuildMainScene() {

@@ -187,14 +187,7 @@ constexpr Color kGold{1, 0.85f, 0.35f, 1};
 
 GameObject* Label(Transform* parent, const char* name, const char* term, int size, Vector2 at, Vector2 box,
                   LocalizationParamsManager** params) {
-    GameObject* go = CreateUIObject(name, parent);
-    // The parameters come first, so the text is filled with them from its first showing.
-    if (params) *params = go->AddComponent<LocalizationParamsManager>();
-    auto* text = go->AddComponent<Text>();
-    text->fontSize = size;
-    text->alignment = TextAlign::MiddleCenter;
-    text->raycastTarget = false;
-    go->AddComponent<Localize>()->SetTerm(term);
+    GameObject* go = ScreenTemplates::ParamLabel(parent, name, term, size, params);
     ScreenTemplates::Place(go, {0.5f, 0.5f}, at, box);
     return go;
 }

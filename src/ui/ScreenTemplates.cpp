@@ -133,8 +133,14 @@ GameObject* ScreenTemplates::Panel(Transform* parent, const std::string& name, f
 }
 
 GameObject* ScreenTemplates::Label(Transform* parent, const std::string& name, const std::string& term, int fontSize) {
+    return ParamLabel(parent, name, term, fontSize, nullptr);
+}
+
+GameObject* ScreenTemplates::ParamLabel(Transform* parent, const std::string& name, const std::string& term, int fontSize,
+                                        LocalizationParamsManager** params) {
     GameObject* go = CreateUIObject(name, parent);
     Stretch(go);
+    if (params) *params = go->AddComponent<LocalizationParamsManager>();
     auto* text = go->AddComponent<Text>();
     text->fontSize = fontSize;
     text->alignment = TextAlign::MiddleCenter;

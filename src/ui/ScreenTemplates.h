@@ -12,6 +12,7 @@ class UIScreenManager;
 
 namespace engine {
 class GameObject;
+class LocalizationParamsManager;
 class RectTransform;
 class Transform;
 } // namespace engine
@@ -33,6 +34,10 @@ public:
     static engine::GameObject* Panel(engine::Transform* parent, const std::string& name, float x, float y, float w, float h,
                                      bool withImage = true);
     static engine::GameObject* Label(engine::Transform* parent, const std::string& name, const std::string& term, int fontSize);
+    // A label whose term takes parameters: the holder comes first, so the text is filled with
+    // them from its first showing; `params` receives it.
+    static engine::GameObject* ParamLabel(engine::Transform* parent, const std::string& name, const std::string& term, int fontSize,
+                                          engine::LocalizationParamsManager** params);
     // Its label (fitted to one line) fills the button.
     static engine::GameObject* ButtonWithLabel(engine::Transform* parent, const std::string& name, const std::string& term,
                                                float x, float y, float w, float h);

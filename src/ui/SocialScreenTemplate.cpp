@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "progression/UIDailyRewards.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIInfoBubble.h"
@@ -201,6 +202,9 @@ GameObject* BuildSettingsTab(Transform* parent) {
     GameObject* save = ActionButton(t, "ManualSaveButton", "UI_MENUS/SETTINGS_SAVE", 132, -236, 250);
     save->GetComponent<Button>()->onClick.Add(Action(s, &S::ManualSave));
     s->manualSaveBtn = save->GetComponent<Button>();
+    // The daily reward's row of boxes, whether or not a day is due.
+    GameObject* daily = ActionButton(t, "DailyRewardButton", "UI_MENUS/SOCIAL_DAILY_REWARD", 0, -294, 250);
+    daily->GetComponent<Button>()->onClick.Add(Action::Keyed(daily, 0, [] { UIDailyRewards::ShowDailyReward(true); }));
 
     // Info bubbles over the rows they explain.
     auto* bubbles = tab->AddComponent<UIInfoBubbleController>();

@@ -8,6 +8,7 @@
 #include "backend/PFServerTime.h"
 #include "backend/PFVersionCheck.h"
 #include "core/AudioManager.h"
+#include "core/Common.h"
 #include "core/ResourceManager.h"
 #include "core/StandInCalls.h"
 #include "core/TimerController.h"
@@ -15,6 +16,7 @@
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
+#include "engine/Log.h"
 #include "events/SnomonDropData.h"
 #include "items/FurnaceController.h"
 #include "pickaxes/PickaxeModelView.h"
@@ -103,11 +105,17 @@ TEST_F(StartOfPlayTest, WhatTheStartOfPlayLeavesOut) {
         if (c.saveTime == "now") LoadedSaveFrom(3600.0);
         else GameData::_lastSaveTimeFromSave = c.saveTime;
         GameData::_isRecoverySave = c.recovery;
+        // The server's noon, far from the last hour of its day.
+        if (c.serverTime) PFServerTime::SetupServerTime(Brelvox::Common::ToUnixTime(engine::DateTime(2026, 3, 10, 12, 0, 0, 0, engine::DateTimeKind::Utc)));
         PFServerTime::TimeInitalized = c.serverTime;
         PFVersionCheck::autoCloudLoaded = c.cloudLoaded;
+        GameData::biomesUnlocked[1] = true;  // past the first biome, where the daily reward opens
+        engine::Debug::ClearCaptured();
         GameData::StartGame();
         EXPECT_EQ(GameData::currentPicks, c.picks);
-        EXPECT_EQ(StandInCalls::Count("UIDailyRewards.ShowDailyReward"), c.dailyReward ? 1 : 0);
+        int offered = 0;
+        for (const auto& e : engine::Debug::Captured()) offered += e.message.rfind("Daily reward: ", 0) == 0;
+        EXPECT_EQ(offered, c.dailyReward ? 1 : 0);
     }
 }
 
