@@ -22,7 +22,9 @@
 #include "powers/YoggPickaxeScript.h"
 #include "pickaxes/PickaxePowerHelper.h"
 #include "pickaxes/TouchPickHelper.h"
+#include "pickaxes/PickaxeScript.h"
 #include "powers/GlitchPickaxeScript.h"
+#include "powers/MythicHammerScript.h"
 #include "powers/SunDialScript.h"
 #include "powers/TurbinePickaxeScript.h"
 #include "powers/TimePickaxeScript.h"
@@ -306,6 +308,32 @@ GameObject* BuildSunDial(engine::Transform* parent) {
     return root;
 }
 
+// ---- Mythic hammer ----
+void MythicHammerParts(GameObject* model) {
+    auto* hammer = model->AddComponent<MythicHammerScript>();
+    hammer->PickaxeParentScript = model->GetComponent<PickaxeScript>();
+    auto dummy = std::make_shared<engine::Template>();
+    dummy->build = [](engine::Transform* parent) {
+        GameObject* go = GameObject::Create("DummyMythicPickaxe", parent);
+        go->transform()->localPosition = {-6.0f, PickaxeModelView::kRestPosition.y, 0};
+        auto* shape = go->AddComponent<PowerShape>();
+        shape->size = {2 * PickaxeModelView::kSizeOfBlock, 2 * PickaxeModelView::kSizeOfBlock};
+        go->AddComponent<DummyMythicPickaxeScript>();
+        return go;
+    };
+    hammer->dummyPickaxePrefab = dummy;
+    auto strike = std::make_shared<engine::Template>();
+    strike->build = [](engine::Transform* parent) {
+        GameObject* go = GameObject::Create("MythicHit", parent);
+        go->transform()->localPosition = {0, 0.1f, 0};
+        auto* shape = go->AddComponent<PowerShape>();
+        shape->color = {1, 0.95f, 0.6f, 0.35f};
+        shape->size = {1.2f, 1.2f};
+        return go;
+    };
+    hammer->MythicHitEffect = strike;
+}
+
 } // namespace
 
 void PowerModelParts::Register() {
@@ -323,4 +351,5 @@ void PowerModelParts::Register() {
     PickaxeModelView::SetPowerParts(Pickaxe::Glitch, GlitchParts);
     PickaxeModelView::SetPowerParts(Pickaxe::Trident, TridentParts);
     PickaxeModelView::SetPowerParts(Pickaxe::Turbine, TurbineParts);
+    PickaxeModelView::SetPowerParts(Pickaxe::MythicHammer, MythicHammerParts);
 }

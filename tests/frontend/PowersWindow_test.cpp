@@ -157,4 +157,15 @@ TEST_F(PowersWindowTest, TheTurbineSpinsFasterWithClicksAndTheSunDialBurns) {
     Shot("power-turbine-and-sun-dial.png");
 }
 
+TEST_F(PowersWindowTest, TheMythicHammerBringsItsMirroredTwinAndStrikesTwice) {
+    Equip(Pickaxe::MythicHammer);
+    ChargeByClicks();
+    Seconds(1.2);
+    const double picks = GameData::currentPicks;
+    const engine::Vector2 c = TapClickArea::BlockRect().center();
+    ClickAt(static_cast<int>(c.x), static_cast<int>(c.y), 6);
+    EXPECT_GT(GameData::currentPicks, picks);
+    Shot("power-mythic-hammer-twin.png");
+}
+
 } // namespace
