@@ -15,7 +15,7 @@ void CameraEffect::OnEnable() {
     layer_ = engine::Graphics::AddLayer(kVeilLayerOrder, [self](engine::DrawList& list) {
         const CameraEffect* c = self.get();
         if (!c || !c->GrayScaleOn()) return;
-        const float s = std::min(1.0f, std::max(0.0f, c->GrayScaleStrength()));
+        const float s = std::clamp(c->GrayScaleStrength(), 0.0f, 1.0f) * (1 - std::clamp(c->GrayScaleGradientOffset(), 0.0f, 1.0f));
         if (s <= 0) return;
         list.FillRect({0, 0, static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)},
                       {0.55f, 0.55f, 0.55f, std::min(0.85f, 1.2f * s)});
@@ -39,6 +39,12 @@ void CameraEffect::SetPaperEffect(bool enable) {
 
 float CameraEffect::GrayScaleStrength() const { return GrayScaleScript ? GrayScaleScript->GetFloat(kStrength) : 0.0f; }
 
+float CameraEffect::GrayScaleGradientOffset() const { return GrayScaleScript ? GrayScaleScript->GetFloat(kGradientOffset) : 0.0f; }
+
+void CameraEffect::SetGradientOffset(float g) {
+    if (GrayScaleScript) GrayScaleScript->SetFloat(kGradientOffset, g);
+}
+
 bool CameraEffect::GrayScaleOn() const { return GrayScaleScript && GrayScaleScript->enabled(); }
 
 void CameraEffect::SetStrength(float s) {
@@ -49,6 +55,7 @@ void CameraEffect::FadeGrayScale(float originValue, float endValue, float durati
     if (!GrayScaleScript) return;
     StopCoroutine(grayRoutine_);
     GrayScaleScript->set_enabled(true);
+    SetGradientOffset(0.0f);
     grayRoutine_ = StartCoroutine(Fade(originValue, endValue, duration, shouldDisableAtTheEnd));
 }
 
@@ -74,13 +81,12 @@ engine::Routine CameraEffect::Fade(float from, float to, float duration, bool di
 }
 
 engine::Routine CameraEffect::Flash(float in, float duration, float out) {
-    // The look comes in from the gradient's far end; the veil has no gradient, so its strength rises.
     for (float t = 0; t < 1;) {
-        SetStrength(t);
+        SetGradientOffset(1 - t);
         co_await engine::NextFrame{};
         t += engine::Time::deltaTime / in;
     }
-    SetStrength(1.0f);
+    SetGradientOffset(0.0f);
     co_await engine::WaitForSecondsRealtime{duration};
     for (float t = 0; t < 1;) {
         SetStrength(1 - t);

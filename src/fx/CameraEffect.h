@@ -13,6 +13,8 @@
 class CameraEffect : public engine::Component {
 public:
     static constexpr const char* kStrength = "_Strength";
+    // How much of the picture the look leaves out, from the far end (1: none of it is grey yet).
+    static constexpr const char* kGradientOffset = "_GradientOffset";
     // Over the block and the pickaxe, under the HUD and the screens.
     static constexpr int kVeilLayerOrder = 114;
 
@@ -26,12 +28,13 @@ public:
     void SetGlitchEffect(bool enable);
     void SetPaperEffect(bool enable);
     void CheckCameraEffect() {}
-    // Grey scale on at full strength for the fade-in, held `duration` real seconds, then faded out
-    // and switched off; the target plays no part.
+    // Grey scale on at full strength, its gradient swept in over the fade-in, held `duration` real
+    // seconds, then faded out and switched off; the target plays no part. A new call restarts it.
     void BlackAndWhite(float fadeinDuration, float duration, float fadeoutDuration, float effectTarget);
     // Grey scale on, its strength moved over `duration` real seconds; left on unless told.
     void FadeGrayScale(float originValue, float endValue, float duration, bool shouldDisableAtTheEnd);
     float GrayScaleStrength() const;
+    float GrayScaleGradientOffset() const;
     bool GrayScaleOn() const;
 
     void Awake() override;
@@ -46,6 +49,7 @@ private:
     engine::Routine Fade(float from, float to, float duration, bool disableAtEnd);
     engine::Routine Flash(float in, float duration, float out);
     void SetStrength(float s);
+    void SetGradientOffset(float g);
     uint64_t grayRoutine_ = 0;
     int layer_ = -1;
 };

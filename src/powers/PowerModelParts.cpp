@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Animation.h"
+#include "engine/Audio.h"
 #include "engine/Components.h"
 #include "engine/ParticleSystem.h"
 #include "mining/TapClickArea.h"
@@ -12,7 +13,10 @@
 #include "pickaxes/PickaxeModelView.h"
 #include "pickaxes/PickaxePowerObjectScript.h"
 #include "pickaxes/PickaxeController.h"
+#include "powers/BWPickaxeEffect.h"
+#include "powers/BunnyPickaxeScript.h"
 #include "powers/CircadianPickaxeScript.h"
+#include "powers/CreepPickaxeScript.h"
 #include "powers/CursedPickaxeScript.h"
 #include "powers/DivinePickaxeScript.h"
 #include "powers/ExponentialBlockBreakEffect.h"
@@ -334,6 +338,42 @@ void MythicHammerParts(GameObject* model) {
     hammer->MythicHitEffect = strike;
 }
 
+// ---- Chance, carrot and creep breakers ----
+void BlackAndWhiteParts(GameObject* model) {
+    auto* bw = model->AddComponent<BWPickaxeEffect>();
+    bw->AudioSource = model->AddComponent<engine::AudioSource>();
+}
+
+engine::ParticleEmitter* Emitter(GameObject* parent, const std::string& name, std::vector<engine::Color> colours, int32_t count) {
+    GameObject* go = GameObject::Create(name, parent->transform());
+    auto* emitter = go->AddComponent<engine::ParticleEmitter>();
+    emitter->particleCount = count;
+    go->AddComponent<engine::ParticleAnimator>()->colorAnimation = std::move(colours);
+    go->AddComponent<engine::ParticleRenderer>()->area = TapClickArea::BlockRect();
+    return emitter;
+}
+
+void BunnyParts(GameObject* model) {
+    auto* bunny = model->AddComponent<BunnyPickaxeScript>();
+    GameObject* eyes = GameObject::Create("BunnyEyes", model->transform());
+    eyes->transform()->localPosition = kOverBlock + Vector3{0, 0.35f, 0};
+    for (float x : {-0.35f, 0.35f}) Shape(eyes, "Eye", {x, 0, 0}, {1, 0.15f, 0.2f, 0.9f}, {0.22f, 0.12f});
+    eyes->SetActive(false);
+    bunny->EyeEffectPrefab = eyes;
+    auto* collider = model->AddComponent<BunnyParticleColliderScript>();
+    auto* shower = model->AddComponent<CarrotShower>();
+    shower->collider = collider;
+    shower->carrots = Emitter(model, "Carrots", {{1, 0.55f, 0.1f, 1}, {0.3f, 0.75f, 0.2f, 1}, {1, 0.5f, 0.1f, 0}}, 30);
+}
+
+void CreepParts(GameObject* model) {
+    auto* creep = model->AddComponent<CreepPickaxeScript>();
+    PowerShape* head = Shape(model, "CreepHeadRed", {0.25f, 0.95f, 0}, {1, 0.1f, 0.1f, 0.8f}, {0.4f, 0.4f});
+    head->gameObject()->SetActive(false);
+    creep->CreepHeadRed = head->gameObject();
+    creep->creepExplosionParticles = Emitter(model, "CreepExplosion", {{0.3f, 0.9f, 0.3f, 1}, {0.2f, 0.2f, 0.2f, 0.8f}, {0, 0, 0, 0}}, 40);
+}
+
 } // namespace
 
 void PowerModelParts::Register() {
@@ -352,4 +392,7 @@ void PowerModelParts::Register() {
     PickaxeModelView::SetPowerParts(Pickaxe::Trident, TridentParts);
     PickaxeModelView::SetPowerParts(Pickaxe::Turbine, TurbineParts);
     PickaxeModelView::SetPowerParts(Pickaxe::MythicHammer, MythicHammerParts);
+    PickaxeModelView::SetPowerParts(Pickaxe::BlackAndWhite, BlackAndWhiteParts);
+    PickaxeModelView::SetPowerParts(Pickaxe::Bunny, BunnyParts);
+    PickaxeModelView::SetPowerParts(Pickaxe::Creep, CreepParts);
 }

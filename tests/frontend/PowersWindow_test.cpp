@@ -168,4 +168,30 @@ TEST_F(PowersWindowTest, TheMythicHammerBringsItsMirroredTwinAndStrikesTwice) {
     Shot("power-mythic-hammer-twin.png");
 }
 
+TEST_F(PowersWindowTest, TheBunnysEyesWatchItsCarrotsBreakAndTheCreepFlashesAndBlows) {
+    Equip(Pickaxe::Bunny);
+    ChargeByClicks();
+    CountBreaks();
+    Seconds(1.0);
+    EXPECT_GE(Breaks(), 5) << "carrots breaking the block";
+    Shot("power-bunny-eyes-carrots.png");
+    PPC::CurrentDuration = 0;
+    Seconds(1.5);
+
+    PPC::SetState(PS::CooldownComplete);
+    Equip(Pickaxe::Creep);
+    ChargeByClicks();
+    CountBreaks();
+    const int before = Breaks();
+    Seconds(0.6);
+    Shot("power-creep-flash.png");
+    Seconds(1.5);
+    // Taken away right after the blast: the breaks go on from the game's root object.
+    GameData::pickaxesUnlocked[static_cast<size_t>(Pickaxe::Wood)] = true;
+    PickaxeGO_Controller::setActivePickaxe(Pickaxe::Wood, false, false, false);
+    Seconds(1.0);
+    EXPECT_GE(Breaks() - before, 25);
+    Shot("power-creep-explosion.png");
+}
+
 } // namespace
