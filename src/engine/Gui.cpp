@@ -64,14 +64,14 @@ Rect ToScreen(Rect r) {
 Color Tinted(Color c) { return {c.r * Gui::color.r, c.g * Gui::color.g, c.b * Gui::color.b, c.a * Gui::color.a}; }
 
 // A command that clips already (a clipped label) is clipped by its group as well.
-void Emit(DrawCommand cmd) {
+void Emit(DrawCommand cmd, std::string_view text = {}) {
     auto& s = S();
     if (!s.repaint || !s.list) return;
     if (!s.groups.empty()) {
         cmd.clipRect = cmd.clip ? cmd.clipRect.Intersection(s.groups.back().clip) : s.groups.back().clip;
         cmd.clip = true;
     }
-    s.list->Add(std::move(cmd));
+    s.list->Add(cmd, text);
 }
 
 void DrawBackground(Rect screen, const GUIStyle& style) {
@@ -79,7 +79,6 @@ void DrawBackground(Rect screen, const GUIStyle& style) {
     cmd.rect = screen;
     if (!style.backgroundTexture.empty()) {
         cmd.kind = DrawCommand::Kind::Sprite;
-        cmd.text = style.backgroundTexture;
         cmd.color = Tinted(Color::White());
     } else if (style.background.a > 0) {
         cmd.kind = DrawCommand::Kind::FillRect;
@@ -87,7 +86,7 @@ void DrawBackground(Rect screen, const GUIStyle& style) {
     } else {
         return;
     }
-    Emit(std::move(cmd));
+    Emit(cmd, cmd.kind == DrawCommand::Kind::Sprite ? std::string_view(style.backgroundTexture) : std::string_view());
 }
 
 void DrawText(Rect screen, const std::string& text, const GUIStyle& style) {
@@ -95,7 +94,6 @@ void DrawText(Rect screen, const std::string& text, const GUIStyle& style) {
     DrawCommand cmd;
     cmd.kind = DrawCommand::Kind::Text;
     cmd.rect = screen;
-    cmd.text = text;
     cmd.fontSize = style.fontSize;
     cmd.align = style.alignment;
     cmd.color = Tinted(style.textColor);
@@ -103,7 +101,7 @@ void DrawText(Rect screen, const std::string& text, const GUIStyle& style) {
         cmd.clip = true;
         cmd.clipRect = screen;
     }
-    Emit(std::move(cmd));
+    Emit(cmd, text);
 }
 
 bool InsideClip(Vector2 p) {
@@ -180,9 +178,8 @@ void Gui::DrawTexture(Rect r, const std::string& texture) {
     DrawCommand cmd;
     cmd.kind = DrawCommand::Kind::Sprite;
     cmd.rect = ToScreen(r);
-    cmd.text = texture;
     cmd.color = Tinted(Color::White());
-    Emit(std::move(cmd));
+    Emit(cmd, texture);
 }
 
 void Gui::DrawTexture(Rect r, const Texture2D& texture) {
@@ -192,7 +189,7 @@ void Gui::DrawTexture(Rect r, const Texture2D& texture) {
     cmd.kind = DrawCommand::Kind::FillRect;
     cmd.rect = ToScreen(r);
     cmd.color = Tinted({p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f});
-    Emit(std::move(cmd));
+    Emit(cmd);
 }
 
 void Gui::BeginGroup(Rect r) {

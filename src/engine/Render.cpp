@@ -2,35 +2,60 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 
 namespace engine {
+
+std::ostream& operator<<(std::ostream& out, const CommandText& t) { return out << t.view(); }
+
+DrawList& DrawList::operator=(const DrawList& other) {
+    if (this == &other) return *this;
+    Clear();
+    commands_ = other.commands_;
+    for (DrawCommand& cmd : commands_) SetText(cmd, cmd.text);  // into this list's own blocks
+    return *this;
+}
 
 void DrawList::FillRect(Rect r, Color c) { commands_.emplace_back(DrawCommand::Kind::FillRect, r, c); }
 
 void DrawList::FrameRect(Rect r, Color c) { commands_.emplace_back(DrawCommand::Kind::FrameRect, r, c); }
 
-void DrawList::Text(Rect r, const std::string& text, float fontSize, Color c, TextAlign align) {
+void DrawList::Text(Rect r, std::string_view text, float fontSize, Color c, TextAlign align) {
     DrawCommand& cmd = Emplace(DrawCommand::Kind::Text, r, c);
-    cmd.text = text;
+    SetText(cmd, text);
     cmd.fontSize = fontSize;
     cmd.align = align;
 }
 
-void DrawList::Sprite(Rect r, const std::string& spriteName, Color tint) {
-    Emplace(DrawCommand::Kind::Sprite, r, tint).text = spriteName;
+void DrawList::Sprite(Rect r, std::string_view spriteName, Color tint) {
+    SetText(Emplace(DrawCommand::Kind::Sprite, r, tint), spriteName);
+}
+
+void DrawList::Add(const DrawCommand& cmd) { Add(cmd, cmd.text); }
+
+void DrawList::Add(const DrawCommand& cmd, std::string_view text) {
+    const char* kept = Keep(text);  // before the push: text may lie in one of this list's commands
+    commands_.push_back(cmd);
+    commands_.back().text.data_ = kept;
+}
+
+void DrawList::NextBlock(size_t need) {
+    if (!blocks_.empty()) ++block_;
+    used_ = 0;
+    if (block_ < blocks_.size() && blocks_[block_].capacity >= need) return;
+    // A text longer than a block gets one of its own, put in before the ones kept for later.
+    const size_t capacity = std::max(need, kBlockBytes);
+    blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(std::min(block_, blocks_.size())),
+                   Block{std::make_unique<char[]>(capacity), capacity});
 }
 
 void DrawList::Clear() {
-    // Bounded, so one frame with an unusual crowd of long texts does not hold their memory for good.
-    constexpr size_t kMaxSpare = 8192, kMaxSpareCapacity = 256;
-    for (DrawCommand& cmd : commands_) {
-        std::string& text = cmd.text;
-        if (text.capacity() <= std::string().capacity() || text.capacity() > kMaxSpareCapacity) continue;
-        if (spareTexts_.size() >= kMaxSpare) break;
-        text.clear();
-        spareTexts_.push_back(std::move(text));
-    }
     commands_.clear();
+    // Blocks this frame did not reach go: one frame with an unusual crowd of long texts does not
+    // hold their memory for good, and a steady frame reuses what it had.
+    if (!blocks_.empty()) blocks_.resize(block_ + 1);
+    block_ = 0;
+    used_ = 0;
 }
 
 void NullRenderer::Render(const DrawList& list) {

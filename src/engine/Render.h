@@ -2,66 +2,126 @@
 // What a frame draws, as a list of flat commands in screen pixels (origin top-left), and the
 // renderer interface that turns them into pixels. The null renderer keeps the last list for tests;
 // the SDL renderer lives in src/frontend.
+//
+// A command's text (a label, a sprite's name) is kept by the list that holds the command: it stays
+// valid until that list is cleared or destroyed, and a copied list copies it. Texts are put on a
+// command only through the list (Text, Sprite, SetText, Add), never pointed at a caller's string.
+#include <cstdint>
 #include <functional>
+#include <iosfwd>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
 
 namespace engine {
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign : uint8_t { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+// The text of a command, read-only: NUL-terminated characters kept by the list, with their length
+// just before them, so a command carries one pointer.
+class CommandText {
+public:
+    CommandText() = default;
+    const char* data() const { return data_; }
+    const char* c_str() const { return data_; }
+    size_t size() const { return Length(data_); }
+    bool empty() const { return size() == 0; }
+    std::string_view view() const { return {data_, size()}; }
+    operator std::string_view() const { return view(); }  // NOLINT: reads as the text it is
+    std::string str() const { return std::string(view()); }
+    size_t find(std::string_view what, size_t from = 0) const { return view().find(what, from); }
+    size_t find(char what, size_t from = 0) const { return view().find(what, from); }
+    size_t rfind(std::string_view what, size_t from = std::string_view::npos) const { return view().rfind(what, from); }
+    friend bool operator==(const CommandText& a, std::string_view b) { return a.view() == b; }
+    friend bool operator==(const CommandText& a, const char* b) { return a.view() == std::string_view(b); }
+    friend std::ostream& operator<<(std::ostream& out, const CommandText& t);
+
+private:
+    friend class DrawList;
+    using Length32 = uint32_t;
+    static size_t Length(const char* chars) {
+        Length32 n;
+        __builtin_memcpy(&n, chars - sizeof n, sizeof n);
+        return n;
+    }
+    // The empty text: a zero length followed by a NUL.
+    static constexpr char kEmpty[sizeof(Length32) + 1] = {};
+    const char* data_ = kEmpty + sizeof(Length32);
+};
 
 struct DrawCommand {
     // Pie: the part of the ellipse inside rect swept from pieStartDeg through pieSweepDeg, in
     // degrees clockwise from twelve o'clock (a negative sweep turns the other way).
-    enum class Kind { FillRect, FrameRect, Text, Sprite, Pie };
+    enum class Kind : uint8_t { FillRect, FrameRect, Text, Sprite, Pie };
     // Provided, so a command made in place is only given the defaults below, not zeroed first.
     DrawCommand() {}
     DrawCommand(Kind k, Rect r, Color c) : kind(k), rect(r), color(c) {}
+    CommandText text;  // Text: the string; Sprite: the sprite's name (drawn as placeholder art)
     Kind kind = Kind::FillRect;
+    TextAlign align = TextAlign::UpperLeft;
+    bool clip = false;  // clipRect applies
     Rect rect;
     Color color = Color::White();
-    std::string text;      // Text: the string; Sprite: the sprite's name (drawn as placeholder art)
     float fontSize = 16;
-    TextAlign align = TextAlign::UpperLeft;
     float rotationDeg = 0;  // about the rect's centre
     float pieStartDeg = 0;
     float pieSweepDeg = 360;
-    bool clip = false;      // clipRect applies
     Rect clipRect;
 };
 
 class DrawList {
 public:
+    DrawList() = default;
+    DrawList(const DrawList& other) { *this = other; }
+    DrawList& operator=(const DrawList& other);
+    DrawList(DrawList&&) noexcept = default;
+    DrawList& operator=(DrawList&&) noexcept = default;
+
     void FillRect(Rect r, Color c);
     void FrameRect(Rect r, Color c);
-    void Text(Rect r, const std::string& text, float fontSize, Color c, TextAlign align = TextAlign::UpperLeft);
-    void Sprite(Rect r, const std::string& spriteName, Color tint);
-    void Add(DrawCommand cmd) { commands_.push_back(std::move(cmd)); }
-    // A new command at the end, to be filled in where it stands. Its text is empty but may keep
-    // the storage of an earlier frame's text, so assigning one does not allocate.
-    DrawCommand& Emplace() { return WithSpareText(commands_.emplace_back()); }
-    DrawCommand& Emplace(DrawCommand::Kind kind, Rect rect, Color color) {
-        DrawCommand& cmd = commands_.emplace_back(kind, rect, color);
-        return kind == DrawCommand::Kind::Text || kind == DrawCommand::Kind::Sprite ? WithSpareText(cmd) : cmd;
-    }
+    void Text(Rect r, std::string_view text, float fontSize, Color c, TextAlign align = TextAlign::UpperLeft);
+    void Sprite(Rect r, std::string_view spriteName, Color tint);
+    // A command made elsewhere, with its text (a command's own text, if it has one, is kept too).
+    void Add(const DrawCommand& cmd);
+    void Add(const DrawCommand& cmd, std::string_view text);
+    // A new command at the end, to be filled in where it stands.
+    DrawCommand& Emplace() { return commands_.emplace_back(); }
+    DrawCommand& Emplace(DrawCommand::Kind kind, Rect rect, Color color) { return commands_.emplace_back(kind, rect, color); }
+    // Gives one of this list's commands its text.
+    void SetText(DrawCommand& cmd, std::string_view text) { cmd.text.data_ = Keep(text); }
     const std::vector<DrawCommand>& Commands() const { return commands_; }
+    // Forgets the commands and their texts; the storage stays for the next frame's.
     void Clear();
 
 private:
-    DrawCommand& WithSpareText(DrawCommand& cmd) {
-        if (!spareTexts_.empty()) {
-            cmd.text.swap(spareTexts_.back());
-            spareTexts_.pop_back();
-        }
-        return cmd;
+    // Texts live in blocks that never move, so a command's pointer stays good as more are added.
+    struct Block {
+        std::unique_ptr<char[]> chars;
+        size_t capacity = 0;
+    };
+    static constexpr size_t kBlockBytes = 16 * 1024;
+    const char* Keep(std::string_view text) {
+        const size_t need = sizeof(CommandText::Length32) + text.size() + 1;
+        if (text.empty()) return CommandText::kEmpty + sizeof(CommandText::Length32);
+        if (blocks_.empty() || used_ + need > blocks_[block_].capacity) NextBlock(need);
+        char* at = blocks_[block_].chars.get() + used_;
+        const auto length = static_cast<CommandText::Length32>(text.size());
+        __builtin_memcpy(at, &length, sizeof length);
+        at += sizeof length;
+        __builtin_memcpy(at, text.data(), text.size());
+        at[text.size()] = '\0';
+        used_ += need;
+        return at;
     }
+    void NextBlock(size_t need);
 
     std::vector<DrawCommand> commands_;
-    // Emptied texts of cleared commands with their heap storage: a frame's list is rebuilt every
-    // frame with much the same sprite names and labels, most too long for a string's own buffer.
-    std::vector<std::string> spareTexts_;
+    std::vector<Block> blocks_;
+    size_t block_ = 0;  // the block being filled
+    size_t used_ = 0;   // bytes of it taken
 };
 
 class IRenderer {

@@ -158,6 +158,12 @@ struct SdlFrontend::Impl {
     // Reused by every pie, so drawing one allocates nothing once they have grown.
     std::vector<SDL_Vertex> pieVertices;
     std::vector<int> pieIndices;
+    // A command's text as a string for the look-ups that take one, reusing its storage.
+    std::string name;
+    const std::string& NameOf(const engine::CommandText& text) {
+        name.assign(text.view());
+        return name;
+    }
     engine::DrawList last;
     int64_t frame = 0;
     std::string error;
@@ -375,7 +381,7 @@ struct SdlFrontend::Impl {
 
     // A sprite that has a picture behind its name; false when it has none.
     bool DrawPicture(const DrawCommand& cmd) {
-        const auto sprite = engine::Resources::Load<engine::Sprite>(cmd.text);
+        const auto sprite = engine::Resources::Load<engine::Sprite>(NameOf(cmd.text));
         if (!sprite || !sprite->texture) return false;
         SDL_Texture* texture = Picture(sprite->texture);
         if (!texture) return false;
@@ -396,7 +402,7 @@ struct SdlFrontend::Impl {
         if (r.width <= 0 || r.height <= 0 || cmd.color.a <= 0) return;
         if (DrawPicture(cmd)) return;
         // Nothing paints this name: a rounded tile in a colour hashed from it, with its initials.
-        engine::Color32 base = PlaceholderArt::ColorFor(cmd.text);
+        engine::Color32 base = PlaceholderArt::ColorFor(NameOf(cmd.text));
         Color fill{base.r / 255.0f * cmd.color.r, base.g / 255.0f * cmd.color.g, base.b / 255.0f * cmd.color.b, cmd.color.a};
         SetColor(fill);
         float radius = std::min(r.width, r.height) >= 6 ? std::floor(std::min(r.width, r.height) * 0.18f) : 0;
@@ -411,7 +417,7 @@ struct SdlFrontend::Impl {
         }
         SDL_RenderFillRectsF(renderer, spans.data(), static_cast<int>(spans.size()));
 
-        std::string initials = PlaceholderArt::Initials(cmd.text);
+        std::string initials = PlaceholderArt::Initials(NameOf(cmd.text));
         if (initials.empty()) return;
         float size = std::min(r.height * 0.42f, r.width * 0.8f / (0.62f * static_cast<float>(initials.size())));
         if (size < 6) return;
@@ -466,7 +472,7 @@ struct SdlFrontend::Impl {
                     SDL_RenderDrawRectF(renderer, &f);
                 break;
             }
-            case DrawCommand::Kind::Text: DrawText(cmd.rect, cmd.text, cmd.fontSize, cmd.color, cmd.align); break;
+            case DrawCommand::Kind::Text: DrawText(cmd.rect, NameOf(cmd.text), cmd.fontSize, cmd.color, cmd.align); break;
             case DrawCommand::Kind::Sprite: DrawSprite(cmd); break;
             case DrawCommand::Kind::Pie: DrawPie(cmd); break;
             }

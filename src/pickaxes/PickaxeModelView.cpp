@@ -82,11 +82,11 @@ void Draw(engine::DrawList& list) {
         const float grow = rect.width * 0.25f;
         engine::DrawCommand& halo = list.Emplace(engine::DrawCommand::Kind::Sprite,
                                                  {rect.x - grow, rect.y - grow, rect.width + 2 * grow, rect.height + 2 * grow}, c);
-        halo.text = PickaxeModelView::kGlowPicture;
+        list.SetText(halo, PickaxeModelView::kGlowPicture);
         halo.rotationDeg = angle;
     }
     engine::DrawCommand& cmd = list.Emplace(engine::DrawCommand::Kind::Sprite, rect, m.color);
-    cmd.text = m.mainTexture;
+    list.SetText(cmd, m.mainTexture);
     cmd.rotationDeg = angle;
 }
 

@@ -18,7 +18,7 @@ class RenderTest : public tw::test::EngineTest {
 protected:
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;
-        for (const DrawCommand& c : Graphics::LastFrame().Commands()) texts.push_back(c.text);
+        for (const DrawCommand& c : Graphics::LastFrame().Commands()) texts.push_back(c.text.str());
         return texts;
     }
 };
@@ -71,7 +71,7 @@ TEST_F(RenderTest, EveryFramesTextsAreItsOwn) {
             // Commands without a text, and a shorter one, after a frame of long ones.
             list.FillRect({0, 0, 10, 10}, Color::White());
             list.Emplace();
-            list.Emplace(DrawCommand::Kind::Sprite, {0, 0, 1, 1}, Color::White()).text += "x";
+            list.SetText(list.Emplace(DrawCommand::Kind::Sprite, {0, 0, 1, 1}, Color::White()), "x");
             list.Text({0, 0, 10, 10}, "short", 12, Color::White());
         }
     });
@@ -93,6 +93,40 @@ TEST_F(RenderTest, EveryFramesTextsAreItsOwn) {
     const auto& last = static_cast<NullRenderer&>(Graphics::Renderer()).Last().Commands();
     ASSERT_EQ(last.size(), 1u);
     EXPECT_EQ(last[0].text, "rendered from elsewhere");
+}
+
+TEST_F(RenderTest, CommandTextsStayAsKeptUntilTheirListIsCleared) {
+    // Many texts of many lengths, one longer than the list keeps in one piece, between short ones.
+    std::vector<std::string> expected;
+    for (int i = 0; i < 3000; ++i) expected.push_back(std::string(static_cast<size_t>(i % 37), 'a' + static_cast<char>(i % 26)));
+    expected[1500] = std::string(40000, 'L');
+    DrawList list;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (i % 2) list.Text({0, 0, 1, 1}, expected[i], 12, Color::White());
+        else list.Sprite({0, 0, 1, 1}, expected[i], Color::White());
+    }
+    auto texts = [](const DrawList& l) {
+        std::vector<std::string> out;
+        for (const DrawCommand& c : l.Commands()) {
+            EXPECT_EQ(c.text.c_str()[c.text.size()], '\0');
+            out.push_back(c.text.str());
+        }
+        return out;
+    };
+    EXPECT_EQ(texts(list), expected);
+
+    // A copy has texts of its own; a command taken over from another list brings its text along.
+    DrawList copy = list;
+    DrawList taker;
+    taker.Add(list.Commands()[1500]);
+    taker.Add(list.Commands()[7], "given here");
+    list.Clear();
+    for (int i = 0; i < 500; ++i) list.Text({0, 0, 1, 1}, "overwriting what was there before", 12, Color::White());
+    EXPECT_EQ(texts(copy), expected);
+    ASSERT_EQ(taker.Commands().size(), 2u);
+    EXPECT_EQ(taker.Commands()[0].text, expected[1500]);
+    EXPECT_EQ(taker.Commands()[1].text, "given here");
+    EXPECT_EQ(taker.Commands()[1].kind, DrawCommand::Kind::Text);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(GuiTest, DrawsInDepthOrderWithClippedGroups) {
     Frames(1);
     std::vector<std::string> texts;
     for (auto& c : Graphics::LastFrame().Commands())
-        if (c.kind == DrawCommand::Kind::Text) texts.push_back(c.text);
+        if (c.kind == DrawCommand::Kind::Text) texts.push_back(c.text.str());
     EXPECT_EQ(texts, (std::vector<std::string>{"clipped label", "Back", "clipped label", "Front"}));
     const DrawCommand* label = nullptr;
     for (auto& c : Graphics::LastFrame().Commands())

@@ -37,7 +37,7 @@ protected:
     std::vector<std::string> RowsDrawn() const {
         std::vector<std::string> out;
         for (const auto& c : Graphics::LastFrame().Commands())
-            if (c.kind == DrawCommand::Kind::Text) out.push_back(c.text);
+            if (c.kind == DrawCommand::Kind::Text) out.push_back(c.text.str());
         return out;
     }
     bool ThumbDrawn() const {

@@ -36,7 +36,7 @@ inline constexpr float kRadialStartDeg[] = {180, 90, 0, 270};  // bottom, right,
                                    : sprite.empty() ? DrawCommand::Kind::FillRect
                                                     : DrawCommand::Kind::Sprite;
     DrawCommand& cmd = list.Emplace(kind, r, c);
-    if (!sprite.empty()) cmd.text = sprite;
+    if (!sprite.empty()) list.SetText(cmd, sprite);
     cmd.rotationDeg = at.zRotation;
     if (pie) {
         cmd.pieStartDeg = kRadialStartDeg[fillOrigin >= 0 && fillOrigin < 4 ? fillOrigin : 2];
@@ -45,10 +45,10 @@ inline constexpr float kRadialStartDeg[] = {180, 90, 0, 270};  // bottom, right,
     ApplyClip(cmd, ctx);
 }
 
-inline void Text::EmitRun(DrawList& list, const GraphicDrawContext& ctx, Rect box, Rect own, const std::string& runText,
+inline void Text::EmitRun(DrawList& list, const GraphicDrawContext& ctx, Rect box, Rect own, std::string_view runText,
                           Color faded, TextAlign align, float size) {
     DrawCommand& cmd = list.Emplace(DrawCommand::Kind::Text, box, faded);
-    cmd.text = runText;
+    list.SetText(cmd, runText);
     cmd.fontSize = size;
     cmd.align = align;
     // Long labels and raw terms are cut off at the text's own rectangle, not spilled.

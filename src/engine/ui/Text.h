@@ -47,7 +47,7 @@ private:
     inline void DrawInline(DrawList& list, const GraphicDrawContext& ctx) const;
     // One run of one colour; a text never draws outside its own rectangle (own).
     static inline void EmitRun(DrawList& list, const GraphicDrawContext& ctx, Rect box, Rect own,
-                               const std::string& runText, Color faded, TextAlign align, float size);
+                               std::string_view runText, Color faded, TextAlign align, float size);
     // A text with tags: its runs, each in its colour.
     void DrawRuns(DrawList& list, const GraphicDrawContext& ctx, Rect own, float size) const;
     // The last best fit, kept until the text, its rectangle or the range changes: texts are drawn
