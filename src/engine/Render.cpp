@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
+#include <type_traits>
 
 namespace engine {
+
+// Frames hold thousands of these: kept flat and small (see docs/architecture.md).
+static_assert(sizeof(DrawCommand) <= 80 && std::is_trivially_destructible_v<DrawCommand>);
 
 std::ostream& operator<<(std::ostream& out, const CommandText& t) { return out << t.view(); }
 

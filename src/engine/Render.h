@@ -25,6 +25,12 @@ enum class TextAlign : uint8_t { UpperLeft, UpperCenter, UpperRight, MiddleLeft,
 class CommandText {
 public:
     CommandText() = default;
+    // Writing a string here would point at the caller's characters; the list keeps its own.
+    template <class S>
+    CommandText& operator=(const S&) {
+        static_assert(sizeof(S) == 0, "a command's text is set through its list: DrawList::SetText(cmd, text)");
+        return *this;
+    }
     const char* data() const { return data_; }
     const char* c_str() const { return data_; }
     size_t size() const { return Length(data_); }

@@ -106,7 +106,7 @@ void PowerShape::DrawAll(engine::DrawList& list) {
         // Mirrored as the model is: a turn counter-clockwise in its frame draws clockwise.
         const engine::Vector3 ax = t->rotation().Rotate({1, 0, 0});
         engine::DrawCommand& cmd = list.Emplace(engine::DrawCommand::Kind::Sprite, r, s->color);
-        cmd.text = s->sprite;
+        list.SetText(cmd, s->sprite);
         cmd.rotationDeg = -std::atan2(ax.y, ax.x) * engine::Mathf::Rad2Deg;
     }
 }
