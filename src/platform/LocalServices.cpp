@@ -18,6 +18,7 @@
 #include "platform/SandboxPurchasing.h"
 #include "platform/Service.h"
 #include "platform/ServiceBackend.h"
+#include "platform/service/BackendService.h"
 
 namespace platform {
 
@@ -55,7 +56,8 @@ void InstallLocalServices(const std::string& dataFolder, const std::string& back
     Service<Purchasing>::Install(SandboxPurchasing(dataFolder));
     Service<RewardedAds>::Install(PlaceholderAds());
     Service<Reachability>::Install(LocalReachability());
-    Service<PushMessaging>::Install(LocalPushMessaging("local-" + engine::Device::UniqueIdentifier()));
+    // The device id logs in to the backend, so the token that analytics files keep is its digest.
+    Service<PushMessaging>::Install(LocalPushMessaging("local-" + service::TicketDigest("push:" + engine::Device::UniqueIdentifier())));
     Service<MakerWebApi>::Install(HttpMakerWebApi(engine::PlayerPrefs::GetString("MakerApiHost", kDefaultMakerApiHost)));
 }
 

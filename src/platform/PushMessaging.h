@@ -22,8 +22,9 @@ public:
     static PushMessaging& Offline();
 };
 
-// The push service on this machine: always available, it issues the device's token (given) on
-// the main thread, once a token handler is set; no message ever comes.
+// The push service on this machine: always available, it issues the device's token (given; the
+// program gives a digest of the device id) on the main thread, once a token handler is set; no
+// message ever comes.
 std::unique_ptr<PushMessaging> LocalPushMessaging(std::string deviceToken);
 
 } // namespace platform

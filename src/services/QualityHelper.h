@@ -1,0 +1,45 @@
+#pragma once
+// Shows its object only while the player's graphics quality level is one of its levels: checked
+// when it starts and at every quality change. Set up by the template that carries it.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Object.h"
+
+class QualityHelper : public engine::Component {
+public:
+    engine::Handle<engine::GameObject> target;  // the object switched; its own when not set
+    std::vector<int32_t> qualityLevel;          // 0 low, 1 medium, 2 high
+
+    void Start() override;
+    void OnDestroy() override;
+    void CheckQuality();
+};
+
+// Switches its targets on or off for the build's platform when it wakes: this build is the phone
+// game of the Google Play store, so only activeGooglePlay (with MoreGranular) or activeMobile
+// count; the other flags serve other stores.
+class SetActiveForPlatform : public engine::Component {
+public:
+    bool MoreGranular = false;
+    bool activeMobile = false, activeWeb = false, activeStandalone = false, activeIOS = false, activeGooglePlay = false,
+         activeAmazon = false, activeWinPhone = false, activeWebFB = false, activeWebKong = false, activeSteam = false;
+    bool TargetMultiple = false;
+    engine::Handle<engine::GameObject> targetObject;
+    std::vector<engine::Handle<engine::GameObject>> targetObjects;
+
+    void Awake() override { CheckActiveStatus(); }
+    void CheckActiveStatus();
+};
+
+// Test releases carry these objects; this build is neither an alpha nor a beta, so they stay off.
+class SetActiveForAlphaBeta : public engine::Component {
+public:
+    bool activeAlpha = false, activeBeta = false;
+    bool TargetMultiple = false;
+    engine::Handle<engine::GameObject> targetObject;
+    std::vector<engine::Handle<engine::GameObject>> targetObjects;
+
+    void Awake() override { CheckActiveStatus(); }
+    void CheckActiveStatus();
+};
