@@ -78,6 +78,7 @@ void Usage(std::FILE* out) {
                  "  --craft BLOCK N     start the furnace on N blocks of BLOCK (Pumpkin...), its ingredients given\n"
                  "  --artifact LEVEL    hand over a new artifact of power LEVEL (repeat for more)\n"
                  "  --pearls N          award N ender pearls\n"
+                 "  --event KIND        run the special event KIND (Winter, Halloween...) from 25 hours ago to 25 hours ahead\n"
                  "  --help              show this text\n");
 }
 
@@ -85,7 +86,7 @@ void Usage(std::FILE* out) {
 // command's arguments.
 constexpr std::pair<std::string_view, const char*> kCommandOptions[] = {
     {"--gear", "gear"}, {"--chest", "chest"}, {"--open-chests", "openchests"}, {"--award-chests", "awardchests"},
-    {"--artifact", "artifact"}, {"--pearls", "pearls"}};
+    {"--artifact", "artifact"}, {"--pearls", "pearls"}, {"--event", "event"}};
 
 DebugCommands::Args SplitArgs(std::string_view value) {
     DebugCommands::Args args;

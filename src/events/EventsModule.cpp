@@ -1,24 +1,70 @@
-// The registration unit of the seasonal and special events: their class-level state.
+// The registration unit of the seasonal and special events: their pictures, screens and HUD
+// strip, the event hook of the main scene's field, the debug command "event" and the events'
+// class-level state.
+#include <optional>
+#include <string>
+
 #include "core/GameModule.h"
+#include "debug/DebugCommands.h"
+#include "engine/Log.h"
+#include "events/EventArt.h"
 #include "events/EventController.h"
+#include "events/SeasonalBadgeController.h"
 #include "events/SnomonData.h"
 #include "events/SnomonDropData.h"
 #include "events/TeamManager.h"
 #include "events/UIEventExpiringModal.h"
+#include "events/UIEventHUDButtons.h"
+#include "events/UIEventInfoPopup.h"
 
 namespace {
+
+void RegisterResources() { EventArt::Register(); }
+
+void RegisterScreens() {
+    UIEventInfoPopup::RegisterTemplates();
+    UIEventExpiringModal::RegisterTemplate();
+    UIEventHUDButtons::RegisterTemplate();
+}
+
+// The field of a new main scene gets the running event's blocks and break hook.
+void BuildMainScene() { EventController::OnMainSceneBuilt(); }
+
+// "event KIND" runs an event of that kind from 25 hours ago to 25 hours ahead ("event None" ends it).
+void RegisterDebugCommands() {
+    DebugCommands::Register(
+        "event",
+        [](const DebugCommands::Args& args) -> std::optional<std::string> {
+            if (args.size() == 1 && engine::EnumParse<SpecialEvent>(args[0])) return std::nullopt;
+            return "event needs the name of a special event (Winter, Halloween, ... or None)";
+        },
+        [](const DebugCommands::Args& args) {
+            const SpecialEvent season = *engine::EnumParse<SpecialEvent>(args[0]);
+            if (season == SpecialEvent::None) EventController::ResetEventData();
+            else EventController::_DEBUG_SetActiveEvent(season);
+            engine::Debug::Log("Special event " + args[0] + " set up");
+        });
+}
+
 void ResetState() {
-    EventController::ACTIVE_SEASON = SpecialEvent::None;
-    EventController::ActiveSeasonImage = nullptr;
-    EventController::OnSpecialEventUpdate.Clear();
+    EventController::ResetForTests();
+    SeasonalBadgeController::OnEventBadgeCollect.Clear();
+    SeasonalBadgeController::OnEventBadgeLevelUp.Clear();
     TeamManager::ResetForTests();
     SnomonData::ResetForTests();
     SnomonDropData::canWatchSnowAd = false;
     UIEventExpiringModal::s_queuedModal = false;
+    UIEventExpiringModal::s_eventExpiring = SpecialEvent::None;
+    UIEventExpiringModal::s_daysRemaining = 0;
 }
+
 } // namespace
 
 extern const GameModule kEventsModule{
     .name = "events",
+    .registerResources = RegisterResources,
+    .registerScreens = RegisterScreens,
+    .buildMainScene = BuildMainScene,
     .resetState = ResetState,
+    .registerDebugCommands = RegisterDebugCommands,
 };

@@ -18,3 +18,9 @@ std::string SeasonalBadgeController::GenerateHashString(const std::vector<EventB
 
 void SeasonalBadgeController::ResetData() { GameData::eventBadges.clear(); }
 void SeasonalBadgeController::OnSpecialEventUpdate() { TW_STAND_IN("SeasonalBadgeController.OnSpecialEventUpdate"); }
+
+bool SeasonalBadgeController::HasUncollectedRewards() {
+    for (const EventBadgeSaveData& b : GameData::eventBadges)
+        if (!b.collected) return true;
+    return false;
+}

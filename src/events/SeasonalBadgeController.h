@@ -4,11 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/Delegate.h"
 #include "events/EventBadgeSaveData.h"
 
 class SeasonalBadgeController {
 public:
+    // Raised after a track's claim, and (declared for the news pip) on a badge level gained.
+    static inline engine::Event<> OnEventBadgeCollect{};
+    static inline engine::Event<> OnEventBadgeLevelUp{};
+
     static void Init();
+    // Some badge track was not claimed yet.
+    static bool HasUncollectedRewards();
     // A new game: no badges (GameData::eventBadges emptied).
     static void ResetData();
     // Gives the running event its missions. Not built yet: only noted.

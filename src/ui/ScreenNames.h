@@ -57,6 +57,14 @@ inline constexpr const char* AchievementPopup = "AchievementPopup";
 // A won boss's trophy, and a completed badge goal.
 inline constexpr const char* UITrophyWinModal = "UITrophyWinModal";
 inline constexpr const char* UIGoalCompleteModal = "UIGoalCompleteModal";
+// The special events: the days-left notice, the HUD's event buttons, the badge track of a run
+// with its claim, the badges earned and one badge's info. The info popups are named
+// "EventInfoPopup" followed by the event's name.
+inline constexpr const char* UIEventExpiringModal = "UIEventExpiringModal";
+inline constexpr const char* UIEventHUDButtons = "UIEventHUDButtons";
+inline constexpr const char* SeasonalProgressScreen = "SeasonalProgressScreen";
+inline constexpr const char* SeasonalBadgePopup = "SeasonalBadgePopup";
+inline constexpr const char* SeasonalBadgeInfoPopup = "SeasonalBadgeInfoPopup";
 // The news item shown once at the start of play.
 inline constexpr const char* UINewsMessagePopup = "UINewsMessagePopup";
 

@@ -33,5 +33,5 @@ ChestController* ChestScreenText::LiveChests() {
 }
 
 std::string ChestScreenText::SeasonImagePath() {
-    return EventController::ActiveSeasonImage ? EventController::ActiveSeasonImage->name : std::string();
+    return EventController::ActiveSeasonImagePath();
 }

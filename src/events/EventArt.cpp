@@ -1,0 +1,76 @@
+#include "events/EventArt.h"
+
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "engine/Enum.h"
+#include "engine/Texture.h"
+#include "engine/art/Bitmap.h"
+#include "engine/art/GeneratedArt.h"
+#include "events/EventController.h"
+
+namespace {
+
+using engine::art::FromHex;
+
+// Body and trim of each event, in SpecialEvent order.
+constexpr uint32_t kColours[][2] = {
+    {0x808080, 0xC0C0C0},  // None
+    {0xC8641E, 0xF2C94C},  // Harvest
+    {0x4A90D9, 0xE8F4FF},  // Winter
+    {0x6A2C91, 0xFF8A1E},  // Halloween
+    {0x1E2A6A, 0xF2D24C},  // NewYear
+    {0x2E9A48, 0xF2E6A0},  // Lucky
+    {0xE88AC8, 0xFFF2A0},  // Easter
+    {0xB0201E, 0xFFD0A0},  // BossRush
+    {0x202040, 0xFF5A5A},  // Firework
+    {0x8A5A2A, 0xF2B070},  // MeatloafParty
+    {0xD8305A, 0xFFD0E0},  // Heart
+};
+static_assert(std::size(kColours) == engine::EnumCount<SpecialEvent>());
+
+std::vector<engine::Vector2> Star(float cx, float cy, float outer, float inner, int points) {
+    std::vector<engine::Vector2> out;
+    for (int i = 0; i < points * 2; ++i) {
+        const float a = static_cast<float>(i) * 3.14159265f / static_cast<float>(points) - 1.5707963f;
+        const float r = (i % 2 == 0) ? outer : inner;
+        out.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return out;
+}
+
+std::shared_ptr<engine::Texture2D> PaintSeason(const std::string& rest) {
+    const auto season = engine::EnumParse<SpecialEvent>(rest);
+    if (!season) return nullptr;
+    const auto& c = kColours[static_cast<size_t>(*season)];
+    engine::art::Bitmap b(64, 64);
+    b.FillCircle(32, 32, 30, engine::art::Shade(FromHex(c[0]), 0.6f), true);
+    b.FillCircle(32, 32, 26, FromHex(c[0]), true);
+    b.FillPolygon(Star(32, 32, 20, 8, 5), FromHex(c[1]), true);
+    return b.ToTexture(engine::FilterMode::Bilinear);
+}
+
+// "<event><level>": the level is the number of points on the shield's star.
+std::shared_ptr<engine::Texture2D> PaintBadge(const std::string& rest) {
+    size_t digits = rest.size();
+    while (digits > 0 && rest[digits - 1] >= '0' && rest[digits - 1] <= '9') --digits;
+    const auto season = engine::EnumParse<SpecialEvent>(std::string_view(rest).substr(0, digits));
+    if (!season || digits == rest.size() || rest.size() - digits > 2) return nullptr;
+    const int level = std::stoi(rest.substr(digits));
+    const auto& c = kColours[static_cast<size_t>(*season)];
+    engine::art::Bitmap b(64, 64);
+    const std::vector<engine::Vector2> shield{{8, 6}, {56, 6}, {56, 34}, {32, 60}, {8, 34}};
+    b.FillPolygon(shield, engine::art::Shade(FromHex(c[0]), 0.6f), true);
+    const std::vector<engine::Vector2> face{{12, 10}, {52, 10}, {52, 33}, {32, 55}, {12, 33}};
+    b.FillPolygon(face, FromHex(c[0]), true);
+    b.FillPolygon(Star(32, 28, 15, 6, 3 + level), FromHex(c[1]), true);
+    return b.ToTexture(engine::FilterMode::Bilinear);
+}
+
+} // namespace
+
+void EventArt::Register() {
+    engine::art::GeneratedArt::Register(EventController::kSeasonIconFolder, PaintSeason);
+    engine::art::GeneratedArt::Register(kBadgeFolder, PaintBadge);
+}

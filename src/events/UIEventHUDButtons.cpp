@@ -1,0 +1,93 @@
+#include "events/UIEventHUDButtons.h"
+
+#include <string>
+
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "events/EventController.h"
+#include "events/UIEventTextCountdownHelper.h"
+#include "events/UISeasonGate.h"
+#include "ui/ScreenTemplates.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kFace{0.12f, 0.1f, 0.2f, 0.88f};
+
+RectTransform* LeftEdge(GameObject* go, float top) {
+    RectTransform* rt = RectOf(go);
+    rt->SetAnchors({0, 1}, {0, 1});
+    rt->pivot = {0, 1};
+    rt->anchoredPosition = {4, -top};
+    rt->sizeDelta = {UIEventHUDButtons::kButtonSize, UIEventHUDButtons::kButtonSize};
+    return rt;
+}
+
+GameObject* IconButton(Transform* parent, const std::string& name, float top, Color face) {
+    GameObject* button = ScreenTemplates::Panel(parent, name, 0, 0, 0, 0);
+    LeftEdge(button, top);
+    button->GetComponent<Image>()->color = face;
+    button->AddComponent<Button>();
+    return button;
+}
+
+GameObject* Build(Transform* parent) {
+    GameObject* root = ScreenTemplates::ScreenRoot(parent, UIEventHUDButtons::kScreenName, false);
+    auto* strip = root->AddComponent<UIEventHUDButtons>();
+    strip->isHud = true;
+
+    GameObject* event = IconButton(root->transform(), "EventButton", 300, kFace);
+    GameObject* icon = ScreenTemplates::Panel(event->transform(), "Icon", 0, 8, 56, 56);
+    RectOf(icon)->SetAnchors({0.5f, 1}, {0.5f, 1});
+    RectOf(icon)->pivot = {0.5f, 1};
+    RectOf(icon)->anchoredPosition = {0, -4};
+    icon->GetComponent<Image>()->raycastTarget = false;
+    GameObject* time = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(event->transform(), "TimeLeft", "", 16));
+    RectOf(time)->SetAnchors({0, 0}, {1, 0});
+    RectOf(time)->pivot = {0.5f, 0};
+    RectOf(time)->sizeDelta = {-4, 22};
+    RectOf(time)->anchoredPosition = {0, 2};
+    auto* countdown = event->AddComponent<UIEventTextCountdownHelper>();
+    countdown->CountdownText = time->GetComponent<Text>();
+    countdown->hideSeconds = true;
+    auto* button = event->AddComponent<UIEventButton>();
+    button->icon = icon->GetComponent<Image>();
+    button->countdown = countdown;
+    event->GetComponent<Button>()->onClick.Add(Action(button, &UIEventButton::OnClick));
+    button->Refresh();
+    auto* eventGate = event->AddComponent<UISeasonGate>();
+    eventGate->activeInAnySeason = true;
+    eventGate->CheckGate();
+
+    strip->eventButton = event;
+    return root;
+}
+
+} // namespace
+
+void UIEventButton::Awake() {
+    const Action refresh(this, &UIEventButton::Refresh);
+    EventController::OnSpecialEventUpdate.Remove(refresh);
+    EventController::OnSpecialEventUpdate.Add(refresh);
+}
+
+void UIEventButton::OnDestroy() { EventController::OnSpecialEventUpdate.Remove(Action(this, &UIEventButton::Refresh)); }
+
+void UIEventButton::Refresh() {
+    const SpecialEvent season = EventController::ACTIVE_SEASON;
+    if (Image* image = icon.get())
+        image->sprite = season == SpecialEvent::None ? std::string() : EventController::kSeasonIconFolder + std::string(EnumName(season));
+    if (UIEventTextCountdownHelper* c = countdown.get()) {
+        c->SpecialEventTarget = season;
+        c->StartCountDown();
+        c->CalculateTimeRemaining();
+    }
+}
+
+void UIEventButton::OnClick() { EventController::ShowCurrentEventPopup(); }
+
+void UIEventHUDButtons::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), Build); }
