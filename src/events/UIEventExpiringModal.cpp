@@ -42,8 +42,6 @@ GameObject* BuildModal(Transform* parent) {
 
     auto* modal = root->AddComponent<UIEventExpiringModal>();
     modal->isModal = true;
-    // Over the HUD's strips: it is the one thing to read for its five seconds.
-    modal->useOverlayer = true;
     modal->PopupRect = RectOf(box);
     modal->EventNameLoc = name->GetComponent<Localize>();
     modal->DaysRemainLoc = daysLoc;
