@@ -12,6 +12,7 @@
 #include "backend/VersionPopup.h"
 #include "core/SceneController.h"
 #include "core/StandInCalls.h"
+#include "events/EventController.h"
 #include "mining/BootedGame.h"
 #include "pickaxes/PickaxeFeatureController.h"
 #include "services/PluginController.h"
@@ -34,18 +35,21 @@ protected:
 };
 
 TEST_F(PFVersionCheckTest, TheAnswersKeysReachTheirOwners) {
+    // A winter run around the server's time of the answer.
+    const std::string kSchedule =
+        R"({"eventPayloadList":[{"eventName":"winter","eventMonthYear":1,"eventStart":1699990000,"eventEnd":1700990000}]})";
     GameData::specialEventPayload = "old";
     GameData::updateRequired = true;
     Check({{"rateDisabled", true},
            {"unixtime", 1700000000},
-           {"EventPayload", "[{\"name\":\"Winter\"}]"},
+           {"EventPayload", kSchedule},
            {"BossData", {{"season", 3}}},
            {"PickaxeData", {{"pickaxeFeatured", 12}}},
            {"OfferwallAvailable", true}});
     EXPECT_EQ(Sent(), (Json{{"platform", "android"}, {"version", "4.18.3"}}));
     EXPECT_TRUE(GameData::rateDisabled);
     EXPECT_EQ(PFServerTime::PFUnixTime(), 1700000000);
-    EXPECT_EQ(GameData::specialEventPayload, "[{\"name\":\"Winter\"}]");
+    EXPECT_EQ(GameData::specialEventPayload, kSchedule);
     EXPECT_EQ(GameData::bossQueueList, R"({"season":3})");
     EXPECT_EQ(GameData::pickaxeFeaturePayload, R"({"pickaxeFeatured":12})");
     EXPECT_TRUE(PluginController::isOfferwallEligible);
@@ -53,12 +57,13 @@ TEST_F(PFVersionCheckTest, TheAnswersKeysReachTheirOwners) {
     EXPECT_TRUE(PFCloudSave::state().PFLoadSkipped) << "no copy on the server";
 
     // The payloads wait for the main scene, and every later start runs them again.
-    EXPECT_EQ(StandInCalls::Count("EventController.ProcessEventPayload"), 0);
+    EXPECT_EQ(EventController::ACTIVE_SEASON, SpecialEvent::None);
     EXPECT_FALSE(PickaxeFeatureController::currentPayload.has_value());
     for (int start = 1; start <= 2; ++start) {
         BossControllerNew::BossRotationList = {BossType::Bunny};
+        EventController::ResetEventData();
         SceneController::OnMainSceneStart.Invoke();
-        EXPECT_EQ(StandInCalls::Count("EventController.ProcessEventPayload"), start);
+        EXPECT_EQ(EventController::ACTIVE_SEASON, SpecialEvent::Winter) << "start " << start;
         EXPECT_EQ(BossControllerNew::BossRotationList, GameBalance::gameBalance->BossRotationDefault)
             << "the boss seasons read again: none, so the default rotation";
         ASSERT_TRUE(PickaxeFeatureController::currentPayload.has_value()) << "the offer was set up";
