@@ -11,7 +11,6 @@
 #include "backend/PFVersionCheck.h"
 #include "backend/VersionPopup.h"
 #include "core/SceneController.h"
-#include "core/StandInCalls.h"
 #include "events/EventController.h"
 #include "mining/BootedGame.h"
 #include "pickaxes/PickaxeFeatureController.h"
