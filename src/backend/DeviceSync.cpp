@@ -271,6 +271,9 @@ void DeviceSync::CreateAndLinkCustomID(int32_t attempt) {
                 [id] {
                     S().linkingCustomId = false;
                     GameData::CustomID = id;
+                    // The server takes saves of a linked account only from a session of its custom
+                    // id; without this login the next cloud save (the one on leaving, say) is refused.
+                    PFAuthController::PlayFabAuth(true, nullptr, nullptr);
                 },
                 [attempt](const platform::BackendError& error) {
                     if (error.code == E::CustomIdAlreadyClaimed.code && attempt < kCustomIdAttempts) {

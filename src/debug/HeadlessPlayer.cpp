@@ -7,6 +7,8 @@
 #include "chests/ChestDrops.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
+#include "tutorials/FTETutorialBase.h"
+#include "tutorials/UITutorialManager.h"
 
 using namespace engine;
 
@@ -30,6 +32,7 @@ void HeadlessPlayer::Start() {
     ChestController::OnChestOpenEvent.Add(Action(this, &HeadlessPlayer::OnChestOpen));
     // An opening made before this player started is tapped as well.
     OnChestOpen();
+    StartCoroutine(TapTutorials());
 }
 
 void HeadlessPlayer::OnDestroy() {
@@ -54,4 +57,19 @@ Routine HeadlessPlayer::TapThroughOpenings() {
         scene->OpenChest();
     }
     m_tapping = false;
+}
+
+Routine HeadlessPlayer::TapTutorials() {
+    std::string tapping;
+    for (;;) {
+        co_await WaitForSecondsRealtime{kTapSeconds};
+        GameObject* shown = UITutorialManager::CurrentTutorial();
+        auto* tutorial = shown ? shown->GetComponent<FTETutorialBase>() : nullptr;
+        if (!tutorial) continue;
+        if (shown->name() != tapping) {
+            tapping = shown->name();
+            Debug::Log("Headless player: taps along with the tutorial " + tapping);
+        }
+        tutorial->ScreenClick();
+    }
 }

@@ -3,7 +3,9 @@
 // a chest opening scene would stay up for ever, holding back the chests queued behind it, the
 // callbacks of its opener (a boss's trophy, a gift's second chest) and the pickaxe power meter. This
 // player taps every opening twice a second, as a player tapping through it does, and logs each one
-// it closes. The program installs it for headless runs only; main thread.
+// it closes. A first-time tutorial waits for taps on its overlay in the same way, so the player taps
+// the tutorial shown twice a second too, as a new player going along with it does. The program
+// installs it for headless runs only; main thread.
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -23,6 +25,7 @@ protected:
 private:
     void OnChestOpen();
     engine::Routine TapThroughOpenings();
+    engine::Routine TapTutorials();
 
     bool m_tapping = false;
     static inline engine::Handle<HeadlessPlayer> s_instance{};

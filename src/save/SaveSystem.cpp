@@ -13,6 +13,7 @@
 #include "save/MobileSaveSystem.h"
 #include "services/Analytics.h"
 #include "state/GameData.h"
+#include "tutorials/FTETutorial_1.h"
 #include "tutorials/TutorialController.h"
 #include "tutorials/UITutorialManager.h"
 #include "ui/ScreenNames.h"

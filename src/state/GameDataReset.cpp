@@ -37,6 +37,7 @@
 #include "state/Damage.h"
 #include "state/GameData.h"
 #include "store/PickSyncController.h"
+#include "tutorials/PickaxeUpgradeTutorial.h"
 #include "tutorials/TutorialController.h"
 #include "ui/UIScreenManager.h"
 #include "ui/mainGUI.h"

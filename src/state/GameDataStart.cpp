@@ -27,6 +27,7 @@
 #include "services/PFNewsController.h"
 #include "services/UINewsMessagePopup.h"
 #include "state/GameData.h"
+#include "tutorials/FTETutorial_1.h"
 #include "tutorials/TutorialController.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIScreenManager.h"

@@ -36,8 +36,24 @@ std::shared_ptr<engine::Texture2D> PaintBlink() {
     return b.ToTexture(engine::FilterMode::Bilinear);
 }
 
+// A phone with motion marks on both sides: swing the device.
+std::shared_ptr<engine::Texture2D> PaintDevice() {
+    Bitmap b(110, 150);
+    const engine::Color body = FromHex(0x2B2F3A), glass = FromHex(0x7FB6E8), marks = FromHex(0xF4F4F4);
+    b.FillRoundRect({30, 15, 50, 120}, 9, body, true);
+    b.FillRoundRect({35, 27, 40, 92}, 3, glass, true);
+    for (int k = 0; k < 3; ++k) {
+        const float y = 50.0f + 22.0f * k;
+        b.StrokeLine({6, y}, {22, y - 8}, 4, marks, true);
+        b.StrokeLine({88, y - 8}, {104, y}, 4, marks, true);
+    }
+    b.Outline(FromHex(0x1A1A1A));
+    return b.ToTexture(engine::FilterMode::Bilinear);
+}
+
 std::shared_ptr<engine::Texture2D> Paint(const std::string& rest) {
     if (rest == "Finger") return PaintFinger();
+    if (rest == "Device") return PaintDevice();
     if (rest == "Blink") return PaintBlink();
     return nullptr;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The tutorials' placeholder pictures: "Textures/Tutorials/Finger", a hand pointing up with its
 // fingertip near the top-left corner (at kFingerTip, a share of the picture from its bottom-left),
-// and "Textures/Tutorials/Blink", a soft ring that marks the spot tapped.
+// "Textures/Tutorials/Blink", a soft ring that marks the spot tapped, and "Textures/Tutorials/Device",
+// a phone being swung.
 #include "engine/Math.h"
 
 class TutorialArt {
@@ -9,6 +10,7 @@ public:
     static constexpr const char* kPathPrefix = "Textures/Tutorials/";
     static constexpr const char* kFinger = "Textures/Tutorials/Finger";
     static constexpr const char* kBlink = "Textures/Tutorials/Blink";
+    static constexpr const char* kDevice = "Textures/Tutorials/Device";
     static constexpr engine::Vector2 kFingerSize{72, 96};
     static constexpr engine::Vector2 kFingerTip{17.0f / 72.0f, 1.0f - 4.0f / 96.0f};
 

@@ -1,21 +1,58 @@
 #include "tutorials/TutorialController.h"
 
+#include "core/SceneController.h"
 #include "core/StandInCalls.h"
 #include "mining/BiomeController.h"
 #include "progression/PrestigeController.h"
 #include "state/GameData.h"
+#include "tutorials/FTETutorial_1.h"
+#include "tutorials/FTETutorial_2.h"
+
+engine::SingleInstance<TutorialController> TutorialController::_instance;
+
+const std::vector<TutorialType> TutorialController::FTElist{
+    TutorialType::FTE1_swing,      TutorialType::FTE2_buy,        TutorialType::FTE11_fire,
+    TutorialType::FTE5_ability,    TutorialType::FTE10_boss,      TutorialType::FTE6_pickstore,
+    TutorialType::FTE7_cheststore, TutorialType::FTE3_skill,      TutorialType::FTE8_explorebiomes,
+    TutorialType::FTE12_furancePointer, TutorialType::FTE4_questchest, TutorialType::FTE9_runicgift};
 
 namespace {
-// The tutorials whose own code runs, and so whose saved flag is read.
-bool ReadsItsFlag(TutorialType t) { return t == TutorialType::FurnaceFTE; }
+
+// One row per tutorial of the order whose code is built: how it is created.
+struct Creator {
+    TutorialType type;
+    void (*create)();
+};
+constexpr Creator kCreators[] = {
+    {TutorialType::FTE1_swing, [] { FTETutorial_1::CreateTutorial(); }},
+    {TutorialType::FTE2_buy, [] { FTETutorial_2::CreateTutorial(true); }},
+};
 
 bool PastTheFirstBiome() {
     return static_cast<int32_t>(BiomeController::TopBiomeUnlocked()) > 0 || PrestigeController::Level > 0;
 }
+
+// The tutorials ahead of `tutorial` in the order, all completed (the first unfinished one decides).
+bool AllBeforeCompleted(TutorialType tutorial) {
+    for (TutorialType t : TutorialController::FTElist) {
+        if (t == tutorial) return true;
+        if (TutorialController::IsTutorialEnabled(t)) return false;
+    }
+    return true;
+}
+
 } // namespace
 
+bool TutorialController::HasTutorialCode(TutorialType tutorial) {
+    // Made elsewhere: the furnace's hint inside its tab, the upgrade tutorial by the first prestige.
+    if (tutorial == TutorialType::FurnaceFTE || tutorial == TutorialType::PickaxeUpgrade) return true;
+    for (const Creator& c : kCreators)
+        if (c.type == tutorial) return true;
+    return false;
+}
+
 bool TutorialController::IsTutorialEnabled(TutorialType tutorial) {
-    if (!ReadsItsFlag(tutorial)) {
+    if (!HasTutorialCode(tutorial)) {
         TW_STAND_IN("TutorialController.IsTutorialEnabled", engine::EnumName(tutorial));
         return pendingForTests.contains(tutorial);
     }
@@ -31,23 +68,45 @@ void TutorialController::MarkTutorialComplete(TutorialType tutorial) {
     OnTutorialStateChange.Invoke();
 }
 
-void TutorialController::_DebugMarkFTEComplete() { TW_STAND_IN("TutorialController._DebugMarkFTEComplete"); }
+void TutorialController::CreateTutorial(TutorialType tutorial) {
+    for (const Creator& c : kCreators)
+        if (c.type == tutorial) c.create();
+}
 
-bool TutorialController::SkillTreeEnabled() {
-    if (PastTheFirstBiome()) return true;
-    for (TutorialType t : {TutorialType::FTE1_swing, TutorialType::FTE2_buy, TutorialType::FTE11_fire,
-                           TutorialType::FTE5_ability, TutorialType::FTE10_boss, TutorialType::FTE6_pickstore,
-                           TutorialType::FTE7_cheststore})
+bool TutorialController::CheckAndCreateIncompleteTutBefore(TutorialType tutorial) {
+    for (TutorialType t : FTElist) {
+        if (t == tutorial) return false;
+        if (IsTutorialEnabled(t)) {
+            CreateTutorial(t);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TutorialController::CheckForIncompleteFTE() {
+    for (TutorialType t : FTElist) {
+        if (!IsTutorialEnabled(t)) continue;
+        CreateTutorial(t);
+        return;
+    }
+}
+
+bool TutorialController::IsFTEComplete() {
+    for (TutorialType t : FTElist)
         if (IsTutorialEnabled(t)) return false;
     return true;
 }
 
-bool TutorialController::BossEnabled() {
-    if (PastTheFirstBiome()) return true;
-    for (TutorialType t : {TutorialType::FTE1_swing, TutorialType::FTE2_buy, TutorialType::FTE11_fire, TutorialType::FTE5_ability})
-        if (IsTutorialEnabled(t)) return false;
-    return true;
+void TutorialController::_DebugMarkFTEComplete() {
+    for (TutorialType t : FTElist) MarkTutorialComplete(t);
 }
+
+// ---- feature gates ----
+
+bool TutorialController::SkillTreeEnabled() { return PastTheFirstBiome() || AllBeforeCompleted(TutorialType::FTE3_skill); }
+
+bool TutorialController::BossEnabled() { return PastTheFirstBiome() || AllBeforeCompleted(TutorialType::FTE10_boss); }
 
 bool TutorialController::ShouldShowPPSBoost() { return PastTheFirstBiome(); }
 
@@ -60,8 +119,29 @@ bool TutorialController::ChestDiscoveryEnabled() {
            PrestigeController::Level > 0;
 }
 
-bool PickaxeUpgradeTutorial::CreateTutorial(bool force) {
-    TW_STAND_IN("PickaxeUpgradeTutorial.CreateTutorial", force ? "forced" : "");
-    return false;
+// ---- the scene component ----
+
+void TutorialController::Awake() {
+    if (!_instance.ClaimFirst(this)) engine::Object::Destroy(gameObject());
 }
-void FTETutorial_1::CreateTutorial() { TW_STAND_IN("FTETutorial_1.CreateTutorial"); }
+
+void TutorialController::Start() {
+    if (_instance.get() != this) return;
+    if (SceneController::IsMainScene()) {
+        CheckForIncompleteFTE();
+        return;
+    }
+    const engine::Action handler(this, &TutorialController::OnMainSceneStart);
+    SceneController::OnMainSceneStart.Remove(handler);
+    SceneController::OnMainSceneStart.Add(handler);
+}
+
+void TutorialController::OnMainSceneStart() {
+    SceneController::OnMainSceneStart.Remove(engine::Action(this, &TutorialController::OnMainSceneStart));
+    CheckForIncompleteFTE();
+}
+
+void TutorialController::OnDestroy() {
+    SceneController::OnMainSceneStart.Remove(engine::Action(this, &TutorialController::OnMainSceneStart));
+    _instance.Release(this);
+}

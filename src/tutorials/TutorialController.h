@@ -1,27 +1,54 @@
 #pragma once
-// The first-time tutorials' completion flags and the feature gates. The flags are the player
-// state's (GameData::tutorialsCompleted, saved with it); a tutorial whose own code is built reads
-// its flag, while the scripted tutorials that are not built yet count as complete (tests can mark
-// one pending), so that nothing waits for them. The gates follow from the flags and from the biome
-// and prestige rules, and what the game reset asks of the tutorials is only noted.
+// The first-time tutorials in their one order, their completion flags and the feature gates. The
+// flags are the player state's (GameData::tutorialsCompleted, saved with it) and this is the only
+// place that says what a flag means. A tutorial whose own code is built reads its flag; the
+// scripted tutorials not built yet count as complete (tests can mark one pending), so that nothing
+// waits for them and the order goes on past them. The gates hold no state: they read the biome
+// unlocks, the prestige level and the flags. The scene component starts the first unfinished
+// tutorial once per start of the main scene.
 #include <set>
+#include <vector>
 
 #include "engine/Delegate.h"
+#include "engine/Object.h"
+#include "engine/SingleInstance.h"
 #include "tutorials/TutorialType.h"
 
-class TutorialController {
+class TutorialController : public engine::Component {
 public:
-    static void _DebugMarkFTEComplete();
+    static engine::SingleInstance<TutorialController> _instance;
+    static TutorialController* Instance() { return _instance.get(); }
 
     // Raised after every MarkTutorialComplete.
     static inline engine::Event<> OnTutorialStateChange;
 
+    // The order in which a new player meets the tutorials; each one creates the next when it
+    // completes, and this list restores the order after a restart.
+    static const std::vector<TutorialType> FTElist;
+
     // True while the tutorial is not completed.
     static bool IsTutorialEnabled(TutorialType tutorial);
+    // Sets its flag (saved with the next regular save) and raises OnTutorialStateChange, also
+    // when the flag was set already.
+    static void MarkTutorialComplete(TutorialType tutorial);
+    // Shows that tutorial (forced for all but the swing tutorial); a value without one does nothing.
+    static void CreateTutorial(TutorialType tutorial);
+    // Gives way to an unfinished tutorial ahead of the given one in the order: creates the first
+    // such and answers true; false when the walk reaches the given one first.
+    static bool CheckAndCreateIncompleteTutBefore(TutorialType tutorial);
+    // Creates the first unfinished tutorial of the order, if any; only that one is tried.
+    static void CheckForIncompleteFTE();
+    // Every tutorial of the order is completed.
+    static bool IsFTEComplete();
+    // Marks every tutorial of the order complete, one at a time in the order; the hints outside
+    // the order keep their flags.
+    static void _DebugMarkFTEComplete();
+
+    // ---- feature gates ----
     // Past the first biome, after a prestige, or once the tutorials before the tree are done.
     static bool SkillTreeEnabled();
-    // The boss gate: past the first biome, after a prestige, or once the swing, buy, fire and
-    // ability tutorials are done.
+    // Past the first biome, after a prestige, or once the swing, buy, fire and ability tutorials
+    // are done.
     static bool BossEnabled();
     // Past the first biome or after a prestige.
     static bool ShouldShowPPSBoost();
@@ -32,20 +59,18 @@ public:
     // The furnace opens once a biome past the first is unlocked or after a prestige.
     static bool FurnaceEnabled();
 
-    // Sets its flag (saved with the next regular save) and raises OnTutorialStateChange, also
-    // when the flag was set already.
-    static void MarkTutorialComplete(TutorialType tutorial);
+    // Whether the tutorial's own code is built (its flag is read and CreateTutorial shows it).
+    static bool HasTutorialCode(TutorialType tutorial);
 
     static inline std::set<TutorialType> pendingForTests{};
-};
 
-class PickaxeUpgradeTutorial {
-public:
-    // Offers the pickaxe-upgrade tutorial; false when it is not shown.
-    static bool CreateTutorial(bool force);
-};
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
 
-class FTETutorial_1 {
-public:
-    static void CreateTutorial();
+protected:
+    bool WantsUpdate() const override { return false; }
+
+private:
+    void OnMainSceneStart();
 };

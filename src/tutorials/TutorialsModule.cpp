@@ -1,24 +1,41 @@
-// The registration unit of the tutorials: the finger's pictures and template (which the screen
-// manager makes on its over-layer on demand), and the flags' class-level state.
+// The registration unit of the tutorials: the finger's and the tutorials' pictures and templates
+// (the screen manager makes the finger on its over-layer on demand; the tutorial layer places the
+// tutorials), the main scene's controller and tutorial layer, and the flags' class-level state.
 #include "core/GameModule.h"
+#include "engine/Object.h"
+#include "tutorials/FTETutorial_1.h"
+#include "tutorials/FTETutorial_2.h"
+#include "tutorials/PickaxeUpgradeTutorial.h"
 #include "tutorials/TutorialArt.h"
 #include "tutorials/TutorialController.h"
 #include "tutorials/UIFTEFinger.h"
+#include "tutorials/UITutorialManager.h"
 
 namespace {
 void RegisterResources() {
     TutorialArt::Register();
     UIFTEFinger::RegisterTemplate();
+    FTETutorial_1::RegisterTemplate();
+    FTETutorial_2::RegisterTemplate();
+    PickaxeUpgradeTutorial::RegisterTemplate();
+}
+
+void BuildMainScene() {
+    engine::GameObject::Create("TutorialController")->AddComponent<TutorialController>();
+    engine::GameObject::Create("UITutorialManager")->AddComponent<UITutorialManager>();
 }
 
 void ResetState() {
     TutorialController::pendingForTests.clear();
     TutorialController::OnTutorialStateChange.Clear();
+    TutorialController::_instance.Reset();
+    UITutorialManager::_instance.Reset();
 }
 } // namespace
 
 extern const GameModule kTutorialsModule{
     .name = "tutorials",
     .registerResources = RegisterResources,
+    .buildMainScene = BuildMainScene,
     .resetState = ResetState,
 };

@@ -1,5 +1,6 @@
 // The skills: the authored records and trees, the stat curve and caps, the price of a point,
 // buying, spending, the reset's refund, the unlocks and transcending.
+#include "support/Tutorials.h"
 #include "abilities/SkillController.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         analytics = &FakeAnalytics::Install();
+        tw::test::TutorialsDone();
         AbilityController::Init();
         GameData::skillLevels.assign(engine::EnumCount<SkillType>(), 0);
         GameData::skillTreePrestigeLevels.assign(engine::EnumCount<SkillTree>(), 0);
@@ -117,7 +119,7 @@ TEST_F(SkillTest, APointCostsAlongTheCurveAndIsBoughtWithPicks) {
     EXPECT_FALSE(SC::PurchaseSkillPoint());
     GameData::currentPicks = 150;
     EXPECT_TRUE(SC::CanPurchaseSkillPoint());
-    TutorialController::pendingForTests.insert(TutorialType::FTE10_boss);
+    tw::test::TutorialPending(TutorialType::FTE10_boss);
     EXPECT_FALSE(SC::CanPurchaseSkillPoint());
     EXPECT_TRUE(SC::PurchaseSkillPoint());
     EXPECT_DOUBLE_EQ(GameData::currentPicks, 50);

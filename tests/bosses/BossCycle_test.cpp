@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Tutorials.h"
 #include "backend/PFServerTime.h"
 #include "bosses/BossTest.h"
 #include "core/Common.h"
@@ -63,14 +64,14 @@ TEST_F(BossCycleTest, BlocksCountOnlyOnceTheCooldownIsOverAndOnlyInTheTopBiome) 
     Break(1);
     EXPECT_EQ(BossControllerNew::blocksForSummon, 4);
 
-    TutorialController::pendingForTests = {TutorialType::FTE1_swing};  // still learning to swing
+    tw::test::TutorialPending(TutorialType::FTE1_swing);  // still learning to swing
     GameData::biomesUnlocked[1] = false;
     Break(1);
     EXPECT_EQ(BossControllerNew::blocksForSummon, 4) << "the boss gate is closed";
 }
 
 TEST_F(BossCycleTest, TheRequirementIsTheTutorialsTenThenTheBalancesHundredAndTheCountStopsThere) {
-    TutorialController::pendingForTests = {TutorialType::FTE10_boss};
+    tw::test::TutorialPending(TutorialType::FTE10_boss);
     BossControllerNew::ResetTimer();
     EXPECT_EQ(BossControllerNew::BossBlockRequirement(), 10);
     Break(15);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/Tutorials.h"
 #include "bosses/BossControllerNew.h"
 #include "chests/ChestController.h"
 #include "chests/ChestDiscoverController.h"
@@ -157,7 +158,7 @@ TEST_F(ChestDiscoverPanelTest, TheBossPartShowsTheQuotaOrTheWaitWithItsSkips) {
 
 TEST_F(ChestDiscoverPanelTest, BehindTheBossGateThePanelHidesAndALoadChecksAgain) {
     PrestigeController::Level = 0;
-    TutorialController::pendingForTests.insert(TutorialType::FTE1_swing);
+    tw::test::TutorialPending(TutorialType::FTE1_swing);
     panel->CheckFTE();
     EXPECT_FALSE(panel->gameObject()->activeSelf());
     TutorialController::MarkTutorialComplete(TutorialType::FTE1_swing);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tutorials/UITutorialManager.h"
 #include "bosses/BossControllerNew.h"
 #include "CoreTest.h"
 #include "platform/LocalServices.h"
@@ -157,7 +158,7 @@ TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) 
     EXPECT_TRUE(GameData::loadSucceeded);
     EXPECT_TRUE(root->hasAppStarted);
     EXPECT_TRUE(TimerController::IsRunning("Idle_blockhit"));
-    EXPECT_EQ(StandInCalls::Count("FTETutorial_1.CreateTutorial"), 1) << "play started";
+    ASSERT_NE(UITutorialManager::CurrentTutorial(), nullptr) << "play started: a new player's first tutorial";
     EXPECT_TRUE(TimerController::IsRunning(GameData::kSeasonalTimer));
     ASSERT_EQ(backend.logins.size(), 1u) << "the built-in title logs in at start";
     EXPECT_EQ(backend.logins[0].titleId, "TW1E");
@@ -202,7 +203,7 @@ TEST_F(GameLogicTest, LoginWithoutAUsableIdCountsAsFailedAndStillReachesTheMainS
             << "the link screen is offered once the screens exist";
         EXPECT_FALSE(PFAuthController::IsClientLoggedIn());
         EXPECT_EQ(backend.Calls("VersionCheck"), 0);
-        EXPECT_EQ(StandInCalls::Count("FTETutorial_1.CreateTutorial"), 1) << "play started";
+        EXPECT_NE(UITutorialManager::CurrentTutorial(), nullptr) << "play started: a new player's first tutorial";
     }
 }
 
@@ -300,11 +301,12 @@ TEST_F(GameLogicTest, LoadCompletionsUnderAMinuteApartCheckOnce) {
     GameData::chestNotifEnabled = false;  // the player's choice is kept after the first completion
 
     RunFor(30.0, 0.5);
+    PickaxePowerController::CurrentBlocksBrokenCount = 7;  // the start of play counts from 0
     GameLogic::Instance()->Load();
     FinishLoad();
     EXPECT_EQ(backend.logins.size(), 1u) << "the session is kept";
     EXPECT_EQ(backend.Calls("VersionCheck"), 1);
-    EXPECT_EQ(StandInCalls::Count("FTETutorial_1.CreateTutorial"), 2) << "a later completion in the main scene starts play again";
+    EXPECT_EQ(PickaxePowerController::CurrentBlocksBrokenCount, 0) << "a later completion in the main scene starts play again";
     EXPECT_EQ(TimerController::timers["Idle_blockhit"].ListOfActions.size(), 1u);
     EXPECT_FALSE(GameData::chestNotifEnabled);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game booted as the program boots it, for the tests of the mining field in the running game:
-// the start through the loading scene (the fixture has reset the whole game before).
+// the start through the loading scene (the fixture has reset the whole game before). The player
+// has done the first-time tutorials unless the test plays a new player.
 #include <functional>
 
 #include "core/GameLogic.h"
@@ -19,11 +20,15 @@
 #include "state/GameData.h"
 #include "state/IdleDamageController.h"
 #include "state/StatController.h"
+#include "tutorials/TutorialController.h"
 
 namespace tw::test {
 
+enum class Player { TutorialsDone, New };
+
 // Boots through the loading scene; step(n) runs n frames. True once the main scene runs.
-inline bool BootToMainScene(const std::function<void(int)>& step) {
+inline bool BootToMainScene(const std::function<void(int)>& step, Player player = Player::TutorialsDone) {
+    if (player == Player::TutorialsDone) TutorialController::_DebugMarkFTEComplete();
     GameScenes::Boot();
     step(1);
     engine::WorkerThreads::JoinAll();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Tutorials.h"
 #include "core/GameScenes.h"
 #include "core/ResourceManager.h"
 #include "core/SceneController.h"
@@ -27,6 +28,7 @@ protected:
         EconomyTest::SetUp();
         engine::Screen::SetSize(540, 960);
         GameData::audioBlockBreakDisabled = true;
+        tw::test::TutorialsDone();  // no tutorial over the field
         GameScenes::Register();
         engine::SceneManager::LoadScene(SceneController::ScenePrefixPath + SceneController::DefaultMainSceneName);
         Frames(3);

@@ -177,7 +177,7 @@ TEST_F(ProgramTest, AHeadlessRunTapsThroughItsChestOpeningsOneAfterAnother) {
         ASSERT_EQ(r.exitCode, 0) << r.output;
         std::istringstream out(r.output);
         for (std::string line; std::getline(out, line);)
-            if (line.find("Headless player:") != std::string::npos || line.find("Awarded chests") != std::string::npos)
+            if (line.find("Headless player: tapped through") != std::string::npos || line.find("Awarded chests") != std::string::npos)
                 lines[run].push_back(line);
     }
     ASSERT_EQ(lines[0].size(), 4u) << testing::PrintToString(lines[0]);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "pickaxes/PickaxePowerController.h"
 #include "core/GameLogic.h"
 #include "core/GameStateReset.h"
 #include "core/StandInCalls.h"
@@ -121,17 +122,20 @@ TEST_F(SaveRoundTripTest, TheTimeAwayIsPaidOnceARun) {
     // record's each time, and no time away is paid again, no clock catches up again.
     const EncryptPrefs copy = EncryptPrefs::Snapshot();
     StandInCalls::Clear();
+    PickaxePowerController::CurrentBlocksBrokenCount = 7;  // the start of play counts from 0
     GameData::LoadData(copy, true);
     Frames(3);
+    EXPECT_EQ(PickaxePowerController::CurrentBlocksBrokenCount, 0) << "play started";
     EXPECT_NEAR(GameData::currentPicks, copy.currentPicks, 10.0);
     EXPECT_EQ(GameData::totalBlockInventory, inventory);
+    PickaxePowerController::CurrentBlocksBrokenCount = 7;
     GameLogic::Instance()->Load();
     engine::WorkerThreads::JoinAll();
     Frames(3);
+    EXPECT_EQ(PickaxePowerController::CurrentBlocksBrokenCount, 0) << "play started again";
     EXPECT_LT(GameData::currentPicks, saved + paid) << "the save on disk is from before the payment";
     for (const char* catchUp : {"PickaxePowerController.UpdateCooldownFromResume", "BossControllerNew.UpdateTimerFromResume", "BoostController.UpdateTimerFromResume"})
         EXPECT_EQ(StandInCalls::Count(catchUp), 0) << catchUp;
-    EXPECT_EQ(StandInCalls::Count("FTETutorial_1.CreateTutorial"), 2) << "play started twice";
 }
 
 TEST_F(SaveRoundTripTest, OnlyDamagedSavesAreSetAsideAndThePlayerIsTold) {

@@ -84,11 +84,9 @@ TEST_F(SaveSystemTest, DestructiveResetWritesAFreshGameAndReadsItBack) {
         EXPECT_EQ(SaveFiles(), 1u);            // the old files went, the fresh one stayed
         EXPECT_EQ(completions, skipTutorial ? 2 : 1);
         EXPECT_EQ(GUITest::resetGameEnabled, true);  // set by the first reset, not cleared by the second
-        EXPECT_EQ(StandInCalls::Count("TutorialController._DebugMarkFTEComplete"), skipTutorial ? 1 : 0);
-        EXPECT_EQ(StandInCalls::Count("FTETutorial_1.CreateTutorial"), skipTutorial ? 0 : 1);
-        if (!skipTutorial) {
-            EXPECT_FALSE(GameData::tutorialsCompleted[0]);  // the first tutorial runs again
-        }
+        // Skipped: every tutorial of the order marked done; else the first one runs again.
+        EXPECT_EQ(GameData::tutorialsCompleted[0], skipTutorial);
+        EXPECT_EQ(GameData::tutorialsCompleted[static_cast<size_t>(TutorialType::FTE2_buy)], skipTutorial);
         EXPECT_EQ(backend.Calls("VersionCheck") - checks, 1) << "the start-up check runs again";
     }
 }

@@ -2,6 +2,7 @@
 // or through the return reward.
 #include <gtest/gtest.h>
 
+#include "support/Tutorials.h"
 #include "tutorials/TutorialController.h"
 #include "backend/PFServerTime.h"
 #include "core/StandInCalls.h"
@@ -21,9 +22,10 @@ protected:
     static DateTime Ago(double seconds) { return Now() - TimeSpan::FromSeconds(seconds); }
     // The first two tutorials still to do, or done.
     static void FirstTutorialsDone(bool done) {
-        auto& pending = TutorialController::pendingForTests;
-        pending.clear();
-        if (!done) pending.insert({TutorialType::FTE1_swing, TutorialType::FTE2_buy});
+        tw::test::TutorialsDone();
+        if (done) return;
+        tw::test::TutorialPending(TutorialType::FTE1_swing);
+        tw::test::TutorialPending(TutorialType::FTE2_buy);
     }
 };
 

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "engine/ui/RectTransform.h"
+#include "tutorials/UITutorialManager.h"
+#include "tutorials/PickaxeUpgradeTutorial.h"
 #include "abilities/Ability.h"
 #include "abilities/AbilityController.h"
 #include "core/ResourceManager.h"
@@ -107,6 +110,9 @@ TEST_F(ResetTest, APrestigeTakesBackTheRunAndEquipsItsPickaxe) {
         BiomeController::Init();
         BiomeController::CurrentBiome().InitBlockData();
         auto& analytics = tw::test::FakeAnalytics::Install();
+        PickaxeUpgradeTutorial::RegisterTemplate();
+        engine::GameObject::Create("UITutorialManager")->AddComponent<UITutorialManager>()->overLayer =
+            engine::RectOf(engine::CreateUIObject("OverLayer", nullptr));
         PlayARun();
         if (c.ownsEndstone) Own(Pickaxe::Endstone);
         PrestigeController::SetPrestigeLevel(c.level);
@@ -127,7 +133,8 @@ TEST_F(ResetTest, APrestigeTakesBackTheRunAndEquipsItsPickaxe) {
         EXPECT_EQ(PickaxeController::ActivePickaxe, c.equipped);
         EXPECT_EQ(PickaxeController::GetLevel(Pickaxe::Clay), 1) << "pickaxes stay owned";
         EXPECT_EQ(GameData::currentPicks, 1234);
-        EXPECT_EQ(StandInCalls::Count("PickaxeUpgradeTutorial.CreateTutorial"), c.tutorials);
+        engine::GameObject* tutorial = UITutorialManager::CurrentTutorial();
+        EXPECT_EQ(tutorial ? tutorial->name() : std::string(), c.tutorials ? "PickaxeUpgradeTutorial" : "");
         EXPECT_EQ(analytics.Count("PrestigeEvent"), 1);
 
         // The save keeps what the prestige left.

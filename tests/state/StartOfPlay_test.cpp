@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/ui/RectTransform.h"
+#include "tutorials/UITutorialManager.h"
+#include "tutorials/FTETutorial_1.h"
 #include "bosses/BossControllerNew.h"
 #include "backend/PFServerTime.h"
 #include "backend/PFVersionCheck.h"
@@ -56,6 +59,9 @@ TEST_F(StartOfPlayTest, PlayStartsInItsOrderAndPaysTheTimeAwayOnce) {
     FurnaceController::SetupFromLoad(BlockIndex::Pumpkin, 30, 2, 2);
     StandInCalls::Clear();
     BossControllerNew::bossSummonTimerRemaining = 100;
+    FTETutorial_1::RegisterTemplate();
+    engine::GameObject::Create("UITutorialManager")->AddComponent<UITutorialManager>()->overLayer =
+        engine::RectOf(engine::CreateUIObject("OverLayer", nullptr));
     GameData::StartGame();
     Frames(3);
     EXPECT_DOUBLE_EQ(GameData::currentPicks, 40.0);
@@ -64,7 +70,7 @@ TEST_F(StartOfPlayTest, PlayStartsInItsOrderAndPaysTheTimeAwayOnce) {
     EXPECT_EQ(Collected(), 0);
     EXPECT_EQ(PickaxeController::ActivePickaxe, Pickaxe::Stone);
     EXPECT_TRUE(TimerController::IsRunning(GameData::kSeasonalTimer));
-    EXPECT_TRUE(tw::test::CalledInOrder({"FTETutorial_1.CreateTutorial"}));
+    EXPECT_NE(UITutorialManager::CurrentTutorial(), nullptr) << "the tutorials' bootstrap";
     ASSERT_TRUE(PickaxeScript::Instance) << "the saved pickaxe's model stands in the scene";
     EXPECT_EQ(PickaxeScript::Instance->pickaxeInstance, Pickaxe::Stone);
     EXPECT_EQ(engine::Object::FindObjectsOfType<PickaxeScript>().size(), 1u) << "Wood's model went with the swap";

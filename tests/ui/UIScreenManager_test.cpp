@@ -267,7 +267,6 @@ TEST_F(ScreenTest, DestroyAllScreensEmptiesEverything) {
     EXPECT_TRUE(Active().empty());
     EXPECT_TRUE(Stack().empty());
     EXPECT_EQ(manager->QueuedModalCount(), 0u);
-    EXPECT_EQ(StandInCalls::Count("UITutorialManager.DestroyTutorials"), 1);
     Frames(1);
     EXPECT_EQ(manager->uiRoot->childCount(), 0);
     manager->Show("Main");

@@ -1,0 +1,85 @@
+#include "tutorials/FTETutorialBase.h"
+
+#include "core/GameLogic.h"
+#include "engine/Application.h"
+#include "engine/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "mining/BlockLevelManager.h"
+#include "state/GameData.h"
+#include "ui/UIHUDController.h"
+#include "tutorials/TutorialController.h"
+#include "ui/UIUtility.h"
+
+using namespace engine;
+
+void FTETutorialBase::KillTutorial() { Object::Destroy(gameObject()); }
+
+void FTETutorialBase::TapHit() { GameData::touchPick(); }
+
+void FTETutorialBase::CancelTween(int& tracker) {
+    if (tracker >= 0 && Tween::IsTweening(tracker)) Tween::Cancel(tracker);
+    tracker = -1;
+}
+
+void FTETutorialBase::AlphaTweenCanvas(CanvasGroup* group, float alpha, float seconds, int& tracker, float delay) {
+    CancelTween(tracker);
+    if (!group) return;
+    tracker = Tween::Alpha(group->gameObject(), alpha, seconds).setDelay(delay).id();
+}
+
+void FTETutorialBase::AlphaTweenCanvas(CanvasGroup* group, float alpha, float seconds, float delay) {
+    int none = -1;
+    AlphaTweenCanvas(group, alpha, seconds, none, delay);
+}
+
+bool FTETutorialBase::Visible(const CanvasGroup* group) { return group && group->alpha > 0; }
+
+UIHUDController* FTETutorialBase::Hud() { return UIHUDController::Instance.get(); }
+
+Vector2 FTETutorialBase::PointAt(const RectTransform& target, const RectTransform& pointer, float fx, float fy) {
+    const Vector2 at = BrelvoxNew::UIUtility::SwitchToRectTransform(target, pointer);
+    return {at.x + fx * pointer.sizeDelta.x, at.y + fy * pointer.sizeDelta.y};
+}
+
+Vector2 FTETutorialBase::ScreenToAnchored(Vector2 screenTopLeft, const RectTransform& rect) {
+    const Vector2 origin = rect.WorldPivot(), scale = rect.WorldScale();
+    const float sy = static_cast<float>(Screen::height) - screenTopLeft.y;
+    const Vector2 local{scale.x != 0 ? (screenTopLeft.x - origin.x) / scale.x : 0.0f,
+                        scale.y != 0 ? (sy - origin.y) / scale.y : 0.0f};
+    return rect.anchoredPosition + local;
+}
+
+void FTETutorialBase::ActionAfterDelay(std::function<void()> action, float seconds) {
+    StartCoroutine(Delay(std::move(action), seconds));
+}
+
+Routine FTETutorialBase::Delay(std::function<void()> action, float seconds) {
+    co_await WaitForSeconds{seconds};
+    action();
+}
+
+void FTETutorialBase::HandOver(TutorialType next, float seconds) {
+    // Until the next tutorial's own code takes the menu bar over, the bar is the player's again.
+    if (!TutorialController::HasTutorialCode(next))
+        if (UIHUDController* hud = Hud()) hud->ClearAllButtonStates();
+    GameLogic* root = GameLogic::Instance();
+    if (seconds <= 0 || !root) {
+        TutorialController::CreateTutorial(next);
+        return;
+    }
+    root->StartCoroutineWithDelay([next] { TutorialController::CreateTutorial(next); }, seconds);
+}
+
+void FTETutorialBase::WatchBlockBreaks(bool watch) {
+    BlockLevelManager* blocks = BlockLevelManager::Instance.get();
+    if (!blocks) return;
+    const Delegate<void(BlockIndex)> handler(this, &FTETutorialBase::BlockBreakEvent);
+    blocks->OnBlockBreak.Remove(handler);
+    if (watch) blocks->OnBlockBreak.Add(handler);
+    watchingBreaks_ = watch;
+}
+
+void FTETutorialBase::OnDestroy() {
+    if (watchingBreaks_) WatchBlockBreaks(false);
+}

@@ -1,0 +1,109 @@
+#include "tutorials/PickaxeUpgradeTutorial.h"
+
+#include <string>
+
+#include "engine/Animation.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "pickaxes/UIPickaxeInventoryTab.h"
+#include "services/Analytics.h"
+#include "tutorials/TutorialController.h"
+#include "tutorials/TutorialTemplate.h"
+#include "tutorials/UITutorialManager.h"
+#include "ui/ScreenNames.h"
+#include "ui/UIHUDController.h"
+#include "ui/UIScreenManager.h"
+#include "ui/widgets/UITabbedWindow.h"
+
+using namespace engine;
+
+namespace {
+// Where the hand sits from its target, in shares of its own size.
+constexpr Vector2 kAtInventoryButton{0.9f, 0.9f};
+constexpr Vector2 kAtUpgradeButton{0.2f, 0.8f};
+} // namespace
+
+bool PickaxeUpgradeTutorial::CreateTutorial(bool force) {
+    UITutorialManager* manager = UITutorialManager::Instance();
+    return manager && manager->ShowTutorial(kTemplateName, force);
+}
+
+void PickaxeUpgradeTutorial::Update() {
+    if (state != TutState::Init) return;
+    state = TutState::Wait;
+    if (!TutorialController::IsTutorialEnabled(TutorialType::PickaxeUpgrade)) {
+        KillTutorial();
+        return;
+    }
+    if (UIHUDController* hud = Hud(); hud && hud->invLoc && ActionFingerLoc)
+        ActionFingerLoc->anchoredPosition = PointAt(*hud->invLoc, *ActionFingerLoc, kAtInventoryButton.x, kAtInventoryButton.y);
+    if (MainAnimator) MainAnimator->Play("FTE2_2ActionFingerTapLoop");
+    AlphaTweenCanvas(ActionFinger.get(), 1, 1, actionFingerTween);
+    AdvanceAfterDelay(state, TutState::OpenMenu, 1, std::optional<TutState>());
+}
+
+void PickaxeUpgradeTutorial::ScreenClick() {
+    switch (state) {
+    case TutState::OpenMenu:
+        state = TutState::Wait;
+        AlphaTweenCanvas(ActionFinger.get(), 0, 0.5f, actionFingerTween);
+        if (UIScreenManager* screens = UIScreenManager::Instance.get()) {
+            screens->Show(ScreenNames::InventoryMenu);
+            if (UIScreenManager::UIScreen* inventory = screens->LoadedScreen(ScreenNames::InventoryMenu))
+                if (auto* tabs = inventory->GetComponent<UITabbedWindow>()) tabs->ShowTabIndex(kPickaxeTabIndex);
+        }
+        ActionAfterDelay([this] { PointAtUpgrade(); }, 1);
+        break;
+    case TutState::UpgradePick:
+        state = TutState::Wait;
+        AlphaTweenCanvas(ActionFinger.get(), 0, 0.5f, actionFingerTween);
+        // The tab upgrades the selected pickaxe with blocks, as a tap on its button would.
+        if (Button* upgrade = pickUpgradeButton.get()) upgrade->onClick.Invoke();
+        CompleteTutorial();
+        break;
+    default:
+        break;
+    }
+}
+
+void PickaxeUpgradeTutorial::PointAtUpgrade() {
+    UIScreenManager* screens = UIScreenManager::Instance.get();
+    UIScreenManager::UIScreen* inventory = screens ? screens->LoadedScreen(ScreenNames::InventoryMenu) : nullptr;
+    auto* tabs = inventory ? inventory->GetComponent<UITabbedWindow>() : nullptr;
+    GameObject* tab = tabs && tabs->TabCount() > kPickaxeTabIndex ? tabs->tabChildren[kPickaxeTabIndex].get() : nullptr;
+    if (auto* pickaxes = tab ? tab->GetComponentInChildren<UIPickaxeInventoryTab>(true) : nullptr) {
+        pickUpgradeButton = pickaxes->upgradeButtonBlocks;
+        if (pickUpgradeButton && ActionFingerLoc)
+            ActionFingerLoc->anchoredPosition =
+                PointAt(*RectOf(pickUpgradeButton->gameObject()), *ActionFingerLoc, kAtUpgradeButton.x, kAtUpgradeButton.y);
+    }
+    AlphaTweenCanvas(ActionFinger.get(), 1, 0.5f, actionFingerTween);
+    state = TutState::UpgradePick;
+}
+
+void PickaxeUpgradeTutorial::CompleteTutorial() {
+    TutorialController::MarkTutorialComplete(TutorialType::PickaxeUpgrade);
+    Analytics::LogEvent(TunnelwightAnalyticsEvent::FTE_PickaxeUpgrade, {});
+    KillTutorial();
+}
+
+// ---- the template ----
+
+GameObject* PickaxeUpgradeTutorial::Build(Transform* parent) {
+    using namespace tutorial_template;
+    GameObject* root = Root(parent, kTemplateName);
+    auto* tut = root->AddComponent<PickaxeUpgradeTutorial>();
+    tut->ParentRect = RectOf(root);
+    Pointer pointer = ActionPointer(root->transform());
+    tut->ActionFingerLoc = pointer.loc;
+    tut->ActionFinger = pointer.group;
+    tut->MainAnimator = pointer.animator;
+    tut->screenBlocker = TapArea(root->transform(), Action(tut, &PickaxeUpgradeTutorial::ScreenClick));
+    return root;
+}
+
+void PickaxeUpgradeTutorial::RegisterTemplate() {
+    Resources::RegisterTemplate(std::string(UITutorialManager::kTemplateFolder) + kTemplateName, Build);
+}

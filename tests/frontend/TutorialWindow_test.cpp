@@ -1,0 +1,93 @@
+// The first minutes of a new player in the window: the swing tutorial dims the field and asks for a
+// tap, clicks on the block dig, the finger goes to the backpack, the inventory opens and closes on
+// clicks anywhere, the swing is asked for and the closing note shows; then the buy tutorial counts
+// the Dirt dug, points at the store and at the boots, buys them on a click and closes the store.
+// Screenshots go to $TW_SCREENSHOT_DIR when set.
+#include "WindowTest.h"
+#include "mining/BootedGame.h"
+#include "mining/TapClickArea.h"
+#include "items/PPSEquipment.h"
+#include "tutorials/FTETutorial_1.h"
+#include "tutorials/FTETutorial_2.h"
+#include "tutorials/UITutorialManager.h"
+#include "ui/UIHUDController.h"
+#include "ui/UIScreenManager.h"
+
+namespace {
+
+class TutorialWindowTest : public tw::test::WindowTest {
+protected:
+    void ClickBlock() {
+        const engine::Vector2 c = TapClickArea::BlockRect().center();
+        ClickAt(static_cast<int>(c.x), static_cast<int>(c.y), 6);  // past the tap speed limit
+    }
+    static FTETutorial_1* Swing() {
+        engine::GameObject* go = UITutorialManager::CurrentTutorial();
+        return go ? go->GetComponent<FTETutorial_1>() : nullptr;
+    }
+    static FTETutorial_2* Buy() {
+        engine::GameObject* go = UITutorialManager::CurrentTutorial();
+        return go ? go->GetComponent<FTETutorial_2>() : nullptr;
+    }
+    // Clicks the block until the tutorial leaves the step.
+    void DigWhile(int32_t step) {
+        for (int i = 0; i < 400 && Swing() && Swing()->tutState == step; ++i) ClickBlock();
+    }
+};
+
+} // namespace
+
+TEST_F(TutorialWindowTest, ANewPlayerIsLedFromTheFirstTapToTheSwing) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }, tw::test::Player::New));
+    Seconds(1.6);
+    ASSERT_NE(Swing(), nullptr);
+    Shot("tutorial-1-first-tap.png");
+
+    ClickBlock();
+    EXPECT_EQ(Swing()->tutState, 1);
+    Seconds(1.6);
+    Shot("tutorial-1-keep-tapping.png");
+    DigWhile(1);
+    Seconds(1.6);
+    ASSERT_EQ(Swing()->tutState, 2);
+    Shot("tutorial-1-to-backpack.png");
+
+    ClickAt(270, 300);  // anywhere
+    EXPECT_EQ(UIScreenManager::Instance->GetActiveScreenName(), ScreenNames::InventoryMenu);
+    Seconds(1.2);
+    Shot("tutorial-1-inventory.png");
+    ASSERT_EQ(Swing()->tutState, 3);
+    ClickAt(270, 300);
+    EXPECT_FALSE(UIScreenManager::Instance->HasActiveNonRootScreen());
+    Seconds(1.2);
+    ASSERT_EQ(Swing()->tutState, 4);
+    Shot("tutorial-1-swing.png");
+
+    DigWhile(4);
+    Seconds(0.3);
+    Shot("tutorial-1-done.png");
+    EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE1_swing));
+    Seconds(1.5);
+
+    // The buy tutorial: three more Dirt, then the store and the boots.
+    ASSERT_NE(Buy(), nullptr);
+    Seconds(1.2);
+    Shot("tutorial-2-collect.png");
+    for (int i = 0; i < 400 && Buy()->state == FTETutorial_2::TutState::WaitForBreak; ++i) ClickBlock();
+    Seconds(1.5);
+    ASSERT_EQ(Buy()->state, FTETutorial_2::TutState::OpenMenu);
+    Shot("tutorial-2-store-button.png");
+    ClickAt(270, 400);
+    Seconds(0.6);
+    ASSERT_EQ(Buy()->state, FTETutorial_2::TutState::BuyBoots);
+    Shot("tutorial-2-boots.png");
+    ClickAt(270, 400);
+    EXPECT_EQ(GameData::ppsEquipmentLevels[static_cast<size_t>(PPSEquipment::Boots)], 1);
+    Seconds(1.2);
+    Shot("tutorial-2-bought.png");
+    ClickAt(270, 400);
+    EXPECT_FALSE(UIScreenManager::Instance->HasActiveNonRootScreen());
+    EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE2_buy));
+    Seconds(1.5);
+    EXPECT_FALSE(UIHUDController::Instance->IsMenuDisabled(UIHUDController::MenuButtonDisabledState::Store));
+}
