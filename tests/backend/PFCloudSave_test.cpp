@@ -97,7 +97,10 @@ TEST_F(PFCloudSaveTest, WithoutASessionOnlyAFirstTryLogsIn) {
     }
     PFCloudSave::SaveToPlayFab(false, false);
     Settle();
-    EXPECT_EQ(backend->logins.size(), 1u);
+    // The save's login; the custom id linked after it logs in once more, as that account now must.
+    ASSERT_EQ(backend->logins.size(), 2u);
+    EXPECT_TRUE(backend->logins[0].customId.empty());
+    EXPECT_FALSE(backend->logins[1].customId.empty());
     EXPECT_EQ(Saves(), 1);
 }
 

@@ -36,7 +36,9 @@ grep -q "Loaded a save from outside" "$work/device.log" || fail "the server's co
 again=$(broken "$work/device.log")
 [ "$again" = "$first" ] || fail "the progress came back as $again blocks, not $first" "$work/first.log" "$work/device.log"
 
+# A new player's first seconds are the first tutorial's, whose taps dig a block or two.
 play other-device --seconds 5
 other=$(broken "$work/other-device.log")
-[ "$other" = "0" ] || fail "a new player on another device started with $other blocks" "$work/other-device.log"
+! grep -q "Loaded a save from outside" "$work/other-device.log" || fail "a new player on another device got a save" "$work/other-device.log"
+[ "${other:-0}" -lt "$first" ] || fail "a new player on another device started with $other blocks" "$work/other-device.log"
 echo "the cloud copy came back from $url: $first blocks broken"

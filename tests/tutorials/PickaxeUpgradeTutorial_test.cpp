@@ -5,6 +5,7 @@
 
 #include "mining/BootedGame.h"
 #include "pickaxes/PickaxeController.h"
+#include "progression/PrestigeController.h"
 #include "support/EngineTest.h"
 #include "support/FakeAnalytics.h"
 #include "support/Tutorials.h"
@@ -34,6 +35,7 @@ protected:
 };
 
 TEST_F(PickaxeUpgradeTutorialTest, TheSecondTapUpgradesThePickaxeAndTapsWhileTheHandMovesDoNothing) {
+    PrestigeController::SetPrestigeLevel(1);  // the level a second pickaxe level needs
     for (BlockIndex b : {BlockIndex::Dirt, BlockIndex::Wood, BlockIndex::Clay, BlockIndex::Pumpkin})
         GameData::AddBlockToInventory(b, 500, false, 0);  // enough for the next level
     const int32_t level = PickaxeController::GetLevel(Pickaxe::Wood);
