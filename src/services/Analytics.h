@@ -56,7 +56,6 @@ public:
     static inline const std::string CTAEvent = "CTAEvent";
     static inline const std::string FTE_FirstClick = "FTE_FirstClick";
     static inline const std::string FTE_BossSummoned = "FTE_BossSummoned";
-    static inline const std::string FTE_FirstClick = "FTE_FirstClick";
     static inline const std::string FTE_FirstBlock = "FTE_FirstBlock";
     static inline const std::string FTE_TrueSwing = "FTE_TrueSwing";
     static inline const std::string FTE_DirtCollected = "FTE_DirtCollected";
