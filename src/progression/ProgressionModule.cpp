@@ -45,6 +45,7 @@ void RegisterScreens() {
     UIAchievePopup::RegisterTemplate();
     UITrophyWinModal::RegisterTemplate();
     UIDailyRewards::RegisterTemplate();
+    UIReturnRewardScreen::RegisterTemplate();
 }
 
 void BuildMainScene() {

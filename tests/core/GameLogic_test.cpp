@@ -371,7 +371,10 @@ TEST_F(GameLogicTest, PauseAndQuitSaveOnlyOnceTheMainSceneRuns) {
     RunToMainScene();
 
     StandInCalls::Clear();
-    UIReturnRewardScreen::RewardGUIActive = true;
+    GameData::rawPPS = 2.0;
+    const double picksBefore = GameData::currentPicks;
+    UIReturnRewardScreen::CreateReward(1000, Biomes::Plain);
+    ASSERT_TRUE(UIReturnRewardScreen::RewardGUIActive);
     // Each save is a new file of the data folder.
     auto saveFiles = [] {
         WorkerThreads::JoinAll();
@@ -381,7 +384,7 @@ TEST_F(GameLogicTest, PauseAndQuitSaveOnlyOnceTheMainSceneRuns) {
     Clock::Advance(10.0);
     Application::NotifyPause(true);
     EXPECT_EQ(saveFiles(), 1u);
-    EXPECT_TRUE(InOrder({"UIReturnRewardScreen.ForceClose"}));
+    EXPECT_EQ(GameData::currentPicks, picksBefore + 2000) << "the open return reward is paid before the save";
     EXPECT_EQ(os.scheduled.size(), 64u) << "the notifications that bring the player back";
     EXPECT_EQ(AbilityController::AbilityResumeCooldowns.size(), 5u) << "the slots' cooldowns at the pause";
     EXPECT_TRUE(CloudSaveAsked()) << "then the cloud copy";

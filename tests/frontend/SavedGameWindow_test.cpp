@@ -1,6 +1,6 @@
 // A saved game coming back in the window: a game is played, left (saved through the save system)
 // and started again on its folder two hours later: the picks, the inventory, the biome and the
-// settings are back and the picks of the time away rise over the field. A folder whose only save
+// settings are back and the return reward shows the time away and pays it when collected. A folder whose only save
 // is damaged starts a new game with the save-error popup. Screenshots go to $TW_SCREENSHOT_DIR when
 // set.
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "engine/text/Format.h"
 #include "mining/BootedGame.h"
 #include "platform/LocalServices.h"
+#include "progression/UIReturnRewardScreen.h"
 #include "save/MobileSaveSystem.h"
 #include "engine/ui/Text.h"
 #include "ui/GUI_pointsHUD.h"
@@ -48,19 +49,6 @@ protected:
         BiomeController::Init();
         engine::Graphics::SetRenderer(&window);
     }
-    // The seconds the start of play logged as paid; -1 when it paid none.
-    static int SecondsPaid() {
-        for (const engine::LogEntry& e : engine::Debug::Captured()) {
-            int seconds = 0;
-            if (std::sscanf(e.message.c_str(), "Time away: %d s paid", &seconds) == 1) return seconds;
-        }
-        return -1;
-    }
-    static bool Shows(const std::string& text) {
-        const GUI_pointsHUD* hud = GUI_pointsHUD::Instance.get();
-        return hud && std::any_of(hud->HUD_list.begin(), hud->HUD_list.end(),
-                                  [&text](const GUI_pointsHUD::pointHUD& p) { return p.text == text; });
-    }
 };
 
 } // namespace
@@ -87,18 +75,26 @@ TEST_F(SavedGameWindowTest, TheGameComesBackTwoHoursLaterAndPaysTheTimeAway) {
     RestartAt(leftAt + TimeSpan::FromHours(2));
     EXPECT_EQ(GameData::currentPicks, 0.0) << "a fresh process";
     ASSERT_TRUE(Boot());
-    // Two hours, and the second or so the start took on the game's clock before play began.
-    const int seconds = SecondsPaid();
+    // Two hours, and the second or so the start took on the game's clock before play began: worth
+    // the return reward, which pays when it is collected.
+    engine::WorkerThreads::JoinAll();
+    Step(240);
+    ASSERT_NE(UIReturnRewardScreen::OpenView(), nullptr);
+    const int seconds = UIReturnRewardScreen::IdleSeconds;
     EXPECT_GE(seconds, 7200);
     EXPECT_LE(seconds, 7205);
+    EXPECT_NEAR(GameData::currentPicks, picksLeft, pps * 10) << "not yet paid: only the seconds of play";
+    Shot("saved-game-return-reward.png");
+    engine::GameObject* collect = engine::GameObject::Find("CloseButton");
+    ASSERT_NE(collect, nullptr);
+    ClickOn(collect, 150);
+    EXPECT_EQ(UIReturnRewardScreen::OpenView(), nullptr);
     const double paid = seconds * pps;
-    EXPECT_NEAR(GameData::currentPicks, picksLeft + paid, pps * 2) << "the save plus the time away (and a frame of play)";
+    EXPECT_NEAR(GameData::currentPicks, picksLeft + paid, pps * 15) << "the save plus the time away (and a few seconds of play)";
     EXPECT_EQ(GameData::GetBlockCount(BlockIndex::Coal), 17);
     EXPECT_EQ(BiomeController::CurrentBiome().biomeLocation, Biomes::Desert);
     EXPECT_EQ(GameData::gfxQualitySetting, 1);
     EXPECT_FALSE(GameData::vibrateEnabled);
-    EXPECT_TRUE(Shows("+" + engine::text::FormatN0(paid))) << "the time away's picks float over the field";
-    Step(20);  // it rises
     Shot("saved-game-back.png");
 }
 

@@ -11,6 +11,7 @@
 #include "core/GameStateReset.h"
 #include "core/StandInCalls.h"
 #include "items/FurnaceController.h"
+#include "progression/UIReturnRewardScreen.h"
 #include "save/EncryptPrefs.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -113,9 +114,11 @@ TEST_F(SaveRoundTripTest, TheTimeAwayIsPaidOnceARun) {
     engine::Clock::UseManual(quitAt.AddHours(2));
     StandInCalls::SetJournaling(true);
     ASSERT_TRUE(Boot());
+    // Two hours are worth the return reward, paid when it closes.
+    EXPECT_TRUE(engine::Debug::Contains("Time away: 7200 s for the return reward"));
+    UIReturnRewardScreen::ForceClose();
     const double paid = GameData::currentPicks - saved;
     EXPECT_NEAR(paid, 7200.0 * 10.0, 10.0 * 2) << "two hours of income (and a frame or two of play)";
-    EXPECT_TRUE(engine::Debug::Contains("Time away: 7200 s paid"));
     const auto inventory = GameData::totalBlockInventory;
 
     // A recovery copy loaded in the main scene, then the save loaded again: the state is the

@@ -7,6 +7,7 @@
 #include "backend/PFServerTime.h"
 #include "core/StandInCalls.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "events/SnomonDropData.h"
 #include "progression/UIReturnRewardScreen.h"
 #include "state/EconomyTest.h"
@@ -109,12 +110,14 @@ TEST_F(IdleIncomeTest, BlocksComeFromFiveMinutesAwayAndTheRewardScreenFromAQuart
         std::fill(GameData::ppsEquipmentLevels.begin(), GameData::ppsEquipmentLevels.end(), 100);
         FirstTutorialsDone(c.tutorialsDone);
         GameData::currentPicks = 0.0;
-        StandInCalls::Clear();
+        engine::Debug::ClearCaptured();
         GameData::HandleIdleTime(Ago(c.away), Biomes::Plain);
         Frames(3);  // the blocks are counted on a worker
-        EXPECT_DOUBLE_EQ(GameData::currentPicks, 10.0 * c.away) << "paid at once (the screen's stand-in pays the same)";
+        EXPECT_DOUBLE_EQ(GameData::currentPicks, 10.0 * c.away) << "paid at once (without a screen the reward is paid as it is)";
         EXPECT_EQ(collected() > 0, c.blocks);
-        EXPECT_EQ(StandInCalls::Count("UIReturnRewardScreen.CreateReward(900)"), c.reward ? 1 : 0);
+        int offered = 0;
+        for (const auto& e : engine::Debug::Captured()) offered += e.message.find("for the return reward") != std::string::npos;
+        EXPECT_EQ(offered, c.reward ? 1 : 0);
     }
 }
 
