@@ -225,9 +225,11 @@ engine::Transform* PoolController::Spawn(const std::string& type, const std::str
         return nullptr;
     }
     engine::Transform* parent = toParent ? toParent : data->defaultParent ? data->defaultParent.get() : transform();
-    DropDeadCopies(data->mAvailable);
-    DropDeadCopies(data->mActives);
+    // Only the copy handed out must be alive: dead ones are dropped from the end as they come up,
+    // and the handed-out list is counted only when the pool must grow.
+    while (!data->mAvailable.empty() && !data->mAvailable.back()) data->mAvailable.pop_back();
     if (data->mAvailable.empty()) {
+        DropDeadCopies(data->mActives);
         if (static_cast<int>(data->mActives.size()) + 1 <= data->maxCapacity) {
             Grow(*data, 1);
         } else {

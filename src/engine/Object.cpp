@@ -105,7 +105,8 @@ struct WorldState {
     int activeScene = 0;
 };
 
-WorldState& W() {
+// Inlined: the activation walk asks for it twice per component it enables.
+[[gnu::always_inline]] inline WorldState& W() {
     static WorldState w;
     return w;
 }
@@ -289,10 +290,22 @@ void Transform::set_position(Vector3 world) {
         localPosition = world;
         return;
     }
-    const Pose above = WorldPose(parent_);
-    Vector3 d = above.rotation.Inverse().Rotate(world - above.position);
-    const Vector3 s = above.scale;
-    localPosition = {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
+    localPosition = parent_->space().ToLocal(world);
+}
+
+Transform::Space Transform::space() const {
+    const Pose pose = WorldPose(this);
+    Space s;
+    s.origin_ = pose.position;
+    s.back_ = pose.rotation.Inverse();
+    s.scale_ = pose.scale;
+    return s;
+}
+
+Vector3 Transform::Space::ToLocal(Vector3 world) const {
+    const Vector3 d = back_.Rotate(world - origin_);
+    const Vector3 s = scale_;
+    return {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
 }
 
 Quaternion Transform::rotation() const {
@@ -321,8 +334,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     GameObject* go = gameObject();
     bool wasActive = go->activeInHierarchy();
-    int oldScene = root()->gameObject()->scene_;
-    Vector3 world = position();
+    // An object that becomes a root keeps the scene of the root it was under.
+    const int oldScene = newParent ? 0 : root()->gameObject()->scene_;
+    // Only a move that keeps the world position needs it: asking walks from the root.
+    const Vector3 world = worldPositionStays ? position() : Vector3{};
     if (parent_) {
         TreeChanged(parent_);
         auto& sib = parent_->children_;

@@ -194,6 +194,20 @@ public:
 
     Vector3 position() const;
     void set_position(Vector3 world);
+    // World points in this transform's own space, its pose taken once: children placed together
+    // (a break's pieces) walk from the root once instead of once each. Valid until a transform
+    // at or above this one moves.
+    class Space {
+    public:
+        Vector3 ToLocal(Vector3 world) const;
+
+    private:
+        friend class Transform;
+        Vector3 origin_;
+        Quaternion back_;
+        Vector3 scale_ = Vector3::One();
+    };
+    Space space() const;
     Quaternion rotation() const;
     void set_rotation(Quaternion world);
     Vector3 lossyScale() const;

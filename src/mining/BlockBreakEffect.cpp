@@ -108,9 +108,9 @@ void BlockBreakEffect::CollectPieces() {
 
 void BlockBreakEffect::OnEnable() {
     if (!collected_) CollectPieces();
-    fixedUpdate_ = Physics::AddFixedUpdate(this, [self = Handle<BlockBreakEffect>(this)] {
-        if (self) self->ApplyGravity();
-    });
+    // The physics runs a step only while its host lives and is active, so the step may hold the
+    // effect itself: small enough to be stored and copied without an allocation.
+    fixedUpdate_ = Physics::AddFixedUpdate(this, [self = this] { self->ApplyGravity(); });
 }
 
 void BlockBreakEffect::OnDisable() { Physics::RemoveFixedUpdate(fixedUpdate_); }
@@ -173,11 +173,16 @@ void BlockBreakEffect::startAnimation() {
                 places[i] = {x, y};
             }
     }
+    // The pieces are the object's children: its pose is taken once for all of them.
+    Transform* holder = transform();
+    const Transform::Space space = holder->space();
     for (size_t i = 0; i < pieces; ++i) {
         Rigidbody* body = kidletteBodies[i].get();
         if (!body) continue;
         const auto [x, y] = places[i];
-        body->transform()->set_position({x, y, -0.5f});
+        Transform* piece = body->transform();
+        if (piece->parent() == holder) piece->localPosition = space.ToLocal({x, y, -0.5f});
+        else piece->set_position({x, y, -0.5f});
         body->AddForce({x, y, -2}, ForceMode::Impulse);
     }
     const bool instant = PickaxePowerController::IsActive && PickaxePowerController::InstantBlockBreakEnabled;

@@ -134,6 +134,37 @@ TEST_F(ObjectModelTest, HierarchyKeepsSiblingOrderAndWorldPosition) {
     EXPECT_EQ(root->transform()->childCount(), 2);
 }
 
+TEST_F(ObjectModelTest, ASpaceTakenOncePlacesChildrenWhereSetPositionDoes) {
+    // A turned, scaled, moved chain (one axis scaled to nothing) and children placed through the
+    // parent's space: the same local numbers as placing each alone, read back where they were put.
+    auto* top = GameObject::Create("Top");
+    top->transform()->localPosition = {3, -2, 1};
+    top->transform()->localRotation = Quaternion::Euler(0, 0, 30);
+    top->transform()->localScale = {2, 0.5f, 1};
+    auto* mid = GameObject::Create("Mid", top->transform());
+    mid->transform()->localPosition = {1, 4, -0.5f};
+    mid->transform()->localRotation = Quaternion::Euler(10, 20, -45);
+    auto* flat = GameObject::Create("Flat", top->transform());
+    flat->transform()->localScale = {1, 0, 1};
+    for (GameObject* parent : {mid, flat}) {
+        SCOPED_TRACE(parent->name());
+        auto* alone = GameObject::Create("Alone", parent->transform());
+        auto* together = GameObject::Create("Together", parent->transform());
+        const Transform::Space space = parent->transform()->space();
+        for (const Vector3 world : {Vector3{0, 0, 0}, Vector3{-1, 2, -0.5f}, Vector3{7.25f, -3, 9}}) {
+            alone->transform()->set_position(world);
+            together->transform()->localPosition = space.ToLocal(world);
+            EXPECT_EQ(together->transform()->localPosition, alone->transform()->localPosition);
+            if (parent == mid) {
+                const Vector3 back = together->transform()->position();
+                EXPECT_NEAR(back.x, world.x, 1e-4f);
+                EXPECT_NEAR(back.y, world.y, 1e-4f);
+                EXPECT_NEAR(back.z, world.z, 1e-4f);
+            }
+        }
+    }
+}
+
 TEST_F(ObjectModelTest, ApplicationNotificationsReachActiveComponents) {
     Probe* p = MakeProbe("N");
     p->tag_ = "N";

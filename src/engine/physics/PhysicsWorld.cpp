@@ -59,10 +59,9 @@ void ForEachActiveColliderBelow(const Transform* t, CastAlong<ColliderShape>& as
     for (const Transform* child : t->children())
         if (child->gameObject()->activeSelf()) ForEachActiveColliderBelow(child, asCollider, f);
 }
+// t's object is active (its body is being enabled); below it, a child's own flag says whether it is.
 template <class F>
 void ForEachColliderBelow(const Transform* t, const F& f) {
-    // Below an active object, a child's own flag says whether it is active.
-    if (!t->gameObject()->activeInHierarchy()) return;
     CastAlong<ColliderShape> asCollider;
     ForEachActiveColliderBelow(t, asCollider, f);
 }
