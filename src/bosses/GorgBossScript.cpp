@@ -282,7 +282,7 @@ void AddClips(GameObject* body, GorgBossScript* gorg, AnimationHelper* helper) {
     player->AddClip(drop, "GorgSpawnCreep");
     player->AddClip(squash(0.25f), "GorgSpawnCreepFast");
     player->clip = idle;
-    helper->animationPlayer = player;
+    helper->animationRef = player;
 }
 
 Transform* Point(Transform* parent, const char* name, Vector3 at) {

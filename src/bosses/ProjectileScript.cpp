@@ -11,7 +11,7 @@
 using namespace engine;
 
 void ProjectileScript::OnTriggerEnter(GameObject* other) {
-    const MoveTowardsGameObjectHelper* homing = MoveTowardsHelperInstance.get();
+    const MoveTowardsTargetHelper* homing = MoveTowardsHelperInstance.get();
     if (!other || !homing || other->transform() != homing->TransformToMoveTowards.get()) return;
     if (HasBeenHitByPlayer) {
         OnCollisionEnterCallback.Invoke();
@@ -40,12 +40,12 @@ void ProjectileScript::DeflectLeft() {
         pos->VectorToMoveTowards = (boss ? boss->transform()->position() : transform()->position()) + Vector3{-1, 0, 0} * 10.0f;
         pos->speed = 10;
     }
-    if (MoveTowardsGameObjectHelper* homing = MoveTowardsHelperInstance.get()) homing->speed = 0;
+    if (MoveTowardsTargetHelper* homing = MoveTowardsHelperInstance.get()) homing->speed = 0;
 }
 
 void ProjectileScript::SetUpForBoss(BossScript* boss, Handle<Transform> target, BossInvulnerableHelper* vulnerable) {
     BossInstance = boss;
-    if (MoveTowardsGameObjectHelper* homing = MoveTowardsHelperInstance.get()) {
+    if (MoveTowardsTargetHelper* homing = MoveTowardsHelperInstance.get()) {
         homing->TransformToMoveTowards = std::move(target);
         homing->set_enabled(false);
     }
@@ -60,7 +60,7 @@ Renderer* BuildProjectileBody(GameObject* go, ProjectileScript* script, Color co
     go->AddComponent<Rigidbody>()->set_isKinematic(true);
     auto* look = go->AddComponent<MeshRenderer>();
     look->color = color;
-    auto* homing = go->AddComponent<MoveTowardsGameObjectHelper>();
+    auto* homing = go->AddComponent<MoveTowardsTargetHelper>();
     homing->speed = speed;
     script->MoveTowardsHelperInstance = homing;
     script->thisCollider = collider;

@@ -10,7 +10,7 @@
 
 class BossInvulnerableHelper;
 class BossScript;
-class MoveTowardsGameObjectHelper;
+class MoveTowardsTargetHelper;
 class MoveTowardsPosHelper;
 namespace engine {
 class Collider;
@@ -24,7 +24,7 @@ public:
     static constexpr float kExplosionLifetime = 5.0f;
 
     engine::Handle<BossScript> BossInstance;
-    engine::Handle<MoveTowardsGameObjectHelper> MoveTowardsHelperInstance;
+    engine::Handle<MoveTowardsTargetHelper> MoveTowardsHelperInstance;
     engine::Handle<MoveTowardsPosHelper> posHelper;
     engine::SceneEvent<> OnCollisionEnterCallback;
     std::shared_ptr<engine::Template> ExplosionEffect;

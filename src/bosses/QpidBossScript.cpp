@@ -75,7 +75,7 @@ void QpidBossScript::ActivateProjectile() {
     go->transform()->SetParent(nullptr, true);
     if (ProjectileScript* script = QPidProjScriptInstance.get()) {
         if (Collider* c = script->thisCollider.get()) c->set_enabled(true);
-        if (MoveTowardsGameObjectHelper* homing = script->MoveTowardsHelperInstance.get()) homing->set_enabled(true);
+        if (MoveTowardsTargetHelper* homing = script->MoveTowardsHelperInstance.get()) homing->set_enabled(true);
     }
 }
 
@@ -131,6 +131,7 @@ void BuildQpidFight(const BossTemplateParts& parts, QpidBossScript* qpid) {
 
     auto* tint = parts.root->AddComponent<MaterialColorHelper>();
     auto* shape = parts.body->GetComponent<MeshRenderer>();
+    tint->CurrentColorMode = MaterialColorHelper::ColorMode::RendererChange;
     tint->MeshRendererInstance = shape;
     tint->DefaultColor = shape->color;
     auto* match = parts.root->AddComponent<QpidMatchMakerHelper>();

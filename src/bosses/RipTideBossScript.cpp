@@ -47,7 +47,7 @@ void RipTideBossScript::ActivateProjectile() {
     if (go) go->transform()->SetParent(transform(), true);
     if (script) {
         if (Collider* c = script->thisCollider.get()) c->set_enabled(true);
-        if (MoveTowardsGameObjectHelper* homing = script->MoveTowardsHelperInstance.get()) homing->set_enabled(true);
+        if (MoveTowardsTargetHelper* homing = script->MoveTowardsHelperInstance.get()) homing->set_enabled(true);
     }
     StopMainGamePlayLoop();
 }
@@ -81,14 +81,14 @@ void RipTideBossScript::OnDestroy() {
 RipTideBossScript* RipTideProjectileScript::RipTide() const { return ComponentCast<RipTideBossScript>(BossInstance.get()); }
 
 void RipTideProjectileScript::SpeedUp(const RipTideBossScript& boss) {
-    if (MoveTowardsGameObjectHelper* homing = MoveTowardsHelperInstance.get())
+    if (MoveTowardsTargetHelper* homing = MoveTowardsHelperInstance.get())
         homing->speed = std::min(homing->speed + boss.SpeedIncreasePerBounce, boss.MaxSpeed);
 }
 
 void RipTideProjectileScript::ReflectBackToRipTide() {
     RipTideBossScript* boss = RipTide();
     if (!boss) return;
-    MoveTowardsGameObjectHelper* homing = MoveTowardsHelperInstance.get();
+    MoveTowardsTargetHelper* homing = MoveTowardsHelperInstance.get();
     const auto& catches = boss->RipTideBossTransformsForProjectile;
     if (homing && !catches.empty())
         homing->TransformToMoveTowards = catches[static_cast<size_t>(Random::Range(0, static_cast<int32_t>(catches.size())))];
@@ -111,7 +111,7 @@ void RipTideProjectileScript::HitRipTide(RipTideBossScript* Inst) {
 }
 
 void RipTideProjectileScript::OnTriggerEnter(GameObject* other) {
-    MoveTowardsGameObjectHelper* homing = MoveTowardsHelperInstance.get();
+    MoveTowardsTargetHelper* homing = MoveTowardsHelperInstance.get();
     RipTideBossScript* boss = RipTide();
     if (!other || !homing || !boss || other->transform() != homing->TransformToMoveTowards.get()) return;
     if (other->transform() == boss->CameraTransform.get()) {

@@ -8,7 +8,7 @@
 #include "engine/Renderer.h"
 #include "engine/Tween.h"
 #include "engine/physics/Collider.h"
-#include "fx/RotateOverTime.h"
+#include "fx/OverTimeMovers.h"
 #include "progression/Achievements.h"
 #include "progression/RecordsController.h"
 #include "ui/OnMouseDownHelper.h"

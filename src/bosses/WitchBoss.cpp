@@ -22,7 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/ChatBoxController.h"
-#include "fx/RotateOverTime.h"
+#include "fx/OverTimeMovers.h"
 #include "mining/Biome.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockLevelManager.h"

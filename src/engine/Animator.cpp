@@ -38,20 +38,31 @@ void Animator::Play(const std::string& state) {
     if (Find(state)) Enter(state);
 }
 
-void Animator::SetBool(const std::string& name, bool value) {
-    for (auto& [n, v] : bools_)
+namespace {
+
+template <class V>
+void Put(std::vector<std::pair<std::string, V>>& params, const std::string& name, V value) {
+    for (auto& [n, v] : params)
         if (n == name) {
             v = value;
             return;
         }
-    bools_.emplace_back(name, value);
+    params.emplace_back(name, value);
 }
 
-bool Animator::GetBool(const std::string& name) const {
-    for (const auto& [n, v] : bools_)
+template <class V>
+V Get(const std::vector<std::pair<std::string, V>>& params, const std::string& name) {
+    for (const auto& [n, v] : params)
         if (n == name) return v;
-    return false;
+    return V{};
 }
+
+} // namespace
+
+void Animator::SetBool(const std::string& name, bool value) { Put(bools_, name, value); }
+bool Animator::GetBool(const std::string& name) const { return Get(bools_, name); }
+void Animator::SetInteger(const std::string& name, int value) { Put(integers_, name, value); }
+int Animator::GetInteger(const std::string& name) const { return Get(integers_, name); }
 
 const std::string& Animator::currentStateName() const { return current_; }
 

@@ -44,6 +44,9 @@ public:
     // Bool parameters the animation data reads; false until set.
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
+    // Integer parameters the same way; 0 until set.
+    void SetInteger(const std::string& name, int value);
+    int GetInteger(const std::string& name) const;
 
     const std::string& currentStateName() const;
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
@@ -68,6 +71,7 @@ private:
     std::vector<std::pair<std::string, std::string>> triggers_;
     std::vector<std::string> pending_;
     std::vector<std::pair<std::string, bool>> bools_;
+    std::vector<std::pair<std::string, int>> integers_;
     std::string current_;
     float time_ = 0;
 };

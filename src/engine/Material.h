@@ -14,6 +14,7 @@ class Material {
 public:
     std::string name;
     std::string mainTexture;  // empty: no picture
+    Vector2 mainTextureOffset;  // where the picture starts within the surface (scrolling textures)
     Color color = Color::White();
 
     void SetFloat(const std::string& property, float value) { Slot(property).number = value; }

@@ -6,6 +6,7 @@
 // later lies on top, as the point query finds it. The floor plane draws nothing.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -41,5 +42,10 @@ private:
 
 class MeshRenderer : public Renderer {};
 class SkinnedMeshRenderer : public Renderer {};
+// A flat picture in the scene: its sprite by resource name (drawn as its tinted shape here).
+class SpriteRenderer : public Renderer {
+public:
+    std::string sprite;
+};
 
 } // namespace engine

@@ -9,7 +9,7 @@ engine::Vector3 StepTowards(engine::Vector3 from, engine::Vector3 to, float maxS
     return from + d * (maxStep / length);
 }
 
-void MoveTowardsGameObjectHelper::Update() {
+void MoveTowardsTargetHelper::Update() {
     const engine::Transform* target = TransformToMoveTowards.get();
     if (!target) return;
     engine::Transform* t = transform();

@@ -1,6 +1,6 @@
 #pragma once
 // Movers that carry their object toward a target each frame at a speed in world units per second
-// (of game time): toward another object (MoveTowardsGameObjectHelper) or a fixed point
+// (of game time): toward another object (MoveTowardsTargetHelper) or a fixed point
 // (MoveTowardsPosHelper). Without a target the first does nothing; either can be disabled.
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -8,7 +8,7 @@
 // One straight step from `from` toward `to`, never past it.
 engine::Vector3 StepTowards(engine::Vector3 from, engine::Vector3 to, float maxStep);
 
-class MoveTowardsGameObjectHelper : public engine::Component {
+class MoveTowardsTargetHelper : public engine::Component {
 public:
     engine::Handle<engine::Transform> TransformToMoveTowards;
     float speed = 3;

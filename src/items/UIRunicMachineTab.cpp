@@ -292,7 +292,7 @@ GameObject* UIRunicMachineTab::BuildTab(Transform* parent) {
     fairy->GetComponent<Image>()->color = kFairy;
     fairy->AddComponent<Button>()->onClick.Add(Action(tab, &UIRunicMachineTab::Tickle));
     auto* helper = fairy->AddComponent<AnimationHelper>();
-    helper->animationEvents.emplace_back();
+    helper->OnAnimationEvents.emplace_back();
     tab->runicFairyAnimHelper = helper;
     auto* animator = fairy->AddComponent<Animator>();
     Handle<RectTransform> fairyRect(RectOf(fairy));

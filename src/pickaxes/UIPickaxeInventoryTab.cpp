@@ -20,7 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "fx/UGUItoLeanTween.h"
+#include "fx/UIRectTweenBridge.h"
 #include "items/RunicDust.h"
 #include "items/UISpendRunicPopup.h"
 #include "mining/BlockData.h"
@@ -90,9 +90,9 @@ void UIPickaxeInventoryTab::BuildGrid() {
         item->UpdateData();
         m_items.emplace_back(item);
     }
-    statDisplayLTRect = UGUItoLeanTween::RectTransformToLTRect(statDisplayRect.get());
+    statDisplayLTRect = UIRectTweenBridge::ToTweenRect(statDisplayRect.get());
     if (statDisplayLTRect) statDisplayLTRect->rect.height = statDisplayRect->anchorMin.y;
-    gridAreaLTRect = UGUItoLeanTween::RectTransformToLTRect(gridAreaRect.get());
+    gridAreaLTRect = UIRectTweenBridge::ToTweenRect(gridAreaRect.get());
     if (gridAreaLTRect) gridAreaLTRect->rect.height = gridAreaRect->anchorMax.y;
     m_init = true;
 }

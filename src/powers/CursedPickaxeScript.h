@@ -8,7 +8,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "fx/RotateOverTime.h"
+#include "fx/OverTimeMovers.h"
 #include "mining/BlockIndex.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "powers/ExponentialBlockBreakEffect.h"

@@ -9,7 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/SceneEvent.h"
-#include "fx/RotateOverTime.h"
+#include "fx/OverTimeMovers.h"
 
 namespace engine {
 class AudioClip;

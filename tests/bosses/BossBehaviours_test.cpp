@@ -108,7 +108,7 @@ TEST_F(BossBehavioursTest, AnUnmarkedProjectileCostsFiveSecondsAndAMarkedOneExpl
         GameObject* go = GameObject::Create("Projectile");
         auto* p = go->AddComponent<ProjectileScript>();
         p->BossInstance = boss;
-        auto* homing = go->AddComponent<MoveTowardsGameObjectHelper>();
+        auto* homing = go->AddComponent<MoveTowardsTargetHelper>();
         homing->TransformToMoveTowards = player->transform();
         p->MoveTowardsHelperInstance = homing;
         p->thisCollider = go->AddComponent<SphereCollider>();

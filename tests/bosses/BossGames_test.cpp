@@ -16,7 +16,7 @@
 #include "core/TimerController.h"
 #include "engine/Random.h"
 #include "engine/physics/Collider.h"
-#include "fx/RotateOverTime.h"
+#include "fx/OverTimeMovers.h"
 #include "progression/RecordsController.h"
 #include "state/GameBalance.h"
 

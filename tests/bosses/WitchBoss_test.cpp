@@ -9,7 +9,7 @@
 #include "bosses/WitchBoss.h"
 #include "engine/Random.h"
 #include "core/StandInCalls.h"
-#include "fx/RotateOverTime.h"
+#include "fx/OverTimeMovers.h"
 #include "mining/Biome.h"
 #include "mining/BiomeController.h"
 #include "progression/RecordsController.h"

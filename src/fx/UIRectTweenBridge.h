@@ -1,17 +1,16 @@
 #pragma once
-// Rectangles of layout objects as tween rectangles, for screens that animate a layout number (a
-// split, a height) with a rectangle tween and copy it back each frame. Not built yet as the
-// effects' own helper: only the conversion the pickaxe screen uses.
+// Canvas rectangles as tween rectangles, for screens that animate a layout number (a split, a
+// height) with a rectangle tween and copy it back each frame.
 #include <memory>
 
 #include "engine/Tween.h"
 #include "engine/ui/RectLocalPosition.h"
 #include "engine/ui/RectTransform.h"
 
-class UGUItoLeanTween {
+class UIRectTweenBridge {
 public:
     // Its size at its local position; none for none.
-    static std::shared_ptr<engine::TweenRect> RectTransformToLTRect(engine::RectTransform* rt) {
+    static std::shared_ptr<engine::TweenRect> ToTweenRect(engine::RectTransform* rt) {
         if (!rt) return nullptr;
         const engine::Vector2 at = engine::LocalPosition(*rt);
         const engine::Rect r = rt->rect();
