@@ -9,6 +9,7 @@
 #include "fx/FadeGUI.h"
 #include "fx/cameraAnimation.h"
 #include "fx/MasterLightScript.h"
+#include "fx/ParticleQualityGates.h"
 #include "state/GameData.h"
 
 namespace {
@@ -44,6 +45,7 @@ void BuildMainScene() {
     master->nonShadowLight = plain;
     master->SetShadows(GameData::shadowsEnabled);
     FadeGUI::CreateOverlay();
+    ParticleSystemManager::Create();
 }
 
 void ResetState() {
@@ -54,12 +56,14 @@ void ResetState() {
     CameraController::Instance.Reset();
     MasterLightScript::hasLoadSceneShadows = false;
     MasterLightScript::loadSceneShadows = false;
+    ParticleSystemManager::_instance.Reset();
 }
 
 } // namespace
 
 extern const GameModule kFxModule{
     .name = "fx",
+    .registerResources = ParticleSystemManager::RegisterTemplates,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
 };

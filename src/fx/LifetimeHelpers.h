@@ -3,6 +3,7 @@
 // destroy it after a delay (fading a canvas group on the way), switch a renderer on or off after a
 // delay, make copies of a template, and roll an animator's integer on entering a state. Delays are
 // game seconds; nothing is saved.
+#include <memory>
 #include <string>
 
 #include "engine/Object.h"
@@ -97,7 +98,7 @@ private:
 
 class ObjectSpawnerHelper : public engine::Component {
 public:
-    const engine::Template* ObjectToSpawn = nullptr;
+    std::shared_ptr<engine::Template> ObjectToSpawn;
     engine::Handle<engine::Transform> transformToSpawnUnder;
     engine::Handle<engine::GameObject> ObjectSpawned;
 

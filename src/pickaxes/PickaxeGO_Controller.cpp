@@ -4,7 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/ResourceManager.h"
-#include "core/StandInCalls.h"
+#include "fx/ParticleQualityGates.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -77,7 +77,9 @@ void PickaxeGO_Controller::animateToPickaxeFromSwitch(Pickaxe newPick) {
 
 void PickaxeGO_Controller::ShowUpgradeEffect() { Instantiate(kUpgradeEffectPath); }
 
-void PickaxeGO_Controller::ShowUnlockStars() { TW_STAND_IN("ParticleSystemManager.OnPickaxeUnlock"); }
+void PickaxeGO_Controller::ShowUnlockStars() {
+    if (ParticleSystemManager* particles = ParticleSystemManager::Instance()) particles->OnPickaxeUnlock();
+}
 
 void PickaxeGO_Controller::ResetForTests() {
     AccelFilterValue = 0.1f;

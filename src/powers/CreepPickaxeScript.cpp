@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/GameLogic.h"
 #include "engine/CameraShaker.h"
+#include "fx/ParticleQualityGates.h"
 #include "mining/BlockLevelManager.h"
 #include "pickaxes/Pickaxe.h"
 #include "state/GameData.h"
@@ -44,7 +45,7 @@ engine::Routine CreepPickaxeScript::Explode() {
     }
     UpdateRedCreepTexture(false);
     if ((shaker = engine::CameraShaker::Instance())) shaker->ShakeOnce(3.0f, 16.29f, 1.0f, 1.0f, kBlastMove, {});
-    if (GameData::gfxQualitySetting > 0 && creepExplosionParticles) creepExplosionParticles->Emit(engine::ParticleEmitter::kMaxBurstParticles);
+    if (ParticleSystemManager* particles = ParticleSystemManager::Instance()) particles->OnCreepExplosion();
     // Without the root object (a scene run on its own) the model carries the breaks itself.
     if (GameLogic* root = GameLogic::Instance()) root->StartCoroutine(BlockExplosion());
     else StartCoroutine(BlockExplosion());

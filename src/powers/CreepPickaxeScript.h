@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/Object.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Routine.h"
 #include "pickaxes/PickaxePowerController.h"
 
@@ -21,8 +20,6 @@ public:
     std::shared_ptr<engine::AudioClip> creepRumble;
     std::shared_ptr<engine::AudioClip> creepExplosion;
     engine::Handle<engine::GameObject> CreepHeadRed;
-    // The explosion's particles (shown above the lowest graphics quality).
-    engine::Handle<engine::ParticleEmitter> creepExplosionParticles;
 
     void CheckPowerState(PickaxePowerController::PowerState state);
     void UpdateRedCreepTexture(bool enabled);

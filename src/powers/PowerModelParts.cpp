@@ -371,7 +371,6 @@ void CreepParts(GameObject* model) {
     PowerShape* head = Shape(model, "CreepHeadRed", {0.25f, 0.95f, 0}, {1, 0.1f, 0.1f, 0.8f}, {0.4f, 0.4f});
     head->gameObject()->SetActive(false);
     creep->CreepHeadRed = head->gameObject();
-    creep->creepExplosionParticles = Emitter(model, "CreepExplosion", {{0.3f, 0.9f, 0.3f, 1}, {0.2f, 0.2f, 0.2f, 0.8f}, {0, 0, 0, 0}}, 40);
 }
 
 } // namespace
