@@ -17,17 +17,36 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, std::map<std
     return r;
 }
 
-std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, std::map<std::string, std::string> headers,
-                                            std::function<void(const WebRequest&)> onDone) {
-    auto r = std::make_shared<WebRequest>();
-    r->url_ = url;
-    r->requestHeaders_ = std::move(headers);
+namespace {
+void RunThenAnswer(std::shared_ptr<WebRequest> r, std::function<void(const WebRequest&)> onDone) {
     WorkerThreads::Run([r, onDone = std::move(onDone)] {
         r->Perform();
         MainThreadQueue::Enqueue([r, onDone] {
             if (onDone) onDone(*r);
         });
     });
+}
+} // namespace
+
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, std::map<std::string, std::string> headers,
+                                            std::function<void(const WebRequest&)> onDone) {
+    auto r = std::make_shared<WebRequest>();
+    r->url_ = url;
+    r->requestHeaders_ = std::move(headers);
+    RunThenAnswer(r, std::move(onDone));
+    return r;
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(const std::string& url, std::map<std::string, std::string> headers,
+                                             std::string body, std::string contentType,
+                                             std::function<void(const WebRequest&)> onDone) {
+    auto r = std::make_shared<WebRequest>();
+    r->url_ = url;
+    r->requestHeaders_ = std::move(headers);
+    r->post_ = true;
+    r->requestBody_ = std::move(body);
+    r->contentType_ = std::move(contentType);
+    RunThenAnswer(r, std::move(onDone));
     return r;
 }
 
@@ -58,7 +77,7 @@ void WebRequest::Perform() {
         client.set_read_timeout(20);
         client.set_follow_location(true);
         httplib::Headers h(requestHeaders_.begin(), requestHeaders_.end());
-        auto res = client.Get(path, h);
+        auto res = post_ ? client.Post(path, h, requestBody_, contentType_) : client.Get(path, h);
         if (!res) {
             error_ = httplib::to_string(res.error());
         } else {

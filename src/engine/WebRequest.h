@@ -17,6 +17,11 @@ public:
     static std::shared_ptr<WebRequest> Get(const std::string& url, std::map<std::string, std::string> headers,
                                            std::function<void(const WebRequest&)> onDone);
 
+    // A POST with the given body (of the given content type); onDone as above.
+    static std::shared_ptr<WebRequest> Post(const std::string& url, std::map<std::string, std::string> headers,
+                                            std::string body, std::string contentType,
+                                            std::function<void(const WebRequest&)> onDone);
+
     bool isDone() const { return done_; }
     // The answer: read these only once isDone() is true.
     // True when the request reached the server and it answered 2xx.
@@ -33,6 +38,8 @@ public:
 private:
     std::string url_;
     std::map<std::string, std::string> requestHeaders_;
+    bool post_ = false;
+    std::string requestBody_, contentType_;
     std::atomic<bool> done_{false};
     int status_ = 0;
     std::string error_;

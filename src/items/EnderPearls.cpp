@@ -12,7 +12,7 @@ bool EnderPearls::Spend(int32_t cost, const std::string& item) {
     if (cost < 0 || counter_.count < cost) return false;
     counter_.Set(counter_.count - cost);
     PFCloudSave::AttemptSave(false);
-    Analytics::LogEvent(AnalyticsEvent::SpendCurrencyEvent,
+    Analytics::LogEvent(TunnelwightAnalyticsEvent::SpendCurrencyEvent,
                         {{"content", std::string("EnderPearl")}, {"type", item}, {"value", cost}});
     return true;
 }

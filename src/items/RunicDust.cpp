@@ -30,7 +30,7 @@ void RunicDust::Award(int32_t amount, RunicRewardOrigins origin) {
     const int32_t n = counter_.InnerAward(amount);
     RecordsController::AddToRecord(Record::LifetimeRunic, n);
     RecordsController::AddToRecord(RecordFor(origin), n);
-    Analytics::LogEvent(AnalyticsEvent::EarnedCurrencyEvent, {{"content", std::string("Runic")},
+    Analytics::LogEvent(TunnelwightAnalyticsEvent::EarnedCurrencyEvent, {{"content", std::string("Runic")},
                                                               {"origin", std::string(engine::EnumName(origin))},
                                                               {"value", n}});
 }
@@ -43,7 +43,7 @@ bool RunicDust::Spend(int32_t cost, const std::string& item) {
         static_cast<int64_t>(RunicPickaxeScript::RunicBuildUpForPickaxeExplosion) + cost);
     if (cost > kImmediateSaveAbove) PFCloudSave::AttemptSaveWithoutDelay(false);
     else PFCloudSave::AttemptSave(false);
-    Analytics::LogEvent(AnalyticsEvent::SpendCurrencyEvent,
+    Analytics::LogEvent(TunnelwightAnalyticsEvent::SpendCurrencyEvent,
                         {{"content", std::string("Runic")}, {"origin", item}, {"value", cost}});
     return true;
 }

@@ -37,6 +37,15 @@ public:
     std::string BaseAddress() const override { return ""; }
     void Get(const std::string&, const std::map<std::string, std::string>&,
              std::function<void(const Response&)> onDone) override {
+        Fail(std::move(onDone));
+    }
+    void Post(const std::string&, const std::map<std::string, std::string>&, const std::string&,
+              std::function<void(const Response&)> onDone) override {
+        Fail(std::move(onDone));
+    }
+
+private:
+    static void Fail(std::function<void(const Response&)> onDone) {
         engine::MainThreadQueue::Enqueue([onDone] {
             if (onDone) onDone({0, {}, "", "no web API host"});
         });

@@ -1,5 +1,9 @@
 #include "powers/PickaxePowerScripts.h"
 
+#include "core/StandInCalls.h"
+
+void PencilPickaxeScript::HandleSecretCode() { TW_STAND_IN("PencilPickaxeScript.HandleSecretCode"); }
+
 std::vector<std::string> PencilPickaxeScript::SerializeListOfGesturesUnlocked(Pickaxe pencil) {
     if (pencil == Pickaxe::MagicPencil) return gestures_;
     if (pencil == Pickaxe::DarkMagicPencil) return darkGestures_;

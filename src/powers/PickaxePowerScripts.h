@@ -12,6 +12,9 @@ public:
     static inline bool HasReceivedRunic = false;
     static inline bool HasReceivedEnderPearls = false;
     static inline bool HasEnteredPencilCode = false;
+    // The reward of the pencil's secret code typed into the redeem box. A stand-in until the
+    // pencil's power arrives: records the call and grants nothing.
+    static void HandleSecretCode();
     // The gestures unlocked for MagicPencil or DarkMagicPencil (nothing for another pickaxe).
     static std::vector<std::string> SerializeListOfGesturesUnlocked(Pickaxe pencil);
     static void DeserializeListOfGesturesUnlocked(const std::vector<std::string>& gestures, Pickaxe pencil);

@@ -13,31 +13,6 @@
 
 namespace {
 
-// The tutorial steps, in the order the product-analytics service lists them.
-constexpr const char* kTutorialEvents[] = {
-    "FTE_FirstClick",     "FTE_FirstBlock",      "FTE_DirtCollected",       "FTE_BuyBoots",
-    "FTE_OnFire",         "FTE_OnFireEnd",       "FTE_OpenPickSink",        "FTE_OpenBossQuest",
-    "FTE_BossSummoned",   "FTE_BossComplete",    "FTE_OpenChestMenu",       "FTE_FreeChestOpened",
-    "FTE_SpecialOfferShown", "FTE_SkillPointBuy", "FTE_DesertUnlocked",     "FTE_AbilityEquip",
-    "FTE_AbilityUse",     "FTE_ChestFirstDiscovery", "FTE_ChestUnlockStarted", "FTE_OpenSkillTab",
-    "FTE_RunicGift",      "FTE_CompletePickSink", "FTE_TrueSwing",          "FTE_PickaxeUpgrade",
-    "FTE_SkillUnlock"};
-
-// Every game event is a key event; of the general ones only these are.
-constexpr const char* kGeneralKeyEvents[] = {"MissionCompleted", "RewardedVideo", "InterstitalEvent",
-                                             "OfferwallEvent",   "ResetGame",     "AchievementUnlocked"};
-constexpr const char* kGameEvents[] = {
-    "PickaxeEvent",      "BiomeEvent",    "HashError",       "BVXCodeEvent",   "BossEvent",
-    "AbilityEvent",      "CTAEvent",      "FurnaceEvent",    "AdEvent",        "PickaxePowerEvent",
-    "SkillPointEvent",   "PopupEvent",    "SeasonalEvent",   "SegmentEvent",   "DiscoveryWheel",
-    "EarnedCurrencyEvent", "SpendCurrencyEvent", "ChestEvent", "ItemEvent",    "MobEvent",
-    "PrestigeEvent",     "PurchaseEvent", "SyncEvent"};
-
-template <size_t N>
-bool In(const char* const (&names)[N], const std::string& name) {
-    return std::any_of(std::begin(names), std::end(names), [&name](const char* n) { return name == n; });
-}
-
 // Worker threads log too (balance and save loading, offline collection): start-up and the
 // last-event names are guarded, last writer wins.
 std::mutex g_mutex;
@@ -58,14 +33,14 @@ void Analytics::Init() {
 bool Analytics::IsInitialised() { return g_initialised.load(); }
 
 bool Analytics::IsKeyEvent(const std::string& eventName) {
-    return In(kGeneralKeyEvents, eventName) || In(kTutorialEvents, eventName) || In(kGameEvents, eventName);
+    const AnalyticsEvent* event = AnalyticsEvent::FromString(eventName);
+    return event && event->IsKeyEvent();
 }
 
 const std::vector<std::string>& Analytics::ListAmplitudeEvents() {
     static const std::vector<std::string> list = [] {
-        std::vector<std::string> names{AnalyticsEvent::FirstMinutes, AnalyticsEvent::ResetGame};
-        names.insert(names.end(), std::begin(kTutorialEvents), std::end(kTutorialEvents));
-        names.push_back(TunnelwightAnalyticsEvent::SyncEvent);
+        std::vector<std::string> names;
+        for (const AnalyticsEvent* event : AnalyticsEvent::ListAmplitudeEvents()) names.emplace_back(event->Name());
         return names;
     }();
     return list;

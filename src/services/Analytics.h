@@ -9,6 +9,7 @@
 
 #include "engine/Delegate.h"
 #include "platform/AnalyticsService.h"
+#include "services/AnalyticsEvent.h"
 
 using AnalyticsValue = platform::AnalyticsValue;
 using AnalyticsParams = platform::AnalyticsParams;
@@ -16,53 +17,6 @@ using AnalyticsParams = platform::AnalyticsParams;
 namespace platform {
 struct BackendError;
 }
-
-class AnalyticsEvent {
-public:
-    static inline const std::string AppOpen = "AppOpen";
-    static inline const std::string FirstMinutes = "FirstMinutes";
-    static inline const std::string MissionCompleted = "MissionCompleted";
-    static inline const std::string ResetGame = "ResetGame";
-    static inline const std::string Error = "Error";
-    static inline const std::string ShareInit = "ShareInit";
-    static inline const std::string Rated = "Rated";
-    static inline const std::string ScreenEvent = "ScreenEvent";
-    static inline const std::string VersionPopup = "VersionPopup";
-    static inline const std::string EarnedCurrencyEvent = "EarnedCurrencyEvent";
-    static inline const std::string SpendCurrencyEvent = "SpendCurrencyEvent";
-    static inline const std::string AchievementUnlocked = "AchievementUnlocked";
-    static inline const std::string AchievementUIOpen = "AchievementUIOpen";
-    static inline const std::string LeaderboardUIOpen = "LeaderboardUIOpen";
-    static inline const std::string PurchaseEvent = "PurchaseEvent";
-    static inline const std::string PurchaseInit = "PurchaseInit";
-    static inline const std::string PurchaseSuccess = "PurchaseSuccess";
-    static inline const std::string PurchaseConversion = "PurchaseConversion";
-};
-
-// The game's own events.
-class TunnelwightAnalyticsEvent {
-public:
-    static inline const std::string SyncEvent = "SyncEvent";
-    static inline const std::string SegmentEvent = "SegmentEvent";
-    static inline const std::string PickaxeEvent = "PickaxeEvent";
-    static inline const std::string PickaxePowerEvent = "PickaxePowerEvent";
-    static inline const std::string ItemEvent = "ItemEvent";
-    static inline const std::string ChestEvent = "ChestEvent";
-    static inline const std::string PrestigeEvent = "PrestigeEvent";
-    static inline const std::string BossEvent = "BossEvent";
-    static inline const std::string BiomeEvent = "BiomeEvent";
-    static inline const std::string HashError = "HashError";
-    static inline const std::string BVXCodeEvent = "BVXCodeEvent";
-    static inline const std::string CTAEvent = "CTAEvent";
-    static inline const std::string FTE_FirstClick = "FTE_FirstClick";
-    static inline const std::string FTE_BossSummoned = "FTE_BossSummoned";
-    static inline const std::string FTE_FirstBlock = "FTE_FirstBlock";
-    static inline const std::string FTE_TrueSwing = "FTE_TrueSwing";
-    static inline const std::string FTE_DirtCollected = "FTE_DirtCollected";
-    static inline const std::string FTE_BuyBoots = "FTE_BuyBoots";
-    static inline const std::string FTE_PickaxeUpgrade = "FTE_PickaxeUpgrade";
-    static inline const std::string MobEvent = "MobEvent";
-};
 
 class Analytics {
 public:

@@ -2,19 +2,27 @@
 // and class-level state.
 #include "core/GameModule.h"
 #include "services/Analytics.h"
+#include "services/BVXCodes.h"
+#include "services/BVXVersionCheck.h"
 #include "services/PFNewsController.h"
 #include "services/PluginController.h"
 #include "services/ResolutionController.h"
 #include "services/SocialEvent.h"
 #include "services/UINewsMessagePopup.h"
+#include "services/UIRedeemCodePopup.h"
 #include "services/UICTAController.h"
 
 namespace {
 
-void RegisterScreens() { UINewsMessagePopup::RegisterTemplate(); }
+void RegisterScreens() {
+    UINewsMessagePopup::RegisterTemplate();
+    UIRedeemCodePopup::RegisterTemplate();
+}
 
 void ResetState() {
     Analytics::ResetForTests();
+    BVXVersionCheck::ResetForTests();
+    BVXCodes::ResetForTests();
     PluginController::ResetForTests();
     SocialEvent::ResetForTests();
     PFNewsController::ResetForTests();

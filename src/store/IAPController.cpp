@@ -216,7 +216,7 @@ void IAPController::Purchase(IAP product) {
     InputController::StartActivityIndicatorWithTimeout(kBusySeconds);
     if (PopupViewController* queue = PopupViewController::Find()) queue->ShowPopup(PurchasePopup::Create(product), false);
     PurchaseEvent.Invoke(product, id);
-    Analytics::LogEvent(AnalyticsEvent::PurchaseEvent, {{"content", std::string("Init")},
+    Analytics::LogEvent(TunnelwightAnalyticsEvent::PurchaseEvent, {{"content", std::string("Init")},
                                                         {"type", std::string(engine::EnumName(product))},
                                                         {"origin", std::string("market")}});
 }
