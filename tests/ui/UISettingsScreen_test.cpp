@@ -1,6 +1,7 @@
 // The settings tab of the booted game, opened from the HUD: its switches flip the settings, the
 // sound switch and the volume slider, the levels and their labels, the linked account, the code
 // button by orientation, and a manual save that tells how the local write ended.
+#include "services/UIRedeemCodePopup.h"
 #include "ui/UISettingsScreen.h"
 
 #include <gtest/gtest.h>
@@ -183,16 +184,24 @@ TEST_F(UISettingsScreenTest, StoredLevelsOutOfRangeFallBackToTheDefaults) {
 }
 
 TEST_F(UISettingsScreenTest, TheCodeButtonSkipsMainInLandscape) {
-    UISettingsScreen* s = Open();
-    ASSERT_NE(s, nullptr);
-    GUIextensions::IsLandscape = true;
-    s->BvxCodesAction();
-    Frames(2);
-    EXPECT_EQ(UIScreenManager::Instance->GetActiveScreenName(), "SocialScreen") << "no \"Main\" first";
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        UISettingsScreen* s = Open();
+        ASSERT_NE(s, nullptr);
+        GUIextensions::IsLandscape = landscape;
+        s->BvxCodesAction();
+        Frames(2);
+        EXPECT_EQ(UIScreenManager::Instance->GetActiveScreenName(), "RedeemCodePopup");
+        std::vector<std::string> shown;
+        for (const auto& screen : UIScreenManager::Instance->ActiveScreens())
+            if (screen) shown.push_back(screen->ScreenName());
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "SocialScreen"), landscape ? 1 : 0) << "\"Main\" first in portrait only";
+        auto* box = UIScreenManager::Instance->GetScreenComponent<UIRedeemCodePopup>();
+        ASSERT_NE(box, nullptr);
+        box->CancelAction();
+        Frames(30);
+    }
     GUIextensions::IsLandscape = false;
-    s->BvxCodesAction();
-    Frames(2);
-    EXPECT_EQ(UIScreenManager::Instance->GetActiveScreenName(), "Main");
 }
 
 TEST_F(UISettingsScreenTest, AManualSaveSaysSavedOnlyOnceWrittenAndOwnsUpToARefusal) {
