@@ -454,15 +454,15 @@ void World::ComponentAdded(Component* c) {
     }
 }
 
-// A component joins the frame lists once it has started, so the passes need not ask.
-void World::MarkEnabled(Component* c) {
-    auto& w = W();
+// A component joins the frame lists once it has started, so the passes need not ask. Inlined:
+// pooled pieces turn on by the dozen, and most of their components have no frame work.
+[[gnu::always_inline]] inline void World::MarkEnabled(Component* c) {
     c->enabledCalled_ = true;
     if (c->started_) {
-        JoinFrameLists(c);
+        if (c->frameWork_ != Component::kNoFrameWork) JoinFrameLists(c);
     } else if (!c->startQueued_) {
         c->startQueued_ = true;
-        w.pendingStart.push_back(c);
+        W().pendingStart.push_back(c);
     }
 }
 
@@ -488,8 +488,19 @@ std::vector<Transform*>& ActivationChildren() {
 }
 } // namespace
 
-void World::ActivationWalk(GameObject* g, bool nowActive) {
+void World::ActivationWalk(GameObject* g, bool nowActive, bool knownActive) {
     if (!g->activeSelf_ || !g->IsAlive()) return;  // its subtree did not change
+    // Any callback below may switch g or a parent off, but only a change of the tree can, and every
+    // such change moves the tree clock: g is asked again (a walk to the root) only after one.
+    bool active = knownActive;
+    uint64_t askedAt = g_treeClock;
+    auto stillActive = [&] {
+        if (askedAt != g_treeClock || !active) {
+            active = g->activeInHierarchy();
+            askedAt = g_treeClock;
+        }
+        return active;
+    };
     for (size_t i = 0; i < g->components_.size(); ++i) {
         Component* c = g->components_[i].get();
         if (!c->IsAlive()) continue;
@@ -497,10 +508,11 @@ void World::ActivationWalk(GameObject* g, bool nowActive) {
             if (!c->awoken_) {
                 c->awoken_ = true;
                 c->Awake();
+                if (!c->IsAlive()) continue;
             }
-            if (c->IsAlive() && c->enabled_ && !c->enabledCalled_ && g->activeInHierarchy()) {
+            if (c->enabled_ && !c->enabledCalled_ && stillActive()) {
                 MarkEnabled(c);
-                Enable(c);
+                c->OnEnable();  // alive: nothing ran since it was asked
             }
         } else {
             if (c->enabledCalled_) {
@@ -516,7 +528,7 @@ void World::ActivationWalk(GameObject* g, bool nowActive) {
     kids.insert(kids.end(), now.begin(), now.end());
     const size_t end = kids.size();
     // By index: the buffer grows as the walk goes deeper.
-    for (size_t i = first; i < end; ++i) ActivationWalk(kids[i]->gameObject(), nowActive);
+    for (size_t i = first; i < end; ++i) ActivationWalk(kids[i]->gameObject(), nowActive, false);
     kids.resize(first);
 }
 
@@ -527,10 +539,10 @@ void World::ActivationChanged(GameObject* go, bool wasActive) {
     if (!nowActive && !go->activeSelf_) {
         bool saved = go->activeSelf_;
         go->activeSelf_ = true;
-        ActivationWalk(go, nowActive);
+        ActivationWalk(go, nowActive, false);
         go->activeSelf_ = saved;
     } else {
-        ActivationWalk(go, nowActive);
+        ActivationWalk(go, nowActive, nowActive);
     }
 }
 

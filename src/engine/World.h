@@ -48,8 +48,9 @@ private:
     static void MarkDisabled(Component* c);
     static void JoinFrameLists(Component* c);
     static void Unlist(Component* c);
-    // Wakes and enables (or disables) g and what lies below it after an activation change.
-    static void ActivationWalk(GameObject* g, bool nowActive);
+    // Wakes and enables (or disables) g and what lies below it after an activation change;
+    // knownActive: g was just found active in the hierarchy.
+    static void ActivationWalk(GameObject* g, bool nowActive, bool knownActive);
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -353,4 +355,60 @@ TEST_F(ObjectModelTest, AnActivationStartedDuringAnotherRunsWholeInsideIt) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"A:Awake", "A:OnEnable", "A1:Awake", "A1:OnEnable", "B:Awake", "B:OnEnable",
                                                "B1:Awake", "B1:OnEnable", "B2:Awake", "B2:OnEnable", "A2:Awake",
                                                "A2:OnEnable"}));
+}
+
+namespace {
+// Runs an action when it is enabled.
+class OnEnableAction : public Probe {
+public:
+    std::function<void()> action;
+    void OnEnable() override {
+        Probe::OnEnable();
+        if (action) action();
+    }
+};
+} // namespace
+
+TEST_F(ObjectModelTest, AComponentThatSwitchesItsObjectOffKeepsTheRestOfItOff) {
+    // Object O (under P, both on) holds First, whose OnEnable runs the case's action, then Second.
+    struct Case {
+        const char* name;
+        bool secondEnabled;
+        std::function<void(GameObject* o, GameObject* p, GameObject* off)> action;
+    };
+    const Case cases[] = {
+        {"switches its own object off", false, [](GameObject* o, GameObject*, GameObject*) { o->SetActive(false); }},
+        {"switches the parent off", false, [](GameObject*, GameObject* p, GameObject*) { p->SetActive(false); }},
+        {"moves under an inactive parent", false,
+         [](GameObject* o, GameObject*, GameObject* off) { o->transform()->SetParent(off->transform(), false); }},
+        {"switches something else off and on", true,
+         [](GameObject*, GameObject*, GameObject* off) {
+             off->SetActive(true);
+             off->SetActive(false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_log.clear();
+        auto* p = GameObject::Create("P");
+        auto* off = GameObject::Create("Off");
+        off->SetActive(false);
+        auto* o = GameObject::Create("O", p->transform());
+        o->SetActive(false);
+        auto* first = o->AddComponent<OnEnableAction>();
+        first->tag_ = "First";
+        o->AddComponent<Probe>()->tag_ = "Second";
+        bool ran = false;  // once: the action may turn the object on again
+        first->action = [&] {
+            if (ran) return;
+            ran = true;
+            c.action(o, p, off);
+        };
+        o->SetActive(true);
+        const bool secondEnabled = std::find(g_log.begin(), g_log.end(), "Second:OnEnable") != g_log.end();
+        EXPECT_EQ(secondEnabled, c.secondEnabled);
+        EXPECT_EQ(secondEnabled, o->activeInHierarchy());
+        Object::DestroyImmediate(p);
+        Object::DestroyImmediate(off);
+    }
 }

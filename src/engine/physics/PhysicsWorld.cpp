@@ -202,18 +202,24 @@ struct State {
     int64_t clicksFrame = -1;
 };
 
-State& S() {
+// Inlined, as is the running check below: pieces register and leave by the dozen in a frame.
+[[gnu::always_inline]] inline State& S() {
     static State s;
     return s;
 }
 
-Dim& WorldOf(bool flat) { return S().worlds[flat ? 1 : 0]; }
+[[gnu::always_inline]] inline Dim& WorldOf(bool flat) { return S().worlds[flat ? 1 : 0]; }
 
 void FrameStep();
 
-void EnsureRunning() {
+void StartRunning();
+
+[[gnu::always_inline]] inline void EnsureRunning() {
+    if (S().running.expired()) StartRunning();
+}
+
+void StartRunning() {
     auto& s = S();
-    if (!s.running.expired()) return;
     s = State{};
     auto token = std::make_shared<int>(0);
     s.running = token;
