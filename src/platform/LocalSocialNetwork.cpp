@@ -81,6 +81,17 @@ public:
         Debug::Log("Shared to the clipboard: " + text);
         return true;
     }
+    // The desktop has neither: both go to the clipboard, where a player can paste them.
+    bool AppRequest(const std::string& message) override {
+        Clipboard::SetText(message);
+        Debug::Log("Invitation to the clipboard: " + message);
+        return true;
+    }
+    bool NativeShare(const std::string& subject, const std::string& message) override {
+        Clipboard::SetText(subject + " " + message);
+        Debug::Log("Share sheet to the clipboard: " + subject);
+        return true;
+    }
 
 private:
     static std::string UserIdOf(const std::string& account) { return "local:" + account; }

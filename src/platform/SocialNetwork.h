@@ -28,6 +28,11 @@ public:
     virtual void ActivateApp() = 0;
     // Shares a text with a link; true when it was handed on.
     virtual bool Share(const std::string& text, const std::string& link) = 0;
+    // An app request inviting friends; true when it was handed on. None by default.
+    virtual bool AppRequest(const std::string& /*message*/) { return false; }
+    // The device's share sheet with a subject and a message (the platform's, beside the network);
+    // true when it opened. None by default.
+    virtual bool NativeShare(const std::string& /*subject*/, const std::string& /*message*/) { return false; }
 
     static SocialNetwork& Offline();
 };

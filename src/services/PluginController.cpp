@@ -32,6 +32,8 @@ void PluginController::OnFBInitComplete() {
 
 bool PluginController::IsFacebookInitialized() { return Social().IsInitialized(); }
 
+bool PluginController::IsFacebookLoggedIn() { return Social().IsLoggedIn(); }
+
 void PluginController::FacebookLogout() { Social().Logout(); }
 
 void PluginController::PushRemoteTokenCheck() {

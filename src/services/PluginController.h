@@ -12,6 +12,7 @@ public:
     static void FacebookInit();
     static void OnFBInitComplete();
     static bool IsFacebookInitialized();
+    static bool IsFacebookLoggedIn();
     // Logs out of the social network; it cannot fail towards the caller.
     static void FacebookLogout();
     // Asks the push SDK for its dependencies; once available, its tokens are registered.

@@ -8,7 +8,12 @@
 #include "services/PluginController.h"
 #include "services/ResolutionController.h"
 #include "services/SocialEvent.h"
+#include "services/SuperSonicWebglEvents.h"
+#include "services/UIAboutScreen.h"
+#include "services/UIDiscordLinkPopup.h"
 #include "services/UINewsMessagePopup.h"
+#include "services/UINewsScreen.h"
+#include "services/UIPushNotifPopup.h"
 #include "services/UIRedeemCodePopup.h"
 #include "services/UICTAController.h"
 
@@ -17,6 +22,10 @@ namespace {
 void RegisterScreens() {
     UINewsMessagePopup::RegisterTemplate();
     UIRedeemCodePopup::RegisterTemplate();
+    UIAboutScreen::RegisterTemplate();
+    UIDiscordLinkPopup::RegisterTemplate();
+    UIPushNotifPopup::RegisterTemplate();
+    UINewsScreen::RegisterTemplate();
 }
 
 void ResetState() {
@@ -25,6 +34,7 @@ void ResetState() {
     BVXCodes::ResetForTests();
     PluginController::ResetForTests();
     SocialEvent::ResetForTests();
+    SuperSonicWebglEvents::ResetForTests();
     PFNewsController::ResetForTests();
     UICTAController::ResetForTests();
     ResolutionController::ResetForTests();

@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "progression/UIDailyRewards.h"
+#include "services/UISocialTab.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIInfoBubble.h"
@@ -268,12 +269,10 @@ GameObject* Build(Transform* parent) {
             if (h) h->ShowTabIndex(i);
         }));
     }
-    // The social tab is not built yet: its slot stays empty and its button hidden.
-    arrow->tabTargetData[1].moveTarget->gameObject()->SetActive(false);
     window->arrowController = arrow;
 
     GameObject* settings = BuildSettingsTab(root->transform());
-    GameObject* social = ScreenTemplates::Panel(root->transform(), "SocialTab", 0, -50, 520, 640, false);
+    GameObject* social = UISocialTab::BuildTab(root->transform());
     window->tabChildren = {settings, social};
     root->SetActive(true);
     return root;

@@ -1,7 +1,7 @@
 #pragma once
 // "UI/Screens/SocialScreen", the menu of the HUD's settings button, built in code with
 // placeholder looks: a tabbed window whose first tab is the settings (UISettingsScreen) and whose
-// second, the social tab, is an empty slot with its tab button hidden until that tab exists.
+// second is the social tab (UISocialTab, built by services).
 //   "SettingsTab"   the switches "Switch<Name>" (each with its "Highlight"), the volume slider
 //                   "VolumeSlider", the level buttons "Graphics<Low|Med|High>" and
 //                   "Resolution<Low|Med|High>", the buttons "NotifButton", "DeviceSyncButton" (or

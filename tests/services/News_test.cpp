@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "services/PFNewsController.h"
 #include "services/UINewsMessagePopup.h"
+#include "services/UINewsScreen.h"
 #include "support/FakeAnalytics.h"
 #include "support/FakeBackend.h"
 
@@ -158,6 +159,58 @@ TEST_F(NewsTest, ThePopupTurnsItsPagesAndClosesOnTheLast) {
     popup->ButtonPressedAction();
     Frames(30);
     EXPECT_EQ(manager->GetScreenComponent<UINewsMessagePopup>(), nullptr) << "gone after the last page";
+}
+
+} // namespace
+
+namespace {
+
+class NewsScreenTest : public NewsTest {
+protected:
+    void SetUp() override {
+        NewsTest::SetUp();
+        UINewsScreen::RegisterTemplate();
+    }
+    // Opens the news screen and lets the fetch and the loading dots run out.
+    UINewsScreen* OpenScreen() {
+        manager->Show(UINewsScreen::kName);
+        RunFor(2.5);
+        return manager->GetScreenComponent<UINewsScreen>();
+    }
+    static std::string Pages(int pages) {
+        std::string body = R"({"content":[)";
+        for (int i = 0; i < pages; ++i) body += std::string(i ? "," : "") + R"({"title":{"en":"page )" + std::to_string(i) + R"("}})";
+        return body + "]}";
+    }
+};
+
+TEST_F(NewsScreenTest, AFreshFetchShowsTheNewestAndThePageButtonTurnsThePages) {
+    backend->news = {Item{"a", "A", Pages(1), 1}, Item{"b", "B", Pages(3), 3}, Item{"c", "C", Pages(1), 3}};
+    UINewsScreen* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->m_currIndex, 1) << "the first of the two newest";
+    EXPECT_EQ(screen->pageCountText->text, "2 / 3");
+    EXPECT_EQ(PFNewsController::lastReadTime(), Brelvox::Common::FromUnixTime(3));
+    ASSERT_TRUE(screen->PaginateMoreButton->activeSelf()) << "three pages";
+    for (const char* title : {"page 1", "page 2", "page 0"}) {
+        screen->OnPaginateButton();
+        EXPECT_EQ(screen->subtitleText->text, title);
+    }
+    screen->OnPrevButton();
+    EXPECT_EQ(screen->m_currIndex, 0);
+    EXPECT_FALSE(screen->PaginateMoreButton->activeSelf()) << "one page";
+    EXPECT_EQ(PFNewsController::lastReadTime(), Brelvox::Common::FromUnixTime(3)) << "an older message moves nothing back";
+    screen->OnPrevButton();
+    EXPECT_EQ(screen->m_currIndex, 0) << "held at the first";
+}
+
+TEST_F(NewsScreenTest, WithoutNewsTheDotsRun) {
+    backend->Fail("GetTitleNews", 1123);
+    UINewsScreen* screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    const std::string dots = screen->loadingText->text;
+    EXPECT_FALSE(dots.empty());
+    EXPECT_LE(dots.size(), 3u) << "one to three dots, over and over";
 }
 
 } // namespace

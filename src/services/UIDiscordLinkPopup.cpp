@@ -1,0 +1,74 @@
+#include "services/UIDiscordLinkPopup.h"
+
+#include "engine/Clipboard.h"
+#include "engine/Resources.h"
+#include "engine/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/SocialInvitesController.h"
+#include "services/URLController.h"
+#include "store/EliteSubController.h"
+#include "ui/PopupLook.h"
+#include "ui/ScreenNames.h"
+#include "ui/ScreenTemplates.h"
+
+using namespace engine;
+
+void UIDiscordLinkPopup::Start() {
+    UIScreen::Start();
+    if (CanvasGroup* group = fadeGroup.get()) {
+        group->alpha = 0;
+        Tween::Alpha(group->gameObject(), 1.0f, kFadeSeconds).setEase(Ease::InCirc);
+    }
+}
+
+void UIDiscordLinkPopup::CopyCodeToClipboard() {
+    if (m_currDiscordLink.empty()) m_currDiscordLink = EliteSubController::GenerateDiscordLink(true, false);
+    Clipboard::SetText(m_currDiscordLink);
+}
+
+void UIDiscordLinkPopup::OpenDiscord() { URLController::OpenURL(SocialInvitesController::DiscordURL()); }
+
+// ---- template ----
+
+namespace {
+
+GameObject* Build(Transform* parent) {
+    GameObject* root = ScreenTemplates::ScreenRoot(parent, UIDiscordLinkPopup::kName);
+    GameObject* shade = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);
+    RectOf(shade)->StretchToParent();
+    shade->GetComponent<Image>()->color = PopupLook::kShade;
+    GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 460, 360);
+    box->GetComponent<Image>()->color = PopupLook::kPanel;
+    auto* group = box->AddComponent<CanvasGroup>();
+    GameObject* title = ScreenTemplates::Label(box->transform(), "Title", "UI_POPUP/DISCORD_TITLE", 30);
+    ScreenTemplates::Place(ScreenTemplates::FitToOneLine(title, 16), {0.5f, 1}, {0, -40}, {420, 56});
+    GameObject* body = ScreenTemplates::Label(box->transform(), "Body", "UI_POPUP/DISCORD_BODY", 20);
+    ScreenTemplates::Place(body, {0.5f, 1}, {0, -120}, {420, 100});
+    GameObject* copy = ScreenTemplates::ButtonWithLabel(box->transform(), "CopyButton", "UI_POPUP/DISCORD_COPY", 0, 0, 300, 56);
+    ScreenTemplates::Place(copy, {0.5f, 0}, {0, 130}, {300, 56});
+    copy->GetComponent<Image>()->color = PopupLook::kOk;
+    GameObject* open = ScreenTemplates::ButtonWithLabel(box->transform(), "OpenButton", "UI_POPUP/DISCORD_OPEN", 0, 0, 300, 56);
+    ScreenTemplates::Place(open, {0.5f, 0}, {0, 60}, {300, 56});
+    open->GetComponent<Image>()->color = PopupLook::kOk;
+    GameObject* close = ScreenTemplates::ButtonWithLabel(root->transform(), "CloseButton", "UI_POPUP/RESPONSE_OKAY", 0, 0, 200, 56);
+    ScreenTemplates::Place(close, {0.5f, 0.5f}, {0, -220}, {200, 56});
+    close->GetComponent<Image>()->color = PopupLook::kCancel;
+
+    auto* popup = root->AddComponent<UIDiscordLinkPopup>();
+    popup->isModal = true;
+    popup->fadeGroup = group;
+    copy->GetComponent<Button>()->onClick.Add(Action(popup, &UIDiscordLinkPopup::CopyCodeToClipboard));
+    open->GetComponent<Button>()->onClick.Add(Action(popup, &UIDiscordLinkPopup::OpenDiscord));
+    close->GetComponent<Button>()->onClick.Add(Action::Keyed(popup, 1, [] {
+        if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->Back();
+    }));
+    return root;
+}
+
+} // namespace
+
+void UIDiscordLinkPopup::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(UIDiscordLinkPopup::kName), Build); }

@@ -1,0 +1,198 @@
+#include "services/UINewsScreen.h"
+
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/PFNewsController.h"
+#include "ui/PopupLook.h"
+#include "ui/ScreenNames.h"
+#include "ui/ScreenTemplates.h"
+
+using namespace engine;
+
+namespace {
+
+void Fade(const Handle<CanvasGroup>& group, float to, float seconds) {
+    if (group) Tween::Alpha(group->gameObject(), to, seconds).setEase(Ease::OutCubic);
+}
+
+void Shown(GameObject* go, bool shown) {
+    if (go && go->activeSelf() != shown) go->SetActive(shown);
+}
+
+} // namespace
+
+void UINewsScreen::Show() {
+    UIScreen::Show();
+    if (loadingRoot) loadingRoot->alpha = 1;
+    if (newsRoot) newsRoot->alpha = 0;
+    CurrentPagedIndex = 0;
+    if (PFNewsController::HasNews()) {
+        ShowNews();
+        return;
+    }
+    PFNewsController::FetchNewsFromServer();
+    ShowLoading();
+    StartCoroutine(WaitForNews());
+}
+
+void UINewsScreen::ShowNews() {
+    Fade(loadingRoot, 0, kFadeSeconds);
+    ShowIndexedNews();
+}
+
+void UINewsScreen::ShowLoading() {
+    Fade(newsRoot, 0, kFadeSeconds);
+    if (loadingRoot) Tween::Alpha(loadingRoot->gameObject(), 1, kFadeSeconds).setEase(Ease::OutCubic).setDelay(kFadeSeconds);
+}
+
+Routine UINewsScreen::WaitForNews() {
+    const float start = Time::time;
+    while (!PFNewsController::HasNews() || Time::time - start < kMinimumLoadingSeconds) {
+        if (loadingText) loadingText->text = loadingText->text.size() > 2 ? "." : loadingText->text + ".";
+        co_await WaitForSeconds{kDotSeconds};
+    }
+    co_await WaitForSeconds{kSettleSeconds};
+    SelectNewestNews();
+    ShowNews();
+}
+
+void UINewsScreen::SelectNewestNews() {
+    const auto news = PFNewsController::GetFormattedNews();
+    if (!news) return;
+    DateTime newest = DateTime::MinValue();
+    for (size_t i = 0; i < news->size(); ++i)
+        if (newest < (*news)[i].dateOfNewsItem) {  // the first of equal dates wins
+            newest = (*news)[i].dateOfNewsItem;
+            m_currIndex = static_cast<int32_t>(i);
+        }
+}
+
+void UINewsScreen::Step(int32_t by) {
+    const auto news = PFNewsController::GetFormattedNews();
+    if (!news) return;
+    const int32_t last = static_cast<int32_t>(news->size()) - 1;
+    const int32_t next = std::clamp(m_currIndex + by, 0, std::max(last, 0));
+    CurrentPagedIndex = 0;
+    if (next == m_currIndex) return;
+    m_currIndex = next;
+    ShowIndexedNews();
+}
+
+void UINewsScreen::OnNextButton() { Step(1); }
+void UINewsScreen::OnPrevButton() { Step(-1); }
+
+void UINewsScreen::OnPaginateButton() {
+    ++CurrentPagedIndex;
+    CheckIfPaginateNeeded();
+    ShowIndexedNews();
+}
+
+void UINewsScreen::CheckIfPaginateNeeded() {
+    const auto news = PFNewsController::GetFormattedNews();
+    if (!news || news->empty() || m_currIndex < 0 || m_currIndex >= static_cast<int32_t>(news->size())) return;
+    const auto pages = static_cast<int32_t>((*news)[static_cast<size_t>(m_currIndex)].content.size());
+    if (CurrentPagedIndex >= pages) CurrentPagedIndex = 0;
+    Shown(PaginateMoreButton.get(), pages != 1);
+}
+
+void UINewsScreen::ShowIndexedNews() {
+    const auto news = PFNewsController::GetFormattedNews();
+    const bool valid = news && !news->empty() && m_currIndex >= 0 && m_currIndex < static_cast<int32_t>(news->size());
+    if (valid) {
+        const NewsMessage& message = (*news)[static_cast<size_t>(m_currIndex)];
+        if (pageCountText) pageCountText->text = std::to_string(m_currIndex + 1) + " / " + std::to_string(news->size());
+        if (CurrentPagedIndex >= 0 && CurrentPagedIndex < static_cast<int32_t>(message.content.size())) {
+            const NewsPageObject& page = message.content[static_cast<size_t>(CurrentPagedIndex)];
+            if (subtitleText) subtitleText->text = page.GetTitleForCurrentLanguage();
+            if (newsContentText) newsContentText->text = page.GetBodyForCurrentLanguage();
+            // Remote pictures are not drawn (images draw by resource name only): only the place.
+            if (NewsImage) NewsImage->set_enabled(false);
+            Shown(ImagePlaceHolder.get(), page.image.has_value());
+        }
+        if (!(message.dateOfNewsItem < PFNewsController::lastReadTime())) PFNewsController::SetLastReadTime(message.dateOfNewsItem);
+    } else if (news) {
+        if (newsContentText) newsContentText->text = "";
+        if (subtitleText) subtitleText->text = LocalizationManager::GetTranslation("UI_MENUS/SETTINGS_NO_NEWS");
+    }
+    if (newsRoot) {
+        newsRoot->alpha = 0;
+        Fade(newsRoot, 1, kPageFadeSeconds);
+    }
+    CheckIfPaginateNeeded();
+}
+
+// ---- template ----
+
+namespace {
+
+GameObject* Build(Transform* parent) {
+    GameObject* root = ScreenTemplates::ScreenRoot(parent, UINewsScreen::kName);
+    GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 500, 680);
+    box->GetComponent<Image>()->color = PopupLook::kPanel;
+    GameObject* header = ScreenTemplates::Label(box->transform(), "Header", "UI_MENUS/SOCIAL_NEWS", 30);
+    ScreenTemplates::Place(header, {0.5f, 1}, {0, -36}, {440, 50});
+
+    GameObject* loading = ScreenTemplates::Panel(box->transform(), "Loading", 0, 0, 0, 0, false);
+    RectOf(loading)->StretchToParent();
+    auto* loadingGroup = loading->AddComponent<CanvasGroup>();
+    GameObject* dots = ScreenTemplates::Label(loading->transform(), "LoadingText", "", 40);
+    ScreenTemplates::Place(dots, {0.5f, 0.5f}, {0, 0}, {300, 60});
+
+    GameObject* newsPart = ScreenTemplates::Panel(box->transform(), "News", 0, 0, 0, 0, false);
+    RectOf(newsPart)->StretchToParent();
+    auto* newsGroup = newsPart->AddComponent<CanvasGroup>();
+    GameObject* subtitle = ScreenTemplates::Label(newsPart->transform(), "Subtitle", "", 26);
+    ScreenTemplates::Place(ScreenTemplates::FitToOneLine(subtitle, 14), {0.5f, 1}, {0, -96}, {440, 44});
+    GameObject* placeholder = ScreenTemplates::Panel(newsPart->transform(), "ImagePlaceHolder", 0, 0, 0, 0);
+    ScreenTemplates::Place(placeholder, {0.5f, 1}, {0, -190}, {400, 120});
+    placeholder->GetComponent<Image>()->color = {0.3f, 0.32f, 0.4f, 1};
+    GameObject* image = ScreenTemplates::Panel(placeholder->transform(), "NewsImage", 0, 0, 400, 120);
+    GameObject* body = ScreenTemplates::Label(newsPart->transform(), "Body", "", 20);
+    ScreenTemplates::Place(body, {0.5f, 0.5f}, {0, -40}, {440, 300});
+    body->GetComponent<Text>()->alignment = TextAlign::UpperLeft;
+    GameObject* count = ScreenTemplates::Label(newsPart->transform(), "PageCount", "", 20);
+    ScreenTemplates::Place(count, {0.5f, 0}, {0, 110}, {160, 40});
+
+    GameObject* prev = ScreenTemplates::ButtonWithLabel(box->transform(), "PrevButton", "", 0, 0, 90, 56);
+    ScreenTemplates::Place(prev, {0.5f, 0}, {-160, 110}, {90, 56});
+    prev->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->text = "<";
+    GameObject* next = ScreenTemplates::ButtonWithLabel(box->transform(), "NextButton", "", 0, 0, 90, 56);
+    ScreenTemplates::Place(next, {0.5f, 0}, {160, 110}, {90, 56});
+    next->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->text = ">";
+    GameObject* more = ScreenTemplates::ButtonWithLabel(box->transform(), "PaginateButton", "UI_MENUS/NEWS_MORE", 0, 0, 240, 56);
+    ScreenTemplates::Place(more, {0.5f, 0}, {0, 40}, {240, 56});
+    more->GetComponent<Image>()->color = PopupLook::kOk;
+    GameObject* close = ScreenTemplates::ButtonWithLabel(root->transform(), "CloseButton", "UI_POPUP/RESPONSE_OKAY", 0, 0, 200, 56);
+    ScreenTemplates::Place(close, {0.5f, 0.5f}, {0, -380}, {200, 56});
+    close->GetComponent<Image>()->color = PopupLook::kCancel;
+
+    auto* screen = root->AddComponent<UINewsScreen>();
+    screen->isModal = true;
+    screen->subtitleText = subtitle->GetComponent<Text>();
+    screen->newsContentText = body->GetComponent<Text>();
+    screen->loadingText = dots->GetComponent<Text>();
+    screen->pageCountText = count->GetComponent<Text>();
+    screen->PaginateMoreButton = more;
+    screen->ImagePlaceHolder = placeholder;
+    screen->NewsImage = image->GetComponent<Image>();
+    screen->loadingRoot = loadingGroup;
+    screen->newsRoot = newsGroup;
+    prev->GetComponent<Button>()->onClick.Add(Action(screen, &UINewsScreen::OnPrevButton));
+    next->GetComponent<Button>()->onClick.Add(Action(screen, &UINewsScreen::OnNextButton));
+    more->GetComponent<Button>()->onClick.Add(Action(screen, &UINewsScreen::OnPaginateButton));
+    close->GetComponent<Button>()->onClick.Add(Action::Keyed(screen, 1, [] {
+        if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->Back();
+    }));
+    return root;
+}
+
+} // namespace
+
+void UINewsScreen::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(UINewsScreen::kName), Build); }

@@ -1,0 +1,97 @@
+// The social tab in the window, as a player reaches it: the HUD's settings button, then the
+// social tab's button; the About entry opens the About text with its version and its links, one
+// of which goes to the browser; the share entry brings up the share popup; and the rating prompt
+// of a player who may be asked, with a star picked. Screenshots go to $TW_SCREENSHOT_DIR when set.
+#include "WindowTest.h"
+#include "engine/Clock.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "mining/BootedGame.h"
+#include "services/RatePopup.h"
+#include "services/SharePopup.h"
+#include "services/UIAboutScreen.h"
+#include "services/UISocialTab.h"
+#include "support/FakeBrowser.h"
+#include "support/FakeReachability.h"
+#include "tutorials/TutorialController.h"
+#include "ui/PopupViewController.h"
+#include "ui/UIHUDController.h"
+#include "ui/UIScreenManager.h"
+#include "ui/widgets/UITabbedWindow.h"
+
+using namespace engine;
+
+namespace {
+
+class SocialWindowTest : public tw::test::WindowTest {
+protected:
+    void ClickGui(const Rect& r, int framesAfter = 3) {
+        ClickAt(static_cast<int>(r.center().x), static_cast<int>(r.center().y), framesAfter);
+    }
+};
+
+TEST_F(SocialWindowTest, TheSocialTabOpensAboutShareAndTheRatingPrompt) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    auto& browser = tw::test::FakeBrowser::Install();
+    tw::test::FakeReachability::Install();
+    GameData::playfabID = "5A1B2C3D4E";
+    UIScreenManager* manager = UIScreenManager::Instance.get();
+    Click(RectOf(UIHUDController::Instance->settingsLoc->gameObject())->WorldRect().center());
+    Step(30);
+    auto* window = manager->GetActiveScreenComponent<UITabbedWindow>();
+    ASSERT_NE(window, nullptr);
+    ClickOn(window->transform()->Find("TabBar/Tab1")->gameObject(), 30);
+    auto* tab = window->tabChildren[1]->GetComponent<UISocialTab>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->isActivated());
+    EXPECT_EQ(tab->PlayerIDFieldToSet->text, "5A1B2C3D4E");
+    EXPECT_TRUE(tab->PlayerIDRow->activeSelf());
+    EXPECT_FALSE(tab->SeasonalButton->activeSelf()) << "no seasonal event runs";
+    Shot("social-tab.png");
+
+    ClickOn(tab->transform()->Find("AboutButton")->gameObject(), 40);
+    auto* about = manager->GetScreenComponent<UIAboutScreen>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_NE(about->mainText->text.find("Version 4.18.3"), std::string::npos);
+    ASSERT_EQ(about->links.size(), 2u);
+    Shot("about-screen.png");
+    ClickOn(about->transform()->Find("Box/Links/Link0")->gameObject(), 5);
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened[0], about->links[0]);
+    manager->BackToRoot();
+    Step(30);
+
+    Click(RectOf(UIHUDController::Instance->settingsLoc->gameObject())->WorldRect().center());
+    Step(30);
+    window = manager->GetActiveScreenComponent<UITabbedWindow>();
+    ASSERT_NE(window, nullptr);
+    ClickOn(window->transform()->Find("TabBar/Tab1")->gameObject(), 30);
+    ClickOn(window->tabChildren[1]->transform()->Find("ShareButton")->gameObject(), 40);
+    PopupViewController* popups = PopupViewController::Find();
+    ASSERT_NE(popups, nullptr);
+    ASSERT_NE(dynamic_cast<SharePopup*>(popups->currentView.get()), nullptr) << "the share popup is up";
+    Shot("share-popup.png");
+    popups->ClearCurrentPopup();
+    Step(5);
+
+    TutorialController::MarkTutorialComplete(TutorialType::FTE5_ability);
+    GameData::biomesUnlocked[engine::EnumIndexOf(Biomes::Desert)] = true;
+    GameData::ratePopUpDayOfYear = engine::Clock::UtcNow().DayOfYear() - 21;
+    ASSERT_TRUE(RatePopup::AttemptShow(false));
+    Step(40);
+    auto* rate = dynamic_cast<RatePopup*>(popups->currentView.get());
+    ASSERT_NE(rate, nullptr);
+    ClickGui(rate->starEmptys[3]->rect, 5);
+    ASSERT_TRUE(rate->starRating.has_value()) << "the fourth star was clicked";
+    EXPECT_EQ(*rate->starRating, 3);
+    Shot("rating-stars.png");
+    ClickGui(rate->submitButton->rect, 90);
+    EXPECT_FALSE(rate->starMode) << "the answer step";
+    Shot("rating-answer.png");
+    ClickGui(rate->yesButton->rect, 5);
+    EXPECT_EQ(GameData::RateStatus, Struts::RatePopUp::FeedbackYes);
+    ASSERT_EQ(browser.opened.size(), 2u);
+    EXPECT_EQ(browser.opened[1], GameData::FeedbackURL());
+}
+
+} // namespace
