@@ -21,6 +21,8 @@
 #include "mining/BiomeController.h"
 #include "mining/UIBiomeButton.h"
 #include "progression/Achievements.h"
+#include "progression/UIPrestigeGate.h"
+#include "progression/UIPrestigeTab.h"
 #include "services/Analytics.h"
 #include "state/GameData.h"
 #include "ui/ScreenNames.h"
@@ -196,11 +198,21 @@ GameObject* Build(Transform* parent) {
     TabbedMenuTemplate t = TabbedMenuTemplate::Build(
         parent, ScreenNames::BiomeScreen, {"UI_MENUS/BIOME_TAB_MAP", "UI_MENUS/BIOME_TAB_QUESTS", "UI_MENUS/BIOME_TAB_PRESTIGE"}, 160);
     t.window->tabChildren.emplace_back(MapTab(t.body));
-    // Tabs 1 (quests) and 2 (prestige) are opened by index from elsewhere and come with their own
-    // features: their slots stay empty and their buttons hidden.
+    // Tab 1 (quests) is opened by index from elsewhere and comes with its own feature: its slot
+    // stays empty and its button hidden.
     t.window->tabChildren.emplace_back(EmptyTab(t.body, "QuestTab"));
-    t.window->tabChildren.emplace_back(EmptyTab(t.body, "PrestigeTab"));
     t.buttons[1]->SetActive(false);
+    // The prestige tab shows once The End is unlocked, and for good after the first prestige.
+    t.window->tabChildren.emplace_back(UIPrestigeTab::BuildPanel(t.body, t.buttons[0]));
+    auto* gate = t.root->AddComponent<UIPrestigeGate>();
+    gate->showOnAvailable = true;
+    Handle<GameObject> prestigeButton(t.buttons[2]);
+    const auto showButton = [prestigeButton](bool on) {
+        if (GameObject* b = prestigeButton.get()) b->SetActive(on);
+    };
+    using GateHandler = Event<const BaseEventData&>::Handler;
+    gate->OnPrestigeEnable.Add(GateHandler::Keyed(gate, 1, [showButton](const BaseEventData&) { showButton(true); }));
+    gate->OnPrestigeDisable.Add(GateHandler::Keyed(gate, 0, [showButton](const BaseEventData&) { showButton(false); }));
     t.buttons[2]->SetActive(false);
     t.root->SetActive(true);
     return t.root;

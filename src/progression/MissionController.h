@@ -1,27 +1,69 @@
 #pragma once
-// The missions (goals). Not built yet: the single controller keeps the saved missions as they
-// were loaded and gives them back to the save.
+// The missions: every active mission of the player in one list, saved with the game. A change of
+// any lifetime record re-evaluates the missions that watch it, and a mission at its amount raises
+// OnGoalCompleteEvent on every such change; its owner (the badge track, the lucky event) pays and
+// removes it. Nothing here pays, counts or logs. Main thread.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Delegate.h"
+#include "progression/MissionGoal.h"
 #include "progression/MissionGoalSaveData.h"
+#include "progression/Record.h"
+
+class GoalData;
 
 class MissionController {
 public:
-    std::vector<MissionGoalSaveData> Serialize() const { return saved_; }
-    void Deserialize(const std::vector<MissionGoalSaveData>& goals) { saved_ = goals; }
-    // No missions (a new game).
-    void ResetData() { saved_.clear(); }
+    static constexpr int32_t NUM_CONCURRENT_MISSIONS = 1;
+    using Goal = std::shared_ptr<MissionGoal>;
+
+    // The set of missions or how they show changed (raised by SetupGoals and ReplaceGoal only).
+    static inline engine::Event<> OnGoalsUpdateEvent{};
+    static inline engine::Event<const Goal&> OnGoalCompleteEvent{};
+
+    virtual ~MissionController();
+
+    static void AddGoal(Goal goal);
+    static void AddGoalRange(const std::vector<Goal>& goals);
+    static std::vector<Goal> GetMissionsForSource(MissionGoalSource source);
+    static Goal GetGoalFromId(const std::string& id);
+    static void RemoveMissionSource(MissionGoalSource source);
+    // Drops the event missions of every other event; missions of no event stay.
+    static void RemoveNonEventMissions(SpecialEvent event);
+    static bool HasMissionForSeason(SpecialEvent event);
+    // Any badge mission: its caller has just removed the other events' missions.
+    static bool HasBadgeMissionForSeason(SpecialEvent event);
+    static const std::vector<Goal>& Goals() { return _goals; }
+
+    void OnRecordChange(Record record);
+    void CheckRecord(Record record) { OnRecordChange(record); }
+    static void SetupGoals();
+    // A freshly drawn repeatable mission, not put in the list.
+    virtual Goal ReplaceGoal(const Goal& goal);
+    // Draws one definition (removed from the pool) at a uniform difficulty; none from an empty pool.
+    static Goal GenerateRandomGoal(std::vector<GoalData*>* pool = nullptr);
+    static std::vector<Goal> GenerateRandomMission();
+
+    static std::vector<MissionGoalSaveData> Serialize();
+    // Raises nothing: a mission saved complete is reported again on its record's next change.
+    static void Deserialize(const std::vector<MissionGoalSaveData>& saved);
+    static void ResetData();
     // The save digest's share: each mission's id, progress and start progress.
     static std::string GenerateHashString(const std::vector<MissionGoalSaveData>& goals);
 
-    // The single controller, made on first use.
+    // The single controller, made on first use; it follows the records from then on.
     static MissionController* Instance();
-    // Creates the single controller when none exists yet.
     static void GenerateInstance();
     static bool HasInstance();
     static void ResetForTests();
 
+protected:
+    MissionController();
+    virtual void _Init();
+
 private:
-    std::vector<MissionGoalSaveData> saved_;
+    static inline std::vector<Goal> _goals{};
 };

@@ -13,10 +13,21 @@
 #include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "store/PickSyncController.h"
+#include "ui/UIPickCount.h"
 
 void PrestigeController::SetPrestigeLevel(int32_t level) {
     Level = level;
     RecordsController::SetRecord(Record::Prestiges, level);
+    UpdatePrestigeCost();
+}
+
+void PrestigeController::UpdatePrestigeCost() {
+    CurrentPrestigeCost = GetPrestigeCost(Level + 1);
+    CurrentPrestigeCostText = UIPickCount::CreatePicksString(CurrentPrestigeCost);
+}
+
+std::string PrestigeController::GetLevelForAnalytics() {
+    return std::to_string(static_cast<int32_t>(BiomeController::TopBiomeUnlocked()) + 13 * Level);
 }
 
 bool PrestigeController::CanPrestige(std::string& reasonKey) {

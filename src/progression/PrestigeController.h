@@ -1,6 +1,6 @@
 #pragma once
 // The prestige level, the picks price of each level, the requirements and the prestige event. The
-// prestige panel and its portal effect are not built yet; the level is what the gear limits and the
+// prestige panel (UIPrestigeTab) starts a prestige; the level is what the gear limits and the
 // pickaxes read.
 #include <cstdint>
 #include <string>
@@ -14,8 +14,16 @@ public:
     static constexpr int32_t MaxLevel = 1500;
     // The ender pearls each prestige gives.
     static constexpr int32_t EnderPearlsPerPrestige = 3;
-    // Sets the level and its lifetime record.
+    // The picks the next prestige costs, and that price as the picks counter writes it.
+    static inline double CurrentPrestigeCost = 0;
+    static inline std::string CurrentPrestigeCostText{};
+    // Sets the level and its lifetime record, and prices the next level.
     static void SetPrestigeLevel(int32_t level);
+    // Prices level + 1 again (a new balance may have changed it).
+    static void UpdatePrestigeCost();
+    // One progress number for analytics: the top biome unlocked, each prestige counting as
+    // thirteen biomes.
+    static std::string GetLevelForAnalytics();
     // Pays the next level's picks, raises the level and resets the player state for the new run;
     // false (nothing changes) at the highest level or when the picks are short.
     static bool ExecutePrestige();

@@ -12,6 +12,7 @@
 #include "progression/GoalDataSO.h"
 #include "progression/MissionController.h"
 #include "progression/PrestigeController.h"
+#include "progression/PrestigeEffectScript.h"
 #include "progression/RecordsController.h"
 #include "progression/TrophyController.h"
 #include "progression/UIAchievePopup.h"
@@ -22,18 +23,20 @@
 namespace {
 
 void RegisterResources() {
-    // The goal definitions are scene data of the missions; until they bring their goals, the
-    // asset is an empty one.
-    engine::Resources::Register(GoalDataSO::AssetPath(), std::make_shared<GoalDataSO>());
+    TunnelwightGoalDataSO::RegisterResources();
     TrophyController::RegisterResources();
+    PrestigeEffectScript::RegisterTemplate();
 }
 
 void ResetState() {
     Achievements::ResetForTests();
     MissionController::ResetForTests();
     RecordsController::ResetFreshData();
+    RecordsController::OnRecordChange.Clear();
     DiscoveryController::ResetForTests();
     PrestigeController::Level = 0;
+    PrestigeController::CurrentPrestigeCost = 0;
+    PrestigeController::CurrentPrestigeCostText.clear();
     PrestigeController::PrestigeEvent.Clear();
     UIReturnRewardScreen::RewardGUIActive = false;
     TrophyController::ResetForTests();

@@ -56,11 +56,15 @@ double RecordsController::GetDoubleRecord(Record r) {
 }
 
 void RecordsController::SetRecord(Record r, int32_t value) {
-    if (!IsDoubleRecord(r)) intRecords_[r] = value;
+    if (IsDoubleRecord(r)) return;
+    intRecords_[r] = value;
+    OnRecordChange.Invoke(r);
 }
 
 void RecordsController::SetRecord(Record r, double value) {
-    if (IsDoubleRecord(r)) doubleRecords_[r] = value;
+    if (!IsDoubleRecord(r)) return;
+    doubleRecords_[r] = value;
+    OnRecordChange.Invoke(r);
 }
 
 void RecordsController::IncrementRecord(Record r) {
@@ -70,15 +74,19 @@ void RecordsController::IncrementRecord(Record r) {
         // Saves keep the counter as a 32-bit int: it wraps rather than overflows.
         intRecords_[r] = engine::legacy::WrappingAdd(GetIntRecord(r), 1);
     }
+    OnRecordChange.Invoke(r);
 }
 
 void RecordsController::AddToRecord(Record r, double value) {
-    if (IsDoubleRecord(r)) doubleRecords_[r] += value;
+    if (!IsDoubleRecord(r)) return;
+    doubleRecords_[r] += value;
+    OnRecordChange.Invoke(r);
 }
 
 void RecordsController::AddToRecord(Record r, int32_t value) {
     if (IsDoubleRecord(r)) return;
     intRecords_[r] = engine::legacy::SaturateToInt32(static_cast<int64_t>(GetIntRecord(r)) + value);
+    OnRecordChange.Invoke(r);
 }
 
 void RecordsController::ResetFreshData() {

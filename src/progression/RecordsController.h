@@ -1,12 +1,13 @@
 #pragma once
 // The lifetime records: LifetimePicks to LifetimeBlocksBroken hold doubles, every other record a
-// 32-bit integer. Until the records subsystem exists the values are only kept in memory: no
-// statistics are updated and no record-change event is raised.
+// 32-bit integer. Every set, increment or addition raises OnRecordChange at once (the missions
+// follow it); restoring a save raises nothing.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/Delegate.h"
 #include "progression/Record.h"
 #include "progression/RecordSaveData.h"
 
@@ -27,6 +28,8 @@ public:
     static void AddToRecord(Record r, int32_t value);
 
     static void ResetFreshData();
+    // Raised after every change of a record, with the record.
+    static inline engine::Event<Record> OnRecordChange{};
     // The backend statistic (and leaderboard) a record is kept under, or "" when it has none.
     static std::string GetLeaderboardForRecord(Record r);
 
