@@ -126,7 +126,9 @@ Row* BuildRow(Transform* parent, const char* name, const char* titleTerm) {
     TopLeft(dot, kRowWidth - 14, -6, 8, 8);
     dot->GetComponent<Image>()->color = {1, 0.85f, 0.3f, 1};
     dot->GetComponent<Image>()->raycastTarget = false;
-    row->trackingDot = dot;
+    row->TrackingDotCG = dot->AddComponent<CanvasGroup>();
+    // A tap on the row (not on its buttons) tracks or untracks its quest.
+    go->AddComponent<engine::Button>()->onClick.Add(Action(static_cast<UIQuestRow*>(row), &UIQuestRow::QuestClicked));
     return row;
 }
 
@@ -223,6 +225,7 @@ GameObject* BuildPanel(Transform* parent) {
     tab->seasonalBossRow = seasonal;
     tab->chestQuest = chest;
     tab->bossQuest = boss;
+    for (UIQuestRow* row : std::initializer_list<UIQuestRow*>{boss, chest, seasonal}) row->parentTab = tab;
     panel->questTab = tab;
     return root;
 }

@@ -17,6 +17,8 @@
 #include "progression/TrophyController.h"
 #include "progression/UIAchievePopup.h"
 #include "progression/UIDailyRewards.h"
+#include "progression/UIGiftOfTheConqueror.h"
+#include "progression/UIGoalCompleteModal.h"
 #include "progression/UITrophyWinModal.h"
 #include "progression/UIReturnRewardScreen.h"
 
@@ -47,6 +49,8 @@ void ResetState() {
 void RegisterScreens() {
     UIAchievePopup::RegisterTemplate();
     UITrophyWinModal::RegisterTemplate();
+    UIGoalCompleteModal::RegisterTemplate();
+    UIGiftOfTheConqueror::RegisterTemplate();
     UIDailyRewards::RegisterTemplate();
     UIReturnRewardScreen::RegisterTemplate();
 }

@@ -1,10 +1,14 @@
 #include "progression/UIQuestRow.h"
 
-#include "core/StandInCalls.h"
+#include "core/AudioManager.h"
+#include "core/ResourceManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "progression/UIQuestTab.h"
+#include "ui/UITextInfoModal.h"
 
 void UIQuestRow::Init() {
-    if (engine::GameObject* dot = trackingDot.get()) dot->SetActive(false);
+    if (engine::CanvasGroup* dot = TrackingDotCG.get()) dot->alpha = 0;
 }
 
 void UIQuestRow::ActivateView() {
@@ -13,12 +17,21 @@ void UIQuestRow::ActivateView() {
 }
 
 void UIQuestRow::UpdateView() {
-    if (engine::GameObject* dot = trackingDot.get()) dot->SetActive(currentlyTracked);
-    if (engine::Text* title = titleText.get()) title->color = currentlyTracked ? trackedTitleColor : untrackedTitleColor;
+    engine::CanvasGroup* dot = TrackingDotCG.get();
+    if (!ShowTrackingDot || !dot) return;
+    dot->alpha = currentlyTracked ? 1.0f : 0.0f;
+    if (engine::Text* title = titleText.get())
+        title->color = currentlyTracked ? ResourceManager::trackedQuestColor : engine::Color::White();
 }
 
 void UIQuestRow::QuestClicked() {
-    TW_STAND_IN("UIQuestRow.QuestClicked");
+    UIQuestTab* tab = parentTab.get();
+    if (currentlyTracked && tab && !tab->CanUntrackQuest(this)) {
+        AudioManager::Play(ResourceManager::AudioLabel::GenericError);
+        UITextInfoModal::CreateModal(kKeepOneTracked, true);
+        return;
+    }
     currentlyTracked = !currentlyTracked;
     UpdateView();
+    if (tab) tab->UpdateTrackingQuests();
 }

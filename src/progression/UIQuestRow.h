@@ -1,14 +1,16 @@
 #pragma once
-// The base of the quest rows: a title, a progress bar and text, an icon and the tracking dot.
-// Not built yet (a stand-in) beyond what the boss rows use: without the quest tab no row is
-// tracked against the others, so a click only toggles this row's own tracking.
+// The base of the quest rows: a title, a progress bar and text, an icon and the tracking dot. A
+// tap on a row tracks or untracks its quest, keeping at least one quest tracked, and the tab
+// stores the choice in the player state.
 #include <string>
 
 #include "engine/Math.h"
 #include "engine/Object.h"
 
 class UIBarFill;
+class UIQuestTab;
 namespace engine {
+class CanvasGroup;
 class Image;
 class Localize;
 class Text;
@@ -16,15 +18,17 @@ class Text;
 
 class UIQuestRow : public engine::Component {
 public:
+    static constexpr const char* kKeepOneTracked = "Must have at least one quest tracked!";
+
+    engine::Handle<UIQuestTab> parentTab;
+    bool ShowTrackingDot = true;
+    engine::Handle<engine::CanvasGroup> TrackingDotCG;
     engine::Handle<UIBarFill> progressBar;
     engine::Handle<engine::Localize> titleLoc;
     engine::Handle<engine::Text> titleText;
     engine::Handle<engine::Text> progressText;
     engine::Handle<engine::Image> questIcon;
-    engine::Handle<engine::GameObject> trackingDot;
     bool currentlyTracked = false;
-    engine::Color trackedTitleColor{1, 0.85f, 0.3f, 1};
-    engine::Color untrackedTitleColor = engine::Color::White();
 
     virtual void Init();
     virtual void ActivateView();

@@ -1,19 +1,86 @@
 #include "progression/UIQuestTab.h"
 
+#include <exception>
+
 #include "bosses/BossType.h"
+#include "bosses/UIQuestRowBoss.h"
 #include "bosses/UIQuestRowSeasonalBoss.h"
+#include "chests/UIQuestRowChestDiscover.h"
+#include "core/Localizer.h"
 #include "engine/Enum.h"
+#include "engine/Log.h"
+#include "engine/ui/Localization.h"
+#include "save/SaveSystem.h"
 #include "state/GameData.h"
 
-void UIQuestTab::Awake() { Instance.ClaimLast(this); }
+using engine::Action;
 
-void UIQuestTab::OnDestroy() { Instance.Release(this); }
+void UIQuestTab::Awake() {
+    Instance.ClaimLast(this);
+    SaveSystem::LoadCompletedEvent.Remove(Action(this, &UIQuestTab::LoadCompleted));
+    SaveSystem::LoadCompletedEvent.Add(Action(this, &UIQuestTab::LoadCompleted));
+}
+
+// The save has usually loaded before the main scene builds the tab: the choice is taken at once,
+// after the rows' own start.
+void UIQuestTab::Start() { LoadCompleted(); }
+
+void UIQuestTab::OnDestroy() {
+    SaveSystem::LoadCompletedEvent.Remove(Action(this, &UIQuestTab::LoadCompleted));
+    Instance.Release(this);
+}
+
+void UIQuestTab::LoadCompleted() {
+    SaveSystem::LoadCompletedEvent.Remove(Action(this, &UIQuestTab::LoadCompleted));
+    const GameData::BoolArray& saved = GameData::tempQuestTrackingList;
+    if (saved.size() > 2) {
+        if (UIQuestRow* r = chestQuest.get()) r->currentlyTracked = saved[0];
+        if (UIQuestRow* r = bossQuest.get()) r->currentlyTracked = saved[1];
+        if (UIQuestRow* r = seasonalBossRow.get()) r->currentlyTracked = saved[2];
+    }
+    // A failing row must not stop the others hearing of the load.
+    try {
+        UpdateSeasonalBossQuest();
+        UpdateViews();
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("quest rows after loading: ") + e.what());
+    }
+}
+
+void UIQuestTab::UpdateViews() {
+    if (UIQuestRow* r = chestQuest.get()) r->UpdateView();
+    if (UIQuestRow* r = bossQuest.get()) r->UpdateView();
+    if (UIQuestRow* r = seasonalBossRow.get()) r->UpdateView();
+    UpdateTrackingQuests();
+}
+
+int32_t UIQuestTab::TrackedQuestCount() const {
+    int32_t n = 0;
+    if (const UIQuestRow* r = chestQuest.get(); r && r->currentlyTracked && r->gameObject()->activeSelf()) ++n;
+    if (const UIQuestRow* r = bossQuest.get(); r && r->currentlyTracked) ++n;
+    if (const UIQuestRow* r = seasonalBossRow.get(); r && r->currentlyTracked) ++n;
+    return n;
+}
+
+bool UIQuestTab::CanUntrackQuest(const UIQuestRow* row) const { return row && row->currentlyTracked && TrackedQuestCount() > 1; }
+
+void UIQuestTab::UpdateTrackingQuests() {
+    if (engine::LocalizationParamsManager* p = trackingLocParams.get())
+        p->SetParameterValue(Localizer::NUM_KEY, std::to_string(TrackedQuestCount()) + "/" + std::to_string(QUEST_TRACK_MAX));
+    GameData::BoolArray& saved = GameData::tempQuestTrackingList;
+    if (saved.size() < 3) return;
+    if (const UIQuestRow* r = chestQuest.get()) saved[0] = r->currentlyTracked;
+    if (const UIQuestRow* r = bossQuest.get()) saved[1] = r->currentlyTracked;
+    if (const UIQuestRow* r = seasonalBossRow.get()) saved[2] = r->currentlyTracked;
+}
 
 void UIQuestTab::UpdateSeasonalBossQuest() {
     UIQuestRowSeasonalBoss* row = seasonalBossRow.get();
     if (!row) return;
-    const auto boss = engine::EnumParse<BossType>(GameData::lastSeasonalBossName, true);
-    if (GameData::lastSeasonalBossActive && boss && GameData::lastBossSeasonEndTime > 0) {
+    if (GameData::lastSeasonalBossActive && !GameData::lastSeasonalBossName.empty() && GameData::lastBossSeasonEndTime > 0) {
+        const auto boss = engine::EnumParse<BossType>(GameData::lastSeasonalBossName, true);
+        // A name that is not a boss leaves the row as it is.
+        if (!boss) return;
         row->SetupQuest(*boss);
         row->ActivateView();
         return;
