@@ -11,6 +11,8 @@
 #include "services/SuperSonicWebglEvents.h"
 #include "services/UIAboutScreen.h"
 #include "services/UIDiscordLinkPopup.h"
+#include "services/UIFriendInvitePickaxePopup.h"
+#include "services/UIInboxScreen.h"
 #include "services/UINewsMessagePopup.h"
 #include "services/UINewsScreen.h"
 #include "services/UIPushNotifPopup.h"
@@ -26,6 +28,8 @@ void RegisterScreens() {
     UIDiscordLinkPopup::RegisterTemplate();
     UIPushNotifPopup::RegisterTemplate();
     UINewsScreen::RegisterTemplate();
+    UIInboxScreen::RegisterTemplate();
+    UIFriendInvitePickaxePopup::RegisterTemplate();
 }
 
 void ResetState() {

@@ -166,6 +166,7 @@ GameObject* Build(Transform* parent) {
     GameObject* next = ScreenTemplates::ButtonWithLabel(box->transform(), "NextButton", "", 0, 0, 90, 56);
     ScreenTemplates::Place(next, {0.5f, 0}, {160, 110}, {90, 56});
     next->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->text = ">";
+    for (GameObject* arrow : {prev, next}) arrow->GetComponent<Image>()->color = {0.25f, 0.42f, 0.75f, 1};
     GameObject* more = ScreenTemplates::ButtonWithLabel(box->transform(), "PaginateButton", "UI_MENUS/NEWS_MORE", 0, 0, 240, 56);
     ScreenTemplates::Place(more, {0.5f, 0}, {0, 40}, {240, 56});
     more->GetComponent<Image>()->color = PopupLook::kOk;

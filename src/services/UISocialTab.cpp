@@ -19,6 +19,7 @@
 #include "services/SocialInvitesController.h"
 #include "services/UIAboutScreen.h"
 #include "services/UIDiscordLinkPopup.h"
+#include "services/UINewsReadyPip.h"
 #include "services/URLController.h"
 #include "state/GameData.h"
 #include "tutorials/TutorialController.h"
@@ -147,6 +148,19 @@ GameObject* Entry(Transform* parent, UISocialTab* tab, const std::string& name, 
     return b;
 }
 
+// The attention dot in a button's top right corner, hidden until its sources light it.
+void AttentionDot(GameObject* button, bool news, bool inbox, bool badges) {
+    GameObject* dot = ScreenTemplates::Panel(button->transform(), "Pip", 112, 16, 16, 16);
+    dot->GetComponent<Image>()->color = {0.95f, 0.25f, 0.2f, 1};
+    dot->GetComponent<Image>()->raycastTarget = false;
+    dot->SetActive(false);
+    auto* pip = button->AddComponent<UINewsReadyPip>();
+    pip->targetGO = dot;
+    pip->useNews = news;
+    pip->useInbox = inbox;
+    pip->useSeasonalBadge = badges;
+}
+
 } // namespace
 
 GameObject* UISocialTab::BuildTab(Transform* parent) {
@@ -180,6 +194,9 @@ GameObject* UISocialTab::BuildTab(Transform* parent) {
         const float y = 250.0f - 62.0f * static_cast<float>(i / 2);
         GameObject* b = Entry(t, tab, rows[i].name, rows[i].term, x, y, rows[i].action);
         if (rows[i].action == &S::DailyAction) tab->DailyButton = b;
+        const bool news = rows[i].action == &S::NewsAction, inbox = rows[i].action == &S::InboxAction,
+                   badges = rows[i].action == &S::EventBadgeAction;
+        if (news || inbox || badges) AttentionDot(b, news, inbox, badges);
     }
     GameObject* seasonal = Entry(t, tab, "SeasonalButton", "", 0, -140, &S::SeasonalAction);
     RectOf(seasonal)->sizeDelta = {514, 50};

@@ -8,7 +8,11 @@
 #include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
 #include "services/RatePopup.h"
+#include "backend/PFUserData.h"
 #include "services/SharePopup.h"
+#include "services/UIInboxScreen.h"
+#include "services/UINewsScreen.h"
+#include "support/FakeBackend.h"
 #include "services/UIAboutScreen.h"
 #include "services/UISocialTab.h"
 #include "support/FakeBrowser.h"
@@ -92,6 +96,38 @@ TEST_F(SocialWindowTest, TheSocialTabOpensAboutShareAndTheRatingPrompt) {
     EXPECT_EQ(GameData::RateStatus, Struts::RatePopUp::FeedbackYes);
     ASSERT_EQ(browser.opened.size(), 2u);
     EXPECT_EQ(browser.opened[1], GameData::FeedbackURL());
+}
+
+TEST_F(SocialWindowTest, TheNewsAndTheInboxOpenFromTheSocialTab) {
+    auto& backend = tw::test::FakeBackend::Install();
+    backend.loginSucceeds = true;
+    backend.news = {{"n1", "Spring", "The Mushroom biome has new blocks.", 1767225600}};
+    backend.inventory.items = {{"i1", "gift", "PFRedeem", 1, {{"chest", "gold"}, {"title", "UI_POPUPS/INBOX_TITLE"}}}};
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    UIScreenManager* manager = UIScreenManager::Instance.get();
+    const auto openTab = [&] {
+        Click(RectOf(UIHUDController::Instance->settingsLoc->gameObject())->WorldRect().center());
+        Step(30);
+        auto* window = manager->GetActiveScreenComponent<UITabbedWindow>();
+        EXPECT_NE(window, nullptr);
+        ClickOn(window->transform()->Find("TabBar/Tab1")->gameObject(), 30);
+        return window->tabChildren[1]->transform();
+    };
+    ClickOn(openTab()->Find("NewsButton")->gameObject(), 150);
+    auto* news = manager->GetScreenComponent<UINewsScreen>();
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->subtitleText->text, "Spring");
+    Shot("news-screen.png");
+    manager->BackToRoot();
+    Step(30);
+
+    PFUserData::CheckVirtualCurrencies(false);
+    Step(5);
+    ClickOn(openTab()->Find("InboxButton")->gameObject(), 40);
+    auto* inbox = manager->GetScreenComponent<UIInboxScreen>();
+    ASSERT_NE(inbox, nullptr);
+    EXPECT_EQ(inbox->scrollController->Data().size(), 1u);
+    Shot("inbox-screen.png");
 }
 
 } // namespace
