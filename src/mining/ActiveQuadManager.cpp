@@ -149,12 +149,24 @@ void ActiveQuadManager::ChangeSectionQuads(std::vector<WallQuad>& quads, const B
     BlockMaterial& worn = worn_[&quads == &TopLayers ? 0 : &quads == &SecondFromTopLayers ? 1 : 2];
     worn = material;
     for (WallQuad& q : quads) q.sharedMaterial = &worn;
+    allWearFirst_ = {};
+}
+
+ActiveQuadManager::QuadLists ActiveQuadManager::Lists() const {
+    return {{{TopLayers.data(), TopLayers.size()},
+             {SecondFromTopLayers.data(), SecondFromTopLayers.size()},
+             {RemainingQuads.data(), RemainingQuads.size()}}};
 }
 
 void ActiveQuadManager::ChangeAllQuads(const BlockMaterial& material) {
     worn_[0] = material;
+    // Every block dresses the wall: the quads keep pointing at the first copy until a dressing by
+    // sections or other lists of quads come.
+    const QuadLists lists = Lists();
+    if (lists == allWearFirst_) return;
     for (auto* quads : {&TopLayers, &SecondFromTopLayers, &RemainingQuads})
         for (WallQuad& q : *quads) q.sharedMaterial = &worn_[0];
+    allWearFirst_ = lists;
 }
 
 engine::Routine ActiveQuadManager::AnimateTexture(std::vector<BlockMaterial> materials) {

@@ -12,6 +12,7 @@
 // down past its labels) are the tunnel's opening and are not drawn.
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
@@ -80,6 +81,11 @@ private:
     // The materials the wall wears, one a section (only the first when it wears one): a dressing
     // copies a material once and sets a pointer per quad.
     std::array<BlockMaterial, 3> worn_;
+    // The lists of quads (start and length) when all were last pointed at the first copy; empty
+    // once a dressing by sections pointed them elsewhere.
+    using QuadLists = std::array<std::pair<const WallQuad*, size_t>, 3>;
+    QuadLists Lists() const;
+    QuadLists allWearFirst_{};
     std::vector<bool> reported_;  // kinds whose short material list was logged
     // The cells drawn, in order, with their screen rectangles, and the wall's place they were
     // found for (the block's square, the tile, the opening, the screen, the lists of quads).

@@ -52,18 +52,25 @@ private:
 };
 
 template <class F>
-void ForEachActiveColliderBelow(const Transform* t, CastAlong<ColliderShape>& asCollider, const F& f) {
+[[gnu::always_inline]] inline void CollidersOn(const Transform* t, CastAlong<ColliderShape>& asCollider, const F& f) {
     const GameObject* go = t->gameObject();
     for (size_t i = 0; i < go->ComponentCount(); ++i)
         if (auto* c = asCollider(go->ComponentAt(i)); c && !c->IsBeingDestroyed()) f(c);
+}
+template <class F>
+void ForEachActiveColliderBelow(const Transform* t, CastAlong<ColliderShape>& asCollider, const F& f) {
+    CollidersOn(t, asCollider, f);
     for (const Transform* child : t->children())
         if (child->gameObject()->activeSelf()) ForEachActiveColliderBelow(child, asCollider, f);
 }
 // t's object is active (its body is being enabled); below it, a child's own flag says whether it is.
+// Its own colliders are met without a call: most bodies have no children (a break's pieces).
 template <class F>
 void ForEachColliderBelow(const Transform* t, const F& f) {
     CastAlong<ColliderShape> asCollider;
-    ForEachActiveColliderBelow(t, asCollider, f);
+    CollidersOn(t, asCollider, f);
+    for (const Transform* child : t->children())
+        if (child->gameObject()->activeSelf()) ForEachActiveColliderBelow(child, asCollider, f);
 }
 
 struct Slot {
