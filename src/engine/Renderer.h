@@ -27,6 +27,9 @@ public:
     // False for a renderer whose object a view of the game draws itself (the pickaxe beside the
     // block): it is switched on and off like any renderer but draws no shape here.
     bool drawShape = true;
+    // Where a sorted look sits among the others (kept for effects that read and set them).
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
 
     void OnEnable() final;
     void OnDisable() final;

@@ -9,6 +9,7 @@
 #include "engine/ParticleSystem.h"
 #include "mining/TapClickArea.h"
 #include "engine/Resources.h"
+#include "fx/FireworkEffectScript.h"
 #include "mining/BlockLevelManager.h"
 #include "pickaxes/PickaxeModelView.h"
 #include "pickaxes/PickaxePowerObjectScript.h"
@@ -373,10 +374,48 @@ void CreepParts(GameObject* model) {
     creep->CreepHeadRed = head->gameObject();
 }
 
+constexpr const char* kFireworkBurstPath = "Prefabs/FireworkEffect";
+constexpr const char* kFireworkRocketPath = "Prefabs/FireworkModel";
+constexpr const char* kFireworkCameraPath = "Prefabs/FireworkCamera";
+
+// One burst over the block, in the firework's colours.
+GameObject* BuildFireworkBurst(engine::Transform* parent) {
+    GameObject* go = GameObject::Create("FireworkBurst", parent);
+    Emitter(go, "Sparks", {{1, 0.3f, 0.3f, 1}, {1, 0.85f, 0.2f, 1}, {0.4f, 0.6f, 1, 0}}, 48)->Emit(48);
+    return go;
+}
+
+// A rocket that waits below the block and flies up over it, in the model's frame.
+GameObject* BuildFireworkRocket(engine::Transform* parent) {
+    GameObject* go = GameObject::Create("FireworkRocket", parent);
+    go->transform()->localPosition = kOverBlock + Vector3{0, -2.5f, 0};
+    auto* body = go->AddComponent<PowerShape>();
+    body->color = {0.9f, 0.2f, 0.25f, 1};
+    body->size = {0.06f, 0.16f};
+    auto* rocket = go->AddComponent<FireworkObjectScript>();
+    rocket->initPositionY = kOverBlock.y - 0.8f;
+    rocket->launchYHeight = kOverBlock.y + 1.4f;
+    return go;
+}
+
+// The show's camera rig: the main camera stays where it is, so the rig is only its place.
+GameObject* BuildFireworkCamera(engine::Transform* parent) { return GameObject::Create("FireworkCamera", parent); }
+
+void FireworkParts(GameObject* model) {
+    auto* show = model->AddComponent<FireworkEffectScript>();
+    show->FireworkEffect = engine::Resources::Load<engine::Template>(kFireworkBurstPath);
+    show->FireworkModel = engine::Resources::Load<engine::Template>(kFireworkRocketPath);
+    show->FireworkCamera = engine::Resources::Load<engine::Template>(kFireworkCameraPath);
+    for (float x : {-0.6f, 0.0f, 0.6f}) show->FireworkModelXPositions.push_back(kOverBlock.x + x);
+}
+
 } // namespace
 
 void PowerModelParts::Register() {
     engine::Resources::RegisterTemplate(SunDialScript::kTemplatePath, BuildSunDial);
+    engine::Resources::RegisterTemplate(kFireworkBurstPath, BuildFireworkBurst);
+    engine::Resources::RegisterTemplate(kFireworkRocketPath, BuildFireworkRocket);
+    engine::Resources::RegisterTemplate(kFireworkCameraPath, BuildFireworkCamera);
     engine::Resources::RegisterTemplate(TimePickaxeScript::kClockIconPath, BuildClockIcon);
     PickaxeModelView::SetPowerParts(Pickaxe::Divine, DivineParts);
     PickaxeModelView::SetPowerParts(Pickaxe::Cursed, CursedParts);
@@ -394,4 +433,5 @@ void PowerModelParts::Register() {
     PickaxeModelView::SetPowerParts(Pickaxe::BlackAndWhite, BlackAndWhiteParts);
     PickaxeModelView::SetPowerParts(Pickaxe::Bunny, BunnyParts);
     PickaxeModelView::SetPowerParts(Pickaxe::Creep, CreepParts);
+    PickaxeModelView::SetPowerParts(Pickaxe::Firework, FireworkParts);
 }

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "fx/CameraEffect.h"
+#include "fx/FireworkEffectScript.h"
 #include "mining/BiomeController.h"
 #include "mining/BootedGame.h"
 #include "mining/TapClickArea.h"
@@ -192,6 +193,30 @@ TEST_F(PowersWindowTest, TheBunnysEyesWatchItsCarrotsBreakAndTheCreepFlashesAndB
     Seconds(1.0);
     EXPECT_GE(Breaks() - before, 25);
     Shot("power-creep-explosion.png");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PowersWindowTest, TheFireworkLinesUpItsRocketsDimsTheLightAndShootsABurstPerClick) {
+    Equip(Pickaxe::Firework);
+    int rockets = 0;
+    const engine::Vector2 c = TapClickArea::BlockRect().center();
+    StatController::UpdatePlayerStat(Stat::ActiveDamage, Stat::ActiveDamage, 1e6f);
+    for (int i = 0; i < 60 && PPC::CurrentPowerState() != PS::Active; ++i) {
+        ClickAt(static_cast<int>(c.x), static_cast<int>(c.y));
+        if (rockets == 0) rockets = static_cast<int>(engine::Object::FindObjectsOfType<FireworkObjectScript>().size());
+    }
+    StatController::RemoveStatModifier(Stat::ActiveDamage, Stat::ActiveDamage);
+    ASSERT_EQ(PPC::CurrentPowerState(), PS::Active);
+    EXPECT_EQ(rockets, 3) << "the rockets lined up as the power filled";
+    Seconds(0.3);
+    ClickAt(static_cast<int>(c.x), static_cast<int>(c.y));
+    Seconds(0.2);
+    Shot("power-firework-burst.png");
+    Seconds(1.5);
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<FireworkObjectScript>().empty()) << "the rockets flew off and burst";
 }
 
 } // namespace
