@@ -3,12 +3,15 @@
 // pixels (bottom-left origin, as Input reports them). A camera looks along its local +z with its
 // local +y up. Scenes without a camera are seen through the default view, so world objects and
 // taps on them work before a scene sets its camera up.
+#include <memory>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace engine {
+
+class RenderTexture;
 
 struct Ray {
     Vector3 origin;
@@ -52,6 +55,8 @@ public:
     float fieldOfView = 60;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
+    // Where the camera draws: the screen when empty.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     // The first enabled camera tagged "MainCamera", or nullptr.
     static Camera* main();

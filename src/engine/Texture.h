@@ -42,9 +42,23 @@ public:
 };
 
 // What the graphics device supports; a desktop stand-in that compresses nothing.
+// An image a camera draws into instead of the screen (its pixels stay with the renderer).
+class RenderTexture : public Asset {
+public:
+    RenderTexture(int w, int h, int depthBits = 0) : width(w), height(h), depth(depthBits) {}
+    int width;
+    int height;
+    int depth;
+    FilterMode filterMode = FilterMode::Bilinear;
+    void Release() { released = true; }
+    bool released = false;
+};
+
 class SystemInfo {
 public:
     static bool SupportsTextureFormat(TextureFormat format);
+    // Full-screen image effects: every desktop renderer here has them.
+    static bool supportsImageEffects() { return true; }
     // The operating system's name and version, e.g. "Linux 6.1.0-18-amd64".
     static std::string operatingSystem();
 };

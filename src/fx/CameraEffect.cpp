@@ -6,11 +6,26 @@
 #include "engine/Render.h"
 #include "engine/Time.h"
 
-void CameraEffect::Awake() { Instance.ClaimLast(this); }
+void CameraEffect::Start() { RefreshCameraEffects.Add({this, &CameraEffect::CheckCameraEffect}); }
 
-void CameraEffect::OnDestroy() { Instance.Release(this); }
+void CameraEffect::OnDestroy() {
+    RefreshCameraEffects.Remove({this, &CameraEffect::CheckCameraEffect});
+    if (Instance.get() == this) {
+        Instance.Reset();
+        if (CameraEffect* before = originalReference.get()) Instance.ClaimLast(before);
+    }
+    RefreshCameraEffects.Invoke();
+}
+
+void CameraEffect::CheckCameraEffect() {
+    if (engine::ScreenOverlay* glitch = GlitchScript.get()) glitch->set_enabled(ShouldEnableGlitch);
+    if (engine::ScreenOverlay* paper = PaperCameraScript.get()) paper->set_enabled(ShouldEnablePaperEffect);
+}
 
 void CameraEffect::OnEnable() {
+    if (CameraEffect* current = Instance.get(); current && current != this) originalReference = current;
+    Instance.ClaimLast(this);
+    CheckCameraEffect();
     engine::Handle<CameraEffect> self(this);
     layer_ = engine::Graphics::AddLayer(kVeilLayerOrder, [self](engine::DrawList& list) {
         const CameraEffect* c = self.get();

@@ -1,10 +1,11 @@
 #pragma once
 // The main camera's look switches: the grey-scale look (a screen overlay with a strength, faded
-// over time) and the glitch and paper-drawing flags that powers set. Until the image-effect pack
-// arrives, grey scale is a grey veil over the mining field (under the HUD and the screens) and the
-// two filters are kept as flags only.
+// over time) and the glitch and paper-drawing filters, switched by flags that powers set and that
+// outlive cameras. Until the image-effect pack arrives, grey scale is a grey veil over the mining
+// field (under the HUD and the screens) and the two filters are screen overlays by look name.
 #include <cstdint>
 
+#include "engine/Delegate.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/ScreenOverlay.h"
@@ -22,12 +23,19 @@ public:
     // Wanted by the powers, kept across cameras.
     static inline bool ShouldEnableGlitch = false;
     static inline bool ShouldEnablePaperEffect = false;
+    // Every camera effect checks its filters again when it is raised.
+    static inline engine::Event<> RefreshCameraEffects;
 
     engine::Handle<engine::ScreenOverlay> GrayScaleScript;
+    engine::Handle<engine::ScreenOverlay> GlitchScript;       // may be missing
+    engine::Handle<engine::ScreenOverlay> PaperCameraScript;  // may be missing
+    // The effect this one took the place of, given it back when this one goes.
+    engine::Handle<CameraEffect> originalReference;
 
     void SetGlitchEffect(bool enable);
     void SetPaperEffect(bool enable);
-    void CheckCameraEffect() {}
+    // Each present filter on exactly when its flag is set.
+    void CheckCameraEffect();
     // Grey scale on at full strength, its gradient swept in over the fade-in, held `duration` real
     // seconds, then faded out and switched off; the target plays no part. A new call restarts it.
     void BlackAndWhite(float fadeinDuration, float duration, float fadeoutDuration, float effectTarget);
@@ -37,7 +45,7 @@ public:
     float GrayScaleGradientOffset() const;
     bool GrayScaleOn() const;
 
-    void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;

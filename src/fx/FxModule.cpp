@@ -6,13 +6,25 @@
 #include "engine/ScreenOverlay.h"
 #include "fx/CameraController.h"
 #include "fx/CameraEffect.h"
+#include "fx/CameraImageEffects.h"
 #include "fx/FadeGUI.h"
+#include "fx/Pixelation.h"
 #include "fx/cameraAnimation.h"
 #include "fx/MasterLightScript.h"
 #include "fx/ParticleQualityGates.h"
 #include "state/GameData.h"
 
 namespace {
+
+// One of the camera's image filters, off until its flag wants it.
+engine::Handle<engine::ScreenOverlay> Filter(engine::GameObject* camera, const char* name, const char* look, engine::Color tint) {
+    auto* filter = engine::GameObject::Create(name, camera->transform())->AddComponent<engine::ScreenOverlay>();
+    filter->look = look;
+    filter->tint = tint;
+    filter->SetFloat(filter->strengthProperty, 1);
+    filter->set_enabled(false);
+    return filter;
+}
 
 // The main camera where the default view stands, with its wobble, registered for the Main role.
 void BuildCameras() {
@@ -27,7 +39,15 @@ void BuildCameras() {
     gray->look = "GrayScale";
     gray->tint = engine::Color::Clear();
     gray->set_enabled(false);
-    go->AddComponent<CameraEffect>()->GrayScaleScript = gray;
+    auto* looks = go->AddComponent<CameraEffect>();
+    looks->GrayScaleScript = gray;
+    looks->GlitchScript = Filter(go, "GlitchEffect", "Glitch", {1, 0.1f, 0.8f, 0.18f});
+    looks->PaperCameraScript = Filter(go, "PaperEffect", "PaperDrawing", {0.95f, 0.9f, 0.75f, 0.3f});
+    looks->CheckCameraEffect();
+    go->AddComponent<Pixelation>()->isMainCamera = true;
+    // Switched on by the Alien pickaxe's effect and by the scene, off until then.
+    go->AddComponent<RainEffect>()->set_enabled(false);
+    go->AddComponent<UnderwaterCameraEffect>()->set_enabled(false);
     CameraController::Create(engine::GameObject::Create("CameraController"),
                              {{.CameraTypeAssigned = CameraController::CameraType::Main, .CameraInstance = camera}});
 }
@@ -46,6 +66,7 @@ void BuildMainScene() {
     master->SetShadows(GameData::shadowsEnabled);
     FadeGUI::CreateOverlay();
     ParticleSystemManager::Create();
+    RetroImageEffectReference::Create();
 }
 
 void ResetState() {
@@ -53,6 +74,8 @@ void ResetState() {
     CameraEffect::Instance.Reset();
     CameraEffect::ShouldEnableGlitch = false;
     CameraEffect::ShouldEnablePaperEffect = false;
+    CameraEffect::RefreshCameraEffects.Clear();
+    RetroImageEffectReference::Instance.Reset();
     CameraController::Instance.Reset();
     MasterLightScript::hasLoadSceneShadows = false;
     MasterLightScript::loadSceneShadows = false;
