@@ -79,6 +79,7 @@ void Usage(std::FILE* out) {
                  "  --artifact LEVEL    hand over a new artifact of power LEVEL (repeat for more)\n"
                  "  --pearls N          award N ender pearls\n"
                  "  --event KIND        run the special event KIND (Winter, Halloween...) from 25 hours ago to 25 hours ahead\n"
+                 "  --test-menu         turn the developer's test menu on (a right click brings it up)\n"
                  "  --help              show this text\n");
 }
 
@@ -159,6 +160,8 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) 
             if (auto v = value(command->second)) args = SplitArgs(*v);
             if (auto error = DebugCommands::Validate(command->second, args)) return "--" + *error;
             o.debugCommands.emplace_back(command->second, std::move(args));
+        } else if (a == "--test-menu") {
+            o.debugCommands.emplace_back("testmenu", DebugCommands::Args{});
         } else if (a == "--craft") {
             DebugCommands::Args args;
             for (int k = 0; k < 2; ++k)

@@ -41,17 +41,34 @@ void RegisterDebugCommands() {
             engine::Debug::Log("Idle-income gear 0 set to level " + std::to_string(level));
         });
     AbilityCommands::Register();
+    // The test menu of the main scene, turned on (still hidden until brought back).
+    DebugCommands::Register(
+        "testmenu",
+        [](const DebugCommands::Args& args) -> std::optional<std::string> {
+            if (args.empty()) return std::nullopt;
+            return "testmenu takes no arguments";
+        },
+        [](const DebugCommands::Args&) {
+            if (GUITest* menu = GUITest::Instance.get()) menu->gameObject()->SetActive(true);
+        });
 }
+
+void BuildMainScene() { GUITest::Create(); }
 
 void ResetState() {
     DebugCommands::ResetForTests();
-    GUITest::resetGameEnabled = false;
+    GUITest::resetGameEnabled = true;
+    GUITest::IsTesting = false;
+    GUITest::chestPage = 1;
+    GUITest::eventPage = 1;
+    GUITest::Instance.reset();
 }
 
 } // namespace
 
 extern const GameModule kDebugModule{
     .name = "debug",
+    .buildMainScene = BuildMainScene,
     .resetState = ResetState,
     .registerDebugCommands = RegisterDebugCommands,
 };

@@ -1,6 +1,122 @@
 #pragma once
-// The developer test menu. Not built yet: only the flag the game reset sets.
-class GUITest {
+// The developer's test menu: a grid of up to 37 immediate-mode buttons over the game with menus
+// of commands that grant resources, unlock content, reset progress and run play tests. It turns
+// its own object off when it is created; the program's --test-menu option (the debug command
+// "testmenu") turns it on, hidden until a right click or a three-finger tap brings it back.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Gui.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+class SkillTreeScriptableObject;
+enum class AbilityType : int32_t;
+enum class SkillTree : int32_t;
+
+// The frame-rate counter the menu shows.
+class HUDFPS : public engine::Component {
 public:
-    static inline bool resetGameEnabled = false;  // a reset skipped the tutorials
+    float updateInterval = 0.5f;
+    float accum = 0;
+    int32_t frames = 0;
+    float timeleft = 0;
+    std::string currentFPS;
+    engine::Color currentFPSColor = engine::Color::White();
+
+    void Start() override { timeleft = updateInterval; }
+    void Update() override;
+};
+
+class GUITest : public engine::GuiBehaviour {
+public:
+    static constexpr int GRID_WIDTH = 4;
+    static constexpr int GRID_HEIGHT = 9;
+    static constexpr int kSlots = GRID_WIDTH * GRID_HEIGHT + 1;
+    static constexpr int kGuiDepth = -100;  // over the game's own legacy GUI
+    using Menu = std::function<void()>;
+
+    int32_t LastIndex = 0;
+    engine::Handle<HUDFPS> fpsScript;
+    engine::Rect FPSlocation;
+    engine::GUIStyle FPStextStyle;
+    bool hidebuttons = true;
+    bool hidefps = false;
+    bool blockBreakCycle = false;
+    std::array<engine::Rect, kSlots> buttonLocations{};
+    std::array<std::unique_ptr<engine::GUIStyle>, kSlots> buttonStyles{};
+    engine::Rect tutRect;
+    engine::GUIStyle tutText;
+    std::string tutorialString;
+    Menu ActiveUIMenu;
+    static inline bool IsTesting = false;
+    static inline bool resetGameEnabled = true;
+    int32_t BlockCounterTracker = 0;
+    engine::Color menuButtonColor{0, 0, 1, 1};
+    engine::Color menuButtonTextColor{0.8313f, 1, 1, 1};
+    engine::Color defaultColor = engine::Color::White();
+    std::shared_ptr<SkillTreeScriptableObject> PlayerSkillTreeData, ChestSkillTreeData, IdleSkillTreeData;
+    static inline int32_t chestPage = 1;
+    static inline int32_t eventPage = 1;
+
+    // The main scene's menu, off until the debug command turns it on.
+    static GUITest* Create();
+    static inline engine::Handle<GUITest> Instance;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnGUI() override;
+
+    void CalcGUILocations();
+    void TutButton(int32_t index, const std::string& text, const std::function<void()>& callback, bool isMenu);
+    void SwitchMenu(Menu menu);
+    engine::Routine ResetButtonCalcAfterFrame();
+    engine::Routine takeScreenshot();
+
+    // The menus.
+    void DebugMenu();
+    void PicksDebugMenu();
+    void PickaxeDebugMenu();
+    void AbilityDebugMenu();
+    void CreateAbilityMenu(AbilityType type);
+    void SkillTreeDebugMenu();
+    void PrestigeDebugMenu();
+
+    // The commands.
+    static void RandData();
+    static void testFunc();
+    static void UnlockPrestigeOfGear();
+    static void UnlockPrestigeOfItems();
+    static void UnlockPPSTreasure();
+    static void MaxLegacyRelic();
+    static void UnlockAllGear();
+    static void IdlePicksTest(int32_t seconds);
+    static void EarnPPSDays(int32_t days);
+    static void PrintPPSDeets() {}
+    static void PickaxeUnlocks();
+    static void ResetPickaxes();
+    static void PickLevelUp();
+    static void RandPickaxeDrop();
+    static void RandPickaxeLevelup();
+    static void GoTierPickaxes();
+    static void UnlockAllAbilities();
+    static void ResetAbilities();
+    void MaxSkillTree(SkillTree tree);
+    void ResetSkillTree(SkillTree tree);
+    static void ResetCoolDowns();
+    static void getAchievement();
+
+protected:
+    bool WantsUpdate() const override { return true; }
+
+private:
+    // A menu the test menu does not have yet: its way back, and the journal of the stand-in.
+    void SeamMenu(const char* name);
+    Menu To(void (GUITest::*menu)());
+    std::shared_ptr<SkillTreeScriptableObject> TreeData(SkillTree tree) const;
+    // The bring-back gesture, seen by the GUI pass.
+    bool BringBackAsked() const;
 };

@@ -76,6 +76,7 @@ TEST_F(SaveSystemTest, DestructiveResetWritesAFreshGameAndReadsItBack) {
         GameData::currentPicks = 500;
         GameData::loadSucceeded = true;
         GameData::tutorialsCompleted[0] = true;
+        GUITest::resetGameEnabled = false;  // as the test menu's reset leaves it
         SaveSystem::DestructiveGameReset(skipTutorial);
         Settle();
         EXPECT_EQ(Events("ResetGame"), skipTutorial ? 1 : 2);
@@ -83,7 +84,7 @@ TEST_F(SaveSystemTest, DestructiveResetWritesAFreshGameAndReadsItBack) {
         EXPECT_TRUE(GameData::loadSucceeded);  // the fresh record was read back
         EXPECT_EQ(SaveFiles(), 1u);            // the old files went, the fresh one stayed
         EXPECT_EQ(completions, skipTutorial ? 2 : 1);
-        EXPECT_EQ(GUITest::resetGameEnabled, true);  // set by the first reset, not cleared by the second
+        EXPECT_EQ(GUITest::resetGameEnabled, skipTutorial) << "enabled again only by a reset that skipped the tutorials";
         // Skipped: every tutorial of the order marked done; else the first one runs again.
         EXPECT_EQ(GameData::tutorialsCompleted[0], skipTutorial);
         EXPECT_EQ(GameData::tutorialsCompleted[static_cast<size_t>(TutorialType::FTE2_buy)], skipTutorial);
