@@ -225,14 +225,14 @@ void GUITest::DebugMenu() {
     menu(1, "ABILITY", &GUITest::AbilityDebugMenu);
     menu(2, "PICKS", &GUITest::PicksDebugMenu);
     menu(3, "PICKAXE", &GUITest::PickaxeDebugMenu);
-    seam(4, "POPUPS", "PopupDebugMenu");
-    seam(5, "TUTORIAL", "TutorialDebugMenu");
+    menu(4, "POPUPS", &GUITest::PopupDebugMenu);
+    menu(5, "TUTORIAL", &GUITest::TutorialDebugMenu);
     menu(6, "SKILLS", &GUITest::SkillTreeDebugMenu);
     const bool wasEnabled = Gui::enabled;
     if (!resetGameEnabled) Gui::enabled = false;
-    TutButton(9, "ResetGame", [] { TW_STAND_IN("GUITest.ResetGame"); }, false);
+    TutButton(9, "ResetGame", &GUITest::ResetGame, false);
     Gui::enabled = wasEnabled;
-    seam(10, "SAVE", "SaveDebugMenu");
+    menu(10, "SAVE", &GUITest::SaveDebugMenu);
     seam(11, "CHEST", "ChestDebugMenu");
     seam(12, "MOBS", "MobDebugMenu");
     seam(13, "BIOMES", "BiomeMenu");
@@ -242,10 +242,10 @@ void GUITest::DebugMenu() {
     TutButton(19, "BreakCycle", [] { TW_STAND_IN("GUITest.BreakCycle"); }, false);
     TutButton(20, "Reset Cooldowns", &GUITest::ResetCoolDowns, false);
     TutButton(21, "Toggle FPS", [this] { hidefps = !hidefps; }, false);
-    seam(22, "GB Menu", "GameBalanceMenu");
-    seam(23, "EVENTS", "EventMenu");
+    menu(22, "GB Menu", &GUITest::GameBalanceMenu);
+    menu(23, "EVENTS", &GUITest::EventMenu);
     seam(24, "BOSS", "BossMenu");
-    seam(25, "More", "MoreMenu");
+    menu(25, "More", &GUITest::MoreMenu);
     TutButton(kBack, "Hide Test", [this] { hidebuttons = true; }, false);
 }
 

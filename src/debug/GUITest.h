@@ -84,6 +84,14 @@ public:
     void CreateAbilityMenu(AbilityType type);
     void SkillTreeDebugMenu();
     void PrestigeDebugMenu();
+    void SaveDebugMenu();
+    void SyncMenu();
+    void GameBalanceMenu();
+    void TutorialDebugMenu();
+    void PopupDebugMenu();
+    void EventMenu();
+    void MoreMenu();
+    void PurchaseMenu();
 
     // The commands.
     static void RandData();
@@ -107,6 +115,22 @@ public:
     void MaxSkillTree(SkillTree tree);
     void ResetSkillTree(SkillTree tree);
     static void ResetCoolDowns();
+    static void LoadFromPFSavePaste();
+    static void LoadFromPFSavePasteRetainID();
+    static void SaveToClipboardForPF();
+    static void LoadFromPF();
+    static void SaveToPF();
+    static void SaveGB();
+    static void SaveBadHashGB();
+    static void ResetGame();
+    static void FTESkipPastFreeChest();
+    static void FTESkipPastSkills();
+    static void tutorialToggle(bool completed);
+    static void RateTest();
+    static void delayedPopup();
+    static void earthquake();
+    static void DailyRewardTest();
+    static void DailyRewardTestOneHour();
     static void getAchievement();
 
 protected:
@@ -115,6 +139,8 @@ protected:
 private:
     // A menu the test menu does not have yet: its way back, and the journal of the stand-in.
     void SeamMenu(const char* name);
+    // The paged lists' "PREV" or "NEXT" in that slot.
+    void PageButton(int slot, int32_t& page);
     Menu To(void (GUITest::*menu)());
     std::shared_ptr<SkillTreeScriptableObject> TreeData(SkillTree tree) const;
     // The bring-back gesture, seen by the GUI pass.

@@ -1,5 +1,7 @@
 #include "platform/RewardedAds.h"
 
+#include "engine/Log.h"
+
 namespace platform {
 
 namespace {
@@ -15,6 +17,11 @@ public:
     }
 };
 } // namespace
+
+void RewardedAds::ValidateIntegration() {
+    engine::Debug::Log(std::string("Rewarded videos: set-up check: video ") + (IsVideoAvailable("DefaultRewardedVideo") ? "ready" : "not ready") +
+                       ", offerwall " + (IsOfferwallAvailable() ? "ready" : "not ready"));
+}
 
 RewardedAds& RewardedAds::Offline() {
     static NoAds offline;

@@ -34,6 +34,8 @@ public:
     virtual void ShowRewardedVideo(const std::string& placement, VideoCallbacks callbacks) = 0;
     virtual bool IsOfferwallAvailable() const = 0;
     virtual void ShowOfferwall(OfferwallCallbacks callbacks) = 0;
+    // The network's own check of its set-up, reported where the network reports it (the log here).
+    virtual void ValidateIntegration();
 
     static RewardedAds& Offline();
 };

@@ -50,6 +50,9 @@ void SaveSystem::DestructiveGameReset(bool skipTutorial) {
     try {
         Analytics::LogEvent("ResetGame", {});
         GameData::resetData();
+        // The fresh record is read back on a worker that may finish before or after the skip
+        // step below runs, so the record written now already has the tutorials done.
+        if (skipTutorial) TutorialController::_DebugMarkFTEComplete();
         ResetGame();
         Save(engine::Application::PersistentDataPath(), false);
         // No further save until the fresh record has been read back.

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/StandInCalls.h"
 #include "debug/DebugCommands.h"
 #include "debug/GUITest.h"
 #include "engine/Application.h"
@@ -15,6 +14,8 @@
 #include "engine/Render.h"
 #include "core/GameModule.h"
 #include "progression/RecordsController.h"
+#include "fx/FadeGUI.h"
+#include "save/SaveSystem.h"
 #include "state/GameData.h"
 #include "support/EngineTest.h"
 #include "ui/GUIextensions.h"
@@ -78,20 +79,25 @@ TEST_F(GUITestTest, HiddenUntilBroughtBackThenTheMainMenuStandsInItsSlots) {
 
 TEST_F(GUITestTest, AMenuChangeStartsWithFreshStylesAndTheResetIsGreyedWhileOneRuns) {
     RightClick();
-    GUITest::resetGameEnabled = false;
-    StandInCalls::Clear();
-    Press(9);
-    EXPECT_EQ(StandInCalls::Count("GUITest.ResetGame"), 0) << "greyed: it cannot be pressed";
-    GUITest::resetGameEnabled = true;
-    Press(9);
-    EXPECT_EQ(StandInCalls::Count("GUITest.ResetGame"), 1);
-
     Press(2);  // "PICKS"
     EXPECT_TRUE(Shows("Full Gear"));
     EXPECT_TRUE(Shows("Back"));
     EXPECT_FALSE(Shows("RandData"));
     Press(GUITest::kSlots - 1);
     EXPECT_TRUE(Shows("RandData")) << "back to the main menu";
+
+    SaveSystem::Init();
+    FadeGUI::CreateOverlay();  // the reset runs behind the curtain, as in the game
+    int resets = 0;
+    SaveSystem::ResetGameEvent += engine::Delegate<void()>::Anonymous([&resets] { ++resets; });
+    GUITest::resetGameEnabled = false;
+    Press(9);
+    EXPECT_EQ(resets, 0) << "greyed: it cannot be pressed";
+    GUITest::resetGameEnabled = true;
+    Press(9);
+    Press(9);
+    Frames(5);
+    EXPECT_EQ(resets, 1) << "pressed twice quickly: one reset";
 }
 
 TEST_F(GUITestTest, TheLayoutFollowsTheScreensShape) {

@@ -1,0 +1,92 @@
+// The test menu's commands that touch files, the clipboard, the tutorials, the event list and
+// the server clock: a balance file the load must refuse, a clipboard that holds no save, the
+// tutorial flags, the second event page, and the daily test's clock.
+#include <gtest/gtest.h>
+
+#include "backend/PFServerTime.h"
+#include "core/StandInCalls.h"
+#include "debug/GUITest.h"
+#include "engine/Application.h"
+#include "engine/AtomicFile.h"
+#include "engine/Clipboard.h"
+#include "engine/DateTime.h"
+#include "engine/MainThreadQueue.h"
+#include "save/EncryptPrefs.h"
+#include "save/SecurityController.h"
+#include "state/EconomyTest.h"
+
+namespace {
+
+class GUITestCommandsTest : public tw::test::EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        GameData::StoragePath = dataDir;
+        engine::Application::SetPersistentDataPath(dataDir);
+    }
+    static void Settle() {
+        for (int i = 0; i < 4; ++i) {
+            engine::WorkerThreads::JoinAll();
+            engine::MainThreadQueue::Drain();
+        }
+    }
+};
+
+TEST_F(GUITestCommandsTest, ABalanceFileThatIsEmptyOrFailsItsDigestIsNotTaken) {
+    GUITest::SaveGB();
+    GameBalance::gameBalance->chestDiscoveryBlockCounter = 4242;  // the live balance, not the file's
+    auto live = GameBalance::gameBalance;
+    std::string cache = *engine::AtomicFile::Read(dataDir + "/gb.json");
+    EXPECT_NE(cache, "null");
+
+    engine::AtomicFile::Write(dataDir + "/gb.json", "null");
+    GameBalance::CheckLocalBalance();
+    Settle();
+    EXPECT_EQ(GameBalance::gameBalance, live) << "a file of no balance leaves the live one";
+
+    GUITest::SaveBadHashGB();
+    auto defaults = GameBalance::gameBalance;
+    EXPECT_NE(defaults, live) << "the command puts the built-in defaults in place";
+    GameBalance::CheckLocalBalance();
+    Settle();
+    EXPECT_EQ(GameBalance::gameBalance, defaults) << "the changed file fails its digest";
+    EXPECT_DOUBLE_EQ(GameBalance::gameBalance->ChestDef.chestDropDataDefinitions.silver.PICKAXE_CHANCE,
+                     GameBalance().ChestDef.chestDropDataDefinitions.silver.PICKAXE_CHANCE);
+}
+
+TEST_F(GUITestCommandsTest, TheClipboardCarriesTheGameAndATextThatIsNoSaveLoadsNothing) {
+    GameData::currentPicks = 321;
+    GUITest::SaveToClipboardForPF();
+    const auto json = SecurityController::Base64Decode(engine::Clipboard::GetText());
+    ASSERT_TRUE(json);
+    const auto record = EncryptPrefs::FromJson(*json);
+    ASSERT_TRUE(record) << "Base64 of the record's JSON";
+
+    StandInCalls::Clear();
+    for (const char* text : {"", "not base64 !!", "bnVsbA=="}) {
+        engine::Clipboard::SetText(text);
+        GUITest::LoadFromPFSavePasteRetainID();
+        GUITest::LoadFromPFSavePaste();
+    }
+    EXPECT_EQ(StandInCalls::Count("GameData.CloudLoadEncryptPrefs"), 0) << "failures end quietly";
+    EXPECT_DOUBLE_EQ(GameData::currentPicks, 321);
+}
+
+TEST_F(GUITestCommandsTest, TutorialFlagsAndTheDailyTestsClock) {
+    GUITest::tutorialToggle(false);
+    for (bool done : GameData::tutorialsCompleted) EXPECT_FALSE(done);
+    EXPECT_TRUE(GameData::AchievementPopUpReply);
+    GUITest::tutorialToggle(true);
+    for (bool done : GameData::tutorialsCompleted) EXPECT_TRUE(done);
+
+    ASSERT_FALSE(PFServerTime::TimeInitalized);
+    GUITest::DailyRewardTest();
+    const int64_t deviceNow =
+        (engine::DateTime::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) / engine::TimeSpan::TicksPerSecond;
+    EXPECT_EQ(PFServerTime::PFUnixTime(), deviceNow) << "before a server time is known: the device's time, no day added";
+    GUITest::DailyRewardTest();
+    GUITest::DailyRewardTest();
+    EXPECT_EQ(PFServerTime::PFUnixTime() - deviceNow, 2 * 86400);
+}
+
+} // namespace
