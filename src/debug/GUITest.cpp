@@ -12,7 +12,6 @@
 #include "abilities/SkillScriptableObject.h"
 #include "abilities/SkillTree.h"
 #include "core/ResourceManager.h"
-#include "core/StandInCalls.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
 #include "engine/Enum.h"
@@ -206,20 +205,9 @@ GUITest::Menu GUITest::To(void (GUITest::*menu)()) {
     };
 }
 
-void GUITest::SeamMenu(const char* name) {
-    TW_STAND_IN("GUITest.Menu", name);
-    engine::Handle<GUITest> self = this;
-    SwitchMenu([self] {
-        if (GUITest* t = self.get()) t->TutButton(kBack, "Back", [t] { t->SwitchMenu(t->To(&GUITest::DebugMenu)); }, false);
-    });
-}
-
 void GUITest::DebugMenu() {
     auto menu = [this](int slot, const char* label, void (GUITest::*target)()) {
         TutButton(slot, label, [this, target] { SwitchMenu(To(target)); }, true);
-    };
-    auto seam = [this](int slot, const char* label, const char* name) {
-        TutButton(slot, label, [this, name] { SeamMenu(name); }, true);
     };
     TutButton(0, "RandData", &GUITest::RandData, false);
     menu(1, "ABILITY", &GUITest::AbilityDebugMenu);
@@ -233,18 +221,18 @@ void GUITest::DebugMenu() {
     TutButton(9, "ResetGame", &GUITest::ResetGame, false);
     Gui::enabled = wasEnabled;
     menu(10, "SAVE", &GUITest::SaveDebugMenu);
-    seam(11, "CHEST", "ChestDebugMenu");
-    seam(12, "MOBS", "MobDebugMenu");
-    seam(13, "BIOMES", "BiomeMenu");
-    seam(14, "BIOMES W/ PPS", "BiomeMenuWithPPS");
+    menu(11, "CHEST", &GUITest::ChestDebugMenu);
+    menu(12, "MOBS", &GUITest::MobDebugMenu);
+    menu(13, "BIOMES", &GUITest::BiomeMenu);
+    menu(14, "BIOMES W/ PPS", &GUITest::BiomeMenuWithPPS);
     menu(15, "PRESTIGE", &GUITest::PrestigeDebugMenu);
     TutButton(18, "TestFunc", &GUITest::testFunc, false);
-    TutButton(19, "BreakCycle", [] { TW_STAND_IN("GUITest.BreakCycle"); }, false);
+    TutButton(19, "BreakCycle", [this] { BlockBreakCycleWrapper(); }, false);
     TutButton(20, "Reset Cooldowns", &GUITest::ResetCoolDowns, false);
     TutButton(21, "Toggle FPS", [this] { hidefps = !hidefps; }, false);
     menu(22, "GB Menu", &GUITest::GameBalanceMenu);
     menu(23, "EVENTS", &GUITest::EventMenu);
-    seam(24, "BOSS", "BossMenu");
+    menu(24, "BOSS", &GUITest::BossMenu);
     menu(25, "More", &GUITest::MoreMenu);
     TutButton(kBack, "Hide Test", [this] { hidebuttons = true; }, false);
 }

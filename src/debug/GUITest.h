@@ -14,6 +14,8 @@
 
 class SkillTreeScriptableObject;
 enum class AbilityType : int32_t;
+enum class Biomes : int32_t;
+enum class ChestSize : int32_t;
 enum class SkillTree : int32_t;
 
 // The frame-rate counter the menu shows.
@@ -92,6 +94,13 @@ public:
     void EventMenu();
     void MoreMenu();
     void PurchaseMenu();
+    void BiomeMenu();
+    void BiomeMenuWithPPS();
+    void MobDebugMenu();
+    void BossMenu();
+    void ChestDebugMenu();
+    void ChestOpenMenu();
+    void AutoTestsMenu();
 
     // The commands.
     static void RandData();
@@ -129,6 +138,19 @@ public:
     static void RateTest();
     static void delayedPopup();
     static void earthquake();
+    static void UnlockBiome(Biomes biome);
+    static void UnlockBiomeWithPPS(Biomes biome);
+    static void DustUnequippedArtifacts();
+    static void ChestBlockTest(ChestSize kind);
+    static void ChestDiscoverTest();
+    static void ChestDropTest(ChestSize kind, int rolls);
+    static void ChestDropDiscoverTest(int rolls, int iterations);
+    static void ChestGoCCheck(ChestSize kind);
+    void BlockBreakCycleWrapper();
+    engine::Routine cycleBreak();
+    void CycleAllBlocks();
+    engine::Routine AutoTestHitBlock();
+    static void AutoTestChangeBiome();
     static void DailyRewardTest();
     static void DailyRewardTestOneHour();
     static void getAchievement();
@@ -137,8 +159,6 @@ protected:
     bool WantsUpdate() const override { return true; }
 
 private:
-    // A menu the test menu does not have yet: its way back, and the journal of the stand-in.
-    void SeamMenu(const char* name);
     // The paged lists' "PREV" or "NEXT" in that slot.
     void PageButton(int slot, int32_t& page);
     Menu To(void (GUITest::*menu)());

@@ -138,7 +138,7 @@ void GUITest::MoreMenu() {
     TutButton(2, "Ad Verification", [] { platform::Service<platform::RewardedAds>::Get().ValidateIntegration(); }, false);
     TutButton(3, "Offer Wall", [] { PluginController::ShowOfferwall(); }, false);
     TutButton(4, "Sync Menu", [this] { SwitchMenu(To(&GUITest::SyncMenu)); }, false);
-    TutButton(5, "Test Menu", [this] { SeamMenu("AutoTestsMenu"); }, false);
+    TutButton(5, "Test Menu", [this] { SwitchMenu(To(&GUITest::AutoTestsMenu)); }, false);
     TutButton(6, "Daily Test 1day", &GUITest::DailyRewardTest, false);
     TutButton(7, "Daily Test 1hour", &GUITest::DailyRewardTestOneHour, false);
     TutButton(10, "Show CTAs", [] { TW_STAND_IN("UICTAController._debug_SpawnAllCTAS"); }, false);

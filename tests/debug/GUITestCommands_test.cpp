@@ -3,6 +3,8 @@
 // tutorial flags, the second event page, and the daily test's clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "backend/PFServerTime.h"
 #include "core/StandInCalls.h"
 #include "debug/GUITest.h"
@@ -11,6 +13,8 @@
 #include "engine/Clipboard.h"
 #include "engine/DateTime.h"
 #include "engine/MainThreadQueue.h"
+#include "items/PPSBiomeItems.h"
+#include "items/PPSGear.h"
 #include "save/EncryptPrefs.h"
 #include "save/SecurityController.h"
 #include "state/EconomyTest.h"
@@ -87,6 +91,24 @@ TEST_F(GUITestCommandsTest, TutorialFlagsAndTheDailyTestsClock) {
     GUITest::DailyRewardTest();
     GUITest::DailyRewardTest();
     EXPECT_EQ(PFServerTime::PFUnixTime() - deviceNow, 2 * 86400);
+}
+
+TEST_F(GUITestCommandsTest, BiomeUnlocksLeavePlainAloneAndTheGearKeepsWhatIsHigher) {
+    const auto plain = GameData::biomesUnlocked;
+    GUITest::UnlockBiome(Biomes::Plain);
+    EXPECT_EQ(GameData::biomesUnlocked, plain);
+
+    ASSERT_GE(GameData::ppsEquipmentLevels.size(), 2u);
+    const auto& maps = PPSGear::biomeMaps();
+    ASSERT_FALSE(maps.empty());
+    GameData::ppsEquipmentLevels[1] = maps.back() + 7;
+    GUITest::UnlockBiomeWithPPS(Biomes::TheEnd);
+    EXPECT_TRUE(GameData::biomesUnlocked[static_cast<size_t>(engine::EnumIndexOf(Biomes::TheEnd))]);
+    const int32_t tier = maps[std::min<size_t>(static_cast<size_t>(engine::EnumIndexOf(Biomes::TheEnd)), maps.size() - 1)];
+    EXPECT_EQ(GameData::ppsEquipmentLevels[0], tier);
+    EXPECT_EQ(GameData::ppsEquipmentLevels[1], maps.back() + 7) << "gear above the target keeps its level";
+    for (int32_t item : PPSBiomeItems::GetIntIndexesForBiome(Biomes::Plain))
+        EXPECT_GE(GameData::biomeItems[static_cast<size_t>(item)], 1);
 }
 
 } // namespace

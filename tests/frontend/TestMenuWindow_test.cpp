@@ -6,6 +6,7 @@
 #include "core/GameModule.h"
 #include "debug/DebugCommands.h"
 #include "debug/GUITest.h"
+#include "mining/BlockLevelManager.h"
 #include "mining/BootedGame.h"
 #include "state/GameData.h"
 
@@ -39,6 +40,19 @@ TEST_F(TestMenuWindowTest, ARightClickBringsItUpAndItsPicksMenuZeroesTheBalance)
     Shot("test-menu-picks.png");
     click(7);  // "Zero"
     EXPECT_DOUBLE_EQ(GameData::currentPicks, 0);
+
+    click(GUITest::kSlots - 1);  // back to the main menu
+    int breaks = 0;
+    BlockLevelManager::Instance->OnBlockBreak.Add(
+        engine::Delegate<void(BlockIndex)>::Keyed(this, 1, [&breaks](BlockIndex) { ++breaks; }));
+    click(19);  // "BreakCycle": a break now and every tenth of a second
+    Seconds(1.0);
+    click(19);
+    const int during = breaks;
+    EXPECT_GE(during, 9);
+    EXPECT_LE(during, 13);
+    Seconds(1.0);
+    EXPECT_LE(breaks - during, 1) << "the loop notices the switch-off at its next step";
 }
 
 } // namespace
