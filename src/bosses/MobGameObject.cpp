@@ -9,7 +9,6 @@
 #include "bosses/QpidMatchMakerHelper.h"
 #include "core/AudioManager.h"
 #include "core/ResourceManager.h"
-#include "core/StandInCalls.h"
 #include "engine/Animation.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -26,6 +25,7 @@
 #include "fx/CameraController.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
+#include "progression/DiscoveryController.h"
 #include "progression/RecordsController.h"
 #include "state/GameData.h"
 #include "ui/InputController.h"
@@ -344,7 +344,7 @@ void MobGameObject::EndMob(Vector2 locationOfHit, bool shouldSpawnEffect) {
     if (shouldSpawnEffect) {
         if (!(d.IsABossMob && d.MobType != QpidMatchMakerHelper::CurrentRolledMob)) {
             SpawnEffect(locationOfHit);
-            if (d.MobType == MobType::Discovery) TW_STAND_IN("DiscoveryController.OnPlayerDiscovery");
+            if (d.MobType == MobType::Discovery) DiscoveryController::OnPlayerDiscovery();
         }
     }
     CleanUp();

@@ -17,6 +17,7 @@
 #include "progression/TrophyController.h"
 #include "progression/UIAchievePopup.h"
 #include "progression/UIDailyRewards.h"
+#include "progression/UIDiscoveryPopup.h"
 #include "progression/UIGiftOfTheConqueror.h"
 #include "progression/UIGoalCompleteModal.h"
 #include "progression/UITrophyWinModal.h"
@@ -52,6 +53,7 @@ void RegisterScreens() {
     UIGoalCompleteModal::RegisterTemplate();
     UIGiftOfTheConqueror::RegisterTemplate();
     UIDailyRewards::RegisterTemplate();
+    UIDiscoveryPopup::RegisterTemplate();
     UIReturnRewardScreen::RegisterTemplate();
 }
 
@@ -59,6 +61,7 @@ void BuildMainScene() {
     // Where the platform layer delivers the game services' answers.
     engine::GameObject::Create(BrelvoxDiffusion::kObjectName)->AddComponent<BrelvoxDiffusion>();
     engine::GameObject::Create("TrophyController")->AddComponent<TrophyController>();
+    engine::GameObject::Create("DiscoveryController")->AddComponent<DiscoveryController>();
 }
 
 } // namespace
