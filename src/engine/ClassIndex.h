@@ -65,6 +65,9 @@ public:
         Load();
         return yes;
     }
+    // The asked class's row by concrete class, for loops that pass over the certain noes
+    // themselves; read it again after a call above (learning may move it).
+    const uint8_t* Row() const { return row_; }
 
 private:
     void Load() {

@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/OrderedWorker.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Render.h"
 #include "engine/Resources.h"
@@ -67,9 +68,12 @@ void Engine::Step() {
 
     // On the simulated clock a frame takes no time, so a worker would finish after a number of
     // frames that changes from run to run: there, every worker started in the last frame is
-    // waited for, and its result lands in this one.
-    if (Clock::IsManual()) WorkerThreads::JoinAll();
+    // waited for, and its result lands in this one; the ordered worker's results land in their
+    // own fixed frame.
+    const bool manual = Clock::IsManual();
+    if (manual) WorkerThreads::JoinThreads();
     else WorkerThreads::ReapFinished();
+    OrderedWorker::HandOverDue(manual);
     MainThreadQueue::Drain();
     SceneManager::Step();
     World::RunStarts();

@@ -1,7 +1,8 @@
 #pragma once
 // The frame loop. One frame:
 //   time update → finished workers joined (on the manual clock: every worker, so a simulated run
-//   is the same each time), main-thread queue drained → background scene loads →
+//   is the same each time) and the ordered worker's due results taken up → main-thread queue
+//   drained → background scene loads →
 //   Start → pre-update systems → Update → routines → LateUpdate → late systems → draw →
 //   end-of-frame routines → end-of-frame destroys.
 #include <functional>

@@ -246,17 +246,39 @@ void Gui::RunFrame(DrawList& list) {
             s.tapTo = ToGui(e.position);
         }
     }
-    std::vector<Handle<GuiBehaviour>> drawers;
-    for (GuiBehaviour* b : Behaviours())
-        if (b->isActiveAndEnabled()) drawers.emplace_back(b);
+    // The two orders are total (ties go by creation, and in the repaint pass by the input pass's
+    // depth), so an unstable sort gives the stable order without a buffer each frame.
+    struct Drawer {
+        Handle<GuiBehaviour> behaviour;
+        size_t created;       // place in the creation-ordered list
+        int inputDepth = 0;   // its depth in the input pass
+        int Depth() const {
+            const GuiBehaviour* b = behaviour.get();
+            return b ? b->guiDepth : 0;
+        }
+    };
+    static std::vector<Drawer> drawers;
+    drawers.clear();
+    const auto& all = Behaviours();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i]->isActiveAndEnabled()) drawers.push_back({Handle<GuiBehaviour>(all[i]), i});
     auto pass = [&](bool repaint) {
-        std::stable_sort(drawers.begin(), drawers.end(), [repaint](const Handle<GuiBehaviour>& a, const Handle<GuiBehaviour>& b) {
-            int da = a ? a->guiDepth : 0, db = b ? b->guiDepth : 0;
-            return repaint ? da > db : da < db;
-        });
+        if (repaint) {
+            std::sort(drawers.begin(), drawers.end(), [](const Drawer& a, const Drawer& b) {
+                const int da = a.Depth(), db = b.Depth();
+                if (da != db) return da > db;
+                return a.inputDepth != b.inputDepth ? a.inputDepth < b.inputDepth : a.created < b.created;
+            });
+        } else {
+            for (Drawer& d : drawers) d.inputDepth = d.Depth();
+            std::sort(drawers.begin(), drawers.end(), [](const Drawer& a, const Drawer& b) {
+                return a.inputDepth != b.inputDepth ? a.inputDepth < b.inputDepth : a.created < b.created;
+            });
+        }
         s.repaint = repaint;
         s.list = &list;
-        for (auto& h : drawers) {
+        for (auto& d : drawers) {
+            const Handle<GuiBehaviour>& h = d.behaviour;
             GuiBehaviour* b = h.get();
             if (!b || !b->isActiveAndEnabled()) continue;
             depth = b->guiDepth;
@@ -276,6 +298,7 @@ void Gui::RunFrame(DrawList& list) {
     pass(true);
     s.repaint = false;
     s.list = nullptr;
+    drawers.clear();  // no handle outlives the frame
 }
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/OrderedWorker.h"
 
 namespace engine {
 namespace {
@@ -119,6 +120,11 @@ void WorkerThreads::ReapFinished() {
 }
 
 void WorkerThreads::JoinAll() {
+    OrderedWorker::Finish();
+    JoinThreads();
+}
+
+void WorkerThreads::JoinThreads() {
     for (;;) {
         std::list<Worker> all;
         {

@@ -18,14 +18,17 @@ public:
 };
 
 // Worker threads that the engine tracks: each action runs on a new thread; finished threads are
-// joined at the next frame and all of them at shutdown. An action hands its result back itself
+// joined at the next frame and all of them at shutdown (with the OrderedWorker's jobs). An action hands its result back itself
 // (MainThreadQueue::Enqueue); when it throws instead, `onFailure` gets the error on the main
 // thread, so whoever waits for the result hears of the failure rather than waiting for ever.
 class WorkerThreads {
 public:
     static void Run(std::function<void()> action, std::function<void(const std::string& error)> onFailure = {});
     static void ReapFinished();
+    // Every thread started by Run, and every job of the OrderedWorker with its result handed over.
     static void JoinAll();
+    // Every thread started by Run only (what a frame on the manual clock waits for).
+    static void JoinThreads();
     static size_t Count();
 };
 

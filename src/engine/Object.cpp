@@ -53,25 +53,26 @@ public:
     // Calls step on each entry in order. One enabled during the pass takes its turn if it comes
     // later in creation order. Only an insertion, a compaction or a clear moves the entries (an
     // erase leaves a gap in place), and each is counted, so the pass walks the array by pointer
-    // and finds its place again by id only after one.
+    // and finds its place again by id only after one. The rare cases are marked so, which keeps
+    // the usual step to one taken branch besides the call.
     template <class Step>
     void Run(Step step) {
         uint64_t seen = changes_;
         const Entry* at = entries_.data();
         const Entry* end = at + entries_.size();
         while (at != end) {
-            const Entry e = *at;
-            if (e.c) {
-                step(e.c);
-                if (changes_ != seen) {
-                    seen = changes_;
-                    at = std::upper_bound(entries_.data(), entries_.data() + entries_.size(), e.id,
-                                          [](uint64_t id, const Entry& x) { return id < x.id; });
-                    end = entries_.data() + entries_.size();
-                    continue;
-                }
-            }
+            const uint64_t id = at->id;
+            Component* const c = at->c;
             ++at;
+            if (c == nullptr) [[unlikely]]
+                continue;
+            step(c);
+            if (changes_ != seen) [[unlikely]] {
+                seen = changes_;
+                at = std::upper_bound(entries_.data(), entries_.data() + entries_.size(), id,
+                                      [](uint64_t v, const Entry& x) { return v < x.id; });
+                end = entries_.data() + entries_.size();
+            }
         }
     }
 

@@ -373,13 +373,18 @@ template <class T>
 T* GameObject::GetComponent() const {
     using U = std::remove_cv_t<T>;
     detail::KinLookup isKin(detail::ClassIndexOf<U>(), &detail::IsKin<U>);
-    for (const Slot& slot : components_) {
-        Component* c = slot.get();
-        if (!isKin(slot.classIndex, c) || c->destroying_) continue;
+    const Slot* const end = components_.data() + components_.size();
+    // Components of other classes are passed by a loop of its own, one table read each, so its
+    // speed does not hang on how the compiler lays out the rarer cases below.
+    for (const Slot* s = components_.data();; ++s) {
+        const uint8_t* row = isKin.Row();
+        while (s != end && row[s->classIndex] == detail::kKinNo) ++s;
+        if (s == end) return nullptr;
+        Component* c = s->get();
+        if (!isKin(s->classIndex, c) || c->destroying_) continue;
         if constexpr (std::is_base_of_v<Component, U>) return static_cast<T*>(c);
         else return dynamic_cast<T*>(c);
     }
-    return nullptr;
 }
 
 template <class T>

@@ -26,7 +26,9 @@ engine::Handle<engine::ScreenOverlay> Filter(engine::GameObject* camera, const c
     return filter;
 }
 
-// The main camera where the default view stands, with its wobble, registered for the Main role.
+// The main camera where the default view stands, with its wobble, registered for the Main role,
+// and the boss mobs' camera for the Mob role: off until a boss's mob comes, and riding on the main
+// camera, so a tap through it finds what the player sees.
 void BuildCameras() {
     engine::GameObject* go = engine::GameObject::Create("MainCamera");
     go->tag = "MainCamera";
@@ -48,8 +50,11 @@ void BuildCameras() {
     // Switched on by the Alien pickaxe's effect and by the scene, off until then.
     go->AddComponent<RainEffect>()->set_enabled(false);
     go->AddComponent<UnderwaterCameraEffect>()->set_enabled(false);
+    auto* mobCamera = engine::GameObject::Create("MobCamera", go->transform())->AddComponent<engine::Camera>();
+    mobCamera->set_enabled(false);
     CameraController::Create(engine::GameObject::Create("CameraController"),
-                             {{.CameraTypeAssigned = CameraController::CameraType::Main, .CameraInstance = camera}});
+                             {{.CameraTypeAssigned = CameraController::CameraType::Main, .CameraInstance = camera},
+                              {.CameraTypeAssigned = CameraController::CameraType::Mob, .CameraInstance = mobCamera}});
 }
 
 // The cameras, the scene's light (one that casts shadows and one that does not, chosen by the

@@ -20,6 +20,8 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/OrderedWorker.h"
+#include "engine/Time.h"
 #include "engine/text/Format.h"
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
@@ -166,25 +168,15 @@ std::vector<MobileSaveSystem::FileEntry> MobileSaveSystem::ListNewestFirst(const
 
 namespace {
 
-// The error, or empty once the file is written.
+// The error, or empty once the file is written. The caller reports a failure.
 std::string SaveToDisk(const EncryptPrefs& record, const std::string& folder, engine::DateTime now) {
     std::string error;
     const auto xml = record.ToXml(&error);
-    if (!xml) {
-        ReportSaveFailure("the record cannot be written: " + error);
-        return "the record cannot be written: " + error;
-    }
+    if (!xml) return "the record cannot be written: " + error;
     const std::string path = (fs::path(folder) / MobileSaveSystem::SaveFileName(now)).string();
     // A save carries the account's ids, which log in to it: readable by the player alone.
     if (engine::AtomicFile::Write(path, *xml, &error, engine::AtomicFile::Access::OwnerOnly)) return {};
-    ReportSaveFailure(error);
     return error.empty() ? "the file could not be written" : error;
-}
-
-// From the worker: the outcome is told on the main thread.
-void TellOutcome(const SaveSystem::SaveDone& done, std::string error) {
-    if (!done) return;
-    engine::MainThreadQueue::Enqueue([done, error = std::move(error)] { done({error.empty(), error}); });
 }
 
 } // namespace
@@ -193,7 +185,7 @@ void TellOutcome(const SaveSystem::SaveDone& done, std::string error) {
 
 namespace {
 
-void BackgroundDelete(const std::vector<std::string>& paths) {
+void DeleteOldSaves(const std::vector<std::string>& paths) {
     for (const auto& path : paths) {
         std::error_code ec;
         // A file that cannot go stays where it is; the next prune tries again.
@@ -228,7 +220,7 @@ void PurgeOldSaves(const std::string& folder, engine::DateTime now, bool loadSuc
     const auto copies = MobileSaveSystem::ListNewestFirst(folder, &MobileSaveSystem::IsRecoveryCopyName);
     if (copies.size() >= static_cast<size_t>(MobileSaveSystem::kPruneFrom))
         for (size_t i = MobileSaveSystem::kKeep; i < copies.size(); ++i) marked.push_back(copies[i].path);
-    if (!marked.empty()) ThreadController::QueueThread([marked] { BackgroundDelete(marked); });
+    DeleteOldSaves(marked);
 }
 
 } // namespace
@@ -245,16 +237,23 @@ void MobileSaveSystem::Save(const std::string& path, bool isClosing, const SaveS
         ReportSaveFailure("the game's state lacks a list its digest needs");
         return refuse("the game's state lacks a list its digest needs");
     }
-    ThreadController::QueueThread([record, path, now, done] { TellOutcome(done, SaveToDisk(*record, path, now)); },
-                                  [done](const std::string& error) {
-                                      ReportSaveFailure(error);
-                                      if (done) done({false, error});
-                                  });
-    if (!isClosing) {
-        const std::string folder = GameData::StoragePath;
-        const bool loaded = GameData::loadSucceeded;
-        ThreadController::QueueThread([folder, now, loaded] { PurgeOldSaves(folder, now, loaded); });
-    }
+    // One writer for every save, in the order asked, so the newest file on disk is always the
+    // newest state (a load trusts it); the prune after the write counts the new file among the five.
+    const std::string folder = GameData::StoragePath;
+    const bool loaded = GameData::loadSucceeded;
+    engine::OrderedWorker::Run(
+        [record, path, now, done, isClosing, folder, loaded]() -> std::function<void()> {
+            std::string error = SaveToDisk(*record, path, now);
+            if (!isClosing) PurgeOldSaves(folder, now, loaded);
+            return [done, error = std::move(error)] {
+                if (!error.empty()) ReportSaveFailure(error);
+                if (done) done({error.empty(), error});
+            };
+        },
+        [done](const std::string& error) {
+            ReportSaveFailure(error);
+            if (done) done({false, error});
+        });
 }
 
 // ---- Loading ----
@@ -398,6 +397,9 @@ void LoadFromDisk(const LoadJob& job) {
 } // namespace
 
 void MobileSaveSystem::Load() {
+    // Every save asked in an earlier frame is on disk, as when each frame waited for the writes;
+    // one asked in this very frame (a reset's fresh save) may still be on its way.
+    engine::OrderedWorker::WaitForJobs(engine::Time::frameCount);
     const LoadJob job{GameData::StoragePath, engine::Clock::UtcNow(), GameData::loadSucceeded,
                       RecordsController::GetIntRecord(Record::IAPsPurchasedValid)};
     ThreadController::QueueThread([job] { LoadFromDisk(job); },
@@ -419,6 +421,7 @@ void MobileSaveSystem::ResetForTests() {
 }
 
 void MobileSaveSystem::ResetGame() {
+    engine::OrderedWorker::WaitForJobs();  // no save asked before the reset appears after it
     for (const auto& f : ListNewestFirst(engine::Application::PersistentDataPath(), &IsSaveFileName)) {
         std::error_code ec;
         if (!fs::remove(f.path, ec) && ec) engine::Debug::LogError("Could not delete " + f.path + ": " + ec.message());

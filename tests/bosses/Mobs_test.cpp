@@ -18,6 +18,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "events/EventController.h"
+#include "fx/CameraController.h"
 #include "progression/RecordsController.h"
 #include "state/GameData.h"
 #include "state/StatController.h"
@@ -264,6 +265,31 @@ TEST_F(MobsTest, ACreepTakesOneHitPerPressInWavesAndDiesOnTheLast) {
     EXPECT_EQ(RecordsController::GetIntRecord(Record::MobCreepWins), wins + 1);
     EXPECT_GE(GameData::GetBlockCount(BlockIndex::Gunpowder) - powder, 2);
     EXPECT_FALSE(MobControllerNew::IsMobActive());
+}
+
+TEST_F(MobsTest, ABossMobIsSeenThroughTheMobCameraWhichAFieldMobTurnsOff) {
+    Camera* mobCamera = CameraController::GetCameraOfType(CameraController::CameraType::Mob);
+    ASSERT_NE(mobCamera, nullptr) << "the main scene has a camera for the mob role";
+    EXPECT_FALSE(mobCamera->enabled());
+    GameObject::Find("PickaxePowerGUI")->SetActive(false);  // its button stands where mobs wait
+    struct Case {
+        MobType kind;
+        bool mobCameraOn;
+    };
+    for (const Case& c : {Case{MobType::CreepQPIDMatch1, true}, Case{MobType::Creep, false}}) {
+        SCOPED_TRACE(EnumName(c.kind));
+        MobGameObject* mob = Bring(c.kind);
+        ASSERT_NE(mob, nullptr);
+        EXPECT_EQ(mobCamera->enabled(), c.mobCameraOn);
+        EXPECT_EQ(mob->raycastCameraToUse.get(),
+                  c.mobCameraOn ? mobCamera : CameraController::GetCameraOfType(CameraController::CameraType::Main));
+        const int32_t health = mob->CurrentTapHealth;
+        Press(mob);
+        EXPECT_EQ(mob->CurrentTapHealth, health - 1) << "a press where the player sees it hits";
+        MobControllerNew::ClearAllMobs();
+        Frames(1);
+    }
+    EXPECT_FALSE(Debug::Contains("No camera registered"));
 }
 
 TEST_F(MobsTest, AnUntappedMobEscapesWithNothingButItsEvent) {

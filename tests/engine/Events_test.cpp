@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "engine/Delegate.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/OrderedWorker.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -98,6 +100,48 @@ TEST_F(QueueTest, WorkerResultsComeBackOnTheMainThreadInOrder) {
     EXPECT_TRUE(onMain);
     MainThreadQueue::SetAccepting(false);
     EXPECT_FALSE(MainThreadQueue::Enqueue([] {}));
+}
+
+TEST_F(QueueTest, OrderedJobsRunOneAtATimeInOrderAndLandInTheirOwnFrameOnTheManualClock) {
+    std::mutex mutex;
+    std::vector<int> ran, landed;
+    std::atomic<int> running{0};
+    std::atomic<bool> overlapped{false};
+    std::vector<std::string> failures;
+    auto job = [&](int i) {
+        return [&, i]() -> std::function<void()> {
+            if (running.fetch_add(1) != 0) overlapped = true;
+            {
+                std::lock_guard lock(mutex);
+                ran.push_back(i);
+            }
+            running.fetch_sub(1);
+            if (i == 2) throw std::runtime_error("disk full");
+            return [&landed, i] { landed.push_back(i); };
+        };
+    };
+    auto failed = [&failures](const std::string& error) { failures.push_back(error); };
+    for (int i = 0; i < 3; ++i) OrderedWorker::Run(job(i), failed);
+    Frames(1);
+    OrderedWorker::Run(job(3), failed);  // a frame later: it lands a frame later
+    Frames(OrderedWorker::kFramesOnManualClock - 2);
+    EXPECT_TRUE(landed.empty()) << "finished or not, nothing lands before its frame";
+    Frames(1);
+    EXPECT_EQ(landed, (std::vector<int>{0, 1}));
+    EXPECT_EQ(failures, std::vector<std::string>{"disk full"});
+    Frames(1);
+    EXPECT_EQ(landed, (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_FALSE(overlapped);
+
+    // Joining every worker hands every result over, to land in the next frame.
+    landed.clear();
+    OrderedWorker::Run(job(4), failed);
+    WorkerThreads::JoinAll();
+    EXPECT_EQ(OrderedWorker::Pending(), 0u);
+    EXPECT_TRUE(landed.empty());
+    Frames(1);
+    EXPECT_EQ(landed, std::vector<int>{4});
 }
 
 TEST_F(QueueTest, AWorkerThatThrowsStillReportsOnTheMainThread) {

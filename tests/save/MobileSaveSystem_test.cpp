@@ -135,6 +135,34 @@ TEST_F(MobileSaveSystemTest, SavesWriteANewWholeFileOnlyAfterALoad) {
     EXPECT_EQ(Names().size(), 2u);  // a new file each time
 }
 
+TEST_F(MobileSaveSystemTest, SavesAskedOneAfterAnotherReachTheDiskInThatOrder) {
+    // A load trusts the newest file by write time, so a later save must never be overtaken.
+    GameData::loadSucceeded = true;
+    for (int i = 1; i <= 8; ++i) {
+        GameData::currentPicks = i;
+        engine::Clock::Advance(1);
+        SaveSystem::Save(dataDir, true);
+    }
+    Settle();
+    const auto files = MobileSaveSystem::ListNewestFirst(dataDir, &MobileSaveSystem::IsSaveFileName);
+    ASSERT_EQ(files.size(), 8u);
+    // Newest by write time first (ties by name): each save's own time, latest first.
+    for (size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(fs::path(files[i].path).filename().string(),
+                  MobileSaveSystem::SaveFileName(now.AddSeconds(8.0 - static_cast<double>(i))));
+    auto newest = EncryptPrefs::LoadSingleFileFromDisk(files.front().path);
+    ASSERT_TRUE(newest.has_value());
+    EXPECT_EQ(newest->currentPicks, 8);
+
+    // A reset right after a save leaves nothing of it behind.
+    engine::Clock::Advance(1);
+    SaveSystem::Save(dataDir, true);
+    SaveSystem::ResetGame();
+    EXPECT_TRUE(Names().empty());
+    Settle();
+    EXPECT_TRUE(Names().empty());
+}
+
 TEST_F(MobileSaveSystemTest, SavesAndTheSettingsAreReadableByThePlayerAlone) {
     // A save carries the account's custom id, a login; the settings hold the digest's texts.
     GameData::loadSucceeded = true;
