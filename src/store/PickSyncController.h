@@ -4,6 +4,7 @@
 // the gear tables in force.
 #include <cstdint>
 
+#include "core/StandInCalls.h"
 #include "engine/DateTime.h"
 #include "mining/Biomes.h"
 
@@ -23,6 +24,12 @@ public:
     // The reference picks per second of a biome: every gear item at the biome's reference level
     // plus every biome item up to that biome at level 1.
     static double TotalAccumulatedPPSForBiome(Biomes biome);
+    // The picks one block of the sink costs (stand-in: the sink holds no chest progress yet, so
+    // what it is multiplied by is always 0).
+    static double GetBlockCost() {
+        TW_STAND_IN("PickSyncController.GetBlockCost");
+        return 1.0;
+    }
     // A new game's sink: the balance's blocks, no refills used, no picks held.
     static void Reset();
     static void ResetForTests() {

@@ -1,15 +1,27 @@
 #include "tutorials/FTETutorialBase.h"
 
+#include <string>
+
+#include "chests/ChestController.h"
+#include "chests/ChestSize.h"
 #include "core/GameLogic.h"
 #include "engine/Application.h"
+#include "engine/Resources.h"
 #include "engine/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "mining/BiomeController.h"
 #include "mining/BlockLevelManager.h"
+#include "progression/PrestigeController.h"
 #include "state/GameData.h"
-#include "ui/UIHUDController.h"
 #include "tutorials/TutorialController.h"
+#include "tutorials/UIFTEFinger.h"
+#include "tutorials/UITutorialManager.h"
+#include "ui/GUIextensions.h"
+#include "ui/UIHUDController.h"
+#include "ui/UIScreenManager.h"
 #include "ui/UIUtility.h"
+#include "ui/widgets/UITabbedWindow.h"
 
 using namespace engine;
 
@@ -48,6 +60,63 @@ Vector2 FTETutorialBase::ScreenToAnchored(Vector2 screenTopLeft, const RectTrans
     const Vector2 local{scale.x != 0 ? (screenTopLeft.x - origin.x) / scale.x : 0.0f,
                         scale.y != 0 ? (sy - origin.y) / scale.y : 0.0f};
     return rect.anchoredPosition + local;
+}
+
+bool FTETutorialBase::Show(const char* templateName, bool force) {
+    UITutorialManager* manager = UITutorialManager::Instance();
+    return manager && manager->ShowTutorial(templateName, force);
+}
+
+void FTETutorialBase::RegisterTemplate(const char* templateName, GameObject* (*build)(Transform*)) {
+    Resources::RegisterTemplate(std::string(UITutorialManager::kTemplateFolder) + templateName, build);
+}
+
+GameObject* FTETutorialBase::CurrentTutorialObject() { return UITutorialManager::CurrentTutorial(); }
+
+UIScreenManager* FTETutorialBase::Screens() { return UIScreenManager::Instance.get(); }
+
+UITabbedWindow* FTETutorialBase::ShowScreenOnTab(const std::string& screen, int32_t tab) {
+    UIScreenManager* screens = Screens();
+    if (!screens) return nullptr;
+    screens->Show(screen);
+    UIScreenManager::UIScreen* shown = screens->LoadedScreen(screen);
+    auto* tabs = shown ? shown->GetComponent<UITabbedWindow>() : nullptr;
+    if (tabs) tabs->ShowTabIndex(tab);
+    return tabs;
+}
+
+GameObject* FTETutorialBase::TabPanel(const std::string& screen, int32_t tab) {
+    UIScreenManager* screens = Screens();
+    UIScreenManager::UIScreen* loaded = screens ? screens->LoadedScreen(screen) : nullptr;
+    auto* tabs = loaded ? loaded->GetComponent<UITabbedWindow>() : nullptr;
+    if (!tabs || tab < 0 || tab >= tabs->TabCount()) return nullptr;
+    return tabs->tabChildren[static_cast<size_t>(tab)].get();
+}
+
+void FTETutorialBase::HideBehindScreens(CanvasGroup* rootCG) {
+    UIScreenManager* screens = Screens();
+    if (!rootCG || !screens) return;
+    const float alpha = screens->HasActiveNonRootScreen() ? 0.0f : 1.0f;
+    if (rootCG->alpha != alpha) rootCG->alpha = alpha;
+}
+
+void FTETutorialBase::PointFinger(UIFTEFinger* finger, const RectTransform* target, FingerAnimation animation) {
+    if (!finger || !target || !finger->RootTransform) return;
+    finger->ActivateWithAnimation(BrelvoxNew::UIUtility::SwitchToRectTransform(*target, *finger->RootTransform), animation);
+}
+
+void FTETutorialBase::HideFinger(UIFTEFinger* finger) {
+    if (finger) finger->gameObject()->SetActive(false);
+}
+
+bool FTETutorialBase::Landscape() { return GUIextensions::IsLandscape; }
+
+int32_t FTETutorialBase::TopBiomeIndex() { return static_cast<int32_t>(BiomeController::TopBiomeUnlocked()); }
+
+bool FTETutorialBase::Prestiged() { return PrestigeController::Level > 0; }
+
+void FTETutorialBase::OpenTutorialChest() {
+    if (ChestController* chests = ChestController::instance()) chests->StartChestOpen(ChestSize::tutorial, false, false);
 }
 
 void FTETutorialBase::ActionAfterDelay(std::function<void()> action, float seconds) {

@@ -16,13 +16,23 @@
 namespace engine {
 class CanvasGroup;
 class RectTransform;
+class Transform;
 } // namespace engine
+class UIFTEFinger;
 class UIHUDController;
+class UIScreenManager;
+class UITabbedWindow;
+enum class FingerAnimation : int32_t;
 
 class FTETutorialBase : public engine::Component {
 public:
     // The template's full-screen tap area.
     virtual void ScreenClick() {}
+    // Whether its overlay catches taps now; when it does not, taps reach the mining field.
+    virtual bool TakesTaps() const { return true; }
+    // The tutorial goes on once the player has closed the menus open now (a headless run's player
+    // closes them).
+    virtual bool WaitsForTheMenusToClose() const { return false; }
     // Destroys the tutorial's object.
     virtual void KillTutorial();
     // Each broken block of the mining field, while the tutorial watches them.
@@ -45,6 +55,43 @@ public:
                                    float fy);
     // A point of the screen (pixels, top-left origin) as the rectangle's anchored position.
     static engine::Vector2 ScreenToAnchored(engine::Vector2 screenTopLeft, const engine::RectTransform& rect);
+    // Shows the template of that name on the tutorial layer; false without a layer, or when
+    // another tutorial is shown and the show is not forced.
+    static bool Show(const char* templateName, bool force);
+    // The tutorial of that class shown on the layer now, or none.
+    template <class T>
+    static T* ShownAs() {
+        engine::GameObject* shown = CurrentTutorialObject();
+        return shown ? shown->GetComponent<T>() : nullptr;
+    }
+    static engine::GameObject* CurrentTutorialObject();
+    // Registers a tutorial's template under the tutorial layer's folder.
+    static void RegisterTemplate(const char* templateName, engine::GameObject* (*build)(engine::Transform*));
+
+    static UIScreenManager* Screens();
+    // Shows the screen and, when it is a tabbed screen, the tab; the tabbed window or none.
+    static UITabbedWindow* ShowScreenOnTab(const std::string& screen, int32_t tab);
+    // The tab panel at that index of a loaded tabbed screen, or none.
+    static engine::GameObject* TabPanel(const std::string& screen, int32_t tab);
+    template <class T>
+    static T* TabComponent(const std::string& screen, int32_t tab) {
+        engine::GameObject* panel = TabPanel(screen, tab);
+        return panel ? panel->GetComponentInChildren<T>(true) : nullptr;
+    }
+    // The overlay hides behind an open menu or popup and comes back when only the root is left.
+    static void HideBehindScreens(engine::CanvasGroup* rootCG);
+
+    // The finger slides or fades in on the target (converted into the finger's own space).
+    static void PointFinger(UIFTEFinger* finger, const engine::RectTransform* target, FingerAnimation animation);
+    static void HideFinger(UIFTEFinger* finger);
+
+    static bool Landscape();
+    // The unlock chain's top biome by number (0 for the first biome), and whether the player prestiged.
+    static int32_t TopBiomeIndex();
+    static bool Prestiged();
+    // Opens a tutorial chest at once (the opening scene shows what it gives).
+    static void OpenTutorialChest();
+
     // Creates the next tutorial of the order after that many seconds (at once for none) through
     // the game root, so that it comes after this tutorial is gone.
     static void HandOver(TutorialType next, float seconds);

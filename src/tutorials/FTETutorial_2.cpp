@@ -35,22 +35,9 @@ using Bits = UIHUDController::MenuButtonDisabledState;
 namespace {
 constexpr float kPointerShare = 0.9f;  // of the pointer's size, right and up from the target
 constexpr float kHandOverSeconds = 1.0f;
-
-UITabbedWindow* ShowStoreOnTab0() {
-    UIScreenManager* screens = UIScreenManager::Instance.get();
-    if (!screens) return nullptr;
-    screens->Show(ScreenNames::StoreScreen);
-    UIScreenManager::UIScreen* store = screens->LoadedScreen(ScreenNames::StoreScreen);
-    auto* tabs = store ? store->GetComponent<UITabbedWindow>() : nullptr;
-    if (tabs) tabs->ShowTabIndex(0);
-    return tabs;
-}
 } // namespace
 
-bool FTETutorial_2::CreateTutorial(bool force) {
-    UITutorialManager* manager = UITutorialManager::Instance();
-    return manager && manager->ShowTutorial(kTemplateName, force);
-}
+bool FTETutorial_2::CreateTutorial(bool force) { return Show(kTemplateName, force); }
 
 // ---- frame steps ----
 
@@ -142,7 +129,7 @@ void FTETutorial_2::ScreenClick() {
     case TutState::OpenMenu:
         state = TutState::Wait;
         AlphaTweenCanvas(ActionFinger.get(), 0, 0.5f, actionFingerTween);
-        ShowStoreOnTab0();
+        ShowScreenOnTab(ScreenNames::StoreScreen, 0);
         ActionAfterDelay([this] { PointAtBoots(); }, 0.1f);
         break;
     case TutState::BuyBoots:
@@ -164,11 +151,7 @@ void FTETutorial_2::ScreenClick() {
 }
 
 void FTETutorial_2::PointAtBoots() {
-    UIScreenManager* screens = UIScreenManager::Instance.get();
-    UIScreenManager::UIScreen* store = screens ? screens->LoadedScreen(ScreenNames::StoreScreen) : nullptr;
-    auto* tabs = store ? store->GetComponent<UITabbedWindow>() : nullptr;
-    GameObject* first = tabs && !tabs->tabChildren.empty() ? tabs->tabChildren.front().get() : nullptr;
-    UIGearStoreTab* gear = first ? first->GetComponentInChildren<UIGearStoreTab>(true) : nullptr;
+    UIGearStoreTab* gear = TabComponent<UIGearStoreTab>(ScreenNames::StoreScreen, 0);
     bootsBuy = gear ? gear->FetchBootsBuyButton() : nullptr;
     if (!bootsBuy) {
         state = TutState::ExitMenu;
@@ -233,6 +216,4 @@ GameObject* FTETutorial_2::Build(Transform* parent) {
     return root;
 }
 
-void FTETutorial_2::RegisterTemplate() {
-    Resources::RegisterTemplate(std::string(UITutorialManager::kTemplateFolder) + kTemplateName, Build);
-}
+void FTETutorial_2::RegisterTemplate() { FTETutorialBase::RegisterTemplate(kTemplateName, Build); }

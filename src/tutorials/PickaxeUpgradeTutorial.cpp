@@ -25,10 +25,7 @@ constexpr Vector2 kAtInventoryButton{0.9f, 0.9f};
 constexpr Vector2 kAtUpgradeButton{0.2f, 0.8f};
 } // namespace
 
-bool PickaxeUpgradeTutorial::CreateTutorial(bool force) {
-    UITutorialManager* manager = UITutorialManager::Instance();
-    return manager && manager->ShowTutorial(kTemplateName, force);
-}
+bool PickaxeUpgradeTutorial::CreateTutorial(bool force) { return Show(kTemplateName, force); }
 
 void PickaxeUpgradeTutorial::Update() {
     if (state != TutState::Init) return;
@@ -49,11 +46,7 @@ void PickaxeUpgradeTutorial::ScreenClick() {
     case TutState::OpenMenu:
         state = TutState::Wait;
         AlphaTweenCanvas(ActionFinger.get(), 0, 0.5f, actionFingerTween);
-        if (UIScreenManager* screens = UIScreenManager::Instance.get()) {
-            screens->Show(ScreenNames::InventoryMenu);
-            if (UIScreenManager::UIScreen* inventory = screens->LoadedScreen(ScreenNames::InventoryMenu))
-                if (auto* tabs = inventory->GetComponent<UITabbedWindow>()) tabs->ShowTabIndex(kPickaxeTabIndex);
-        }
+        ShowScreenOnTab(ScreenNames::InventoryMenu, kPickaxeTabIndex);
         ActionAfterDelay([this] { PointAtUpgrade(); }, 1);
         break;
     case TutState::UpgradePick:
@@ -69,11 +62,7 @@ void PickaxeUpgradeTutorial::ScreenClick() {
 }
 
 void PickaxeUpgradeTutorial::PointAtUpgrade() {
-    UIScreenManager* screens = UIScreenManager::Instance.get();
-    UIScreenManager::UIScreen* inventory = screens ? screens->LoadedScreen(ScreenNames::InventoryMenu) : nullptr;
-    auto* tabs = inventory ? inventory->GetComponent<UITabbedWindow>() : nullptr;
-    GameObject* tab = tabs && tabs->TabCount() > kPickaxeTabIndex ? tabs->tabChildren[kPickaxeTabIndex].get() : nullptr;
-    if (auto* pickaxes = tab ? tab->GetComponentInChildren<UIPickaxeInventoryTab>(true) : nullptr) {
+    if (auto* pickaxes = TabComponent<UIPickaxeInventoryTab>(ScreenNames::InventoryMenu, kPickaxeTabIndex)) {
         pickUpgradeButton = pickaxes->upgradeButtonBlocks;
         if (pickUpgradeButton && ActionFingerLoc)
             ActionFingerLoc->anchoredPosition =
@@ -104,6 +93,4 @@ GameObject* PickaxeUpgradeTutorial::Build(Transform* parent) {
     return root;
 }
 
-void PickaxeUpgradeTutorial::RegisterTemplate() {
-    Resources::RegisterTemplate(std::string(UITutorialManager::kTemplateFolder) + kTemplateName, Build);
-}
+void PickaxeUpgradeTutorial::RegisterTemplate() { FTETutorialBase::RegisterTemplate(kTemplateName, Build); }

@@ -6,7 +6,13 @@
 #include "progression/PrestigeController.h"
 #include "state/GameData.h"
 #include "tutorials/FTETutorial_1.h"
+#include "tutorials/FTETutorial_10.h"
+#include "tutorials/FTETutorial_11.h"
 #include "tutorials/FTETutorial_2.h"
+#include "tutorials/FTETutorial_3.h"
+#include "tutorials/FTETutorial_5.h"
+#include "tutorials/FTETutorial_6.h"
+#include "tutorials/FTETutorial_7.h"
 
 engine::SingleInstance<TutorialController> TutorialController::_instance;
 
@@ -26,6 +32,12 @@ struct Creator {
 constexpr Creator kCreators[] = {
     {TutorialType::FTE1_swing, [] { FTETutorial_1::CreateTutorial(); }},
     {TutorialType::FTE2_buy, [] { FTETutorial_2::CreateTutorial(true); }},
+    {TutorialType::FTE11_fire, [] { FTETutorial_11::CreateTutorial(true); }},
+    {TutorialType::FTE5_ability, [] { FTETutorial_5::CreateTutorial(true); }},
+    {TutorialType::FTE10_boss, [] { FTETutorial_10::CreateTutorial(true); }},
+    {TutorialType::FTE6_pickstore, [] { FTETutorial_6::CreateTutorial(true); }},
+    {TutorialType::FTE7_cheststore, [] { FTETutorial_7::CreateTutorial(true); }},
+    {TutorialType::FTE3_skill, [] { FTETutorial_3::CreateTutorial(true); }},
 };
 
 bool PastTheFirstBiome() {
@@ -56,8 +68,12 @@ bool TutorialController::IsTutorialEnabled(TutorialType tutorial) {
         TW_STAND_IN("TutorialController.IsTutorialEnabled", engine::EnumName(tutorial));
         return pendingForTests.contains(tutorial);
     }
+    return !SavedAsComplete(tutorial);
+}
+
+bool TutorialController::SavedAsComplete(TutorialType tutorial) {
     const auto i = static_cast<size_t>(engine::EnumIndexOf(tutorial));
-    return i >= GameData::tutorialsCompleted.size() || !GameData::tutorialsCompleted[i];
+    return i < GameData::tutorialsCompleted.size() && GameData::tutorialsCompleted[i];
 }
 
 void TutorialController::MarkTutorialComplete(TutorialType tutorial) {

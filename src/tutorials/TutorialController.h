@@ -59,6 +59,8 @@ public:
     // The furnace opens once a biome past the first is unlocked or after a prestige.
     static bool FurnaceEnabled();
 
+    // The saved flag itself, whether or not the tutorial's code is built.
+    static bool SavedAsComplete(TutorialType tutorial);
     // Whether the tutorial's own code is built (its flag is read and CreateTutorial shows it).
     static bool HasTutorialCode(TutorialType tutorial);
 

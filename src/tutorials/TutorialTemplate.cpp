@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tutorials/TutorialArt.h"
+#include "tutorials/UIFTEFinger.h"
 #include "ui/ScreenTemplates.h"
 
 using namespace engine;
@@ -85,6 +86,12 @@ void Press(RectTransform& hand, Vector2 at, float press, float alpha) {
     const float scale = 1 - 0.08f * press;
     hand.localScale = {scale, scale, 1};
     if (auto* image = hand.gameObject()->GetComponent<Image>()) image->color.a = alpha;
+}
+
+UIFTEFinger* SharedFinger(Transform* parent) {
+    auto* finger = UIFTEFinger::Build(parent)->GetComponent<UIFTEFinger>();
+    finger->gameObject()->SetActive(false);
+    return finger;
 }
 
 Pointer ActionPointer(Transform* parent) {

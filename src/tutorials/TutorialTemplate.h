@@ -17,6 +17,8 @@ class RectTransform;
 class Transform;
 } // namespace engine
 
+class UIFTEFinger;
+
 namespace tutorial_template {
 
 engine::GameObject* Root(engine::Transform* parent, const std::string& name);
@@ -37,6 +39,9 @@ struct FingerGroup {
 FingerGroup Finger(engine::Transform* parent, const std::string& name);
 // The hand at a point, pressed down by a share (0..1) and at an alpha.
 void Press(engine::RectTransform& hand, engine::Vector2 at, float press, float alpha);
+
+// The shared pointing finger, hidden until it is first pointed.
+UIFTEFinger* SharedFinger(engine::Transform* parent);
 
 // The tutorial's own pointing hand: the rectangle moved onto the target, its hidden canvas group,
 // and the player that loops its tap ("FTE2_2ActionFingerTapLoop").

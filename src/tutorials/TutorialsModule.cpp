@@ -4,7 +4,13 @@
 #include "core/GameModule.h"
 #include "engine/Object.h"
 #include "tutorials/FTETutorial_1.h"
+#include "tutorials/FTETutorial_10.h"
+#include "tutorials/FTETutorial_11.h"
 #include "tutorials/FTETutorial_2.h"
+#include "tutorials/FTETutorial_3.h"
+#include "tutorials/FTETutorial_5.h"
+#include "tutorials/FTETutorial_6.h"
+#include "tutorials/FTETutorial_7.h"
 #include "tutorials/PickaxeUpgradeTutorial.h"
 #include "tutorials/TutorialArt.h"
 #include "tutorials/TutorialController.h"
@@ -17,6 +23,12 @@ void RegisterResources() {
     UIFTEFinger::RegisterTemplate();
     FTETutorial_1::RegisterTemplate();
     FTETutorial_2::RegisterTemplate();
+    FTETutorial_11::RegisterTemplate();
+    FTETutorial_5::RegisterTemplate();
+    FTETutorial_10::RegisterTemplate();
+    FTETutorial_6::RegisterTemplate();
+    FTETutorial_7::RegisterTemplate();
+    FTETutorial_3::RegisterTemplate();
     PickaxeUpgradeTutorial::RegisterTemplate();
 }
 

@@ -24,6 +24,7 @@
 #include "events/EventController.h"
 #include "mining/BlockLevelManager.h"
 #include "pickaxes/UIPickaxeFeatureChest.h"
+#include "tutorials/FTETutorial_7.h"
 #include "tutorials/TutorialController.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
@@ -64,7 +65,7 @@ void UIChestStoreTab::Deactivate() {
     UISubcanvas::Deactivate();
     if (UIChestController* holder = chestHolder.get()) holder->Deactivate();
     if (UIPickaxeFeatureChest* row = featurePickaxeChestRow.get()) row->ChestMenuHide();
-    // (The chest-store tutorial, once built, hears here that the chest menu closed.)
+    if (FTETutorial_7* tutorial = FTETutorial_7::Shown()) tutorial->OnCloseChestMenu();
     ListenToBreaks(false);
 }
 
@@ -76,8 +77,8 @@ void UIChestStoreTab::OnDestroy() {
 
 Routine UIChestStoreTab::TutorialHook() {
     co_await WaitForSeconds{0.5f};
-    // The chest-store tutorial points at the free chest from here once it is built; until then no
-    // tutorial object exists to be told.
+    if (FTETutorial_7* tutorial = FTETutorial_7::Shown())
+        tutorial->OnOpenChestMenu(freeChestWidget ? RectOf(freeChestWidget->gameObject()) : nullptr);
 }
 
 // ---- refresh ----

@@ -1,0 +1,221 @@
+#include "tutorials/FTETutorial_10.h"
+
+#include <algorithm>
+
+#include "bosses/BossControllerNew.h"
+#include "chests/ui/UIChestDiscover.h"
+#include "core/GameLogic.h"
+#include "core/SceneController.h"
+#include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "services/Analytics.h"
+#include "tutorials/TutorialController.h"
+#include "tutorials/TutorialTemplate.h"
+#include "tutorials/UIFTEFinger.h"
+#include "tutorials/UITutorialManager.h"
+#include "ui/UIScreenManager.h"
+#include "ui/widgets/UIBarFill.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kTextFade = 0.8f, kTextSeconds = 5.0f;
+constexpr float kReadyAfterTap = 0.5f;
+constexpr float kCompleteAfterBoss = 5.0f, kHandOverSeconds = 10.0f;
+} // namespace
+
+UIChestDiscover* FTETutorial_10::Panel() { return UIChestDiscover::GetInstance(Landscape()); }
+
+bool FTETutorial_10::TakesTaps() const {
+    const UIFTEFinger* f = finger.get();
+    return f && f->ClickBlockerRoot && f->ClickBlockerRoot->activeInHierarchy();
+}
+
+bool FTETutorial_10::Guarded() const { return Time::time - m_tinyDelay <= kTapGuardSeconds; }
+
+void FTETutorial_10::ClickBlocker(bool up) {
+    UIFTEFinger* f = finger.get();
+    if (!f) return;
+    if (up) f->SetupClickBlocker(Action(this, &FTETutorial_10::ScreenClick));
+    else f->DisableClickBlocker();
+}
+
+// ---- frame steps ----
+
+void FTETutorial_10::Update() {
+    if (!SceneController::IsMainScene()) return;
+    switch (state) {
+    case TutState::Init: {
+        if (!TutorialController::IsTutorialEnabled(TutorialType::FTE10_boss)) {
+            state = TutState::Wait;
+            KillTutorial();
+            return;
+        }
+        if (!TextCG) return;
+        AlphaTweenCanvas(TextCG.get(), 1, kTextFade);
+        Handle<CanvasGroup> text = TextCG;
+        if (GameLogic* root = GameLogic::Instance())
+            root->StartCoroutineWithDelay(
+                [text] {
+                    if (text) AlphaTweenCanvas(text.get(), 0, kTextFade);
+                },
+                kTextSeconds);
+        UIChestDiscover::EnableChestDiscovery();
+        BossControllerNew::Reset();
+        state = TutState::Wait;
+        AdvanceAfterDelay(state, TutState::WaitForDiscTab, 1, std::optional<TutState>());
+        break;
+    }
+    case TutState::WaitForDiscTab:
+        WaitForDiscTab();
+        break;
+    default:
+        break;
+    }
+}
+
+void FTETutorial_10::WaitForDiscTab() {
+    if (UIChestDiscover* panel = Panel()) {
+        if (panel->m_shown) {
+            ClickBlocker(false);
+            HideFinger(finger.get());
+            state = TutState::WaitForBoss;
+        } else {
+            PointAtOpenArrow(*panel);
+        }
+        if (auto* canvas = panel->GetComponent<Canvas>()) canvas->set_enabled(true);
+    } else {
+        ClickBlocker(true);
+        state = TutState::WaitForTap;
+    }
+    m_tinyDelay = Time::time;
+    const Action ready(&FTETutorial_10::OnBossReadyWrapper);
+    BossControllerNew::OnBossReady.Remove(ready);
+    BossControllerNew::OnBossReady.Add(ready);
+    const Delegate<void(BossType, bool)> complete(&FTETutorial_10::OnBossCompleteWrapper);
+    BossControllerNew::OnBossCompleted.Remove(complete);
+    BossControllerNew::OnBossCompleted.Add(complete);
+}
+
+void FTETutorial_10::PointAtOpenArrow(UIChestDiscover& panel) {
+    if (panel.spinArrow) PointFinger(finger.get(), RectOf(panel.spinArrow.get()), FingerAnimation::FadeIn);
+    ClickBlocker(true);
+    state = TutState::WaitForTap;
+}
+
+void FTETutorial_10::PointAtBossBar(UIChestDiscover& panel) {
+    PointFinger(finger.get(), RectOf(panel.bossProgressBar->gameObject()), FingerAnimation::FadeIn);
+    state = TutState::WaitForButtonPress;
+    m_tinyDelay = Time::time;
+}
+
+// ---- taps ----
+
+void FTETutorial_10::ScreenClick() {
+    switch (state) {
+    case TutState::WaitForTap: {
+        if (Guarded()) return;
+        UIChestDiscover* panel = Panel();
+        if (panel) panel->Show();
+        if (Prestiged() || TopBiomeIndex() > 0) {
+            CompleteTutorial();
+            return;
+        }
+        ClickBlocker(false);
+        HideFinger(finger.get());
+        state = TutState::WaitForBoss;
+        // The panel counts as slid in only once its slide is over; asked earlier, the finger
+        // would go back to the arrow of an open panel.
+        if (bossReadyFired) ActionAfterDelay([this] { OnBossReady(); }, std::max(kReadyAfterTap, panel ? panel->tweenTime : 0.0f));
+        Analytics::LogEvent(TunnelwightAnalyticsEvent::FTE_OpenBossQuest, {});
+        break;
+    }
+    case TutState::WaitForButtonPress:
+        if (Guarded()) return;
+        BossControllerNew::SummonBoss();
+        HideFinger(finger.get());
+        break;
+    case TutState::WaitForBoss:
+        if (UIChestDiscover* panel = Panel(); panel && panel->bossProgressBar) PointAtBossBar(*panel);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- the boss side ----
+
+void FTETutorial_10::OnBossReadyWrapper() {
+    BossControllerNew::OnBossReady.Remove(Action(&FTETutorial_10::OnBossReadyWrapper));
+    if (FTETutorial_10* tut = Shown()) tut->OnBossReady();
+}
+
+void FTETutorial_10::OnBossCompleteWrapper(BossType boss, bool success) {
+    BossControllerNew::OnBossCompleted.Remove(Delegate<void(BossType, bool)>(&FTETutorial_10::OnBossCompleteWrapper));
+    if (FTETutorial_10* tut = Shown()) tut->OnBossComplete(boss, success);
+}
+
+void FTETutorial_10::OnBossReady() {
+    bossReadyFired = true;
+    UIChestDiscover* panel = Panel();
+    if (state != TutState::WaitForBoss || !panel) return;
+    if (panel->m_shown) {
+        if (!panel->bossProgressBar) return;
+        PointAtBossBar(*panel);
+        ActionAfterDelay([this] { ClickBlocker(true); }, 1);
+    } else {
+        PointAtOpenArrow(*panel);
+        m_tinyDelay = Time::time;
+    }
+}
+
+void FTETutorial_10::OnBossComplete(BossType, bool) {
+    HideFinger(finger.get());
+    // Through the game root: the tutorial waits for nothing else, and the delay must not be cut
+    // short by a forced show in between.
+    if (GameLogic* root = GameLogic::Instance()) {
+        Handle<FTETutorial_10> self(this);
+        root->StartCoroutineWithDelay(
+            [self] {
+                if (self) self->CompleteTutorial();
+            },
+            kCompleteAfterBoss);
+    }
+    if (UIChestDiscover* panel = Panel()) panel->Hide();
+    Analytics::LogEvent(TunnelwightAnalyticsEvent::FTE_BossComplete, {});
+}
+
+// ---- completion ----
+
+void FTETutorial_10::CompleteTutorial() {
+    TutorialController::MarkTutorialComplete(TutorialType::FTE10_boss);
+    HandOver(TutorialType::FTE6_pickstore, kHandOverSeconds);
+    KillTutorial();
+}
+
+void FTETutorial_10::Unsubscribe() {
+    BossControllerNew::OnBossReady.Remove(Action(&FTETutorial_10::OnBossReadyWrapper));
+    BossControllerNew::OnBossCompleted.Remove(Delegate<void(BossType, bool)>(&FTETutorial_10::OnBossCompleteWrapper));
+}
+
+void FTETutorial_10::KillTutorial() {
+    Unsubscribe();
+    FTETutorialBase::KillTutorial();
+}
+
+void FTETutorial_10::OnDestroy() {
+    Unsubscribe();
+    FTETutorialBase::OnDestroy();
+}
+
+// ---- the template ----
+
+GameObject* FTETutorial_10::Build(Transform* parent) {
+    using namespace tutorial_template;
+    GameObject* root = Root(parent, kTemplateName);
+    auto* tut = root->AddComponent<FTETutorial_10>();
+    tut->TextCG = Caption(root->transform(), "TextCG", "TUTORIAL/FTE10_INTRO", 28, {0, -262}, 2);
+    tut->finger = SharedFinger(root->transform());
+    return root;
+}

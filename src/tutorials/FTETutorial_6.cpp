@@ -1,0 +1,140 @@
+#include "tutorials/FTETutorial_6.h"
+
+#include "chests/ChestController.h"
+#include "core/SceneController.h"
+#include "engine/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "services/Analytics.h"
+#include "state/GameBalance.h"
+#include "state/GameData.h"
+#include "store/PickSyncController.h"
+#include "store/UIBlockSyncTab.h"
+#include "tutorials/TutorialController.h"
+#include "tutorials/TutorialTemplate.h"
+#include "tutorials/UIFTEFinger.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kTextIn = 0.5f, kTextHold = 4.0f, kFingerDelay = 0.5f;
+constexpr float kHandOverSeconds = 5.0f;
+
+double Target() { return GameBalance::gameBalance->tutPickCountOpenStore; }
+} // namespace
+
+UIBlockSyncTab* FTETutorial_6::Tab() { return UIBlockSyncTab::GetInstance(Landscape()); }
+
+bool FTETutorial_6::CanOpenPickSink() { return GameData::currentPicks >= Target(); }
+
+void FTETutorial_6::Awake() {
+    sinkTab = Tab();
+    const Action opened(this, &FTETutorial_6::OpenedFreeChest);
+    ChestController::OnChestOpenEvent.Remove(opened);
+    ChestController::OnChestOpenEvent.Add(opened);
+    if (Landscape()) alphaChecksOn = false;
+}
+
+void FTETutorial_6::OnDestroy() {
+    ChestController::OnChestOpenEvent.Remove(Action(this, &FTETutorial_6::OpenedFreeChest));
+    if (UIBlockSyncTab* tab = Tab()) tab->FTEText.clear();
+    FTETutorialBase::OnDestroy();
+}
+
+void FTETutorial_6::Update() {
+    if (!SceneController::IsMainScene()) return;
+    sinkTab = Tab();
+    switch (state) {
+    case TutState::Init: {
+        if (!TutorialController::IsTutorialEnabled(TutorialType::FTE6_pickstore)) {
+            state = TutState::Wait;
+            KillTutorial();
+            return;
+        }
+        if (TopBiomeIndex() >= 1) CompleteTutorial();
+        Handle<CanvasGroup> text = Text;
+        if (CanvasGroup* t = Text.get())
+            m_CanvasTween = Tween::Alpha(t->gameObject(), 1, kTextIn)
+                                .setOnComplete([text] {
+                                    if (text) AlphaTweenCanvas(text.get(), 0, kTextIn, kTextHold);
+                                })
+                                .id();
+        if (sinkTab) sinkTab->FadeInElement();
+        state = TutState::Wait;
+        break;
+    }
+    case TutState::Wait:
+    case TutState::GearAvailable: {
+        // The picks held and those already turned into the sink's chest progress.
+        const double progress = GameData::currentPicks + PickSyncController::pickSyncBlocks * PickSyncController::GetBlockCost();
+        if (progress != lastPickCount) {
+            if (sinkTab) sinkTab->SetFTEFill(static_cast<float>(progress / Target()), Target());
+            lastPickCount = progress;
+        }
+        if (progress >= Target()) {
+            if (sinkTab) {
+                sinkTab->PlayFTEDoneAnimation();
+                PointFinger(finger.get(), sinkTab->fingerAnchor.get(), FingerAnimation::SlideInFromBelow);
+            }
+            CancelTween(m_CanvasTween);
+            if (Text) Text->alpha = 0;
+            state = TutState::PickStoreUnlocked;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (alphaChecksOn) HideBehindScreens(rootCG.get());
+}
+
+void FTETutorial_6::PickSinkButtonPressed(bool open, bool canAffordChest) {
+    if (state != TutState::PickStoreUnlocked || !sinkTab) return;
+    if (!open) {
+        PointLater(sinkTab->fingerAnchor.get(), FingerAnimation::SlideInFromBelow);
+        return;
+    }
+    PointLater((canAffordChest ? sinkTab->fingerAnchorButton : sinkTab->fingerAnchorBlockRow).get(), FingerAnimation::FadeIn);
+    Analytics::LogEvent(TunnelwightAnalyticsEvent::FTE_OpenPickSink, {});
+}
+
+void FTETutorial_6::OnSelectBlock() {
+    if (sinkTab) PointFinger(finger.get(), sinkTab->fingerAnchorBuyButton.get(), FingerAnimation::FadeIn);
+}
+
+void FTETutorial_6::PointLater(RectTransform* target, FingerAnimation ani) {
+    StartCoroutine(DelayThenPointFingerAt(target, ani));
+}
+
+Routine FTETutorial_6::DelayThenPointFingerAt(Handle<RectTransform> target, FingerAnimation ani) {
+    HideFinger(finger.get());
+    co_await WaitForSeconds{kFingerDelay};
+    PointFinger(finger.get(), target.get(), ani);
+}
+
+void FTETutorial_6::OpenedFreeChest() {
+    if (state != TutState::PickStoreUnlocked) return;
+    UIBlockSyncTab* tab = sinkTab.get();
+    CompleteTutorial();
+    if (tab) tab->CloseMenu();
+}
+
+void FTETutorial_6::CompleteTutorial() {
+    TutorialController::MarkTutorialComplete(TutorialType::FTE6_pickstore);
+    Analytics::LogEvent(TunnelwightAnalyticsEvent::FTE_CompletePickSink, {});
+    HandOver(TutorialType::FTE7_cheststore, kHandOverSeconds);
+    KillTutorial();
+}
+
+// ---- the template ----
+
+GameObject* FTETutorial_6::Build(Transform* parent) {
+    using namespace tutorial_template;
+    GameObject* root = Root(parent, kTemplateName);
+    auto* tut = root->AddComponent<FTETutorial_6>();
+    tut->parent = RectOf(root);
+    tut->rootCG = root->AddComponent<CanvasGroup>();
+    tut->Text = Caption(root->transform(), "Text", "TUTORIAL/FTE6_HINT", 28, {0, -262}, 2);
+    tut->finger = SharedFinger(root->transform());
+    return root;
+}

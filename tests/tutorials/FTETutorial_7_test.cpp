@@ -1,0 +1,66 @@
+// The chest store tutorial: starting makes the free chest ready and takes a day off every counting
+// timer, the chest tab moves the finger, a chest opened moves it to the runic store button, and the
+// first tap half a second later opens the store on its runic tab and completes it.
+#include "chests/ChestController.h"
+#include "tutorials/FTETutorial_3.h"
+#include "tutorials/FTETutorial_7.h"
+#include "tutorials/TutorialTest.h"
+#include "tutorials/UIFTEFinger.h"
+#include "ui/widgets/UITabbedWindow.h"
+
+using namespace engine;
+using S = FTETutorial_7::TutState;
+using CS = ChestData::ChestState;
+
+namespace {
+
+class ChestStoreTutorialTest : public tw::test::TutorialTest {};
+
+TEST_F(ChestStoreTutorialTest, TimersLoseADayAndTheFirstTapAfterTheChestOpensTheRunicStore) {
+    ChestController* chests = ChestController::instance();
+    ASSERT_NE(chests, nullptr);
+    ASSERT_TRUE(chests->TryAddChest(ChestSize::iron));
+    ASSERT_TRUE(chests->TryAddChest(ChestSize::gold));
+    chests->chests[0].chestState = CS::Timer;
+    chests->chests[0].remainDurationSeconds = 90000;
+    chests->chests[1].chestState = CS::Timer;
+    chests->chests[1].remainDurationSeconds = 3600;
+    tw::test::TutorialPending(TutorialType::FTE3_skill);
+
+    FTETutorial_7* tut = Start<FTETutorial_7>(TutorialType::FTE7_cheststore);
+    ASSERT_NE(tut, nullptr);
+    EXPECT_EQ(tut->state, S::ChestOpening);
+    EXPECT_EQ(chests->freeChests[0].chestState, CS::Ready);
+    EXPECT_EQ(chests->chests[0].remainDurationSeconds, 90000 - 86400);
+    EXPECT_EQ(chests->chests[1].chestState, CS::Ready);
+    EXPECT_TRUE(tut->finger->gameObject()->activeSelf());
+
+    Screens().Show(ScreenNames::ChestScreen);
+    RunFor(0.6);
+    EXPECT_EQ(analytics->Count("FTE_OpenChestMenu"), 1) << "the chest tab showed the free chest";
+    Screens().BackToRoot();
+    Frames(1);
+
+    ChestController::OnChestOpenEvent.Invoke();
+    EXPECT_EQ(tut->state, S::ChestOpened);
+    EXPECT_EQ(analytics->Count("FTE_FreeChestOpened"), 1);
+    tut->ScreenClick();  // too soon
+    EXPECT_FALSE(Screens().HasActiveNonRootScreen());
+    RunFor(0.6);
+    tut->ScreenClick();
+    EXPECT_EQ(Screens().GetActiveScreenName(), ScreenNames::StoreScreen);
+    EXPECT_EQ(Screens().GetScreenComponent<UITabbedWindow>()->m_lastIndex, FTETutorial_7::kRunicStoreTab);
+    EXPECT_EQ(analytics->Count("FTE_SpecialOfferShown"), 1);
+    EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE7_cheststore));
+    RunFor(15.1);
+    EXPECT_NE(Shown<FTETutorial_3>(), nullptr) << "the skill tutorial follows";
+}
+
+TEST_F(ChestStoreTutorialTest, APlayerPastTheFirstBiomeStillHasTheFreeChestMadeReady) {
+    GameData::biomesUnlocked[1] = true;
+    Start<FTETutorial_7>(TutorialType::FTE7_cheststore);
+    EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE7_cheststore));
+    EXPECT_EQ(ChestController::instance()->freeChests[0].chestState, CS::Ready);
+}
+
+} // namespace
