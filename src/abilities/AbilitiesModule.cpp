@@ -21,7 +21,6 @@
 #include "abilities/ui/UIStatusEffectLine.h"
 #include "core/GameModule.h"
 #include "engine/Object.h"
-#include "tutorials/TutorialController.h"
 
 namespace {
 void RegisterResources() {
@@ -58,7 +57,6 @@ void ResetState() {
     BoostController::ResetForTests();
     UIStatusEffectController::RootWidth = 0.0f;  // its subscriptions go with the timers' and buffs' resets
     UIStatusEffectController::Lines = {};
-    TutorialController::pendingForTests.clear();  // the skill tree's and the boost's gate
     UIAbilityScreen::ResetForTests();
     UIAbilityButtonv3::s_errorCount = 0;
 }

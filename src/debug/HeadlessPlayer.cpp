@@ -7,25 +7,12 @@
 #include "chests/ChestDrops.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
-#include "tutorials/FTETutorial_11.h"
 #include "tutorials/FTETutorialBase.h"
 #include "tutorials/UITutorialManager.h"
-#include "ui/UIScreenManager.h"
-#include "ui/UISimplePopup.h"
 
 using namespace engine;
 
 namespace {
-// The fire tutorial hands its first chest over in a popup of its own, under the tutorial layer.
-void PressTutorialPopup() {
-    UIScreenManager* screens = UIScreenManager::Instance.get();
-    if (!screens || screens->GetActiveScreenName() != FTETutorial_11::kFreeChestScreen) return;
-    if (auto* popup = screens->GetScreenComponent<UISimplePopup>()) {
-        Debug::Log("Headless player: takes the tutorial's first chest");
-        popup->OnOkayButton();
-    }
-}
-
 ChestAnimationNew* OpeningOnScreen() {
     ChestController* chests = ChestController::instance();
     GameObject* go = chests ? chests->ChestOpenInstance.get() : nullptr;
@@ -76,7 +63,6 @@ Routine HeadlessPlayer::TapTutorials() {
     std::string tapping;
     for (;;) {
         co_await WaitForSecondsRealtime{kTapSeconds};
-        PressTutorialPopup();
         GameObject* shown = UITutorialManager::CurrentTutorial();
         auto* tutorial = shown ? shown->GetComponent<FTETutorialBase>() : nullptr;
         if (!tutorial) continue;
@@ -84,11 +70,6 @@ Routine HeadlessPlayer::TapTutorials() {
             tapping = shown->name();
             Debug::Log("Headless player: taps along with the tutorial " + tapping);
         }
-        if (UIScreenManager* screens = UIScreenManager::Instance.get(); screens && tutorial->WaitsForTheMenusToClose())
-            screens->BackToRoot();
-        else if (tutorial->TakesTaps())
-            tutorial->ScreenClick();
-        else
-            FTETutorialBase::TapHit();
+        tutorial->FollowAlong();
     }
 }

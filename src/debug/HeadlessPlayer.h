@@ -3,10 +3,9 @@
 // a chest opening scene would stay up for ever, holding back the chests queued behind it, the
 // callbacks of its opener (a boss's trophy, a gift's second chest) and the pickaxe power meter. This
 // player taps every opening twice a second, as a player tapping through it does, and logs each one
-// it closes. A first-time tutorial waits for taps on its overlay in the same way, so the player taps
-// the tutorial shown twice a second too, as a new player going along with it does; it also takes
-// the chest a tutorial hands over in its popup and closes the menus a tutorial waits to see
-// closed. The program installs it for headless runs only; main thread.
+// it closes. A first-time tutorial waits for taps on its overlay in the same way, so the player goes
+// along with the tutorial shown twice a second too, as a new player does (the tutorial says what
+// such a tap does). The program installs it for headless runs only; main thread.
 #include "engine/Object.h"
 #include "engine/Routine.h"
 

@@ -7,7 +7,6 @@
 
 #include "backend/PFCloudSave.h"
 #include "core/AudioManager.h"
-#include "core/StandInCalls.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +24,7 @@
 #include "progression/UIPrestigeTab.h"
 #include "services/Analytics.h"
 #include "state/GameData.h"
+#include "tutorials/FTETutorial_8.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIHUDController.h"
@@ -56,7 +56,7 @@ void UIBiomeSelectScreen::Activate() {
         button->biomeIndex = static_cast<Biomes>(i);
         button->Activate();
     }
-    TW_STAND_IN("FTETutorial_8.OnOpenedBiomeMenu");
+    if (FTETutorial_8* tutorial = FTETutorial_8::Shown()) tutorial->OnOpenedBiomeMenu();
 }
 
 void UIBiomeSelectScreen::Deactivate() {

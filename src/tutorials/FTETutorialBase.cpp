@@ -29,6 +29,15 @@ void FTETutorialBase::KillTutorial() { Object::Destroy(gameObject()); }
 
 void FTETutorialBase::TapHit() { GameData::touchPick(); }
 
+void FTETutorialBase::FollowAlong() {
+    if (UIScreenManager* screens = Screens(); screens && WaitsForTheMenusToClose())
+        screens->BackToRoot();
+    else if (TakesTaps())
+        ScreenClick();
+    else
+        TapHit();
+}
+
 void FTETutorialBase::CancelTween(int& tracker) {
     if (tracker >= 0 && Tween::IsTweening(tracker)) Tween::Cancel(tracker);
     tracker = -1;
@@ -129,9 +138,6 @@ Routine FTETutorialBase::Delay(std::function<void()> action, float seconds) {
 }
 
 void FTETutorialBase::HandOver(TutorialType next, float seconds) {
-    // Until the next tutorial's own code takes the menu bar over, the bar is the player's again.
-    if (!TutorialController::HasTutorialCode(next))
-        if (UIHUDController* hud = Hud()) hud->ClearAllButtonStates();
     GameLogic* root = GameLogic::Instance();
     if (seconds <= 0 || !root) {
         TutorialController::CreateTutorial(next);

@@ -30,9 +30,11 @@ public:
     virtual void ScreenClick() {}
     // Whether its overlay catches taps now; when it does not, taps reach the mining field.
     virtual bool TakesTaps() const { return true; }
-    // The tutorial goes on once the player has closed the menus open now (a headless run's player
-    // closes them).
+    // The tutorial goes on once the player has closed the menus open now.
     virtual bool WaitsForTheMenusToClose() const { return false; }
+    // One tap of a player going along with the tutorial (a headless run's player): closes the
+    // menus it waits to see closed, else taps its overlay when that takes taps, else digs.
+    virtual void FollowAlong();
     // Destroys the tutorial's object.
     virtual void KillTutorial();
     // Each broken block of the mining field, while the tutorial watches them.

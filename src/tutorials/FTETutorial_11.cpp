@@ -120,6 +120,15 @@ void FTETutorial_11::CheckPickaxePowerTransitionEvent(PS changedState) {
     }
 }
 
+void FTETutorial_11::FollowAlong() {
+    UIScreenManager* screens = Screens();
+    auto* popup = screens && screens->GetActiveScreenName() == kFreeChestScreen ? screens->GetScreenComponent<UISimplePopup>() : nullptr;
+    if (state == TutState::OnFireEnded && popup)
+        popup->OnOkayButton();
+    else
+        FTETutorialBase::FollowAlong();
+}
+
 void FTETutorial_11::OpenChestWithAbility() {
     OpenTutorialChest();
     CompleteTutorial();

@@ -40,6 +40,8 @@ public:
     void OpenChestWithAbility();
     void CompleteTutorial();
     bool TakesTaps() const override { return false; }
+    // Digs, and takes the chest once its popup is up.
+    void FollowAlong() override;
 
     void Awake() override;
     void Update() override;

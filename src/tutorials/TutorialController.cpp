@@ -1,18 +1,21 @@
 #include "tutorials/TutorialController.h"
 
 #include "core/SceneController.h"
-#include "core/StandInCalls.h"
 #include "mining/BiomeController.h"
 #include "progression/PrestigeController.h"
 #include "state/GameData.h"
 #include "tutorials/FTETutorial_1.h"
 #include "tutorials/FTETutorial_10.h"
 #include "tutorials/FTETutorial_11.h"
+#include "tutorials/FTETutorial_12.h"
 #include "tutorials/FTETutorial_2.h"
 #include "tutorials/FTETutorial_3.h"
+#include "tutorials/FTETutorial_4.h"
 #include "tutorials/FTETutorial_5.h"
 #include "tutorials/FTETutorial_6.h"
 #include "tutorials/FTETutorial_7.h"
+#include "tutorials/FTETutorial_8.h"
+#include "tutorials/FTETutorial_9.h"
 
 engine::SingleInstance<TutorialController> TutorialController::_instance;
 
@@ -24,7 +27,7 @@ const std::vector<TutorialType> TutorialController::FTElist{
 
 namespace {
 
-// One row per tutorial of the order whose code is built: how it is created.
+// How each tutorial of the order is created.
 struct Creator {
     TutorialType type;
     void (*create)();
@@ -38,6 +41,10 @@ constexpr Creator kCreators[] = {
     {TutorialType::FTE6_pickstore, [] { FTETutorial_6::CreateTutorial(true); }},
     {TutorialType::FTE7_cheststore, [] { FTETutorial_7::CreateTutorial(true); }},
     {TutorialType::FTE3_skill, [] { FTETutorial_3::CreateTutorial(true); }},
+    {TutorialType::FTE8_explorebiomes, [] { FTETutorial_8::CreateTutorial(true); }},
+    {TutorialType::FTE12_furancePointer, [] { FTETutorial_12::CreateTutorial(true); }},
+    {TutorialType::FTE4_questchest, [] { FTETutorial_4::CreateTutorial(true); }},
+    {TutorialType::FTE9_runicgift, [] { FTETutorial_9::CreateTutorial(true); }},
 };
 
 bool PastTheFirstBiome() {
@@ -55,21 +62,7 @@ bool AllBeforeCompleted(TutorialType tutorial) {
 
 } // namespace
 
-bool TutorialController::HasTutorialCode(TutorialType tutorial) {
-    // Made elsewhere: the furnace's hint inside its tab, the upgrade tutorial by the first prestige.
-    if (tutorial == TutorialType::FurnaceFTE || tutorial == TutorialType::PickaxeUpgrade) return true;
-    for (const Creator& c : kCreators)
-        if (c.type == tutorial) return true;
-    return false;
-}
-
-bool TutorialController::IsTutorialEnabled(TutorialType tutorial) {
-    if (!HasTutorialCode(tutorial)) {
-        TW_STAND_IN("TutorialController.IsTutorialEnabled", engine::EnumName(tutorial));
-        return pendingForTests.contains(tutorial);
-    }
-    return !SavedAsComplete(tutorial);
-}
+bool TutorialController::IsTutorialEnabled(TutorialType tutorial) { return !SavedAsComplete(tutorial); }
 
 bool TutorialController::SavedAsComplete(TutorialType tutorial) {
     const auto i = static_cast<size_t>(engine::EnumIndexOf(tutorial));
@@ -77,7 +70,6 @@ bool TutorialController::SavedAsComplete(TutorialType tutorial) {
 }
 
 void TutorialController::MarkTutorialComplete(TutorialType tutorial) {
-    pendingForTests.erase(tutorial);
     const auto i = static_cast<size_t>(engine::EnumIndexOf(tutorial));
     if (i >= GameData::tutorialsCompleted.size()) GameData::tutorialsCompleted.resize(i + 1, false);
     GameData::tutorialsCompleted[i] = true;

@@ -1,12 +1,9 @@
 #pragma once
 // The first-time tutorials in their one order, their completion flags and the feature gates. The
 // flags are the player state's (GameData::tutorialsCompleted, saved with it) and this is the only
-// place that says what a flag means. A tutorial whose own code is built reads its flag; the
-// scripted tutorials not built yet count as complete (tests can mark one pending), so that nothing
-// waits for them and the order goes on past them. The gates hold no state: they read the biome
+// place that says what a flag means. The gates hold no state: they read the biome
 // unlocks, the prestige level and the flags. The scene component starts the first unfinished
 // tutorial once per start of the main scene.
-#include <set>
 #include <vector>
 
 #include "engine/Delegate.h"
@@ -59,12 +56,8 @@ public:
     // The furnace opens once a biome past the first is unlocked or after a prestige.
     static bool FurnaceEnabled();
 
-    // The saved flag itself, whether or not the tutorial's code is built.
+    // The saved flag.
     static bool SavedAsComplete(TutorialType tutorial);
-    // Whether the tutorial's own code is built (its flag is read and CreateTutorial shows it).
-    static bool HasTutorialCode(TutorialType tutorial);
-
-    static inline std::set<TutorialType> pendingForTests{};
 
     void Awake() override;
     void Start() override;

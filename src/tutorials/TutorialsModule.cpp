@@ -6,11 +6,15 @@
 #include "tutorials/FTETutorial_1.h"
 #include "tutorials/FTETutorial_10.h"
 #include "tutorials/FTETutorial_11.h"
+#include "tutorials/FTETutorial_12.h"
 #include "tutorials/FTETutorial_2.h"
 #include "tutorials/FTETutorial_3.h"
+#include "tutorials/FTETutorial_4.h"
 #include "tutorials/FTETutorial_5.h"
 #include "tutorials/FTETutorial_6.h"
 #include "tutorials/FTETutorial_7.h"
+#include "tutorials/FTETutorial_8.h"
+#include "tutorials/FTETutorial_9.h"
 #include "tutorials/PickaxeUpgradeTutorial.h"
 #include "tutorials/TutorialArt.h"
 #include "tutorials/TutorialController.h"
@@ -29,6 +33,10 @@ void RegisterResources() {
     FTETutorial_6::RegisterTemplate();
     FTETutorial_7::RegisterTemplate();
     FTETutorial_3::RegisterTemplate();
+    FTETutorial_8::RegisterTemplate();
+    FTETutorial_12::RegisterTemplate();
+    FTETutorial_4::RegisterTemplate();
+    FTETutorial_9::RegisterTemplate();
     PickaxeUpgradeTutorial::RegisterTemplate();
 }
 
@@ -38,7 +46,6 @@ void BuildMainScene() {
 }
 
 void ResetState() {
-    TutorialController::pendingForTests.clear();
     TutorialController::OnTutorialStateChange.Clear();
     TutorialController::_instance.Reset();
     UITutorialManager::_instance.Reset();

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
 #include "support/EngineTest.h"
+#include "support/Tutorials.h"
 #include "tutorials/TutorialController.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
@@ -150,7 +151,7 @@ TEST_F(AbilityTabTest, AClosedSkillTreeLastShownEndsOnTheAbilityTabUnderItsCover
     Frames(2);
     UIHUDController::Instance->ToggleEquip();  // closed with the skill tab last
     Frames(3);
-    TutorialController::pendingForTests.insert(TutorialType::FTE10_boss);  // first biome, no prestige: closed
+    tw::test::TutorialPending(TutorialType::FTE10_boss);  // first biome, no prestige: closed
     menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
     Frames(3);

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "state/EconomyTest.h"
 #include "tutorials/TutorialController.h"
+#include "support/Tutorials.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST_F(ChestDiscoveryTest, ALowerBiomeCountsNothingAndAClosedDiscoveryIgnoresBre
 }
 
 TEST_F(ChestDiscoveryTest, TheQuestChestTutorialGivesATutorialChestButTheOrderMovesOn) {
-    TutorialController::pendingForTests.insert(TutorialType::FTE4_questchest);
+    tw::test::TutorialPending(TutorialType::FTE4_questchest);
     Break(1000);
     EXPECT_EQ(chests->chests[0].chestSize, ChestSize::tutorial);
     EXPECT_EQ(chests->chestDiscoverIndex, 1);

@@ -19,6 +19,7 @@
 #include "save/SavedState.h"
 #include "state/EconomyTest.h"
 #include "tutorials/TutorialController.h"
+#include "support/Tutorials.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(ChestRollTest, EveryRollStartsFromNothing) {
 
 TEST_F(ChestRollTest, BeforeTheSecondBiomeIronGivesBlocksOnlyAndAPremiumChestOpensThePlayerMenu) {
     GameData::biomesUnlocked[1] = false;
-    TutorialController::pendingForTests.insert(TutorialType::ArtifactMenuSeen);
+    tw::test::TutorialPending(TutorialType::ArtifactMenuSeen);
     for (int i = 0; i < 20; ++i) {
         SCOPED_TRACE(i);
         const ChestDrops& iron = Open(CS::iron);

@@ -25,6 +25,7 @@
 #include "support/EngineTest.h"
 #include "support/FakeAnalytics.h"
 #include "support/FakeRewardedAds.h"
+#include "support/Tutorials.h"
 #include "tutorials/TutorialController.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIScreenManager.h"
@@ -271,7 +272,7 @@ TEST_F(ChestScreensTest, APremiumChestHidesTheMaybeLinesItGuaranteesAndANewPlaye
 
     // A mined chest: no guaranteed lines; a new player (artifact menu unseen, no prestige) sees
     // no artifact line.
-    TutorialController::pendingForTests.insert(TutorialType::ArtifactMenuSeen);
+    tw::test::TutorialPending(TutorialType::ArtifactMenuSeen);
     info->SetIAPChestSize(ChestSize::diamond);
     Frames(2);
     EXPECT_FALSE(info->guaranteeDropsArea->activeSelf());

@@ -70,7 +70,6 @@ TEST_F(EventPopupsTest, TheTimeLeftReadsInWholeDaysThenAsAClock) {
 
 TEST_F(EventPopupsTest, TheInfoPopupShowsOncePerRunAfterTheFirstTutorials) {
     tw::test::Process({{"halloween", -10, kDay, 5}});
-    TutorialController::pendingForTests = {TutorialType::FTE2_buy};
     EXPECT_FALSE(EventController::CheckToAutoshowCurrentEventPopup()) << "the first tutorials come first";
     FirstTutorialsDone();
     ASSERT_TRUE(EventController::CheckToAutoshowCurrentEventPopup());

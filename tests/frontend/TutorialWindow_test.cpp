@@ -2,13 +2,25 @@
 // tap, clicks on the block dig, the finger goes to the backpack, the inventory opens and closes on
 // clicks anywhere, the swing is asked for and the closing note shows; then the buy tutorial counts
 // the Dirt dug, points at the store and at the boots, buys them on a click and closes the store.
+// Later tutorials shown over their screens: the fire tutorial's hint and its chest popup, the
+// ability, boss, skill, chest store and explore tutorials pointing at their buttons.
 // Screenshots go to $TW_SCREENSHOT_DIR when set.
 #include "WindowTest.h"
 #include "mining/BootedGame.h"
 #include "mining/TapClickArea.h"
 #include "items/PPSEquipment.h"
 #include "tutorials/FTETutorial_1.h"
+#include "tutorials/FTETutorial_10.h"
+#include "tutorials/FTETutorial_11.h"
 #include "tutorials/FTETutorial_2.h"
+#include "tutorials/FTETutorial_3.h"
+#include "tutorials/FTETutorial_5.h"
+#include "tutorials/FTETutorial_7.h"
+#include "tutorials/FTETutorial_8.h"
+#include "abilities/AbilityController.h"
+#include "chests/ChestController.h"
+#include "pickaxes/PickaxePowerController.h"
+#include "support/Tutorials.h"
 #include "tutorials/UITutorialManager.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
@@ -90,4 +102,61 @@ TEST_F(TutorialWindowTest, ANewPlayerIsLedFromTheFirstTapToTheSwing) {
     EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE2_buy));
     Seconds(1.5);
     EXPECT_FALSE(UIHUDController::Instance->IsMenuDisabled(UIHUDController::MenuButtonDisabledState::Store));
+}
+
+TEST_F(TutorialWindowTest, LaterTutorialsPointAtTheirButtons) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    using T = TutorialType;
+    tw::test::TutorialPending(T::FTE7_cheststore);  // else the fire tutorial has no use
+    tw::test::TutorialPending(T::FTE11_fire);
+    ASSERT_TRUE(FTETutorial_11::CreateTutorial(true));
+    Seconds(1.2);
+    Shot("tutorial-11-smoking.png");
+    PickaxePowerController::SetState(PickaxePowerController::PowerState::Active);
+    Seconds(1.2);
+    Shot("tutorial-11-on-fire.png");
+    PickaxePowerController::SetState(PickaxePowerController::PowerState::End);
+    Seconds(1.6);
+    EXPECT_EQ(UIScreenManager::Instance->GetActiveScreenName(), FTETutorial_11::kFreeChestScreen);
+    Shot("tutorial-11-first-chest.png");
+    UIScreenManager::Instance->BackToRoot();
+
+    tw::test::TutorialPending(T::FTE5_ability);
+    AbilityController::UnlockAbility(AbilityType::Drill);
+    ASSERT_TRUE(FTETutorial_5::CreateTutorial(true));
+    Seconds(1.5);
+    Shot("tutorial-5-equipment-button.png");
+    engine::GameObject* shown = UITutorialManager::CurrentTutorial();
+    ASSERT_NE(shown, nullptr);
+    shown->GetComponent<FTETutorial_5>()->ScreenClick();
+    Seconds(1.0);
+    Shot("tutorial-5-drill.png");
+    UIScreenManager::Instance->BackToRoot();
+
+    tw::test::TutorialPending(T::FTE10_boss);
+    ASSERT_TRUE(FTETutorial_10::CreateTutorial(true));
+    Seconds(1.8);
+    Shot("tutorial-10-quest-arrow.png");
+
+    tw::test::TutorialPending(T::FTE3_skill);
+    GameData::currentPicks = 40;
+    ASSERT_TRUE(FTETutorial_3::CreateTutorial(true));
+    Seconds(0.5);
+    Shot("tutorial-3-picks-bar.png");
+    GameData::currentPicks = 200;
+    Seconds(3.0);
+    Shot("tutorial-3-equipment-button.png");
+
+    tw::test::TutorialPending(T::FTE7_cheststore);
+    ASSERT_TRUE(FTETutorial_7::CreateTutorial(true));
+    Seconds(1.0);
+    Shot("tutorial-7-chest-button.png");
+    ChestController::OnChestOpenEvent.Invoke();
+    Seconds(1.0);
+    Shot("tutorial-7-runic-button.png");
+
+    tw::test::TutorialPending(T::FTE8_explorebiomes);
+    ASSERT_TRUE(FTETutorial_8::CreateTutorial(true));
+    Seconds(1.0);
+    Shot("tutorial-8-map-button.png");
 }

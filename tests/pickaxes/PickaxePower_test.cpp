@@ -18,6 +18,7 @@
 #include "progression/RecordsController.h"
 #include "state/StatController.h"
 #include "tutorials/TutorialController.h"
+#include "support/Tutorials.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
         for (int i = 0; i < n; ++i) PPC::CheckStateEvent();
     }
     // While the fire tutorial waits for the player, the charge does not decay.
-    static void FireTutorialPending() { TutorialController::pendingForTests.insert(TutorialType::FTE11_fire); }
+    static void FireTutorialPending() { tw::test::TutorialPending(TutorialType::FTE11_fire); }
     // A power started by a full charge, with the model's duration.
     void StartPower(int32_t duration) {
         PPC::SetBaseDuration(duration);

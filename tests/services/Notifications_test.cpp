@@ -20,6 +20,7 @@
 #include "store/EliteSubController.h"
 #include "support/EngineTest.h"
 #include "support/FakeNotifications.h"
+#include "support/Tutorials.h"
 #include "tutorials/TutorialController.h"
 
 namespace {
@@ -141,7 +142,7 @@ TEST_F(NotificationsTest, EachStepSchedulesFromItsOwnStateAtItsOwnDelay) {
              PickaxePowerController::SetState(PickaxePowerController::PowerState::Cooldown);
              PickaxePowerController::CurrentCooldown = 600.7f;
          }, {615}, nullptr},
-        {"the chest store tutorial waiting", [] { TutorialController::pendingForTests.insert(TutorialType::FTE7_cheststore); },
+        {"the chest store tutorial waiting", [] { tw::test::TutorialPending(TutorialType::FTE7_cheststore); },
          {84600, 171000, 257400}, "NOTIFY/TUT_1"},
     };
     for (const Case& c : cases) {

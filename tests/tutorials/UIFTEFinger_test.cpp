@@ -87,8 +87,7 @@ TEST_F(FingerTest, TheFurnaceTutorialsFlagIsTheSavedOneAndCompletingAlwaysSaysSo
     EXPECT_TRUE(GameData::tutorialsCompleted[furnace]);
     EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FurnaceFTE));
     EXPECT_EQ(changes, 2);
-    // A tutorial not built yet counts as done, and completing one still sets its saved flag.
-    EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE4_questchest));
+    // A hint outside the order has its saved flag set the same way.
     TutorialController::MarkTutorialComplete(TutorialType::ArtifactMenuSeen);
     EXPECT_TRUE(GameData::tutorialsCompleted[static_cast<size_t>(EnumIndexOf(TutorialType::ArtifactMenuSeen))]);
     EXPECT_EQ(changes, 3);
