@@ -5,7 +5,7 @@
 #include "engine/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "core/StandInCalls.h"
+#include "services/RatePopup.h"
 #include "tutorials/TutorialController.h"
 #include "tutorials/TutorialTemplate.h"
 #include "tutorials/UIFTEFinger.h"
@@ -16,8 +16,8 @@ using namespace engine;
 namespace {
 constexpr float kTextIn = 0.5f, kTextHold = 4.0f;
 
-// The rating prompt's own rules decide whether it shows (stand-in until the prompt is built).
-void AskForRating() { TW_STAND_IN("RatePopup.AttemptShow", "no retry"); }
+// The rating prompt's own rules decide whether it shows.
+void AskForRating() { RatePopup::AttemptShow(false); }
 } // namespace
 
 void FTETutorial_8::Update() {

@@ -24,6 +24,7 @@
 #include "support/FakeAnalytics.h"
 #include "support/FakeBrowser.h"
 #include "support/FakeReachability.h"
+#include "support/Tutorials.h"
 #include "tutorials/TutorialController.h"
 #include "ui/PopupViewController.h"
 #include "ui/UIScreenManager.h"
@@ -153,10 +154,7 @@ TEST_F(SocialTest, WhenTheRatingPromptMayCome) {
         {"a player who may be asked", [] {}, true},
         {"never asked, in the first days of the year", [] { GameData::ratePopUpDayOfYear = 0; }, today > 13},
         {"before the ability tutorial",
-         [] {
-             GameData::tutorialsCompleted[engine::EnumIndexOf(TutorialType::FTE5_ability)] = false;
-             TutorialController::pendingForTests.insert(TutorialType::FTE5_ability);
-         },
+         [] { tw::test::TutorialPending(TutorialType::FTE5_ability); },
          false},
         {"switched off", [] { GameData::rateDisabled = true; }, false},
         {"answered 13 days ago", [today] { GameData::ratePopUpDayOfYear = today - 13; }, false},
