@@ -22,6 +22,7 @@ class ChestDiscoveryTest : public tw::test::EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
+        tw::test::TutorialsDone();  // a player past the quest chest tutorial
         PrestigeController::Level = 1;  // discovery is open; Plain is the top biome
         chests = ChestController::instance();
         discover = ChestDiscoverController::instance();

@@ -30,6 +30,7 @@ class PickaxePowerTest : public tw::test::MiningTest {
 protected:
     void SetUp() override {
         MiningTest::SetUp();
+        tw::test::TutorialsDone();  // past the fire tutorial: the charge decays
         PPC::Init();
         PPC::PickaxePowerEvent.Add(engine::Delegate<void(PS)>::Keyed(this, 2, [this](PS s) { log.push_back(std::string(engine::EnumName(s))); }));
         PPC::PickaxePowerTransitionEvent.Add(engine::Delegate<void(PST)>::Keyed(

@@ -33,8 +33,9 @@ cp "$work/device.log" "$work/first.log"
 rm -f "$work"/device/tw*.xml
 play device --seconds 5
 grep -q "Loaded a save from outside" "$work/device.log" || fail "the server's copy was not loaded" "$work/device.log" "$work/server.log"
+# The tutorial shown next may dig a block or two in those seconds.
 again=$(broken "$work/device.log")
-[ "$again" = "$first" ] || fail "the progress came back as $again blocks, not $first" "$work/first.log" "$work/device.log"
+[ "${again:-0}" -ge "$first" ] || fail "the progress came back as $again blocks, not $first" "$work/first.log" "$work/device.log"
 
 # A new player's first seconds are the first tutorial's, whose taps dig a block or two.
 play other-device --seconds 5

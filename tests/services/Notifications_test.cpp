@@ -39,6 +39,7 @@ class NotificationsTest : public tw::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        tw::test::TutorialsDone();
         os = &FakeNotifications::Install();
         chests = ChestController::instance();
         // A fresh game's free chest counts and its offline production is open: neither here.
