@@ -241,6 +241,8 @@ namespace {
 uint64_t g_treeClock = 0;  // never goes back, so a cache never meets an old stamp again
 } // namespace
 
+uint64_t Transform::ShapeClock() { return g_treeClock; }
+
 void Transform::TreeChanged(Transform* t) {
     const uint64_t stamp = ++g_treeClock;
     for (; t; t = t->parent_) t->treeStamp_ = stamp;

@@ -217,6 +217,8 @@ public:
     // disabled or destroyed. What a subtree's shape decides can be kept until it moves (a canvas
     // keeps its draw order so); positions, sizes and other fields do not move it.
     uint64_t treeStamp() const { return treeStamp_; }
+    // The newest stamp given to any transform: while it stays, no subtree anywhere changed shape.
+    static uint64_t ShapeClock();
 
 protected:
     bool WantsUpdate() const override { return false; }

@@ -524,6 +524,57 @@ TEST_F(CanvasTest, TapsReachTheTopmostButtonAndRespectGroups) {
     EXPECT_EQ(overClicks, 1);
 }
 
+// A control asks every frame whether the groups above let it take input (its tint shows it); the
+// answer must follow every way the groups above can change, one frame after the other.
+TEST_F(CanvasTest, AControlsGroupsAboveFollowEveryChange) {
+    GameObject* outer = Box("Outer", root->transform(), {0, 0, 400, 400});
+    GameObject* inner = Box("Inner", outer->transform(), {0, 0, 300, 300});
+    GameObject* elsewhere = Box("Elsewhere", root->transform(), {0, 0, 100, 100});
+    GameObject* control = Box("Control", inner->transform(), {10, 10, 50, 50});
+    auto* button = control->AddComponent<Button>();
+    CanvasGroup* shut = nullptr;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool interactable;
+    };
+    const std::vector<Step> steps = {
+        {"no groups", [] {}, true},
+        {"a group above, shut", [&] { (shut = outer->AddComponent<CanvasGroup>())->interactable = false; }, false},
+        {"its flag opened", [&] { shut->interactable = true; }, true},
+        {"its flag shut again", [&] { shut->interactable = false; }, false},
+        {"disabled", [&] { shut->set_enabled(false); }, true},
+        {"enabled", [&] { shut->set_enabled(true); }, false},
+        {"a nearer group ignores the ones above",
+         [&] { inner->AddComponent<CanvasGroup>()->ignoreParentGroups = true; }, true},
+        {"the nearer one stops ignoring", [&] { inner->GetComponent<CanvasGroup>()->ignoreParentGroups = false; }, false},
+        {"moved out from under them", [&] { control->transform()->SetParent(elsewhere->transform(), false); }, true},
+        {"a shut group on the new parent, added in another tree first",
+         [&] {
+             Box("Unrelated", root->transform(), {0, 0, 1, 1});
+             elsewhere->AddComponent<CanvasGroup>()->interactable = false;
+         },
+         false},
+        {"back under the first ones, the new parent's group destroyed",
+         [&] {
+             control->transform()->SetParent(inner->transform(), false);
+             Object::Destroy(elsewhere->GetComponent<CanvasGroup>());
+         },
+         false},
+        {"the shut outer group destroyed", [&] { Object::Destroy(shut); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        Frames(1);
+        EXPECT_EQ(button->IsInteractable(), step.interactable);
+        EXPECT_EQ(button->IsInteractable(), GroupStateOf(control).interactable);
+        // A destroyed group goes at the end of its frame, after that frame's tint: the next shows it.
+        Frames(1);
+        EXPECT_EQ(control->GetComponent<Image>()->stateTint, step.interactable ? button->normalColor : button->disabledColor);
+    }
+}
+
 struct DragRecorder : Component, IPointerHandler {
     std::vector<std::string> log;
     Vector2 total;

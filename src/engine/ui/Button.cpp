@@ -5,7 +5,7 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && GroupStateOf(gameObject()).interactable; }
+bool Selectable::IsInteractable() const { return interactable && groups_.Of(gameObject()).interactable; }
 
 bool Selectable::HandlesPointer(PointerEventKind kind) const {
     return kind == PointerEventKind::Down || kind == PointerEventKind::Up;

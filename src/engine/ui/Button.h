@@ -3,6 +3,7 @@
 // (its own flag and the canvas groups above) and the colour tint of its target graphic (normal,
 // pressed, disabled). Button raises onClick when it is tapped while interactable.
 #include "engine/Delegate.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
@@ -30,6 +31,9 @@ public:
 
 protected:
     bool pressed_ = false;
+
+private:
+    mutable GroupStateCache groups_;  // asked every frame for the tint
 };
 
 class Button : public Selectable {

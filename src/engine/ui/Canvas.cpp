@@ -292,16 +292,46 @@ void Canvas::OnDisable() {
     layer_ = 0;
 }
 
+namespace {
+// Adds one group's rule to what the groups nearer the object said; false when the ones further up
+// no longer count.
+bool Fold(GroupState& s, const CanvasGroup* g) {
+    if (!g->enabled() || g->IsBeingDestroyed()) return true;
+    s.alpha *= g->alpha;
+    s.interactable = s.interactable && g->interactable;
+    s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
+    return !g->ignoreParentGroups;
+}
+} // namespace
+
 GroupState GroupStateOf(const GameObject* go) {
     GroupState s;
     for (const Transform* t = go->transform(); t; t = t->parent()) {
         auto* g = t->gameObject()->GetComponent<CanvasGroup>();
-        if (!g || !g->enabled()) continue;
-        s.alpha *= g->alpha;
-        s.interactable = s.interactable && g->interactable;
-        s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
-        if (g->ignoreParentGroups) break;
+        if (g && !Fold(s, g)) break;
     }
+    return s;
+}
+
+GroupState GroupStateCache::Of(const GameObject* go) {
+    if (go != object_ || clock_ != Transform::ShapeClock()) {
+        // Something changed shape somewhere; the groups above are looked for again only if it was
+        // in this object's own tree. The cached groups are not read before this: one may be gone.
+        const Transform* root = go->transform();
+        while (root->parent()) root = root->parent();
+        if (go != object_ || root != root_ || root->treeStamp() != rootStamp_) {
+            groups_.clear();
+            for (const Transform* t = go->transform(); t; t = t->parent())
+                if (auto* g = t->gameObject()->GetComponent<CanvasGroup>()) groups_.push_back(g);
+            object_ = go;
+            root_ = root;
+            rootStamp_ = root->treeStamp();
+        }
+        clock_ = Transform::ShapeClock();
+    }
+    GroupState s;
+    for (const CanvasGroup* g : groups_)
+        if (!Fold(s, g)) break;
     return s;
 }
 

@@ -91,4 +91,19 @@ struct GroupState {
 };
 GroupState GroupStateOf(const GameObject* go);
 
+// GroupStateOf for one object that asks every frame (a control's tint). Which groups stand above
+// it is looked for again only after some subtree changed shape (Transform::ShapeClock), and then
+// only if its own tree did (its root's stamp); the groups' numbers and flags are read each time.
+class GroupStateCache {
+public:
+    GroupState Of(const GameObject* go);
+
+private:
+    uint64_t clock_ = 0;
+    const GameObject* object_ = nullptr;
+    const Transform* root_ = nullptr;
+    uint64_t rootStamp_ = 0;
+    std::vector<const CanvasGroup*> groups_;  // nearest first
+};
+
 } // namespace engine
