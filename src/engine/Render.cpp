@@ -38,9 +38,9 @@ void DrawList::Sprite(Rect r, std::string_view spriteName, Color tint) {
 void DrawList::Add(const DrawCommand& cmd) { Add(cmd, cmd.text); }
 
 void DrawList::Add(const DrawCommand& cmd, std::string_view text) {
-    const char* kept = Keep(text);  // before the push: text may lie in one of this list's commands
+    const CommandText kept = Keep(text);  // before the push: text may lie in one of this list's commands
     commands_.push_back(cmd);
-    commands_.back().text.data_ = kept;
+    commands_.back().text = kept;
 }
 
 void DrawList::NextBlock(size_t need) {

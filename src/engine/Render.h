@@ -65,6 +65,11 @@ struct DrawCommand {
     // Provided, so a command made in place is only given the defaults below, not zeroed first.
     DrawCommand() {}
     DrawCommand(Kind k, Rect r, Color c) : kind(k), rect(r), color(c) {}
+    // A command with its final values, written once (a canvas makes thousands a frame).
+    DrawCommand(Kind k, Rect r, Color c, CommandText t, bool clipped, Rect clipTo, float rotation = 0,
+                float size = 16, TextAlign alignment = TextAlign::UpperLeft)
+        : text(t), kind(k), align(alignment), clip(clipped), rect(r), color(c), fontSize(size), rotationDeg(rotation),
+          clipRect(clipTo) {}
     CommandText text;  // Text: the string; Sprite: the sprite's name (drawn as placeholder art)
     Kind kind = Kind::FillRect;
     TextAlign align = TextAlign::UpperLeft;
@@ -93,11 +98,21 @@ public:
     // A command made elsewhere, with its text (a command's own text, if it has one, is kept too).
     void Add(const DrawCommand& cmd);
     void Add(const DrawCommand& cmd, std::string_view text);
-    // A new command at the end, to be filled in where it stands.
+    // A new command at the end, to be filled in where it stands, or made with its final values.
     DrawCommand& Emplace() { return commands_.emplace_back(); }
     DrawCommand& Emplace(DrawCommand::Kind kind, Rect rect, Color color) { return commands_.emplace_back(kind, rect, color); }
+    DrawCommand& Emplace(DrawCommand::Kind kind, Rect rect, Color color, CommandText text, bool clip, Rect clipRect,
+                         float rotationDeg = 0, float fontSize = 16, TextAlign align = TextAlign::UpperLeft) {
+        return commands_.emplace_back(kind, rect, color, text, clip, clipRect, rotationDeg, fontSize, align);
+    }
     // Gives one of this list's commands its text.
-    void SetText(DrawCommand& cmd, std::string_view text) { cmd.text.data_ = Keep(text); }
+    void SetText(DrawCommand& cmd, std::string_view text) { cmd.text = Keep(text); }
+    // A copy of the text kept by this list, for a command of this list; with `found`, also whether
+    // the text holds `mark`, seen while copying (a label's markup costs no second pass).
+    [[gnu::always_inline]] CommandText Keep(std::string_view text) { return Keep<false>(text, '\0', nullptr); }
+    [[gnu::always_inline]] CommandText Keep(std::string_view text, char mark, bool& found) {
+        return Keep<true>(text, mark, &found);
+    }
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     // Forgets the commands and their texts; the storage stays for the next frame's.
     void Clear();
@@ -109,18 +124,53 @@ private:
         size_t capacity = 0;
     };
     static constexpr size_t kBlockBytes = 16 * 1024;
-    const char* Keep(std::string_view text) {
+    template <bool kFind>
+    [[gnu::always_inline]] CommandText Keep(std::string_view text, char mark, bool* found) {
+        CommandText kept;
+        if (text.empty()) {
+            if constexpr (kFind) *found = false;
+            return kept;
+        }
         const size_t need = sizeof(CommandText::Length32) + text.size() + 1;
-        if (text.empty()) return CommandText::kEmpty + sizeof(CommandText::Length32);
         if (blocks_.empty() || used_ + need > blocks_[block_].capacity) NextBlock(need);
         char* at = blocks_[block_].chars.get() + used_;
         const auto length = static_cast<CommandText::Length32>(text.size());
         __builtin_memcpy(at, &length, sizeof length);
         at += sizeof length;
-        __builtin_memcpy(at, text.data(), text.size());
+        const bool hit = CopyFinding<kFind>(at, text.data(), text.size(), mark);
+        if constexpr (kFind) *found = hit;
         at[text.size()] = '\0';
         used_ += need;
-        return at;
+        kept.data_ = at;
+        return kept;
+    }
+    // Copies n > 0 characters and, with kFind, tells whether mark is among them. Labels and sprite
+    // names are short: up to 16 characters go in two word moves (overlapping) instead of calls.
+    template <bool kFind>
+    [[gnu::always_inline]] static bool CopyFinding(char* to, const char* from, size_t n, char mark) {
+        if (n > 16) {  // long sprite paths and sentences: the library does those best
+            __builtin_memcpy(to, from, n);
+            return kFind && __builtin_memchr(from, mark, n) != nullptr;
+        }
+        if (n >= 8)
+            return MoveWord<uint64_t, kFind>(to, from, mark) | MoveWord<uint64_t, kFind>(to + n - 8, from + n - 8, mark);
+        if (n >= 4)
+            return MoveWord<uint32_t, kFind>(to, from, mark) | MoveWord<uint32_t, kFind>(to + n - 4, from + n - 4, mark);
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+        return kFind && (from[0] == mark || from[n / 2] == mark || from[n - 1] == mark);
+    }
+    // One word moved; with kFind, whether one of its bytes is mark (the zero-byte test on w ^ mark).
+    template <class W, bool kFind>
+    [[gnu::always_inline]] static bool MoveWord(char* to, const char* from, char mark) {
+        W w;
+        __builtin_memcpy(&w, from, sizeof w);
+        __builtin_memcpy(to, &w, sizeof w);
+        if constexpr (!kFind) return false;
+        constexpr W kOnes = static_cast<W>(~W{0}) / 0xFF;  // 0x01 in every byte
+        const W x = w ^ (kOnes * static_cast<unsigned char>(mark));
+        return ((x - kOnes) & ~x & (kOnes << 7)) != 0;
     }
     void NextBlock(size_t need);
 

@@ -129,4 +129,28 @@ TEST_F(RenderTest, CommandTextsStayAsKeptUntilTheirListIsCleared) {
     EXPECT_EQ(taker.Commands()[1].kind, DrawCommand::Kind::Text);
 }
 
+
+TEST_F(RenderTest, KeptTextsAreWholeAndToldWhetherTheyHoldAMark) {
+    // Every length around the word sizes the copy works in, the mark at every place or nowhere,
+    // among characters one bit away from it.
+    const std::string filler = "=;\xbc|\x1c" "ab";
+    DrawList list;
+    for (size_t n = 1; n <= 40; ++n)
+        for (size_t at = 0; at <= n; ++at) {
+            std::string s;
+            for (size_t i = 0; i < n; ++i) s += filler[i % filler.size()];
+            if (at < n) s[at] = '<';
+            SCOPED_TRACE(testing::Message() << "length " << n << ", mark at " << at);
+            bool found = at == n;
+            const CommandText kept = list.Keep(s, '<', found);
+            EXPECT_EQ(kept.view(), s);
+            EXPECT_EQ(kept.c_str()[n], '\0');
+            EXPECT_EQ(found, at < n);
+            EXPECT_EQ(list.Keep(s).view(), s);
+        }
+    bool found = true;
+    EXPECT_TRUE(list.Keep("", '<', found).empty());
+    EXPECT_FALSE(found);
+}
+
 } // namespace

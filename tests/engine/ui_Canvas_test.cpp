@@ -169,6 +169,18 @@ TEST_F(CanvasTest, CachedLayoutsFollowEveryChange) {
     }
 }
 
+TEST_F(CanvasTest, ARectangleWithoutACanvasIsFlippedAgainstTheScreenAsItIsNow) {
+    // Its layout does not hang on the screen; its rectangle in draw space (top-left origin) does.
+    RectTransform* bare = RectOf(CreateUIObject("Bare", nullptr));
+    bare->localPosition = {100, 200, 0};
+    bare->sizeDelta = {40, 20};
+    Screen::SetSize(540, 960);
+    EXPECT_EQ(bare->ScreenRectTopLeft(), (Rect{80, 960 - 210, 40, 20}));
+    Screen::SetSize(540, 700);
+    EXPECT_EQ(bare->ScreenRectTopLeft(), (Rect{80, 700 - 210, 40, 20}));
+    EXPECT_EQ(bare->WorldRect(), (Rect{80, 190, 40, 20}));
+}
+
 // A root canvas with what shapes a draw: panels with texts, a group, a mask, a sub-canvas with
 // its raycaster and an inactive spare; two of them drawn in one frame are told apart by order.
 struct ShapeTree {

@@ -242,15 +242,24 @@ void Canvas::DrawTree(DrawList& list) {
         // few entries on while this one draws.
         if (i + DrawTable::kPrefetchAhead < n) DrawTable::Prefetch(table.entries[i + DrawTable::kPrefetchAhead]);
         const DrawTable::Entry& e = table.entries[i];
-        if (e.rect) e.rect->ResolveInline();  // then the graphic's own reads are the pass's
-        GraphicDrawContext ctx = table.scopes[e.scope].draw;
-        ctx.rect = e.rect;
-        // The engine's own graphics are called directly: no virtual call per element.
-        switch (e.kind) {
-        case DrawTable::Kind::Image: static_cast<const Image*>(e.graphic)->DrawInline(list, ctx); break;
-        case DrawTable::Kind::Text: static_cast<const Text*>(e.graphic)->DrawInline(list, ctx); break;
-        case DrawTable::Kind::Other: e.graphic->Draw(list, ctx); break;
+        const GraphicDrawContext& scope = table.scopes[e.scope].draw;
+        if (e.kind == DrawTable::Kind::Other || !e.rect) [[unlikely]] {
+            GraphicDrawContext ctx = scope;
+            ctx.rect = e.rect;
+            e.graphic->Draw(list, ctx);
+            continue;
         }
+        // The engine's own graphics are called directly, placed by this one look at the layout:
+        // no virtual call and no second look per element.
+        const RectTransform::Layout& l = e.rect->ResolveInline();
+        const RectPlacement* at = &l.drawn;
+        RectPlacement turned;
+        if (!l.rotationKnown) [[unlikely]] {
+            turned = e.rect->PlacementOf(l);
+            at = &turned;
+        }
+        if (e.kind == DrawTable::Kind::Image) static_cast<const Image*>(e.graphic)->DrawInline(list, scope, *at);
+        else static_cast<const Text*>(e.graphic)->DrawInline(list, scope, e.rect, *at);
     }
 }
 

@@ -30,14 +30,17 @@ public:
 
 protected:
     bool WantsUpdate() const override { return false; }
-    // Puts the context's clip on a command.
-    static void ApplyClip(DrawCommand& cmd, const GraphicDrawContext& ctx) {
-        cmd.clip = ctx.clip;
-        cmd.clipRect = ctx.clipRect;
-    }
     const RectTransform* RectFor(const GraphicDrawContext& ctx) const { return ctx.rect ? ctx.rect : rectTransform(); }
+    // Four lanes at once (every element of a canvas is tinted each frame); the same products, in
+    // the same order, as one multiply per channel.
     Color Faded(Color c, float alpha) const {
-        return {c.r * stateTint.r, c.g * stateTint.g, c.b * stateTint.b, c.a * stateTint.a * alpha};
+        using Lanes = float __attribute__((vector_size(16)));
+        static_assert(sizeof(Color) == sizeof(Lanes));
+        Lanes a, t;
+        __builtin_memcpy(&a, &c, sizeof a);
+        __builtin_memcpy(&t, &stateTint, sizeof t);
+        const Lanes out = a * t * Lanes{1, 1, 1, alpha};
+        return {out[0], out[1], out[2], out[3]};
     }
 };
 

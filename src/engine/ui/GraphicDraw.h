@@ -11,10 +11,8 @@ namespace engine {
 // Where a Radial360 fill starts, in degrees clockwise from twelve o'clock, by its origin.
 inline constexpr float kRadialStartDeg[] = {180, 90, 0, 270};  // bottom, right, top, left
 
-[[gnu::always_inline]] inline void Image::DrawInline(DrawList& list, const GraphicDrawContext& ctx) const {
-    const RectTransform* rt = RectFor(ctx);
-    if (!rt) return;
-    const RectTransform::Placement at = rt->DrawPlacement();
+[[gnu::always_inline]] inline void Image::DrawInline(DrawList& list, const GraphicDrawContext& ctx,
+                                                    const RectPlacement& at) const {
     Rect r = at.screen;
     const bool pie = type == Type::Filled && fillMethod == FillMethod::Radial360 && sprite.empty();
     const float f = Mathf::Clamp01(fillAmount);
@@ -35,36 +33,31 @@ inline constexpr float kRadialStartDeg[] = {180, 90, 0, 270};  // bottom, right,
     const DrawCommand::Kind kind = pie ? DrawCommand::Kind::Pie
                                    : sprite.empty() ? DrawCommand::Kind::FillRect
                                                     : DrawCommand::Kind::Sprite;
-    DrawCommand& cmd = list.Emplace(kind, r, c);
-    if (!sprite.empty()) list.SetText(cmd, sprite);
-    cmd.rotationDeg = at.zRotation;
+    DrawCommand& cmd = list.Emplace(kind, r, c, list.Keep(sprite), ctx.clip, ctx.clipRect, at.zRotation);
     if (pie) {
         cmd.pieStartDeg = kRadialStartDeg[fillOrigin >= 0 && fillOrigin < 4 ? fillOrigin : 2];
         cmd.pieSweepDeg = (fillClockwise ? 360.0f : -360.0f) * f;
     }
-    ApplyClip(cmd, ctx);
 }
 
-inline void Text::EmitRun(DrawList& list, const GraphicDrawContext& ctx, Rect box, Rect own, std::string_view runText,
+inline void Text::EmitRun(DrawList& list, const GraphicDrawContext& ctx, Rect box, Rect own, CommandText runText,
                           Color faded, TextAlign align, float size) {
-    DrawCommand& cmd = list.Emplace(DrawCommand::Kind::Text, box, faded);
-    list.SetText(cmd, runText);
-    cmd.fontSize = size;
-    cmd.align = align;
     // Long labels and raw terms are cut off at the text's own rectangle, not spilled.
-    cmd.clipRect = ctx.clip ? ctx.clipRect.Intersection(own) : own;
-    cmd.clip = true;
+    list.Emplace(DrawCommand::Kind::Text, box, faded, runText, true, ctx.clip ? ctx.clipRect.Intersection(own) : own, 0,
+                 size, align);
 }
 
-[[gnu::always_inline]] inline void Text::DrawInline(DrawList& list, const GraphicDrawContext& ctx) const {
-    const RectTransform* rt = RectFor(ctx);
-    if (!rt || text.empty() || ctx.alpha <= 0) return;
-    const RectTransform::Placement at = rt->DrawPlacement();
+[[gnu::always_inline]] inline void Text::DrawInline(DrawList& list, const GraphicDrawContext& ctx,
+                                                   const RectTransform* rt, const RectPlacement& at) const {
+    if (text.empty() || ctx.alpha <= 0) return;
     const int drawn = resizeTextForBestFit ? DrawnFontSize(rt) : fontSize;
     const float size = static_cast<float>(drawn) * at.scale.y;
-    // Most texts carry no tags: one run, nothing to parse.
-    if (!supportRichText || text.find('<') == std::string::npos) {
-        EmitRun(list, ctx, at.screen, at.screen, text, Faded(color, ctx.alpha), alignment, size);
+    // Most texts carry no tags: one run, nothing to parse. Whether there is a tag is seen while the
+    // text is copied; a text with one leaves its copy unused until the list is cleared.
+    bool tagged = false;
+    const CommandText kept = supportRichText ? list.Keep(text, '<', tagged) : list.Keep(text);
+    if (!tagged) {
+        EmitRun(list, ctx, at.screen, at.screen, kept, Faded(color, ctx.alpha), alignment, size);
         return;
     }
     DrawRuns(list, ctx, at.screen, size);

@@ -4,6 +4,9 @@
 
 namespace engine {
 
-void Image::Draw(DrawList& list, const GraphicDrawContext& ctx) const { DrawInline(list, ctx); }
+// For callers other than a canvas: one look at the layout, then the body the canvas calls.
+void Image::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
+    if (const RectTransform* rt = RectFor(ctx)) DrawInline(list, ctx, rt->DrawPlacement());
+}
 
 } // namespace engine

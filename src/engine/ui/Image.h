@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct RectPlacement;
+
 class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
@@ -26,8 +28,9 @@ public:
 
 private:
     friend class Canvas;
-    // The body of Draw, inline (engine/ui/GraphicDraw.h): a canvas draws thousands of elements.
-    inline void DrawInline(DrawList& list, const GraphicDrawContext& ctx) const;
+    // The body of Draw, inline (engine/ui/GraphicDraw.h): a canvas draws thousands of elements,
+    // each placed by the one look at its layout the canvas took.
+    inline void DrawInline(DrawList& list, const GraphicDrawContext& ctx, const RectPlacement& at) const;
 };
 
 } // namespace engine

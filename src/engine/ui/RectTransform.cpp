@@ -73,10 +73,11 @@ const RectTransform::Layout& RectTransform::Check() const { return ResolveInline
             canvasScale = canvas->scaleFactor();
         }
     }
+    // The draw-space rectangle is flipped against the screen's height: a rectangle without a rect
+    // parent looks at the screen, and those under it follow its stamp.
     bool same = l.stamp != 0 && l.parentTransform == pt && l.root == root && CurrentInputs() == l.seen &&
-                (p ? l.parentStamp == pl->stamp : true) &&
-                (!root || (l.screenWidth == Screen::width && l.screenHeight == Screen::height &&
-                           std::memcmp(&l.canvasScale, &canvasScale, sizeof(float)) == 0));
+                (p ? l.parentStamp == pl->stamp : l.screenWidth == Screen::width && l.screenHeight == Screen::height) &&
+                (!root || std::memcmp(&l.canvasScale, &canvasScale, sizeof(float)) == 0);
     // Under a plain Transform the rotation comes from outside the rect tree: never cached.
     bool rotationKnown = p ? pl->rotationKnown : pt == nullptr;
     if (same && rotationKnown == l.rotationKnown) {
@@ -126,6 +127,8 @@ const RectTransform::Layout& RectTransform::Check() const { return ResolveInline
     if (x1 < x0) std::swap(x0, x1);
     if (y1 < y0) std::swap(y0, y1);
     l.world = {x0, y0, x1 - x0, y1 - y0};
+    l.drawn.screen = {l.world.x, static_cast<float>(Screen::height) - l.world.yMax(), l.world.width, l.world.height};
+    l.drawn.scale = m.scale;
     l.rotationKnown = rotationKnown;
     if (rotationKnown) {
         // Most screens turn nothing; an unturned element under an unturned parent is unturned
@@ -142,10 +145,10 @@ const RectTransform::Layout& RectTransform::Check() const { return ResolveInline
         l.unturned = unturned;
         if (unturned) {
             l.worldRotation = Quaternion::Identity();
-            l.zRotation = 0;
+            l.drawn.zRotation = 0;
         } else {
             l.worldRotation = p ? pl->worldRotation * localRotation : localRotation;
-            l.zRotation = l.worldRotation.EulerAngles().z;
+            l.drawn.zRotation = l.worldRotation.EulerAngles().z;
         }
     } else {
         l.unturned = false;

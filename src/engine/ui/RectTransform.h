@@ -10,7 +10,8 @@
 //
 // The layout is cached: a rectangle is worked out again only when one of the numbers it was made
 // from differs (its own anchors, pivot, position, size, scale and rotation; its parent, or the
-// parent's layout; for a root canvas the screen size and the scale factor). The layout numbers are
+// parent's layout; for a rectangle without a rect parent the screen size, and for a root canvas the
+// scale factor). The layout numbers are
 // plain fields, so the check compares them with the ones last used rather than trusting setters.
 // Inside a LayoutPass (a canvas drawing or hit-testing its tree, when nothing can move) a rectangle
 // checked once is trusted for the rest of the pass, so a tree costs one check per element.
@@ -26,6 +27,14 @@
 namespace engine {
 
 class Canvas;
+
+// What drawing reads, from one look at a layout: the rectangle in draw space (top-left origin),
+// screen pixels per unit and the z angle in degrees.
+struct RectPlacement {
+    Rect screen;
+    Vector2 scale;
+    float zRotation;
+};
 
 class RectTransform : public Transform {
 public:
@@ -53,31 +62,17 @@ public:
     std::array<Vector2, 4> GetWorldCorners() const;
     // The same as a rectangle (bottom-left origin), and in draw space (top-left origin).
     Rect WorldRect() const { return Resolve().world; }
-    Rect ScreenRectTopLeft() const {
-        const Rect& w = Resolve().world;
-        return {w.x, static_cast<float>(Screen::height) - w.yMax(), w.width, w.height};
-    }
+    Rect ScreenRectTopLeft() const { return Resolve().drawn.screen; }
     // Screen pixels per unit of this rectangle's space.
     Vector2 WorldScale() const { return Resolve().mapping.scale; }
     // The pivot in screen pixels (bottom-left origin).
     Vector2 WorldPivot() const { return Resolve().mapping.origin; }
-    // What drawing reads, from one look at the layout: the rectangle in draw space (top-left
-    // origin), screen pixels per unit and the z angle in degrees.
-    struct Placement {
-        Rect screen;
-        Vector2 scale;
-        float zRotation;
-    };
-    Placement DrawPlacement() const {
-        const Layout& l = Resolve();
-        return {{l.world.x, static_cast<float>(Screen::height) - l.world.yMax(), l.world.width, l.world.height},
-                l.mapping.scale,
-                l.rotationKnown ? l.zRotation : HierarchyZRotation()};
-    }
+    using Placement = RectPlacement;
+    Placement DrawPlacement() const { return PlacementOf(Resolve()); }
     // The z angle of the world rotation, in degrees, as drawing turns the rectangle.
     float WorldZRotation() const {
         const Layout& l = Resolve();
-        return l.rotationKnown ? l.zRotation : HierarchyZRotation();
+        return l.rotationKnown ? l.drawn.zRotation : HierarchyZRotation();
     }
 
     // While one lives, layouts checked once are not checked again (nested passes share it).
@@ -124,9 +119,10 @@ private:
         bool root = false;           // a root canvas: screen size and scale factor below apply
         bool rotationKnown = false;  // false under a plain Transform: read the hierarchy then
         bool unturned = false;       // known, and the identity all the way up
+        // What a draw reads, ready: the rectangle in draw space, the scale and (when known) the angle.
+        Placement drawn{};
         Rect world;
         Mapping mapping;
-        float zRotation = 0;
         Rect rect;
         Quaternion worldRotation;
         int screenWidth = 0, screenHeight = 0;
@@ -152,6 +148,13 @@ private:
         return CheckFully();
     }
     float HierarchyZRotation() const;
+    // A layout's placement; under a plain Transform the angle is read from the hierarchy.
+    Placement PlacementOf(const Layout& l) const {
+        if (l.rotationKnown) [[likely]] return l.drawn;
+        Placement at = l.drawn;
+        at.zRotation = HierarchyZRotation();
+        return at;
+    }
     const Layout& Check() const;
     const Layout& CheckFully() const;  // roots, new or moved parents, changes
     const Layout& Relayout(const RectTransform* p, const Layout* pl, bool root, float canvasScale,

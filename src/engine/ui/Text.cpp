@@ -123,11 +123,13 @@ int Text::DrawnFontSize(const RectTransform* rt) const {
     return best;
 }
 
-void Text::Draw(DrawList& list, const GraphicDrawContext& ctx) const { DrawInline(list, ctx); }
+void Text::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
+    if (const RectTransform* rt = RectFor(ctx)) DrawInline(list, ctx, rt, rt->DrawPlacement());
+}
 
 void Text::DrawRuns(DrawList& list, const GraphicDrawContext& ctx, Rect r, float size) const {
     auto emit = [&](Rect box, const std::string& runText, Color runColor, TextAlign align) {
-        EmitRun(list, ctx, box, r, runText, Faded(runColor, ctx.alpha), align, size);
+        EmitRun(list, ctx, box, r, list.Keep(runText), Faded(runColor, ctx.alpha), align, size);
     };
     std::vector<Run> runs = ParseRichText(text, color);
     if (runs.size() == 1) {

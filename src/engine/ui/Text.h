@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct RectPlacement;
+
 class Text : public Graphic {
 public:
     std::string text;
@@ -43,11 +45,14 @@ public:
 private:
     friend class Canvas;
     int DrawnFontSize(const RectTransform* rt) const;
-    // The body of Draw, inline (engine/ui/GraphicDraw.h): a canvas draws thousands of elements.
-    inline void DrawInline(DrawList& list, const GraphicDrawContext& ctx) const;
-    // One run of one colour; a text never draws outside its own rectangle (own).
-    static inline void EmitRun(DrawList& list, const GraphicDrawContext& ctx, Rect box, Rect own,
-                               std::string_view runText, Color faded, TextAlign align, float size);
+    // The body of Draw, inline (engine/ui/GraphicDraw.h): a canvas draws thousands of elements,
+    // each placed by the one look at its layout the canvas took.
+    inline void DrawInline(DrawList& list, const GraphicDrawContext& ctx, const RectTransform* rt,
+                           const RectPlacement& at) const;
+    // One run of one colour, its text already kept by the list; a text never draws outside its own
+    // rectangle (own).
+    static inline void EmitRun(DrawList& list, const GraphicDrawContext& ctx, Rect box, Rect own, CommandText runText,
+                               Color faded, TextAlign align, float size);
     // A text with tags: its runs, each in its colour.
     void DrawRuns(DrawList& list, const GraphicDrawContext& ctx, Rect own, float size) const;
     // The last best fit, kept until the text, its rectangle or the range changes: texts are drawn
