@@ -45,10 +45,14 @@ TEST_F(RadivWindowTest, ClickedFoodFillsTheDogUntilItIsFull) {
     Step(90);
     Shot("boss-radiv-food.png");
     int clicked = 0;
+    bool halfShot = false;  // one picture: a screenshot every frame would cost more than the fight
     for (int frame = 0; frame < 60 * 40 && Radiv() && !Radiv()->Success; ++frame) {
         if (frame % 10 == 0 && ClickGoodFood()) ++clicked;
         else Step(1);
-        if (Radiv() && Radiv()->CurrentBossHealth >= 25 && Radiv()->CurrentBossHealth < 29) Shot("boss-radiv-half.png");
+        if (!halfShot && Radiv() && Radiv()->CurrentBossHealth >= 25 && Radiv()->CurrentBossHealth < 29) {
+            Shot("boss-radiv-half.png");
+            halfShot = true;
+        }
     }
     ASSERT_NE(Radiv(), nullptr);
     EXPECT_TRUE(Radiv()->Success) << clicked << " clicks, fullness " << Radiv()->CurrentBossHealth;
