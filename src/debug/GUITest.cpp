@@ -253,7 +253,7 @@ void GUITest::PicksDebugMenu() {
     TutButton(10, "Idle Reward\n24 hr (max)", [] { IdlePicksTest(86400); }, false);
     TutButton(11, "1dayPPS", [] { EarnPPSDays(1); }, false);
     TutButton(12, "Print PPS/biome", &GUITest::PrintPPSDeets, false);
-    TutButton(kBack, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    BackToMain();
 }
 
 void GUITest::RandData() {
@@ -299,7 +299,7 @@ void GUITest::PickaxeDebugMenu() {
     TutButton(3, "Random Drop", &GUITest::RandPickaxeDrop, false);
     TutButton(4, "Random Lvl+", &GUITest::RandPickaxeLevelup, false);
     TutButton(5, "TierExample", &GUITest::GoTierPickaxes, false);
-    TutButton(kBack, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    BackToMain();
 }
 
 void GUITest::PickaxeUnlocks() {
@@ -365,7 +365,7 @@ void GUITest::AbilityDebugMenu() {
     TutButton(slot++, "Reset Abilities", &GUITest::ResetAbilities, false);
     TutButton(slot++, "Add Slot Skill", [] { AbilityController::AddAbilitySlot(AbilityController::OriginSlot::SkillTree, true); }, false);
     TutButton(slot++, "Add slot Ender", [] { AbilityController::AddAbilitySlot(AbilityController::OriginSlot::EnderShop, true); }, false);
-    TutButton(kBack, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    BackToMain();
 }
 
 void GUITest::CreateAbilityMenu(AbilityType type) {
@@ -412,7 +412,7 @@ void GUITest::SkillTreeDebugMenu() {
         for (size_t i = 0; i < 3 && i < GameData::skillTreePrestigeLevels.size(); ++i) GameData::skillTreePrestigeLevels[i] = 0;
         SkillController::FullSkillRefresh();
     }, false);
-    TutButton(kBack, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    BackToMain();
 }
 
 void GUITest::MaxSkillTree(SkillTree tree) {
@@ -448,7 +448,7 @@ void GUITest::PrestigeDebugMenu() {
     TutButton(2, "+100 levels", [] {
         for (int i = 0; i < 100; ++i) PrestigeController::ExecutePrestige();
     }, false);
-    TutButton(kBack, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    BackToMain();
 }
 
 void GUITest::ResetCoolDowns() {

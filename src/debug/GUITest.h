@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Enum.h"
 #include "engine/Gui.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -161,8 +162,25 @@ protected:
 private:
     // The paged lists' "PREV" or "NEXT" in that slot.
     void PageButton(int slot, int32_t& page);
+    // Slot 36's way back to the main menu.
+    void BackToMain();
+    // One button per value of E on the page, named after it, then "PREV" or "NEXT".
+    template <class E, class Press>
+    void PagedList(int32_t& page, Press press);
     Menu To(void (GUITest::*menu)());
     std::shared_ptr<SkillTreeScriptableObject> TreeData(SkillTree tree) const;
     // The bring-back gesture, seen by the GUI pass.
     bool BringBackAsked() const;
 };
+
+template <class E, class Press>
+void GUITest::PagedList(int32_t& page, Press press) {
+    const auto& kinds = engine::EnumValues<E>();
+    constexpr int kPerPage = kSlots - 2;
+    int slot = 0;
+    for (int i = (page - 1) * kPerPage; i < page * kPerPage && i < static_cast<int>(kinds.size()); ++i) {
+        const E kind = kinds[static_cast<size_t>(i)];
+        TutButton(slot++, std::string(engine::EnumName(kind)), [press, kind] { press(kind); }, false);
+    }
+    PageButton(slot, page);
+}

@@ -63,7 +63,7 @@ void GUITest::TutorialDebugMenu() {
     TutButton(2, "Reset w/ FTE", [] { PFCloudSave::ResetPFCloudSave(false); }, false);
     TutButton(3, "FTE flags ON", [] { tutorialToggle(false); }, false);
     TutButton(4, "FTE flags OFF", [] { tutorialToggle(true); }, false);
-    TutButton(kSlots - 1, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    BackToMain();
 }
 
 void GUITest::FTESkipPastFreeChest() {
@@ -90,7 +90,7 @@ void GUITest::PopupDebugMenu() {
     TutButton(3, "Rate Popup", [] {
         if (PopupViewController* popups = PopupViewController::Find()) popups->ShowPopup(std::make_shared<RatePopup>(), false);
     }, false);
-    TutButton(kSlots - 1, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    BackToMain();
 }
 
 void GUITest::RateTest() {
@@ -109,16 +109,11 @@ void GUITest::delayedPopup() {
 }
 
 void GUITest::EventMenu() {
-    const auto& kinds = engine::EnumValues<SpecialEvent>();
-    constexpr int kPerPage = kSlots - 2;
-    int slot = 0;
-    for (int i = (eventPage - 1) * kPerPage; i < eventPage * kPerPage && i < static_cast<int>(kinds.size()); ++i) {
-        const SpecialEvent kind = kinds[static_cast<size_t>(i)];
-        TutButton(slot++, std::string(engine::EnumName(kind)), [kind] { EventController::_DEBUG_SetActiveEvent(kind); }, false);
-    }
-    PageButton(slot, eventPage);
-    TutButton(kSlots - 1, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    PagedList<SpecialEvent>(eventPage, [](SpecialEvent kind) { EventController::_DEBUG_SetActiveEvent(kind); });
+    BackToMain();
 }
+
+void GUITest::BackToMain() { TutButton(kSlots - 1, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false); }
 
 void GUITest::PageButton(int slot, int32_t& page) {
     if (page > 1)
@@ -143,14 +138,14 @@ void GUITest::MoreMenu() {
     TutButton(7, "Daily Test 1hour", &GUITest::DailyRewardTestOneHour, false);
     TutButton(10, "Show CTAs", [] { TW_STAND_IN("UICTAController._debug_SpawnAllCTAS"); }, false);
     TutButton(11, "IAP Tests", [this] { SwitchMenu(To(&GUITest::PurchaseMenu)); }, false);
-    TutButton(kSlots - 1, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    BackToMain();
 }
 
 void GUITest::PurchaseMenu() {
     int slot = 0;
     for (IAP product : engine::EnumValues<IAP>())
         TutButton(slot++, std::string(engine::EnumName(product)), [product] { IAPController::Purchase(product); }, false);
-    TutButton(kSlots - 1, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    BackToMain();
 }
 
 void GUITest::earthquake() {

@@ -57,7 +57,7 @@ void GUITest::SaveDebugMenu() {
     TutButton(7, "Send Save Event", [] { SaveSystem::Save(engine::Application::PersistentDataPath(), false); }, false);
     TutButton(8, "Send Load Event", [] { SaveSystem::Load(); }, false);
     TutButton(9, "++ChestOpens(forCompare)", [] { RecordsController::AddToRecord(Record::ChestsOpened, 5); }, false);
-    TutButton(kSlots - 1, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    BackToMain();
 }
 
 void GUITest::SyncMenu() {
@@ -71,7 +71,7 @@ void GUITest::GameBalanceMenu() {
     TutButton(2, "Save Bad Hash GB", &GUITest::SaveBadHashGB, false);
     TutButton(6, "Load Local GB", [] { GameBalance::CheckLocalBalance(); }, false);
     TutButton(7, "Load Cloud GB", [] { GameBalance::CheckCloudBalance(false); }, false);
-    TutButton(kSlots - 1, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    BackToMain();
 }
 
 // Every failure ends these quietly: a developer's paste either loads or leaves the game as it is.

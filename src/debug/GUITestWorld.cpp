@@ -67,7 +67,7 @@ void GUITest::BiomeMenu() {
         {"Rezodivaz", Biomes::RudaviduvOrav, true}};
     for (auto [label, biome, force] : switches)
         TutButton(slot++, label, [b = biome, f = force] { BiomeController::SetBiome(b, true, f, false); }, false);
-    TutButton(kSlots - 1, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    BackToMain();
 }
 
 void GUITest::BiomeMenuWithPPS() {
@@ -76,7 +76,7 @@ void GUITest::BiomeMenuWithPPS() {
         if (engine::EnumIndexOf(b) > engine::EnumIndexOf(Biomes::TheEnd)) break;
         TutButton(slot++, std::string(engine::EnumName(b)) + " PPS", [b] { UnlockBiomeWithPPS(b); }, false);
     }
-    TutButton(kSlots - 1, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    BackToMain();
 }
 
 void GUITest::UnlockBiomeWithPPS(Biomes biome) {
@@ -125,7 +125,7 @@ void GUITest::MobDebugMenu() {
             hidebuttons = true;
         }, false);
     }
-    TutButton(kSlots - 1, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    BackToMain();
 }
 
 void GUITest::BossMenu() {
@@ -138,7 +138,7 @@ void GUITest::BossMenu() {
             hidebuttons = true;
             BossControllerNew::SummonBoss(boss, true);
         }, false);
-    TutButton(kSlots - 1, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    BackToMain();
 }
 
 // ---- chests ----
@@ -161,20 +161,13 @@ void GUITest::ChestDebugMenu() {
     TutButton(6, "Free Balance", [] { ChestDropTest(ChestSize::free, 1000); }, false);
     TutButton(8, "Discover Balance", [] { ChestDropDiscoverTest(500, 20); }, false);
     TutButton(9, "GoC Test", [] { ChestGoCCheck(ChestSize::supermagical_premium); }, false);
-    TutButton(kSlots - 1, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    BackToMain();
 }
 
 void GUITest::ChestOpenMenu() {
-    const auto& kinds = engine::EnumValues<ChestSize>();
-    constexpr int kPerPage = kSlots - 2;
-    int slot = 0;
-    for (int i = (chestPage - 1) * kPerPage; i < chestPage * kPerPage && i < static_cast<int>(kinds.size()); ++i) {
-        const ChestSize kind = kinds[static_cast<size_t>(i)];
-        TutButton(slot++, std::string(engine::EnumName(kind)), [kind] {
-            if (ChestController* chests = ChestController::instance()) chests->StartChestOpen(kind, false, false);
-        }, false);
-    }
-    PageButton(slot, chestPage);
+    PagedList<ChestSize>(chestPage, [](ChestSize kind) {
+        if (ChestController* chests = ChestController::instance()) chests->StartChestOpen(kind, false, false);
+    });
     TutButton(kSlots - 1, "BACK", [this] { SwitchMenu(To(&GUITest::ChestDebugMenu)); }, false);
 }
 
@@ -273,7 +266,7 @@ engine::Routine GUITest::cycleBreak() {
 void GUITest::AutoTestsMenu() {
     TutButton(0, "Run Validation", [] { (void)GameBalance::gameBalance->IsGameBalanceValidator(); }, false);
     TutButton(1, "Block Cycle\nThrough All", [this] { CycleAllBlocks(); }, false);
-    TutButton(kSlots - 1, "Back", [this] { SwitchMenu(To(&GUITest::DebugMenu)); }, false);
+    BackToMain();
 }
 
 void GUITest::CycleAllBlocks() {
