@@ -1,19 +1,7 @@
 #include "powers/PickaxePowerScripts.h"
 
-#include "core/StandInCalls.h"
-
-void PencilPickaxeScript::HandleSecretCode() { TW_STAND_IN("PencilPickaxeScript.HandleSecretCode"); }
-
-std::vector<std::string> PencilPickaxeScript::SerializeListOfGesturesUnlocked(Pickaxe pencil) {
-    if (pencil == Pickaxe::MagicPencil) return gestures_;
-    if (pencil == Pickaxe::DarkMagicPencil) return darkGestures_;
-    return {};
-}
-
-void PencilPickaxeScript::DeserializeListOfGesturesUnlocked(const std::vector<std::string>& gestures, Pickaxe pencil) {
-    if (pencil == Pickaxe::MagicPencil) gestures_ = gestures;
-    else if (pencil == Pickaxe::DarkMagicPencil) darkGestures_ = gestures;
-}
+#include "powers/MagicWandScript.h"
+#include "powers/SpookyLanternPickaxeScript.h"
 
 void ResetPickaxePowerScriptsForTests() {
     PencilPickaxeScript::HasReceivedRunic = false;
@@ -26,4 +14,7 @@ void ResetPickaxePowerScriptsForTests() {
     LunarPickaxeScript::CurrentCharges = 0;
     EnderChestPickaxeScript::EnderPearlsUnlocked = 0;
     EnderChestPickaxeScript::EnderChestsOpened = 0;
+    SpookyLanternPickaxeScript::SpookyLanternCount = 0;
+    MagicWandScript::InterruptableAudioSourceEnchant = nullptr;
+    MagicWandScript::InterruptableAudioSourceSpinUp = nullptr;
 }

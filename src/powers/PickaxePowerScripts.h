@@ -1,42 +1,17 @@
 #pragma once
-// The saved values of the special pickaxes' powers. The powers are not built yet: these are kept
-// and given back by the save so a player's progress with them survives until they arrive.
+// The saved values of the special pickaxes' powers, kept class-wide so the save finds them whether
+// or not the pickaxe's model is in the scene; the powers not built yet keep theirs here.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "pickaxes/Pickaxe.h"
-
-class PencilPickaxeScript {
-public:
-    static inline bool HasReceivedRunic = false;
-    static inline bool HasReceivedEnderPearls = false;
-    static inline bool HasEnteredPencilCode = false;
-    // The reward of the pencil's secret code typed into the redeem box. A stand-in until the
-    // pencil's power arrives: records the call and grants nothing.
-    static void HandleSecretCode();
-    // The gestures unlocked for MagicPencil or DarkMagicPencil (nothing for another pickaxe).
-    static std::vector<std::string> SerializeListOfGesturesUnlocked(Pickaxe pencil);
-    static void DeserializeListOfGesturesUnlocked(const std::vector<std::string>& gestures, Pickaxe pencil);
-
-private:
-    static inline std::vector<std::string> gestures_{};
-    static inline std::vector<std::string> darkGestures_{};
-};
+#include "powers/PencilPickaxeScript.h"
+#include "powers/SolarPickaxeScript.h"
 
 class RunicPickaxeScript {
 public:
     static inline int32_t RunicBuildUpForPickaxeExplosion = 0;
-};
-
-class SolarPickaxeScript {
-public:
-    static inline int32_t CurrentCharges = 0;
-};
-
-class LunarPickaxeScript {
-public:
-    static inline int32_t CurrentCharges = 0;
 };
 
 class EnderChestPickaxeScript {

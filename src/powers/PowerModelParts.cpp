@@ -22,6 +22,7 @@
 #include "powers/DivinePickaxeScript.h"
 #include "powers/ExponentialBlockBreakEffect.h"
 #include "powers/PotOfGoldPickaxeScript.h"
+#include "powers/PowerPartsKit.h"
 #include "powers/PowerShape.h"
 #include "powers/PumpkinPickaxeScript.h"
 #include "powers/YoggPickaxeScript.h"
@@ -39,25 +40,9 @@
 
 using engine::GameObject;
 using engine::Vector3;
+using namespace PowerPartsKit;
 
 namespace {
-
-// The model stands at PickaxeModelView::kRestPosition: a child at minus that stands on the block.
-constexpr Vector3 kOverBlock{-PickaxeModelView::kRestPosition.x, -PickaxeModelView::kRestPosition.y, 0};
-
-// A power that breaks blocks in its own way turns the default instant break off.
-void OwnBreaking(GameObject* model) {
-    if (auto* power = model->GetComponentInChildren<PickaxePowerObjectScript>(true)) power->instantBlockBreak = false;
-}
-
-PowerShape* Shape(GameObject* model, const std::string& name, Vector3 at, engine::Color color, engine::Vector2 size) {
-    GameObject* go = GameObject::Create(name, model->transform());
-    go->transform()->localPosition = at;
-    auto* shape = go->AddComponent<PowerShape>();
-    shape->color = color;
-    shape->size = size;
-    return shape;
-}
 
 std::string IconOf(BlockIndex block) {
     const auto& dict = BlockLevelManager::BlockDataDict();
@@ -146,19 +131,6 @@ void PotOfGoldParts(GameObject* model) {
     pot->rainbowObjectToSpawnInToRotate = rainbow;
 }
 
-// A light shown as a shape whose opacity follows it.
-engine::Light* LitShape(GameObject* parent, const std::string& name, Vector3 at, engine::Color color, engine::Vector2 size,
-                        float fullIntensity) {
-    PowerShape* shape = Shape(parent, name, at, color, size);
-    auto* light = shape->gameObject()->AddComponent<engine::Light>();
-    auto* look = shape->gameObject()->AddComponent<PowerLightLook>();
-    look->light = light;
-    look->shape = shape;
-    look->fullIntensity = fullIntensity;
-    look->maxAlpha = color.a;
-    return light;
-}
-
 void PumpkinParts(GameObject* model) {
     auto* pumpkin = model->AddComponent<PumpkinPickaxeScript>();
     GameObject* night = GameObject::Create("Night", model->transform());
@@ -182,12 +154,6 @@ void GlassParts(GameObject* model) {
 }
 
 // ---- Time and world powers ----
-PowerShape* Picture(GameObject* parent, const std::string& name, Vector3 at, const std::string& sprite, float size) {
-    PowerShape* shape = Shape(parent, name, at, {1, 1, 1, 1}, {size, size});
-    shape->sprite = sprite;
-    return shape;
-}
-
 GameObject* BuildClockIcon(engine::Transform* parent) {
     GameObject* icon = GameObject::Create("ClockIcon", parent);
     icon->transform()->localPosition = {0, 1.1f, 0};
@@ -343,15 +309,6 @@ void MythicHammerParts(GameObject* model) {
 void BlackAndWhiteParts(GameObject* model) {
     auto* bw = model->AddComponent<BWPickaxeEffect>();
     bw->AudioSource = model->AddComponent<engine::AudioSource>();
-}
-
-engine::ParticleEmitter* Emitter(GameObject* parent, const std::string& name, std::vector<engine::Color> colours, int32_t count) {
-    GameObject* go = GameObject::Create(name, parent->transform());
-    auto* emitter = go->AddComponent<engine::ParticleEmitter>();
-    emitter->particleCount = count;
-    go->AddComponent<engine::ParticleAnimator>()->colorAnimation = std::move(colours);
-    go->AddComponent<engine::ParticleRenderer>()->area = TapClickArea::BlockRect();
-    return emitter;
 }
 
 void BunnyParts(GameObject* model) {

@@ -65,7 +65,18 @@ void DrawBeam(engine::DrawList& list, const PowerShape& s, engine::Vector3 at, c
     }
 }
 
+engine::Rect BoxOnScreen(const PowerShape& s, const engine::Rect& block) {
+    const engine::Transform* t = s.transform();
+    const engine::Vector3 scale = t->lossyScale();
+    const float unit = block.width / 2;
+    const float w = std::fabs(s.size.x * scale.x) * unit, h = std::fabs(s.size.y * scale.y) * unit;
+    const engine::Vector2 c = ToScreen(t->position(), block);
+    return {c.x - w / 2, c.y - h / 2, w, h};
+}
+
 } // namespace
+
+engine::Rect PowerShape::ScreenRect() const { return BoxOnScreen(*this, TapClickArea::BlockRect()); }
 
 void PowerShape::OnEnable() {
     ShownShapes& s = S();
@@ -87,18 +98,17 @@ void PowerShape::DrawAll(engine::DrawList& list) {
     const engine::Rect block = TapClickArea::BlockRect();
     for (const PowerShape* s : ShownList()) {
         const engine::Transform* t = s->transform();
-        const engine::Vector3 at = t->position();
         if (s->kind == Kind::Beam) {
             const engine::Transform* frame = t->parent();
             DrawBeam(list, *s, frame ? frame->position() : engine::Vector3{}, block);
             continue;
         }
         if (s->color.a <= 0) continue;
-        const engine::Vector3 scale = t->lossyScale();
-        const float unit = block.width / 2;
-        const float w = std::fabs(s->size.x * scale.x) * unit, h = std::fabs(s->size.y * scale.y) * unit;
-        const engine::Vector2 c = ToScreen(at, block);
-        const engine::Rect r{c.x - w / 2, c.y - h / 2, w, h};
+        const engine::Rect r = BoxOnScreen(*s, block);
+        if (!s->text.empty()) {
+            list.Text(r, s->text, s->fontSize, s->color, engine::TextAlign::MiddleCenter);
+            continue;
+        }
         if (s->sprite.empty()) {
             list.FillRect(r, s->color);
             continue;

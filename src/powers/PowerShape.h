@@ -27,6 +27,9 @@ public:
     // picture it shows (turning with its object); a plain rectangle without one.
     engine::Vector2 size{1, 1};
     std::string sprite;
+    // A label drawn centred in the box instead of the fill or picture (a floating count).
+    std::string text;
+    float fontSize = 28.0f;
     // Beam: its two ends in its parent's frame (as the model's own points), in block half-widths, its width in pixels at a
     // multiplier of 1, and how far its stripes have scrolled (in beam lengths).
     std::array<engine::Vector3, 2> positions{};
@@ -36,6 +39,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // Where a box is drawn now (screen pixels, origin top-left).
+    engine::Rect ScreenRect() const;
 
     // Draws every shown shape (their layer, made with the first one shown, calls it each frame).
     static void DrawAll(engine::DrawList& list);

@@ -3,9 +3,19 @@
 #include "core/GameModule.h"
 #include "powers/PickaxePowerScripts.h"
 #include "powers/PowerModelParts.h"
+#include "powers/PowerPartFamilies.h"
+
+namespace {
+void RegisterPowerParts() {
+    PowerModelParts::Register();
+    StatPowerParts::Register();
+    LookPowerParts::Register();
+    FestivePowerParts::Register();
+}
+} // namespace
 
 extern const GameModule kPowersModule{
     .name = "powers",
-    .registerResources = PowerModelParts::Register,
+    .registerResources = RegisterPowerParts,
     .resetState = ResetPickaxePowerScriptsForTests,
 };

@@ -65,7 +65,7 @@ TEST_F(RedeemCodesTest, ServiceCodesActAtOnceAndOnlyInTheirExactSpelling) {
     EXPECT_FALSE(BVXCodes::SpecialCodeCheck(" ferdiplant"));
 
     EXPECT_TRUE(BVXCodes::SpecialCodeCheck("vorp"));
-    EXPECT_EQ(StandInCalls::Count("PencilPickaxeScript.HandleSecretCode"), 1);
+    EXPECT_FALSE(PencilPickaxeScript::HasEnteredPencilCode) << "without the dark pencil the code waits";
     PencilPickaxeScript::HasEnteredPencilCode = true;
     EXPECT_FALSE(BVXCodes::SpecialCodeCheck("vorp")) << "once entered, an ordinary code";
     EXPECT_TRUE(api->requests.empty());

@@ -1,0 +1,15 @@
+#pragma once
+// The Fire power: every break yields one block more while the power runs.
+#include "engine/Object.h"
+#include "pickaxes/PickaxePowerController.h"
+
+class FirePickaxeScript : public engine::Component {
+public:
+    void CheckPickaxePower(PickaxePowerController::PowerState state);
+
+    void Start() override;
+    void OnDestroy() override;
+
+protected:
+    bool WantsUpdate() const override { return false; }
+};
