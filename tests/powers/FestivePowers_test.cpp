@@ -109,10 +109,11 @@ TEST_F(FestivePowersTest, XmasTreeRewardRollsItsSixHighestDigitsThenShowsTheAmou
         for (int i = c.lowest; i <= c.highest; ++i)
             for (int r = 1; r <= 8; ++r) allowed.insert("+" + GUIUtil::SuffixifyDouble(r * std::pow(10.0, i)));
         const std::string final = "+" + GUIUtil::SuffixifyDouble(c.reward);
+        // A rolled value may read like the amount ("+600M"): the payment marks the end.
         int rolled = 0;
-        for (int frame = 0; frame < 60 && xmas->textToUse->text != final; ++frame) {
+        for (int frame = 0; frame < 60 && GameData::currentPicks - before < c.reward / 2; ++frame) {
             Frames(1);
-            if (xmas->textToUse->text == final) break;
+            if (GameData::currentPicks - before >= c.reward / 2) break;
             EXPECT_TRUE(allowed.contains(xmas->textToUse->text)) << xmas->textToUse->text;
             ++rolled;
         }
