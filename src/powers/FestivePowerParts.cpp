@@ -51,8 +51,10 @@ void XmasTreeParts(GameObject* model) {
     GameObject* tree = GameObject::Create("XmasTree", model->transform());
     tree->transform()->localPosition = kOverBlock + Vector3{0, 0.15f, 0};
     xmas->XmasTreeMainObject = tree->transform();
-    PowerShape* crown = Shape(tree, "Crown", {0, 0.55f, 0}, {0.2f, 0.65f, 0.3f, 0.55f}, {0.7f, 0.6f});
-    PowerShape* body = Shape(tree, "Body", {0, -0.1f, 0}, {0.15f, 0.55f, 0.25f, 0.55f}, {1.3f, 0.8f});
+    // Pictures, so the hit flash's white tint leaves them as they are.
+    const std::string tile = PickaxeController::PowIconPath(Pickaxe::XmasTree, false);
+    PowerShape* crown = Picture(tree, "Crown", {0, 0.55f, 0}, tile, 0.65f);
+    PowerShape* body = Picture(tree, "Body", {0, -0.25f, 0}, tile, 1.1f);
     xmas->XmasHitColorsToUse = {{1, 0.3f, 0.3f, 0.8f}, {1, 0.85f, 0.3f, 0.8f}, {0.4f, 0.7f, 1, 0.8f}};
     xmas->StringLights = Shape(tree, "StringLights", {0, 0.1f, 0}, {1, 0.9f, 0.4f, 0.6f}, {1.1f, 0.06f})->gameObject();
     xmas->XmasLightsAntlers = Shape(tree, "Antlers", {0, 0.95f, 0}, {1, 0.5f, 0.2f, 0.7f}, {0.5f, 0.08f})->gameObject();

@@ -9,6 +9,7 @@
 #include "engine/Material.h"
 #include "engine/Resources.h"
 #include "engine/ScreenOverlay.h"
+#include "engine/physics/Collider.h"
 #include "fx/OverTimeMovers.h"
 #include "pickaxes/PickaxeController.h"
 #include "powers/AlienPickaxeEffectScript.h"
@@ -66,9 +67,13 @@ GameObject* BuildShieldPiece(engine::Transform* parent) {
     return go;
 }
 
+// The splats' own surface: a thin wall through the field, so a click's ray finds the point under
+// the pointer.
 GameObject* BuildSplatter(engine::Transform* parent) {
     GameObject* go = GameObject::Create("PaintSplatter", parent);
     go->AddComponent<PaintSplatter>();
+    GameObject* wall = GameObject::Create("PaintWall", go->transform());
+    wall->AddComponent<engine::BoxCollider>()->size = {200, 200, 0.1f};
     return go;
 }
 

@@ -1,6 +1,10 @@
 // The special pickaxes' powers in the window: a pickaxe equipped, its power charged by clicks on
-// the block, and what the power shows while it runs.
+// the block, and what the power shows while it runs (a drag draws on the pencil's paper).
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
 
 #include "WindowTest.h"
 #include "mining/BlockLevelManager.h"
@@ -16,7 +20,13 @@
 #include "pickaxes/PickaxeGO_Controller.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
+#include "platform/Gestures.h"
+#include "powers/PaintSplatter.h"
+#include "powers/PaintbrushScript.h"
+#include "powers/PencilPickaxeScript.h"
+#include "powers/SpookyLanternPickaxeScript.h"
 #include "powers/SunDialScript.h"
+#include "powers/XmasTreePickaxeScript.h"
 #include "state/GameData.h"
 #include "state/StatController.h"
 
@@ -217,6 +227,89 @@ TEST_F(PowersWindowTest, TheFireworkLinesUpItsRocketsDimsTheLightAndShootsABurst
     Shot("power-firework-burst.png");
     Seconds(1.5);
     EXPECT_TRUE(engine::Object::FindObjectsOfType<FireworkObjectScript>().empty()) << "the rockets flew off and burst";
+}
+
+} // namespace
+
+
+namespace {
+
+// A drag of the left button through window points (top-left origin), a frame a point.
+void Drag(const std::vector<engine::Vector2>& points, const std::function<void(int)>& step) {
+    SDL_Event down = tw::test::MouseButtonEvent(SDL_MOUSEBUTTONDOWN, static_cast<int>(points.front().x), static_cast<int>(points.front().y));
+    SDL_PushEvent(&down);
+    step(1);
+    for (const auto& p : points) {
+        SDL_Event move{};
+        move.type = SDL_MOUSEMOTION;
+        move.motion.x = static_cast<int>(p.x);
+        move.motion.y = static_cast<int>(p.y);
+        move.motion.state = SDL_BUTTON_LMASK;
+        SDL_PushEvent(&move);
+        step(1);
+    }
+    SDL_Event up = tw::test::MouseButtonEvent(SDL_MOUSEBUTTONUP, static_cast<int>(points.back().x), static_cast<int>(points.back().y));
+    SDL_PushEvent(&up);
+    step(3);
+}
+
+TEST_F(PowersWindowTest, TheChristmasTreeFigureLandsUnderSteadyClicksAndPaysItsCount) {
+    Equip(Pickaxe::XmasTree);
+    GameData::picksPS = 1000;
+    ChargeByClicks();
+    Seconds(1.2);  // the intro
+    const engine::Vector2 c = TapClickArea::BlockRect().center();
+    for (int i = 0; i < 120 && !std::isinf(StatController::CalculatedStats[Stat::ActiveDamage]); ++i)
+        ClickAt(static_cast<int>(c.x), static_cast<int>(c.y), 6);  // ten clicks a second
+    EXPECT_TRUE(std::isinf(StatController::CalculatedStats[Stat::ActiveDamage])) << "landed";
+    Seconds(1.3);
+    Shot("power-xmas-tree-reward.png");
+}
+
+TEST_F(PowersWindowTest, APencilCircleDrawnOnThePaperBringsOutItsDrawing) {
+    Equip(Pickaxe::MagicPencil);
+    ChargeByClicks();
+    Step(5);
+    const engine::Rect b = TapClickArea::BlockRect();
+    std::vector<engine::Vector2> circle;
+    for (int i = 0; i <= 32; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / 32.0f;
+        circle.push_back({b.center().x + std::cos(a) * b.width * 0.35f, b.center().y - std::sin(a) * b.width * 0.35f});
+    }
+    Drag(circle, [this](int n) { Step(n); });
+    auto* pencil = PickaxeScript::PickaxeInScene->GetComponent<PencilPickaxeScript>();
+    ASSERT_NE(pencil, nullptr);
+    EXPECT_EQ(PencilPickaxeScript::SerializeListOfGesturesUnlocked(Pickaxe::MagicPencil), std::vector<std::string>{"Circle"});
+    EXPECT_TRUE(pencil->GestureMapping[0].ObjectToShow->activeSelf());
+    Shot("power-pencil-circle.png");
+}
+
+TEST_F(PowersWindowTest, ThePaintbrushSplatsWhereThePlayerClicksDuringItsPower) {
+    Equip(Pickaxe::PaintBrush);
+    ChargeByClicks();
+    Seconds(1.7);
+    const engine::Rect b = TapClickArea::BlockRect();
+    for (int i = 0; i < 6; ++i) ClickAt(static_cast<int>(b.x + b.width * (0.2f + 0.12f * i)), static_cast<int>(b.y + b.height * 0.3f), 8);
+    auto* brush = PickaxeScript::PickaxeInScene->GetComponent<PaintbrushScript>();
+    ASSERT_NE(brush, nullptr);
+    EXPECT_GE(brush->splatter->SplatCount(), 11u) << "five to start and one a click";
+    Shot("power-paintbrush-splats.png");
+}
+
+TEST_F(PowersWindowTest, TheSpookyLanternLightsALanternAPowerUnderTheDimmedLight) {
+    Equip(Pickaxe::SpookyLantern);
+    for (int power = 0; power < 2; ++power) {
+        ChargeByClicks();
+        Seconds(1.2);
+        PPC::CurrentDuration = 0;
+        Seconds(1.2);
+        PPC::SetState(PS::CooldownComplete);
+        Seconds(1.2);
+    }
+    ChargeByClicks();
+    Seconds(1.2);
+    EXPECT_EQ(SpookyLanternPickaxeScript::SpookyLanternCount, 3);
+    Shot("power-spooky-lanterns.png");
 }
 
 } // namespace
