@@ -7,6 +7,7 @@
 #include "debug/AbilityCommands.h"
 #include "debug/DebugCommands.h"
 #include "debug/GUITest.h"
+#include "debug/UIDebugMenu.h"
 #include "engine/Log.h"
 #include "state/GameData.h"
 
@@ -53,7 +54,10 @@ void RegisterDebugCommands() {
         });
 }
 
-void BuildMainScene() { GUITest::Create(); }
+void BuildMainScene() {
+    GUITest* menu = GUITest::Create();
+    UIDebugMenu::Create()->guiTest = menu;
+}
 
 void ResetState() {
     DebugCommands::ResetForTests();

@@ -19,6 +19,7 @@
 #include "progression/UIDailyRewards.h"
 #include "services/PluginController.h"
 #include "services/RatePopup.h"
+#include "services/UICTAController.h"
 #include "state/GameData.h"
 #include "store/IAP.h"
 #include "store/IAPController.h"
@@ -136,7 +137,9 @@ void GUITest::MoreMenu() {
     TutButton(5, "Test Menu", [this] { SwitchMenu(To(&GUITest::AutoTestsMenu)); }, false);
     TutButton(6, "Daily Test 1day", &GUITest::DailyRewardTest, false);
     TutButton(7, "Daily Test 1hour", &GUITest::DailyRewardTestOneHour, false);
-    TutButton(10, "Show CTAs", [] { TW_STAND_IN("UICTAController._debug_SpawnAllCTAS"); }, false);
+    TutButton(10, "Show CTAs", [] {
+        if (UICTAController* prompts = UICTAController::Instance.get()) prompts->_debug_SpawnAllCTAS();
+    }, false);
     TutButton(11, "IAP Tests", [this] { SwitchMenu(To(&GUITest::PurchaseMenu)); }, false);
     BackToMain();
 }

@@ -30,6 +30,7 @@ void RegisterScreens() {
     UINewsScreen::RegisterTemplate();
     UIInboxScreen::RegisterTemplate();
     UIFriendInvitePickaxePopup::RegisterTemplate();
+    UICTAController::RegisterTemplate();
 }
 
 void ResetState() {

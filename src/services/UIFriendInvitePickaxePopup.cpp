@@ -56,7 +56,8 @@ void UIFriendInvitePickaxePopup::Update() {
     lastProgressInt = GameData::friendPickaxeInviteProgress;
     const int32_t required = std::max(1, GameBalance::gameBalance->FriendPickaxeInviteReq);
     if (progressTxtParams)
-        progressTxtParams->SetParameterValue("NUM", std::to_string(lastProgressInt) + "/" + std::to_string(required), false);
+        // After the popup is up its texts are not localised again by themselves.
+        progressTxtParams->SetParameterValue("NUM", std::to_string(lastProgressInt) + "/" + std::to_string(required), true);
     const float share = std::clamp(static_cast<float>(lastProgressInt) / static_cast<float>(required), 0.0f, 1.0f);
     if (UIBarFill* bar = inviteProgressBar.get()) bar->SetBarFillPercent(share);
     if (share >= 1.0f && collectPickaxeRoot && !collectPickaxeRoot->activeSelf()) collectPickaxeRoot->SetActive(true);

@@ -23,23 +23,32 @@ Rect GUITouchScrollView::ListArea() const {
     return {windowRect.x + listMargin.x, windowRect.y + listMargin.y, listSize.x, listSize.y};
 }
 
-void GUITouchScrollView::DrawWindow() {
-    numRows = 20;
+void GUITouchScrollView::BeginList(int32_t rows) {
+    numRows = rows;
     scrollMax = rowSize.y * static_cast<float>(numRows) - listSize.y;
     const Rect content{0, 0, rowSize.x, static_cast<float>(numRows) * rowSize.y};
     scrollThumbEnabled = content.height > listSize.y;
     if (std::isnan(scrollPosition.y)) scrollPosition.y = 0;
-
     scrollPosition = Gui::BeginScrollView(ListArea(), scrollPosition, content);
-    for (int32_t i = 0; i < numRows; ++i) {
-        const Rect row{0, static_cast<float>(i) * rowSize.y, rowSize.x, rowSize.y};
-        // Only rows that reach into the visible band are drawn; touching its edge counts.
-        if (row.yMax() < scrollPosition.y || row.y > scrollPosition.y + listSize.y) continue;
-        Gui::Button(row, "Row Number " + std::to_string(i));
-    }
+}
+
+// Only rows that reach into the visible band are drawn; touching its edge counts.
+bool GUITouchScrollView::RowVisible(int32_t i) const {
+    const float y = static_cast<float>(i) * rowSize.y;
+    return !(y + rowSize.y < scrollPosition.y || y > scrollPosition.y + listSize.y);
+}
+
+void GUITouchScrollView::EndList() {
     Gui::EndScrollView();
     if (scrollThumbEnabled) DrawScrollThumb();
     if (savedScroll) RestoreSavedScrollPosition();
+}
+
+void GUITouchScrollView::DrawWindow() {
+    BeginList(20);
+    for (int32_t i = 0; i < numRows; ++i)
+        if (RowVisible(i)) Gui::Button({0, static_cast<float>(i) * rowSize.y, rowSize.x, rowSize.y}, "Row Number " + std::to_string(i));
+    EndList();
 }
 
 void GUITouchScrollView::DrawScrollThumb() {

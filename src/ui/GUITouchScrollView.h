@@ -62,4 +62,8 @@ public:
 
 protected:
     engine::Rect ListArea() const;
+    // The scrolled list of rows of the current pass, and whether row i shows in its band.
+    void BeginList(int32_t rows);
+    bool RowVisible(int32_t i) const;
+    void EndList();
 };

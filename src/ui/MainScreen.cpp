@@ -206,7 +206,7 @@ void MainScreen::BuildSceneUI() {
     UIHUDController* hud = CreateHUD(manager);
     // The subsystems' strips, each placed under the HUD (nothing for one not registered).
     for (const char* strip : {ScreenNames::UIAbilityScreen, ScreenNames::UIBuffStrip, ScreenNames::BossQuestPanel,
-                              ScreenNames::ChestDiscoverPanel, ScreenNames::UIEventHUDButtons})
+                              ScreenNames::ChestDiscoverPanel, ScreenNames::UIEventHUDButtons, ScreenNames::UICTAPanel})
         ShowHUDScreen(manager, strip);
     // The legacy frame first: it lays out the rectangles the others read when they start.
     GameObject* gui = GameObject::Create("GUI");

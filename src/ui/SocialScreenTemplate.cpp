@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "progression/UIDailyRewards.h"
+#include "progression/UIStatisticsTab.h"
 #include "services/UISocialTab.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
@@ -255,13 +256,13 @@ GameObject* Build(Transform* parent) {
 
     GameObject* bar = ScreenTemplates::Panel(root->transform(), "TabBar", 0, 316, 520, 60, false);
     auto* arrow = bar->AddComponent<UITabArrowIndicator>();
-    GameObject* pointer = ScreenTemplates::Panel(bar->transform(), "Arrow", -130, -27, 200, 6);
+    GameObject* pointer = ScreenTemplates::Panel(bar->transform(), "Arrow", -172, -27, 150, 6);
     pointer->GetComponent<Image>()->color = UITabArrowIndicator::kSelectedColor;
     arrow->arrowIndicatorTransform = RectOf(pointer);
-    const char* tabTerms[] = {"UI_MENUS/SETTINGS_TAB", "UI_MENUS/SOCIAL_TAB"};
-    for (int i = 0; i < 2; ++i) {
+    const char* tabTerms[] = {"UI_MENUS/SETTINGS_TAB", "UI_MENUS/SOCIAL_TAB", "UI_MENUS/STATS_TAB"};
+    for (int i = 0; i < 3; ++i) {
         GameObject* tabButton = ScreenTemplates::ButtonWithLabel(bar->transform(), std::string("Tab") + std::to_string(i),
-                                                                 tabTerms[i], -130.0f + 260.0f * static_cast<float>(i), 4, 240, 48);
+                                                                 tabTerms[i], -172.0f + 172.0f * static_cast<float>(i), 4, 164, 48);
         tabButton->GetComponent<Image>()->color = Color::Clear();
         arrow->tabTargetData.push_back({RectOf(tabButton), LabelOf(tabButton), Color::White()});
         Handle<UITabbedWindow> h(window);
@@ -273,7 +274,8 @@ GameObject* Build(Transform* parent) {
 
     GameObject* settings = BuildSettingsTab(root->transform());
     GameObject* social = UISocialTab::BuildTab(root->transform());
-    window->tabChildren = {settings, social};
+    GameObject* statistics = UIStatisticsTab::BuildTab(root->transform());
+    window->tabChildren = {settings, social, statistics};
     root->SetActive(true);
     return root;
 }
