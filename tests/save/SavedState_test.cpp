@@ -17,6 +17,7 @@
 #include "save/SaveTestRecords.h"
 #include "save/SaveSystem.h"
 #include "save/SavedState.h"
+#include "services/ConditionalCTAData.h"
 #include "state/GameData.h"
 
 namespace {
@@ -75,6 +76,12 @@ EncryptPrefs DistinctPlayableRecord() {
     // An artifact is held or equipped; a special slot is kept once, while unlocked.
     for (auto& state : *base.artifactState) state = 1;
     base.ArtifactAdditionalSlots = std::vector<AbilitySlotStruct>{{true, AbilityController::OriginSlot::EnderShop}};
+    // The prompts' records are one per kind, in the kinds' order.
+    base.CTAList = std::vector<ConditionalCTAData>{};
+    for (ConditionalCTA kind : engine::EnumValues<ConditionalCTA>()) {
+        const int32_t k = engine::EnumToInt(kind);
+        base.CTAList->push_back({kind, k % 2 == 0, k % 2 == 1, 100 + k, k % 6});
+    }
     int32_t source = 0;  // buffs of sources the game defines, one per source
     for (auto& e : *base.StatusEffects) e.statusSource = static_cast<StatusSource>(source++);
     (*base.pickAxesUnlocked)[static_cast<size_t>(Pickaxe::Diamond)] = true;
