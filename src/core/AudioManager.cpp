@@ -8,6 +8,7 @@
 #include "engine/LegacyArithmetic.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
 #include "mining/OceanEffectScript.h"
 #include "pickaxes/PickaxeController.h"
 #include "state/GameData.h"
@@ -209,13 +210,26 @@ void AudioManager::Play(std::shared_ptr<engine::AudioClip> aClip, float delay) {
 
 void AudioManager::PlayRepeated(std::shared_ptr<engine::AudioClip> audioClip, int32_t iterations) {
     const int32_t n = std::clamp(iterations, 0, 3);
-    // Each delay is the single-precision sum of the steps before it (0.1, 0.2, 0.3), the delays
-    // the multi-break sounds are timed to.
-    float delay = 0.0f;
-    for (int32_t k = 1; k <= n; ++k) {
-        delay += 0.1f;
-        Play(audioClip, delay);
-    }
+    AudioManager* self = _instance.get();
+    if (n == 0 || !self) return;
+    // One routine makes the plays that n delayed plays would make, at the same moments and in the
+    // same order: every break starts two of these, and a routine each cost more than the sounds.
+    auto plays = [](AudioManager* manager, std::shared_ptr<engine::AudioClip> clip, int32_t count) -> engine::Routine {
+        // Each delay is the single-precision sum of the steps before it (0.1, 0.2, 0.3), the
+        // delays the multi-break sounds are timed to, counted from the call as a delayed play's.
+        const double start = engine::Time::timeAsDouble;
+        float delay = 0.0f;
+        for (int32_t k = 1; k <= count; ++k) {
+            delay += 0.1f;
+            const double due = start + static_cast<double>(delay);
+            // A play that fell due in the frame of the one before follows it at once, as its own
+            // routine, next in the list, would have.
+            if (k == 1 || engine::Time::timeAsDouble < due)
+                co_await engine::WaitUntil{[due] { return engine::Time::timeAsDouble >= due; }};
+            manager->playMain(clip);
+        }
+    };
+    self->StartCoroutine(plays(self, std::move(audioClip), n));
 }
 
 engine::AudioSource* AudioManager::GetInterruptableAudioSource() {

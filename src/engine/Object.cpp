@@ -306,6 +306,9 @@ Transform::Space Transform::space() const {
 }
 
 Vector3 Transform::Space::ToLocal(Vector3 world) const {
+    // The usual holder is neither turned nor scaled (a break's pieces are placed under one): no
+    // turn and a division by one leave the offset as it is (but for the sign of a zero).
+    if (back_ == Quaternion::Identity() && scale_ == Vector3::One()) return world - origin_;
     const Vector3 d = back_.Rotate(world - origin_);
     const Vector3 s = scale_;
     return {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};

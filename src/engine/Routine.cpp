@@ -22,6 +22,8 @@ struct Entry {
 
 struct SchedulerState {
     std::vector<std::unique_ptr<Entry>> entries;
+    // Finished entries kept for the next starts: a break starts a dozen routines at once.
+    std::vector<std::unique_ptr<Entry>> spare;
     // Entries per host, so that stopping the routines of a host that has none (most components
     // of a destroyed subtree) looks at no entry.
     std::unordered_map<const Component*, size_t> perHost;
@@ -67,13 +69,26 @@ void Resume(Entry& e) {
 // which made a pass over many routines quadratic.
 void Compact() {
     auto& s = S();
-    std::erase_if(s.entries, [&s](const std::unique_ptr<Entry>& p) {
-        Entry& e = *p;
-        if (e.running || !(Finished(e) || !IsLive(e.hostAlive))) return false;
+    auto& entries = s.entries;
+    size_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Entry& e = *entries[i];
+        if (e.running || !(Finished(e) || !IsLive(e.hostAlive))) {
+            if (kept != i) std::swap(entries[kept], entries[i]);
+            ++kept;
+            continue;
+        }
         if (e.handle) e.handle.destroy();
-        if (auto h = s.perHost.find(e.host); h != s.perHost.end() && --h->second == 0) s.perHost.erase(h);
-        return true;
-    });
+        e.handle = {};
+        e.hostAlive.reset();
+        // A live host keeps its place at none: pooled effects start a routine at every use.
+        if (auto h = s.perHost.find(e.host); h != s.perHost.end() && --h->second == 0 && !IsLive(e.hostAlive))
+            s.perHost.erase(h);
+    }
+    // Past the kept ones lie the finished entries; a few dozen wait for the next starts.
+    constexpr size_t kSpare = 64;
+    for (size_t i = kept; i < entries.size() && s.spare.size() < kSpare; ++i) s.spare.push_back(std::move(entries[i]));
+    entries.resize(kept);
 }
 
 bool Ready(const Entry& e, bool endOfFrame) {
@@ -159,7 +174,14 @@ uint64_t RoutineScheduler::Start(Component* host, Routine routine) {
         return 0;
     }
     auto& s = S();
-    auto e = std::make_unique<Entry>();
+    std::unique_ptr<Entry> e;
+    if (!s.spare.empty()) {
+        e = std::move(s.spare.back());
+        s.spare.pop_back();
+        e->stopped = e->running = false;
+    } else {
+        e = std::make_unique<Entry>();
+    }
     e->id = s.nextId++;
     e->handle = routine.Release();
     e->handle.promise().host = host;
@@ -178,8 +200,15 @@ void RoutineScheduler::Stop(uint64_t id) {
 }
 
 void RoutineScheduler::StopHost(Component* host) {
-    if (!S().perHost.count(host)) return;
-    for (auto& e : S().entries)
+    auto& s = S();
+    auto h = s.perHost.find(host);
+    if (h == s.perHost.end()) return;
+    if (h->second == 0) {
+        // Asked on the way out, too: a host that goes gives its place up here.
+        if (host->IsBeingDestroyed()) s.perHost.erase(h);
+        return;
+    }
+    for (auto& e : s.entries)
         if (e->host == host) e->stopped = true;
 }
 
@@ -203,6 +232,7 @@ void RoutineScheduler::Reset() {
     for (auto& e : s.entries) e->stopped = true;
     Compact();
     s.entries.clear();
+    s.spare.clear();
     s.perHost.clear();
     s.phase = 0;
 }

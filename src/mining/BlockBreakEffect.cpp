@@ -198,6 +198,10 @@ Routine BlockBreakEffect::EndAfterLife() {
     for (const auto& sparkle : enchantEffects)
         if (sparkle) sparkle->gameObject()->SetActive(false);
     gameObject()->SetActive(false);
+    // The pieces that reached the floor turn back on under the object that is off now, where that
+    // wakes nothing: the next launch turns them all on in the object's own walk, not one by one.
+    for (const auto& body : kidletteBodies)
+        if (body) body->gameObject()->SetActive(true);
     ResourceManager::ReturnBlockExplosionToPool(gameObject());
 }
 

@@ -29,7 +29,7 @@ void PhysicsBody::AddLinear(Vector3 amount, ForceMode mode) {
     case ForceMode::Impulse: deltaV_ += mass > 0 ? amount / mass : Vector3{}; break;
     case ForceMode::VelocityChange: deltaV_ += amount; break;
     }
-    PhysicsWorld::Wake(this);
+    Stir();
 }
 
 void PhysicsBody::AddAngular(Vector3 amount, ForceMode mode) {
@@ -40,7 +40,7 @@ void PhysicsBody::AddAngular(Vector3 amount, ForceMode mode) {
     case ForceMode::Impulse: deltaW_ += amount / Inertia(); break;
     case ForceMode::VelocityChange: deltaW_ += amount; break;
     }
-    PhysicsWorld::Wake(this);
+    Stir();
 }
 
 // One number for the body's resistance to turning, from its first collider's size: close enough
@@ -56,13 +56,13 @@ float PhysicsBody::Inertia() const {
 
 void Rigidbody::set_velocity(Vector3 v) {
     velocity_ = v;
-    PhysicsWorld::Wake(this);
+    Stir();
 }
 
 void Rigidbody::set_angularVelocity(Vector3 w) {
     float m = w.Magnitude();
     angularVelocity_ = m > maxAngularVelocity_ && m > 0 ? w * (maxAngularVelocity_ / m) : w;
-    PhysicsWorld::Wake(this);
+    Stir();
 }
 
 void Rigidbody::AddExplosionForce(float explosionForce, Vector3 explosionPosition, float explosionRadius,
@@ -87,19 +87,19 @@ void Rigidbody::MovePosition(Vector3 position) {
     }
     hasTarget_ = true;
     targetPosition_ = position;
-    PhysicsWorld::Wake(this);
+    Stir();
 }
 
 void Rigidbody2D::set_velocity(Vector2 v) {
     velocity_ = {v.x, v.y, 0};
-    PhysicsWorld::Wake(this);
+    Stir();
 }
 
 float Rigidbody2D::angularVelocity() const { return angularVelocity_.z * Mathf::Rad2Deg; }
 
 void Rigidbody2D::set_angularVelocity(float degreesPerSecond) {
     angularVelocity_ = {0, 0, degreesPerSecond * Mathf::Deg2Rad};
-    PhysicsWorld::Wake(this);
+    Stir();
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
@@ -118,7 +118,7 @@ void Rigidbody2D::MovePosition(Vector2 position) {
     }
     hasTarget_ = true;
     targetPosition_ = {position.x, position.y, p.z};
-    PhysicsWorld::Wake(this);
+    Stir();
 }
 
 } // namespace engine

@@ -53,6 +53,12 @@ protected:
     Vector3 targetPosition_;
     void AddLinear(Vector3 amount, ForceMode mode);
     void AddAngular(Vector3 amount, ForceMode mode);
+    // What a push or a new speed does to the sleep: an awake body counts its calm steps again, a
+    // sleeping one wakes. Inline: a launch pushes each of a break's pieces three times.
+    void Stir() {
+        calmSteps_ = 0;
+        if (registered_ && awakeIndex_ < 0) WakeUp();
+    }
 
 private:
     friend class detail::PhysicsWorld;
