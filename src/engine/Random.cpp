@@ -23,46 +23,18 @@ private:
     std::atomic_flag flag_;
 };
 
-// The 32-bit Mersenne Twister, word for word the standard library's mt19937 (a seed gives the same
-// numbers, so seeded runs and their logs stay as they were), kept in 32-bit words and inlined into
-// the draws: the library's engine works in 64-bit words behind a call, which cost a break's pieces
-// more than the numbers themselves.
+// The generator's words live in detail::MtWords, inlined into the draws: the library's engine
+// works in 64-bit words behind a call, which cost a break's pieces more than the numbers themselves.
 class Mt19937 {
 public:
     using result_type = uint32_t;
     static constexpr result_type min() { return 0; }
     static constexpr result_type max() { return 0xFFFFFFFFu; }
 
-    explicit Mt19937(uint32_t seed) { Seed(seed); }
-    void Seed(uint32_t seed) {
-        x_[0] = seed;
-        for (uint32_t i = 1; i < kN; ++i) x_[i] = 1812433253u * (x_[i - 1] ^ (x_[i - 1] >> 30)) + i;
-        next_ = kN;
-    }
-    result_type operator()() {
-        if (next_ >= kN) Twist();
-        uint32_t z = x_[next_++];
-        z ^= z >> 11;
-        z ^= (z << 7) & 0x9D2C5680u;
-        z ^= (z << 15) & 0xEFC60000u;
-        return z ^ (z >> 18);
-    }
-
-private:
-    static constexpr uint32_t kN = 624, kM = 397;
-    static uint32_t Mix(uint32_t upper, uint32_t lower, uint32_t far) {
-        const uint32_t y = (upper & 0x80000000u) | (lower & 0x7FFFFFFFu);
-        return far ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
-    }
-    [[gnu::noinline]] void Twist() {
-        uint32_t k = 0;
-        for (; k < kN - kM; ++k) x_[k] = Mix(x_[k], x_[k + 1], x_[k + kM]);
-        for (; k < kN - 1; ++k) x_[k] = Mix(x_[k], x_[k + 1], x_[k + kM - kN]);
-        x_[kN - 1] = Mix(x_[kN - 1], x_[0], x_[kM - 1]);
-        next_ = 0;
-    }
-    std::array<uint32_t, kN> x_;
-    uint32_t next_ = kN;
+    explicit Mt19937(uint32_t seed) { words.Seed(seed); }
+    void Seed(uint32_t seed) { words.Seed(seed); }
+    result_type operator()() { return words(); }
+    detail::MtWords words;
 };
 
 struct RandomState {
@@ -75,10 +47,34 @@ RandomState& R() {
     return r;
 }
 
-// 24 random bits over 2^24 - 1: every float step of [0, 1], both ends included.
-float UnitFloat(Mt19937& gen) { return static_cast<float>(gen() >> 8) / 16777215.0f; }
+float UnitFloat(Mt19937& gen) { return gen.words.Unit(); }
 
 } // namespace
+
+namespace detail {
+
+void MtWords::Seed(uint32_t seed) {
+    x[0] = seed;
+    for (uint32_t i = 1; i < kN; ++i) x[i] = 1812433253u * (x[i - 1] ^ (x[i - 1] >> 30)) + i;
+    next = kN;
+}
+
+namespace {
+uint32_t Mix(uint32_t upper, uint32_t lower, uint32_t far) {
+    const uint32_t y = (upper & 0x80000000u) | (lower & 0x7FFFFFFFu);
+    return far ^ (y >> 1) ^ ((y & 1u) ? 0x9908B0DFu : 0u);
+}
+} // namespace
+
+void MtWords::Twist() {
+    uint32_t k = 0;
+    for (; k < kN - kM; ++k) x[k] = Mix(x[k], x[k + 1], x[k + kM]);
+    for (; k < kN - 1; ++k) x[k] = Mix(x[k], x[k + 1], x[k + kM - kN]);
+    x[kN - 1] = Mix(x[kN - 1], x[0], x[kM - 1]);
+    next = 0;
+}
+
+} // namespace detail
 
 int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -95,9 +91,8 @@ float Random::value() {
     return UnitFloat(r.gen);
 }
 
-Random::Draws::Draws() : state_(&R()) { static_cast<RandomState*>(state_)->mutex.lock(); }
+Random::Draws::Draws() : state_(&R()), words_(&R().gen.words) { static_cast<RandomState*>(state_)->mutex.lock(); }
 Random::Draws::~Draws() { static_cast<RandomState*>(state_)->mutex.unlock(); }
-float Random::Draws::value() { return UnitFloat(static_cast<RandomState*>(state_)->gen); }
 
 uint32_t Random::EntropyWord() {
     static std::mutex mutex;

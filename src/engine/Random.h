@@ -10,6 +10,29 @@
 
 namespace engine {
 
+namespace detail {
+// The words of the engine's generator, the 32-bit Mersenne Twister word for word (a seed gives the
+// same numbers as the standard library's mt19937). Here so that Random::Draws takes its numbers
+// inline: a break's pieces draw by the hundred, and a call each cost as much as the number.
+struct MtWords {
+    static constexpr uint32_t kN = 624, kM = 397;
+    uint32_t x[kN];
+    uint32_t next = kN;
+    void Seed(uint32_t seed);
+    void Twist();  // makes the next kN words
+    uint32_t operator()() {
+        if (next >= kN) Twist();
+        uint32_t z = x[next++];
+        z ^= z >> 11;
+        z ^= (z << 7) & 0x9D2C5680u;
+        z ^= (z << 15) & 0xEFC60000u;
+        return z ^ (z >> 18);
+    }
+    // 24 random bits over 2^24 - 1: every float step of [0, 1], both ends included.
+    float Unit() { return static_cast<float>((*this)() >> 8) / 16777215.0f; }
+};
+} // namespace detail
+
 class Random {
 public:
     // minInclusive when maxExclusive <= minInclusive.
@@ -26,10 +49,11 @@ public:
         ~Draws();
         Draws(const Draws&) = delete;
         Draws& operator=(const Draws&) = delete;
-        float value();
+        float value() { return words_->Unit(); }
 
     private:
         void* state_;
+        detail::MtWords* words_;
     };
 
     // 32 bits from the system's entropy source, for ids.

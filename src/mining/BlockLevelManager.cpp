@@ -25,7 +25,10 @@ namespace {
 // The resources cache every answer, so a clip is made once per path (and again after a reset).
 std::shared_ptr<engine::AudioClip> BlockClip(const std::string& name) {
     if (name.empty()) return nullptr;
-    return engine::Resources::Load<engine::AudioClip>(Block::kAudioPathPrefix + name);
+    // The path is put together in a buffer kept for the next (main thread only): every hit asks.
+    static std::string path;
+    path.assign(Block::kAudioPathPrefix).append(name);
+    return engine::Resources::Load<engine::AudioClip>(path);
 }
 
 GameBalance::BlockTable* TableOf(Biomes biome) {
