@@ -80,10 +80,10 @@ void Compact() {
         }
         if (e.handle) e.handle.destroy();
         e.handle = {};
-        e.hostAlive.reset();
         // A live host keeps its place at none: pooled effects start a routine at every use.
         if (auto h = s.perHost.find(e.host); h != s.perHost.end() && --h->second == 0 && !IsLive(e.hostAlive))
             s.perHost.erase(h);
+        e.hostAlive.reset();
     }
     // Past the kept ones lie the finished entries; a few dozen wait for the next starts.
     constexpr size_t kSpare = 64;
