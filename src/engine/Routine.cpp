@@ -67,14 +67,19 @@ void Resume(Entry& e) {
 
 // One pass over the list: erasing the finished routines one at a time moved the rest each time,
 // which made a pass over many routines quadratic.
+bool Keeps(const Entry& e) { return e.running || !(Finished(e) || !IsLive(e.hostAlive)); }
+
 void Compact() {
     auto& s = S();
     auto& entries = s.entries;
+    // Most passes finish nothing: the list is only read until the first entry to let go.
     size_t kept = 0;
-    for (size_t i = 0; i < entries.size(); ++i) {
+    while (kept < entries.size() && Keeps(*entries[kept])) ++kept;
+    if (kept == entries.size()) return;
+    for (size_t i = kept; i < entries.size(); ++i) {
         Entry& e = *entries[i];
-        if (e.running || !(Finished(e) || !IsLive(e.hostAlive))) {
-            if (kept != i) std::swap(entries[kept], entries[i]);
+        if (Keeps(e)) {
+            std::swap(entries[kept], entries[i]);
             ++kept;
             continue;
         }
