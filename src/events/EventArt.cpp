@@ -68,9 +68,49 @@ std::shared_ptr<engine::Texture2D> PaintBadge(const std::string& rest) {
     return b.ToTexture(engine::FilterMode::Bilinear);
 }
 
+// An egg: a tall oval (a circle's polygon squeezed and pointed at the top) with two bands.
+std::vector<engine::Vector2> Oval(float cx, float cy, float rx, float ry) {
+    std::vector<engine::Vector2> out;
+    for (int i = 0; i < 40; ++i) {
+        const float a = static_cast<float>(i) * 6.2831853f / 40.0f;
+        const float s = std::sin(a);
+        const float top = s < 0 ? 1.0f + 0.25f * s : 1.0f;  // narrower towards the top
+        out.push_back({cx + rx * std::cos(a) * top, cy + ry * s});
+    }
+    return out;
+}
+
+constexpr uint32_t kEggLooks[][2] = {{0xF2A0C8, 0xFFFFFF}, {0x8AD0F2, 0xF2E64C}, {0xA6E28A, 0xE86A9A}, {0xF2C46A, 0x7A5AD8}};
+constexpr uint32_t kGolden[2] = {0xE8B820, 0xFFF2A0};
+
+std::shared_ptr<engine::Texture2D> PaintEgg(const std::string& rest) {
+    engine::art::Bitmap b(48, 64);
+    const uint32_t* look = nullptr;
+    if (rest == "Golden") look = kGolden;
+    else if (rest.size() == 4 && rest.rfind("Egg", 0) == 0 && rest[3] >= '0' && rest[3] <= '3') look = kEggLooks[rest[3] - '0'];
+    if (look) {
+        b.FillPolygon(Oval(24, 34, 21, 28), engine::art::Shade(FromHex(look[0]), 0.7f), true);
+        b.FillPolygon(Oval(24, 34, 19, 26), FromHex(look[0]), true);
+        b.FillRoundRect({7, 28, 34, 5}, 2, FromHex(look[1]), true);
+        b.FillRoundRect({9, 42, 30, 4}, 2, FromHex(look[1]), true);
+    } else if (rest == "RabbitsFoot") {
+        b.FillCircle(24, 40, 14, FromHex(0xE8D8C0), true);
+        for (int i = 0; i < 3; ++i) b.FillCircle(12.0f + 12.0f * static_cast<float>(i), 20, 6, FromHex(0xE8D8C0), true);
+    } else if (rest == "BunnyEars") {
+        b.FillPolygon(Oval(14, 28, 7, 24), FromHex(0xF2F2F2), true);
+        b.FillPolygon(Oval(34, 28, 7, 24), FromHex(0xF2F2F2), true);
+        b.FillPolygon(Oval(14, 30, 3, 16), FromHex(0xF2A0C8), true);
+        b.FillPolygon(Oval(34, 30, 3, 16), FromHex(0xF2A0C8), true);
+    } else {
+        return nullptr;
+    }
+    return b.ToTexture(engine::FilterMode::Bilinear);
+}
+
 } // namespace
 
 void EventArt::Register() {
+    engine::art::GeneratedArt::Register(kEggFolder, PaintEgg);
     engine::art::GeneratedArt::Register(EventController::kSeasonIconFolder, PaintSeason);
     engine::art::GeneratedArt::Register(kBadgeFolder, PaintBadge);
 }

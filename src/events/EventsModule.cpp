@@ -7,24 +7,36 @@
 #include "core/GameModule.h"
 #include "debug/DebugCommands.h"
 #include "engine/Log.h"
+#include "events/ChatBoxController.h"
 #include "events/EventArt.h"
 #include "events/EventController.h"
 #include "events/SeasonalBadgeController.h"
 #include "events/SnomonData.h"
 #include "events/SnomonDropData.h"
 #include "events/TeamManager.h"
+#include "events/UIChatBoxInstance.h"
 #include "events/UIEventExpiringModal.h"
 #include "events/UIEventHUDButtons.h"
 #include "events/UIEventInfoPopup.h"
+#include "events/UIFestiveEggPopup.h"
+#include "events/UILuckyEventScreen.h"
+#include "events/UISeasonalProgressScreen.h"
 
 namespace {
 
-void RegisterResources() { EventArt::Register(); }
+void RegisterResources() {
+    EventArt::Register();
+    ChatBoxController::RegisterResources();
+}
 
 void RegisterScreens() {
     UIEventInfoPopup::RegisterTemplates();
     UIEventExpiringModal::RegisterTemplate();
     UIEventHUDButtons::RegisterTemplate();
+    UISeasonalProgressScreen::RegisterTemplate();
+    UIFestiveEggPopup::RegisterTemplate();
+    UIChatBoxInstance::RegisterTemplate();
+    UILuckyEventScreen::RegisterTemplate();
 }
 
 // The field of a new main scene gets the running event's blocks and break hook.
@@ -48,11 +60,14 @@ void RegisterDebugCommands() {
 
 void ResetState() {
     EventController::ResetForTests();
-    SeasonalBadgeController::OnEventBadgeCollect.Clear();
-    SeasonalBadgeController::OnEventBadgeLevelUp.Clear();
+    SeasonalBadgeController::ResetForTests();
+    ChatBoxController::ResetForTests();
+    UIFestiveEggPopup::_instance = {};
+    UIFestiveEggPopup::EggsShown = false;
+    UIFestiveEggPopup::ChosenEggIndex.reset();
     TeamManager::ResetForTests();
     SnomonData::ResetForTests();
-    SnomonDropData::canWatchSnowAd = false;
+    SnomonDropData::canWatchSnowAd = true;
     UIEventExpiringModal::s_queuedModal = false;
     UIEventExpiringModal::s_eventExpiring = SpecialEvent::None;
     UIEventExpiringModal::s_daysRemaining = 0;

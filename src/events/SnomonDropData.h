@@ -15,7 +15,7 @@ public:
     TW_SNOMON_DROP_RECORDS(TW_DECLARE_SNOMON_DROP_RECORD)
 #undef TW_DECLARE_SNOMON_DROP_RECORD
 
-    static inline bool canWatchSnowAd = false;
+    static inline bool canWatchSnowAd = true;
 
     // Every record with the built-in values.
     SnomonDropData();

@@ -7,8 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/EventArt.h"
 #include "events/EventController.h"
 #include "events/UIEventTextCountdownHelper.h"
+#include "events/UILuckyEventScreen.h"
 #include "events/UISeasonGate.h"
 #include "ui/ScreenTemplates.h"
 
@@ -32,6 +34,28 @@ GameObject* IconButton(Transform* parent, const std::string& name, float top, Co
     LeftEdge(button, top);
     button->GetComponent<Image>()->color = face;
     button->AddComponent<Button>();
+    return button;
+}
+
+// A button of the strip's column (slot 0 is the event button) that opens a screen by name.
+GameObject* ScreenButton(UIEventHUDButtons* strip, int slot, const std::string& name, const std::string& screen, const std::string& term,
+                         const std::string& sprite) {
+    GameObject* button = IconButton(strip->transform(), name, 300 + static_cast<float>(slot) * (UIEventHUDButtons::kButtonSize + 6), kFace);
+    GameObject* icon = ScreenTemplates::Panel(button->transform(), "Icon", 0, 8, 56, 56);
+    RectOf(icon)->SetAnchors({0.5f, 1}, {0.5f, 1});
+    RectOf(icon)->pivot = {0.5f, 1};
+    RectOf(icon)->anchoredPosition = {0, -4};
+    icon->GetComponent<Image>()->raycastTarget = false;
+    icon->GetComponent<Image>()->color = Color::White();
+    icon->GetComponent<Image>()->sprite = sprite;
+    GameObject* label = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(button->transform(), "Label", term, 16));
+    RectOf(label)->SetAnchors({0, 0}, {1, 0});
+    RectOf(label)->pivot = {0.5f, 0};
+    RectOf(label)->sizeDelta = {-4, 22};
+    RectOf(label)->anchoredPosition = {0, 2};
+    button->GetComponent<Button>()->onClick.Add(Action::Keyed(strip, static_cast<uintptr_t>(slot), [screen] {
+        if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->Show(screen);
+    }));
     return button;
 }
 
@@ -62,6 +86,19 @@ GameObject* Build(Transform* parent) {
     auto* eventGate = event->AddComponent<UISeasonGate>();
     eventGate->activeInAnySeason = true;
     eventGate->CheckGate();
+
+    // Below it, a button per event screen, each shown by its gate: the badge track (its chain while
+    // an event runs, and a past run's claim) and the event games.
+    strip->badgeButton = ScreenButton(strip, 1, "BadgeButton", ScreenNames::SeasonalProgressScreen, "EVENT_BADGE/HUD_BUTTON",
+                                      std::string(EventArt::kBadgeFolder) + "Winter3");
+    auto* badgeGate = strip->badgeButton->AddComponent<UIBadgeSeasonGate>();
+    badgeGate->activeInAnySeason = true;
+    badgeGate->CheckGate();
+    GameObject* lucky = ScreenButton(strip, 2, "LuckyButton", UILuckyEventScreen::kName, "SEASONAL_LUCKY_EVENT/HUD_BUTTON",
+                                     EventController::kSeasonIconFolder + std::string("Lucky"));
+    auto* luckyGate = lucky->AddComponent<UISeasonGate>();
+    luckyGate->activeDuringSeason = SpecialEvent::Lucky;
+    luckyGate->CheckGate();
 
     strip->eventButton = event;
     return root;

@@ -1,7 +1,7 @@
 #pragma once
 // "UI/Screens/UIEventHUDButtons", the special events' strip of the HUD, on the left edge of the
 // field: the event button (while an event runs: its picture and time left; a tap opens its info
-// popup).
+// popup) and the badge button (the badge track's progress and claim).
 #include "engine/Object.h"
 #include "ui/UIScreen.h"
 
@@ -32,5 +32,6 @@ public:
     static constexpr float kButtonSize = 84;
 
     engine::Handle<engine::GameObject> eventButton;
+    engine::Handle<engine::GameObject> badgeButton;
     static void RegisterTemplate();
 };

@@ -11,7 +11,9 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/EventArt.h"
 #include "events/EventController.h"
+#include "events/UIHiddenEggBundle.h"
 #include "state/GameData.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIUtility.h"
@@ -22,6 +24,31 @@ namespace {
 
 constexpr Color kPanel{0.13f, 0.16f, 0.24f, 1};
 constexpr Color kGo{0.85f, 0.55f, 0.15f, 1};
+
+// The Easter hunt: what it is before the run's info was seen, how many eggs are found after, the
+// basket, and the info's own hidden egg.
+void AddEggHunt(GameObject* box) {
+    GameObject* hunt = CreateUIObject("EggEventStatus", box->transform());
+    ScreenTemplates::Place(hunt, {0.5f, 0}, {0, 108}, {420, 40});
+    GameObject* start = ScreenTemplates::Label(hunt->transform(), "Start", "EGG_EVENT/HUNT_START", 20);
+    RectOf(start)->StretchToParent();
+    LocalizationParamsManager* params = nullptr;
+    GameObject* progress = ScreenTemplates::ParamLabel(hunt->transform(), "InProgress", "EGG_EVENT/HUNT_PROGRESS", 20, &params);
+    RectOf(progress)->StretchToParent();
+    GameObject* basket = ScreenTemplates::Panel(box->transform(), "EggBasket", 0, 0, 0, 0);
+    ScreenTemplates::Place(basket, {1, 1}, {-60, -200}, {56, 72});
+    basket->GetComponent<Image>()->sprite = EventArt::EggPath(0);
+    basket->GetComponent<Image>()->color = Color::White();
+    basket->GetComponent<Image>()->raycastTarget = false;
+    auto* status = hunt->AddComponent<UIEggEventStatus>();
+    status->EggInfoStartRoot = start;
+    status->EggInfoInProgressRoot = progress;
+    status->EggInfoInProgressParams = params;
+    status->EggBundleRect = RectOf(basket);
+    UIHiddenEggBundle* egg = UIHiddenEggBundle::Create(box->transform(), "HiddenEgg", Struts::EasterEggUILocations::UpdatePopup, {0, 1},
+                                                       {60, -200}, {34, 44});
+    egg->ShouldReturnToRoot = false;
+}
 
 GameObject* BuildPopup(Transform* parent, SpecialEvent season) {
     const std::string kind(EnumName(season));
@@ -55,6 +82,8 @@ GameObject* BuildPopup(Transform* parent, SpecialEvent season) {
     time->GetComponent<Text>()->color = {1, 0.85f, 0.4f, 1};
     GameObject* go = ScreenTemplates::ButtonWithLabel(box->transform(), "CloseButton", "EVENTS/INFO_GO", 0, -215, 240, 70);
     go->GetComponent<Image>()->color = kGo;
+
+    if (season == SpecialEvent::Easter) AddEggHunt(box);
 
     auto* popup = root->AddComponent<UIEventInfoPopup>();
     popup->isModal = true;

@@ -10,7 +10,10 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/EventArt.h"
 #include "events/EventController.h"
+#include "events/SeasonalBadgeController.h"
+#include "events/SeasonalGoalData.h"
 #include "progression/GoalDataSO.h"
 #include "progression/MissionController.h"
 #include "progression/MissionGoal.h"
@@ -47,7 +50,10 @@ int32_t BadgeLevel(SpecialEvent event) {
 } // namespace
 
 std::string UIGoalCompleteModal::BadgeIconPath(SpecialEvent event, int32_t levelIndex) {
-    return "Sprites/Badges/" + std::string(EnumName(event)) + std::to_string(levelIndex + 1);
+    if (const SeasonalGoalData* track = SeasonalBadgeController::GetData(event))
+        if (const SeasonalGoalData::SeasonalBadgeData* badge = track->GetLevelData(levelIndex); badge && !badge->badgeIcon.empty())
+            return badge->badgeIcon;
+    return EventArt::kBadgeFolder + std::string(EnumName(event)) + std::to_string(levelIndex + 1);
 }
 
 void UIGoalCompleteModal::CreateModal(std::shared_ptr<MissionGoal> goal) {

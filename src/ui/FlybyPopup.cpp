@@ -6,13 +6,13 @@
 #include "core/GameLogic.h"
 #include "core/Localizer.h"
 #include "core/ResourceManager.h"
-#include "core/StandInCalls.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
 #include "engine/ui/Localization.h"
 #include "events/UIFestiveEggPopup.h"
 #include "mining/BlockLevelManager.h"
+#include "state/GameData.h"
 #include "state/Struts.h"
 #include "ui/GUIUtil.h"
 #include "ui/ScreenNames.h"
@@ -49,10 +49,7 @@ std::string WithParam(std::string text, const char* name, const std::string& val
 }
 
 // Whether the flyby's hidden egg may be found now.
-bool EggAvailable() {
-    TW_STAND_IN("GameData.IsEasterEggLocationEnabled", "Flyby");
-    return false;
-}
+bool EggAvailable() { return GameData::IsEasterEggLocationEnabled(Struts::EasterEggUILocations::Flyby); }
 
 } // namespace
 

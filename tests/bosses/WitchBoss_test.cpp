@@ -8,7 +8,8 @@
 #include "bosses/BossTest.h"
 #include "bosses/WitchBoss.h"
 #include "engine/Random.h"
-#include "core/StandInCalls.h"
+#include "events/ChatBoxController.h"
+#include "events/UIChatBoxInstance.h"
 #include "fx/OverTimeMovers.h"
 #include "mining/Biome.h"
 #include "mining/BiomeController.h"
@@ -125,7 +126,9 @@ TEST_F(WitchTest, SheFleesToAnotherBiomeAndOnlyThatBiomeBringsHerBack) {
     EXPECT_TRUE(w->TimerIsTicking());
     EXPECT_FALSE(MenusBlocked()) << "the biome menu can be used";
     RunFor(1.0);
-    EXPECT_EQ(StandInCalls::Count("ChatBoxController.PlayChat(" + w->ChatKeyFor(fled) + ")"), 1);
+    UIChatBoxInstance* chat = w->UIParent ? w->UIParent->GetComponentInChildren<UIChatBoxInstance>() : nullptr;
+    ASSERT_NE(chat, nullptr) << "her line shows in her interface";
+    EXPECT_EQ(chat->m_data->name, w->ChatKeyFor(fled));
 
     const Biomes other = fled == Biomes::Snow ? Biomes::Desert : Biomes::Snow;
     BiomeController::SetBiome(other, false, false, false);
@@ -148,7 +151,7 @@ TEST_F(WitchTest, WithOneBiomeSheComesBackByHerselfAfterThreeSeconds) {
     EXPECT_TRUE(w->HasFled());
     RunFor(0.1);
     EXPECT_FALSE(w->HasFled());
-    for (const std::string& call : StandInCalls::All()) EXPECT_EQ(call.find("ChatBoxController.PlayChat"), std::string::npos) << "no line without a flight";
+    EXPECT_EQ(w->UIParent->GetComponentInChildren<UIChatBoxInstance>(), nullptr) << "no line without a flight";
 }
 
 TEST_F(WitchTest, TheSpookyWitchSpeaksHerOwnLinesAndTheArenaTurnsAfterFourWins) {

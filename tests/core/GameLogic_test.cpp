@@ -33,6 +33,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "events/EventController.h"
+#include "events/SeasonalBadgeController.h"
 #include "items/FurnaceController.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockLevelManager.h"
@@ -119,7 +121,9 @@ TEST_F(GameLogicTest, StartUpWakesTheRootRegistersTimersAndReachesTheMainScene) 
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(AbilityController::AbilityCollection().size(), 18u) << "the ability table is built before the load";
     EXPECT_TRUE(TimerController::IsRunning(AbilityController::timerName));
-    EXPECT_EQ(StandInCalls::Count("SeasonalBadgeController.Init"), 1);
+    EXPECT_TRUE(EventController::OnSpecialEventUpdate.Contains(engine::Action(&SeasonalBadgeController::OnSpecialEventUpdate)))
+        << "the badge track follows the events before the load";
+    EXPECT_TRUE(SeasonalBadgeController::HasEventData(SpecialEvent::Winter));
     EXPECT_TRUE(MissionController::HasInstance());
     EXPECT_NE(GoalDataSO::Instance(), nullptr);
 

@@ -1,0 +1,185 @@
+// The festive egg bundle (a picked egg, golden eggs, the rare ears, all three after a video, one
+// bundle at a time, the pending ones after it) and the hidden eggs of the Easter event.
+#include <gtest/gtest.h>
+
+#include "EventSchedule.h"
+#include "engine/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "events/EventArt.h"
+#include "events/UIEventInfoPopup.h"
+#include "events/UIFestiveEggPopup.h"
+#include "events/UIHiddenEggBundle.h"
+#include "progression/RecordsController.h"
+#include "store/IAPController.h"
+#include "support/FakeRewardedAds.h"
+#include "ui/ScreenFixture.h"
+#include "ui/UITextInfoModal.h"
+
+namespace {
+
+using namespace engine;
+using Loc = Struts::EasterEggUILocations;
+
+class FestiveEggsTest : public tw::test::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        EventArt::Register();
+        UIFestiveEggPopup::RegisterTemplate();
+    }
+    UIFestiveEggPopup* Popup() const {
+        UIScreenManager::UIScreen* s = manager->LoadedScreen(UIFestiveEggPopup::kName);
+        return s ? s->GetComponent<UIFestiveEggPopup>() : nullptr;
+    }
+    // A bundle of a player past their first two eggs: golden eggs and the video may come.
+    UIFestiveEggPopup* OpenVeteransBundle() {
+        RecordsController::SetRecord(Record::FestiveEggs, 5);
+        UIFestiveEggPopup::CreateFestiveEgg();
+        Frames(2);
+        return Popup();
+    }
+    static int32_t Carrots() { return GameData::activeBlockInventory[static_cast<size_t>(BlockIndex::Carrot)]; }
+    static int32_t Eggs() { return RecordsController::GetIntRecord(Record::FestiveEggs); }
+    static bool Ears() { return GameData::seasonalTreasures[static_cast<size_t>(SeasonalTreasure::BunnyEars)]; }
+};
+
+TEST_F(FestiveEggsTest, AFirstBundlePaysThePickedEggAndCloses) {
+    UIFestiveEggPopup::CreateFestiveEgg();
+    Frames(2);
+    UIFestiveEggPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(UIFestiveEggPopup::EggsShown);
+    EXPECT_TRUE(popup->goldPositions.empty()) << "a player's first eggs are plain";
+    EXPECT_FALSE(popup->AdEnabled);
+    EXPECT_FLOAT_EQ(popup->AdAreaInteractable->alpha, 0.0f);
+
+    popup->EggTapped(1);
+    popup->EggTapped(2);  // one egg per bundle
+    RunFor(1.5);
+    EXPECT_EQ(UIFestiveEggPopup::ChosenEggIndex, 1);
+    EXPECT_EQ(popup->EggImages[0]->sprite, popup->EggImages[1]->sprite) << "the pick cracks on the first egg's place";
+    EXPECT_EQ(Eggs(), 1);
+    EXPECT_GE(Carrots(), 4);
+    EXPECT_LE(Carrots(), 8);
+    EXPECT_TRUE(popup->LastEggBroken);
+    RunFor(5);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_FALSE(UIFestiveEggPopup::EggsShown);
+}
+
+TEST_F(FestiveEggsTest, GoldenEggsPayMoreAndTheEarsComeForSureFromThe201stEgg) {
+    UIFestiveEggPopup::CreateFestiveEgg();
+    Frames(2);
+    UIFestiveEggPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    popup->goldPositions = {0};
+    struct Case {
+        int32_t egg;
+        int32_t low, high, gold;
+    };
+    const Case cases[] = {{0, 15, 24, 1}, {1, 4, 8, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.egg);
+        const int32_t before = Carrots();
+        const int32_t goldBefore = RecordsController::GetIntRecord(Record::GoldFestiveEggs);
+        popup->CarrotBurst(c.egg);
+        EXPECT_GE(Carrots() - before, c.low);
+        EXPECT_LE(Carrots() - before, c.high);
+        EXPECT_EQ(RecordsController::GetIntRecord(Record::GoldFestiveEggs) - goldBefore, c.gold);
+    }
+    EXPECT_FALSE(popup->LastEggBroken) << "eggs 0 and 1 of the open-all run do not end the bundle";
+    EXPECT_FALSE(Ears());
+    RecordsController::SetRecord(Record::FestiveEggs, 200);
+    popup->CarrotBurst(2);
+    EXPECT_TRUE(Ears());
+    EXPECT_TRUE(popup->LastEggBroken);
+}
+
+TEST_F(FestiveEggsTest, TheVideoOpensAllThreeAndASpentBundleMakesWayForTheNext) {
+    auto& ads = tw::test::FakeRewardedAds::Install();
+    UIFestiveEggPopup* popup = OpenVeteransBundle();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->AdEnabled);
+    EXPECT_TRUE(popup->AdAreaInteractable->interactable);
+    UIFestiveEggPopup::CreateFestiveEgg();  // an unspent bundle stays the only one
+    Frames(2);
+    EXPECT_EQ(Popup(), popup);
+
+    popup->AdOptionClicked();
+    EXPECT_EQ(ads.shown.size(), 1u);
+    RunFor(2.5);
+    EXPECT_EQ(Eggs(), 8) << "three eggs cracked";
+    EXPECT_TRUE(popup->LastEggBroken);
+
+    // A spent bundle is replaced at once; a pending bundle follows the last one closed.
+    GameData::eggBundlesPending = 1;
+    UIFestiveEggPopup::CreateFestiveEgg();
+    Frames(3);
+    UIFestiveEggPopup* next = Popup();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, popup);
+    EXPECT_FALSE(next->LastEggBroken);
+    next->RemoveSelf();
+    RunFor(0.5);
+    EXPECT_EQ(GameData::eggBundlesPending, 0);
+    EXPECT_NE(Popup(), nullptr);
+}
+
+TEST_F(FestiveEggsTest, ASubscriberOpensAllThreeWithoutAVideo) {
+    auto& ads = tw::test::FakeRewardedAds::Install();
+    ads.videoReady = false;
+    IAPController::subscribedNow = true;
+    UIFestiveEggPopup* popup = OpenVeteransBundle();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->AdEnabled);
+    EXPECT_TRUE(popup->EliteAdImage->activeSelf());
+    popup->AdOptionClicked();
+    RunFor(2.5);
+    EXPECT_TRUE(ads.shown.empty());
+    EXPECT_EQ(Eggs(), 8);
+}
+
+TEST_F(FestiveEggsTest, AHiddenEggIsFoundOncePerRun) {
+    tw::test::Process({{"easter", -10, 86400, 3}});
+    UIScreenManager::UIScreen* host = manager->LoadedScreen(manager->GetActiveScreenName());
+    ASSERT_NE(host, nullptr);
+    UIHiddenEggBundle* egg = UIHiddenEggBundle::Create(host->transform(), "HiddenEgg", Loc::About, {0.5f, 0.5f}, {0, 0}, {30, 40});
+    Frames(2);
+    EXPECT_TRUE(egg->EggRoot->activeSelf());
+    EXPECT_EQ(UIFestiveEggPopup::HiddenEggsCollectedProgress(), "0/20");
+
+    egg->EggClicked();
+    Frames(2);
+    EXPECT_FALSE(egg->EggRoot->activeSelf());
+    EXPECT_FALSE(GameData::IsEasterEggLocationEnabled(Loc::About));
+    EXPECT_EQ(UIFestiveEggPopup::HiddenEggsCollectedProgress(), "1/20");
+    EXPECT_NE(Popup(), nullptr);
+    EventController::OnSpecialEventUpdate.Invoke();
+    EXPECT_FALSE(egg->EggRoot->activeSelf()) << "found for this run";
+
+    // The status widget of a run whose info was not seen starts the hunt afresh.
+    GameObject* go = CreateUIObject("Status", host->transform());
+    go->AddComponent<UIEggEventStatus>();
+    Frames(1);
+    EXPECT_EQ(UIFestiveEggPopup::HiddenEggsCollectedProgress(), "0/20");
+    GameData::eventPopupsSeen.push_back(EventController::ActiveSeasonPayload->GetUniqueID());
+    GameData::easterUIEggsCollected[0] = true;
+    CreateUIObject("Status2", host->transform())->AddComponent<UIEggEventStatus>();
+    Frames(1);
+    EXPECT_EQ(UIFestiveEggPopup::HiddenEggsCollectedProgress(), "1/20") << "a seen run keeps its finds";
+}
+
+TEST_F(FestiveEggsTest, AnEggShownStaysAfterTheEventEndsAndNoneShowsOutsideEaster) {
+    tw::test::Process({{"easter", -10, 86400, 3}});
+    UIScreenManager::UIScreen* host = manager->LoadedScreen(manager->GetActiveScreenName());
+    UIHiddenEggBundle* egg = UIHiddenEggBundle::Create(host->transform(), "HiddenEgg", Loc::Prestige, {0.5f, 0.5f}, {0, 0}, {30, 40});
+    Frames(2);
+    EventController::ResetEventData();
+    EXPECT_TRUE(egg->EggRoot->activeSelf());
+    UIHiddenEggBundle* other = UIHiddenEggBundle::Create(host->transform(), "Other", Loc::SkillTree, {0.5f, 0.5f}, {0, 0}, {30, 40});
+    Frames(2);
+    EXPECT_FALSE(other->EggRoot->activeSelf());
+}
+
+} // namespace
