@@ -10,6 +10,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/UIHiddenEggBundle.h"
 #include "items/UIArtifactDustCount.h"
 #include "items/UIArtifactWidget.h"
 #include "ui/IconArt.h"
@@ -80,6 +81,7 @@ GameObject* Build(Transform* parent) {
     w->OnTrashEvent.Add(Action(popup, &UIArtifactInfoPopup::OnCloseButton));
     Transform* box = frame.box->transform();
 
+    UIHiddenEggBundle::Create(box, "HiddenEgg", Struts::EasterEggUILocations::ArtifactInfo, {1, 0}, {-30, 36}, {26, 34});
     GameObject* icon = ScreenTemplates::Panel(box, "Icon", 0, 0, 110, 110);
     ScreenTemplates::Place(icon, {0.5f, 1}, {-170, -80}, {110, 110});
     icon->GetComponent<Image>()->raycastTarget = false;

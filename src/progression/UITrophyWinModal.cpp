@@ -15,6 +15,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/UIHiddenEggBundle.h"
 #include "progression/ModalSlide.h"
 #include "progression/RecordsController.h"
 #include "progression/TrophyController.h"
@@ -261,6 +262,7 @@ GameObject* Build(Transform* parent) {
     modal->MaxTrophyGroup->alpha = 0;
     Label(max->transform(), "MaxText", "UI_POPUP/TROPHY_MAX", 24, {0, 0}, {400, 40}, nullptr)->GetComponent<Text>()->color = kGold;
 
+    UIHiddenEggBundle::Create(box->transform(), "HiddenEgg", Struts::EasterEggUILocations::TrophyModal, {0, 0}, {30, 36}, {26, 34});
     modal->LevelUpSfx = Resources::Load<AudioClip>("Audio/Pickaxe/levelup");
     modal->ProgFillLowSfx = Resources::Load<AudioClip>("Audio/gui/snap");
     modal->ProgFillMedSfx = Resources::Load<AudioClip>("Audio/Pickaxe/preupgrade");
