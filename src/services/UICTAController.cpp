@@ -36,7 +36,7 @@ namespace {
 
 ConditionalCTAData Fresh(ConditionalCTA kind) { return {.ctaType = kind}; }
 
-constexpr float kLineSize = 64;
+constexpr float kLineSize = 56;
 constexpr float kLineStep = kLineSize + 6;
 constexpr float kBackMargin = 8;
 
@@ -298,17 +298,19 @@ GameObject* BuildColumn(Transform* parent) {
     root->AddComponent<UIScreenManager::UIScreen>()->isHud = true;
     GameObject* back = ScreenTemplates::Panel(root->transform(), "ButtonBackground", 0, 0, 0, 0);
     RectTransform* br = RectOf(back);
-    br->SetAnchors({0, 0.5f}, {0, 0.5f});
-    br->pivot = {0, 1};
-    br->anchoredPosition = {4, 150};
+    // At the right edge between the boss quest and the power meter: the left edge holds the event
+    // buttons and the pick sink's handle.
+    br->SetAnchors({1, 1}, {1, 1});
+    br->pivot = {1, 1};
+    br->anchoredPosition = {-2, -262};
     br->sizeDelta = {kLineSize + kBackMargin, kBackMargin};
     back->GetComponent<Image>()->color = {0, 0, 0, 0.35f};
     back->GetComponent<Image>()->raycastTarget = false;
     GameObject* column = ScreenTemplates::Panel(root->transform(), "CTAColumn", 0, 0, 0, 0, false);
     RectTransform* cr = RectOf(column);
-    cr->SetAnchors({0, 0.5f}, {0, 0.5f});
-    cr->pivot = {0, 1};
-    cr->anchoredPosition = {8, 146};
+    cr->SetAnchors({1, 1}, {1, 1});
+    cr->pivot = {1, 1};
+    cr->anchoredPosition = {-6, -266};
     cr->sizeDelta = {kLineSize, 4 * kLineStep};
     column->AddComponent<VerticalLayoutGroup>()->spacing = 6;
 

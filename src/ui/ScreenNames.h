@@ -14,7 +14,7 @@ inline constexpr const char* UIAbilityScreen = "UIAbilityScreen";
 inline constexpr const char* UIBuffStrip = "UIBuffStrip";
 inline constexpr const char* BossQuestPanel = "BossQuestPanel";
 inline constexpr const char* ChestDiscoverPanel = "ChestDiscoverPanel";
-// The column of call-to-action prompts at the main screen's left edge.
+// The column of call-to-action prompts at the main screen's right edge.
 inline constexpr const char* UICTAPanel = "UICTAPanel";
 // The screen layer's own popups.
 inline constexpr const char* SimplePopup = "SimplePopup";

@@ -58,6 +58,9 @@ TEST_F(StatisticsWindowTest, TheStatsTabListsTheCountsAndAPromptAsksFromTheColum
     UICTAController* prompts = UICTAController::Instance.get();
     ASSERT_NE(prompts, nullptr);
     UICTAController::CheckForCTAs();
+    prompts->SpawnCTA(ConditionalCTA::SocialRadiv);
+    prompts->SpawnCTA(ConditionalCTA::SocialReddit);
+    prompts->RefreshBackgroundUI();
     Step(5);
     ASSERT_FALSE(prompts->CTALines.empty());
     UICTALine* line = prompts->CTALines.begin()->second.get();
