@@ -21,6 +21,7 @@
 #include "powers/CursedPickaxeScript.h"
 #include "powers/DivinePickaxeScript.h"
 #include "powers/ExponentialBlockBreakEffect.h"
+#include "powers/FieldPowerParts.h"
 #include "powers/PotOfGoldPickaxeScript.h"
 #include "powers/PowerPartsKit.h"
 #include "powers/PowerShape.h"
@@ -43,12 +44,6 @@ using engine::Vector3;
 using namespace PowerPartsKit;
 
 namespace {
-
-std::string IconOf(BlockIndex block) {
-    const auto& dict = BlockLevelManager::BlockDataDict();
-    auto it = dict.find(block);
-    return it != dict.end() && it->second ? it->second->Icon : std::string();
-}
 
 // ---- Divine ----
 constexpr float kDivineLaserXs[] = {-1.35f, -1.0f, -0.65f};
@@ -391,4 +386,5 @@ void PowerModelParts::Register() {
     PickaxeModelView::SetPowerParts(Pickaxe::Bunny, BunnyParts);
     PickaxeModelView::SetPowerParts(Pickaxe::Creep, CreepParts);
     PickaxeModelView::SetPowerParts(Pickaxe::Firework, FireworkParts);
+    FieldPowerParts::Register();
 }

@@ -1,13 +1,16 @@
 #include "powers/PowerPartsKit.h"
 
+#include "core/ResourceManager.h"
 #include "engine/Animation.h"
 #include "engine/Components.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
+#include "mining/BlockLevelManager.h"
 #include "mining/TapClickArea.h"
 #include "pickaxes/PickaxePowerObjectScript.h"
 #include "powers/PowerParticles.h"
 #include "powers/PowerShape.h"
+#include "ui/GUI_imagePulse.h"
 
 using engine::GameObject;
 
@@ -96,6 +99,16 @@ PowerShape* Flash(GameObject* parent, const std::string& name, engine::Vector3 a
     shape->gameObject()->AddComponent<HideAfterShown>()->seconds = seconds;
     shape->gameObject()->SetActive(false);
     return shape;
+}
+
+std::string IconOf(BlockIndex block) {
+    const auto& dict = BlockLevelManager::BlockDataDict();
+    auto it = dict.find(block);
+    return it != dict.end() && it->second ? it->second->Icon : std::string();
+}
+
+void PulseBlockIcon(BlockIndex block) {
+    if (auto* pulse = engine::ComponentCast<GUI_imagePulse>(ResourceManager::imagePulse.get())) pulse->ShowIndicatorSprite(IconOf(block), 0);
 }
 
 } // namespace PowerPartsKit

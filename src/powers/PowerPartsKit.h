@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "mining/BlockIndex.h"
 #include "pickaxes/PickaxeModelView.h"
 
 namespace engine {
@@ -79,4 +80,8 @@ void AddClip(engine::Animation* player, const std::string& name, float length);
 // A shape that starts hidden and goes `seconds` after each showing.
 PowerShape* Flash(engine::GameObject* parent, const std::string& name, engine::Vector3 at, engine::Color color, engine::Vector2 size,
                   float seconds);
+// The block kind's icon, or "" for a kind without a record.
+std::string IconOf(BlockIndex block);
+// Pulses the block's icon on the HUD, as a gain without a count.
+void PulseBlockIcon(BlockIndex block);
 } // namespace PowerPartsKit

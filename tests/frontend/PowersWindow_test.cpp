@@ -29,6 +29,8 @@
 #include "powers/XmasTreePickaxeScript.h"
 #include "state/GameData.h"
 #include "state/StatController.h"
+#include "powers/MainLaserPickaxeScript.h"
+#include "ui/OnMouseDownHelper.h"
 
 namespace {
 
@@ -310,6 +312,94 @@ TEST_F(PowersWindowTest, TheSpookyLanternLightsALanternAPowerUnderTheDimmedLight
     Seconds(1.2);
     EXPECT_EQ(SpookyLanternPickaxeScript::SpookyLanternCount, 3);
     Shot("power-spooky-lanterns.png");
+}
+
+} // namespace
+
+namespace {
+
+// The powers that work the field themselves: the laser held on the block, the Sono's record and
+// beats, the berries, the Heart's mobs and the Bone's dark.
+class FieldPowersWindowTest : public PowersWindowTest {
+protected:
+    void SetUp() override {
+        PowersWindowTest::SetUp();
+        CountBreaks();
+    }
+    // The left button held down on the block, or let go.
+    void Press(bool down) {
+        const engine::Vector2 c = TapClickArea::BlockRect().center();
+        SDL_Event e = tw::test::MouseButtonEvent(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, static_cast<int>(c.x),
+                                                 static_cast<int>(c.y));
+        SDL_PushEvent(&e);
+        Step(1);
+    }
+    void EndPower() {
+        PPC::CurrentDuration = 0;
+        Seconds(2.5);
+        PPC::SetState(PS::CooldownComplete);
+    }
+};
+
+TEST_F(FieldPowersWindowTest, TheLaserFiresFromAHeldFingerAndLightsEveryBeamDuringThePower) {
+    Equip(Pickaxe::Laser);
+    Seconds(5.0);  // the rig extends
+    const int before = Breaks();
+    Press(true);
+    Seconds(1.5);
+    auto* laser = PickaxeScript::PickaxeInScene ? PickaxeScript::PickaxeInScene->GetComponent<MainLaserPickaxeScript>() : nullptr;
+    ASSERT_NE(laser, nullptr);
+    EXPECT_TRUE(laser->signalLaserStart);
+    Shot("power-laser-held.png");
+    Press(false);
+    ChargeByClicks();
+    Press(true);
+    Seconds(2.0);
+    Shot("power-laser-active.png");
+    Press(false);
+    EXPECT_GT(Breaks(), before);
+    EndPower();
+}
+
+TEST_F(FieldPowersWindowTest, TheSonoRecordSpinsOntoATrackAndTheBeatsBreakBlocks) {
+    Equip(Pickaxe::Sono);
+    ChargeByClicks();
+    Seconds(0.5);
+    Shot("power-sono-record.png");
+    Seconds(2.0);
+    const int before = Breaks();
+    Seconds(3.0);
+    EXPECT_GE(Breaks() - before, 3) << "a block on every beat";
+    Shot("power-sono-playing.png");
+    EndPower();
+}
+
+TEST_F(FieldPowersWindowTest, WinterBerriesFallAndATappedOneBreaksFive) {
+    Equip(Pickaxe::WinterBerry);
+    ChargeByClicks();
+    Seconds(2.0);
+    auto berries = engine::Object::FindObjectsOfType<OnMouseDownHelper>();
+    ASSERT_FALSE(berries.empty());
+    Shot("power-winterberry-berries.png");
+    const int before = Breaks();
+    ClickWorld(berries.front()->transform()->position(), 10);
+    EXPECT_GE(Breaks() - before, 5);
+    EndPower();
+}
+
+TEST_F(FieldPowersWindowTest, TheHeartLeansAndPulsesAndTheBoneDarkensTheMine) {
+    Equip(Pickaxe::Heart);
+    ChargeByClicks();
+    Seconds(2.5);
+    Shot("power-heart-pulse.png");
+    EndPower();
+    Seconds(2.0);
+    Equip(Pickaxe::Bone);
+    ChargeByClicks();
+    Seconds(1.5);
+    const engine::Vector2 c = TapClickArea::BlockRect().center();
+    ClickAt(static_cast<int>(c.x), static_cast<int>(c.y), 2);
+    Shot("power-bone-dark.png");
 }
 
 } // namespace
