@@ -31,13 +31,7 @@ float CameraView::HalfHeightAt(float distance) const {
     return orthographic ? orthographicSize : std::tan(fieldOfView * Mathf::Deg2Rad / 2) * distance;
 }
 
-Vector3 CameraView::WorldToScreenPoint(Vector3 world) const {
-    Vector3 local = rotation.Inverse().Rotate(world - position);
-    float halfH = HalfHeightAt(local.z);
-    if (std::fabs(halfH) < 1e-6f) return {Width() / 2, Height() / 2, local.z};
-    float halfW = halfH * Width() / Height();
-    return {(local.x / halfW * 0.5f + 0.5f) * Width(), (local.y / halfH * 0.5f + 0.5f) * Height(), local.z};
-}
+Vector3 CameraView::WorldToScreenPoint(Vector3 world) const { return ViewProjection(*this).WorldToScreenPoint(world); }
 
 Vector3 CameraView::ScreenToWorldPoint(Vector3 screen) const {
     float halfH = HalfHeightAt(screen.z);
@@ -53,6 +47,17 @@ Ray CameraView::ScreenPointToRay(Vector2 screen) const {
 }
 
 float CameraView::WorldUnitsPerPixel(float distance) const { return 2 * HalfHeightAt(distance) / Height(); }
+
+ViewProjection::ViewProjection(const CameraView& view)
+    : position_(view.position),
+      back_(view.rotation.Inverse()),
+      orthographic_(view.orthographic),
+      orthographicSize_(view.orthographicSize),
+      tanHalf_(view.orthographic ? 0 : std::tan(view.fieldOfView * Mathf::Deg2Rad / 2)),
+      near_(view.nearClipPlane),
+      width_(view.Width()),
+      height_(view.Height()) {}
+
 
 // ---- camera component ------------------------------------------------------------------------
 

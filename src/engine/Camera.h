@@ -3,6 +3,7 @@
 // pixels (bottom-left origin, as Input reports them). A camera looks along its local +z with its
 // local +y up. Scenes without a camera are seen through the default view, so world objects and
 // taps on them work before a scene sets its camera up.
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Ray {
     Vector3 direction;  // unit length
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
+
+class ViewProjection;
 
 // A camera's pose and projection, as a value: what the projections are computed from.
 struct CameraView {
@@ -43,9 +46,37 @@ struct CameraView {
     Vector3 forward() const { return rotation.Rotate({0, 0, 1}); }
 
 private:
+    friend class ViewProjection;
     float Width() const;
     float Height() const;
     float HalfHeightAt(float distance) const;
+};
+
+// A view's projection with what every point shares worked out once (the way back, the tangent,
+// the screen's size), for callers that project many points a frame. Gives the view's own numbers.
+class ViewProjection {
+public:
+    explicit ViewProjection(const CameraView& view);
+    // Inline: an outline projects every corner.
+    Vector3 WorldToScreenPoint(Vector3 world) const {
+        Vector3 local = back_.Rotate(world - position_);
+        float halfH = HalfHeightAt(local.z);
+        if (std::fabs(halfH) < 1e-6f) return {width_ / 2, height_ / 2, local.z};
+        float halfW = halfH * width_ / height_;
+        return {(local.x / halfW * 0.5f + 0.5f) * width_, (local.y / halfH * 0.5f + 0.5f) * height_, local.z};
+    }
+    // The distance in front of the camera alone (the z of WorldToScreenPoint).
+    float Depth(Vector3 world) const { return back_.Rotate(world - position_).z; }
+    float WorldUnitsPerPixel(float distance) const { return 2 * HalfHeightAt(distance) / height_; }
+    float nearClipPlane() const { return near_; }
+
+private:
+    float HalfHeightAt(float distance) const { return orthographic_ ? orthographicSize_ : tanHalf_ * distance; }
+
+    Vector3 position_;
+    Quaternion back_;
+    bool orthographic_ = false;
+    float orthographicSize_ = 5, tanHalf_ = 0, near_ = 0, width_ = 1, height_ = 1;
 };
 
 class Camera : public Component {

@@ -1,7 +1,15 @@
+// World drawing: every enabled renderer's outline, projected and filled with bands. A renderer
+// keeps its bands while its shape and the view stay bit for bit as they were (a dirty check of
+// its own inputs, no scan), so a still object costs a comparison and its bands' commands. A frame
+// may hold dozens of flying pieces, so making an outline allocates nothing and does each step
+// once: the view's projection is set up once a frame, a disc's turns come from a table, and a
+// band only looks at the edges that span it.
 #include "engine/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -12,12 +20,39 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
+namespace detail {
+
+// A renderer's outline as last drawn: the bands of its shape as that view saw it.
+struct RendererOutline {
+    WorldShape shape;
+    uint64_t view = 0;  // the view generation it was made under; 0: none yet
+    float depth = 0;    // in front of the camera
+    std::vector<Rect> bands;
+};
+
+} // namespace detail
 namespace {
+
+// Where a renderer stands in the drawing order, with what it draws.
+struct DrawKey {
+    float depth;
+    uint32_t order;
+    const detail::RendererOutline* outline;
+    Color color;
+};
+
+// What the view's drawing depends on, as bits: the camera's pose and lens and the screen's size.
+using ViewBits = std::array<float, 16>;
 
 struct RendererState {
     std::weak_ptr<int> layer;  // dies with the draw layer when the engine is reset
     std::vector<Renderer*> enabled;
     uint32_t nextOrder = 1;
+    // The frame's order of drawing, kept so a frame allocates nothing once it has grown.
+    std::vector<DrawKey> keys;
+    // Moves whenever the view changes; an outline made under another one is made again.
+    uint64_t viewGeneration = 0;
+    ViewBits view{};
 };
 
 RendererState& S() {
@@ -25,80 +60,152 @@ RendererState& S() {
     return s;
 }
 
-struct Item {
-    float depth;
-    uint32_t order;
-    detail::WorldShape shape;
-    Color color;
-};
+// ---- outlines ----------------------------------------------------------------------------
+
+constexpr int kMinSides = 8, kMaxSides = 32;
+constexpr int kMaxBands = 64;
 
 // Screen pixels with the origin top-left, as the draw list wants them.
 Vector2 ToList(Vector3 screen) { return {screen.x, static_cast<float>(Screen::height) - screen.y}; }
 
-// Fills a convex outline with horizontal bands, at most 64 of them.
-void FillConvex(DrawList& list, const std::vector<Vector2>& poly, Color c) {
-    if (poly.size() < 3) return;
-    float top = poly[0].y, bottom = poly[0].y;
-    for (const Vector2& p : poly) {
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
-    const int rows = std::clamp(static_cast<int>(std::ceil((bottom - top) / 2)), 1, 64);
-    const float dy = (bottom - top) / static_cast<float>(rows);
-    for (int r = 0; r < rows; ++r) {
-        float y = top + (static_cast<float>(r) + 0.5f) * dy;
-        float left = 1e30f, right = -1e30f;
-        for (size_t i = 0; i < poly.size(); ++i) {
-            Vector2 a = poly[i], b = poly[(i + 1) % poly.size()];
-            if ((a.y <= y && b.y >= y) || (b.y <= y && a.y >= y)) {
-                float x = std::fabs(b.y - a.y) < 1e-6f ? std::min(a.x, b.x) : a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x);
-                left = std::min(left, x);
-                right = std::max(right, std::fabs(b.y - a.y) < 1e-6f ? std::max(a.x, b.x) : x);
+// The cosines and sines of a disc's corners for every number of sides it can have: the same
+// numbers the turn of each corner gives, taken once instead of in every frame.
+struct DiscTurns {
+    std::array<Vector2, (kMinSides + kMaxSides) * (kMaxSides - kMinSides + 1) / 2> turns;
+    std::array<int, kMaxSides + 1> first{};
+    DiscTurns() {
+        int at = 0;
+        for (int sides = kMinSides; sides <= kMaxSides; ++sides) {
+            first[sides] = at;
+            for (int i = 0; i < sides; ++i) {
+                float a = static_cast<float>(i) * 2 * Mathf::PI / static_cast<float>(sides);
+                turns[at++] = {std::cos(a), std::sin(a)};
             }
         }
-        // A band overlaps the next by a pixel, so rounding to whole pixels leaves no gap.
-        if (right > left) list.FillRect({left, top + static_cast<float>(r) * dy, right - left, dy + 1.0f}, c);
     }
+    const Vector2* Of(int sides) const { return &turns[first[sides]]; }
+};
+
+// A disc of radius r pixels has one side per pixel of radius, within the limits.
+int DiscSides(float r) {
+    if (!(r > kMinSides)) return kMinSides;  // also a radius that is no number
+    return r >= kMaxSides ? kMaxSides : static_cast<int>(r);
 }
 
-std::vector<Vector2> Hull(std::vector<Vector2> pts) {
-    std::sort(pts.begin(), pts.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+// The convex hull of n points (monotone chain), in order around it; returns its size. The
+// points are sorted in place. hull has room for 2n points.
+int Hull(Vector2* pts, int n, Vector2* hull) {
+    // Insertion sort: a box has eight corners, and it keeps a point that is no number in bounds.
+    auto less = [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
+    for (int i = 1; i < n; ++i)
+        for (int j = i; j > 0 && less(pts[j], pts[j - 1]); --j) std::swap(pts[j], pts[j - 1]);
     auto cross = [](Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
-    std::vector<Vector2> h(2 * pts.size());
-    size_t k = 0;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        while (k >= 2 && cross(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
-        h[k++] = pts[i];
+    int k = 0;
+    for (int i = 0; i < n; ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
+        hull[k++] = pts[i];
     }
-    for (size_t i = pts.size() - 1, t = k + 1; i-- > 0;) {
-        while (k >= t && cross(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
-        h[k++] = pts[i];
+    for (int i = n - 1, t = k + 1; i-- > 0;) {
+        while (k >= t && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
+        hull[k++] = pts[i];
     }
-    h.resize(k > 1 ? k - 1 : k);
-    return h;
+    return k > 1 ? k - 1 : k;
 }
 
-void DrawItem(DrawList& list, const CameraView& view, const Item& it) {
-    const detail::WorldShape& s = it.shape;
+// Covers a convex outline of at most 32 points with horizontal bands, at most 64 of them. A band
+// reaches from the leftmost to the rightmost crossing of its middle with the outline's edges. The
+// middles go down the screen in order, so each edge finds the bands it spans by two searches and
+// gives them its crossings: the work follows the bands drawn, not bands times edges.
+int FillConvex(const Vector2* poly, int n, Rect* bands) {
+    if (n < 3) return 0;
+    float top = poly[0].y, bottom = poly[0].y;
+    for (int i = 0; i < n; ++i) {
+        top = std::min(top, poly[i].y);
+        bottom = std::max(bottom, poly[i].y);
+    }
+    if (!std::isfinite(bottom - top)) return 0;  // an outline that is no number covers nothing
+    const int rows = std::clamp(static_cast<int>(std::ceil((bottom - top) / 2)), 1, kMaxBands);
+    const float dy = (bottom - top) / static_cast<float>(rows);
+    float middle[kMaxBands], left[kMaxBands], right[kMaxBands];
+    for (int r = 0; r < rows; ++r) {
+        middle[r] = top + (static_cast<float>(r) + 0.5f) * dy;
+        left[r] = 1e30f;
+        right[r] = -1e30f;
+    }
+    for (int i = 0; i < n; ++i) {
+        const Vector2 a = poly[i], b = poly[i + 1 < n ? i + 1 : 0];
+        const float lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+        if (std::isnan(a.y) || std::isnan(b.y)) continue;  // spans no height
+        const int first = static_cast<int>(std::lower_bound(middle, middle + rows, lo) - middle);
+        const int end = static_cast<int>(std::upper_bound(middle + first, middle + rows, hi) - middle);
+        if (std::fabs(b.y - a.y) < 1e-6f) {  // level: the whole edge lies in its bands
+            for (int r = first; r < end; ++r) {
+                left[r] = std::min(left[r], std::min(a.x, b.x));
+                right[r] = std::max(right[r], std::max(a.x, b.x));
+            }
+            continue;
+        }
+        for (int r = first; r < end; ++r) {
+            const float x = a.x + (middle[r] - a.y) / (b.y - a.y) * (b.x - a.x);
+            left[r] = std::min(left[r], x);
+            right[r] = std::max(right[r], x);
+        }
+    }
+    int count = 0;
+    for (int r = 0; r < rows; ++r)
+        // A band overlaps the next by a pixel, so rounding to whole pixels leaves no gap.
+        if (right[r] > left[r]) bands[count++] = {left[r], top + static_cast<float>(r) * dy, right[r] - left[r], dy + 1.0f};
+    return count;
+}
+
+// The bands of a shape at that depth as the view sees it. Flattened: the projections, the hull
+// and the fill are small steps taken many times per shape.
+[[gnu::flatten]] void MakeBands(const ViewProjection& view, const detail::WorldShape& s, float depth, std::vector<Rect>& out) {
+    Rect bands[kMaxBands];
+    int count;
     Vector3 centre = s.flat ? Vector3{s.center.x, s.center.y, s.depth} : s.center;
     if (s.kind == detail::ShapeKind::Sphere) {
+        static const DiscTurns kTurns;
         Vector2 c = ToList(view.WorldToScreenPoint(centre));
-        float r = s.radius / view.WorldUnitsPerPixel(it.depth);
-        std::vector<Vector2> disc;
-        const int sides = std::clamp(static_cast<int>(r), 8, 32);
-        for (int i = 0; i < sides; ++i) {
-            float a = static_cast<float>(i) * 2 * Mathf::PI / static_cast<float>(sides);
-            disc.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+        float r = s.radius / view.WorldUnitsPerPixel(depth);
+        const int sides = DiscSides(r);
+        const Vector2* turn = kTurns.Of(sides);
+        Vector2 disc[kMaxSides];
+        for (int i = 0; i < sides; ++i) disc[i] = {c.x + r * turn[i].x, c.y + r * turn[i].y};
+        count = FillConvex(disc, sides, bands);
+    } else {
+        Vector2 corners[8], hull[16];
+        const int n = s.flat ? 4 : 8;
+        for (int i = 0; i < n; ++i) {
+            Vector3 local{(i & 1) ? s.half.x : -s.half.x, (i & 2) ? s.half.y : -s.half.y, (i & 4) ? s.half.z : -s.half.z};
+            corners[i] = ToList(view.WorldToScreenPoint(centre + s.rotation.Rotate(local)));
         }
-        FillConvex(list, disc, it.color);
-        return;
+        count = FillConvex(hull, Hull(corners, n, hull), bands);
     }
-    std::vector<Vector2> corners;
-    for (int i = 0; i < (s.flat ? 4 : 8); ++i) {
-        Vector3 local{(i & 1) ? s.half.x : -s.half.x, (i & 2) ? s.half.y : -s.half.y, (i & 4) ? s.half.z : -s.half.z};
-        corners.push_back(ToList(view.WorldToScreenPoint(centre + s.rotation.Rotate(local))));
-    }
-    FillConvex(list, Hull(std::move(corners)), it.color);
+    out.assign(bands, bands + count);
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Whether two shapes draw alike: the fields drawing reads, bit for bit (a number that is no
+// number never matches, so such a shape is made again each frame, as before).
+bool SameOutline(const detail::WorldShape& a, const detail::WorldShape& b) {
+    return a.kind == b.kind && a.flat == b.flat && SameBits(a.center, b.center) && SameBits(a.half, b.half) &&
+           SameBits(a.radius, b.radius) && SameBits(a.rotation, b.rotation) && SameBits(a.depth, b.depth);
+}
+
+ViewBits BitsOf(const CameraView& v) {
+    return {v.position.x,       v.position.y,
+            v.position.z,       v.rotation.x,
+            v.rotation.y,       v.rotation.z,
+            v.rotation.w,       v.orthographic ? 1.0f : 0.0f,
+            v.orthographicSize, v.fieldOfView,
+            v.nearClipPlane,    v.pixelWidth,
+            v.pixelHeight,      static_cast<float>(Screen::width),
+            static_cast<float>(Screen::height), 0};
 }
 
 void UnitBox(const Transform* t, detail::WorldShape& out) {
@@ -111,6 +218,11 @@ void UnitBox(const Transform* t, detail::WorldShape& out) {
 }
 
 } // namespace
+
+// ---- the renderers -------------------------------------------------------------------------
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
 
 void Renderer::OnEnable() {
     auto& s = S();
@@ -130,27 +242,41 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::DrawAll(DrawList& list) {
-    const auto& enabled = S().enabled;
-    if (enabled.empty()) return;
-    const CameraView view = CameraView::MainOrDefault();
-    std::vector<Item> items;
-    items.reserve(enabled.size());
-    for (Renderer* r : enabled) {
-        if (!r->drawShape || r->color.a <= 0) continue;
-        Item it{0, r->order_, {}, r->color};
-        if (auto* c = r->gameObject()->GetComponent<ColliderShape>())
-            detail::PhysicsWorld::ComputeShape(c, it.shape);
-        else
-            UnitBox(r->transform(), it.shape);
-        if (it.shape.kind == detail::ShapeKind::Plane) continue;
-        Vector3 centre = it.shape.flat ? Vector3{it.shape.center.x, it.shape.center.y, it.shape.depth} : it.shape.center;
-        it.depth = view.WorldToScreenPoint(centre).z;
-        if (it.depth <= view.nearClipPlane) continue;
-        items.push_back(it);
+    auto& state = S();
+    if (state.enabled.empty()) return;
+    const CameraView camera = CameraView::MainOrDefault();
+    const ViewProjection view(camera);
+    if (const ViewBits bits = BitsOf(camera); state.viewGeneration == 0 || !SameBits(bits, state.view)) {
+        state.view = bits;
+        ++state.viewGeneration;
     }
-    std::sort(items.begin(), items.end(),
-              [](const Item& a, const Item& b) { return a.depth > b.depth || (a.depth == b.depth && a.order < b.order); });
-    for (const Item& it : items) DrawItem(list, view, it);
+    auto& keys = state.keys;
+    keys.clear();
+    for (Renderer* r : state.enabled) {
+        if (!r->drawShape || r->color.a <= 0) continue;
+        detail::WorldShape shape;
+        if (auto* c = r->gameObject()->GetComponent<ColliderShape>())
+            detail::PhysicsWorld::ComputeShape(c, shape);
+        else
+            UnitBox(r->transform(), shape);
+        if (shape.kind == detail::ShapeKind::Plane) continue;
+        if (!r->outline_) r->outline_ = std::make_unique<detail::RendererOutline>();
+        detail::RendererOutline& o = *r->outline_;
+        if (o.view != state.viewGeneration || !SameOutline(o.shape, shape)) {
+            o.shape = shape;
+            o.view = state.viewGeneration;
+            o.depth = view.Depth(shape.flat ? Vector3{shape.center.x, shape.center.y, shape.depth} : shape.center);
+            if (o.depth > view.nearClipPlane()) MakeBands(view, shape, o.depth, o.bands);
+            else o.bands.clear();
+        }
+        if (o.depth <= view.nearClipPlane()) continue;
+        keys.push_back({o.depth, r->order_, &o, r->color});
+    }
+    // Farther first; among equals, the one enabled later lies on top.
+    std::sort(keys.begin(), keys.end(),
+              [](const DrawKey& a, const DrawKey& b) { return a.depth > b.depth || (a.depth == b.depth && a.order < b.order); });
+    for (const DrawKey& k : keys)
+        for (const Rect& band : k.outline->bands) list.FillRect(band, k.color);
 }
 
 } // namespace engine

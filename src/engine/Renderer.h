@@ -3,7 +3,8 @@
 // frame's draw list as the main camera (or the default view) sees it. The shape is the object's
 // collider (a box turns with its object; a sphere or circle is a disc); an object without one is a
 // unit square scaled by its transform. Farther objects draw first; among equals, the one enabled
-// later lies on top, as the point query finds it. The floor plane draws nothing.
+// later lies on top, as the point query finds it. The floor plane draws nothing. A renderer keeps
+// its outline on the screen while its shape and the view stay as they were.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,9 @@ namespace engine {
 
 class DrawList;
 class Material;
+namespace detail {
+struct RendererOutline;
+}
 
 class Renderer : public Component {
 public:
@@ -31,6 +35,8 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
+    Renderer();
+    ~Renderer() override;
     void OnEnable() final;
     void OnDisable() final;
     // Draws every enabled renderer (the frame's layer calls it).
@@ -41,6 +47,7 @@ protected:
 
 private:
     uint32_t order_ = 0;
+    std::unique_ptr<detail::RendererOutline> outline_;  // made at the first drawing
 };
 
 class MeshRenderer : public Renderer {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -142,6 +143,51 @@ TEST_F(CameraHelpersTest, RenderersDrawTheirColliderShapeAsTheViewSeesIt) {
     disc->GetComponent<MeshRenderer>()->set_enabled(false);
     Frames(1);
     EXPECT_TRUE(FillsOf(Color::Red()).empty());
+}
+
+TEST_F(CameraHelpersTest, AStillRendererRedrawsWhenItsShapeTheViewOrTheScreenChanges) {
+    // A renderer keeps its outline between frames: each change below must show in the next frame.
+    GameObject* crate = GameObject::Create("Crate");
+    crate->AddComponent<BoxCollider>()->size = {1, 1, 1};
+    auto* renderer = crate->AddComponent<MeshRenderer>();
+    renderer->color = Color::Blue();
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform()->localPosition = {0, 0, -10};
+    cam->AddComponent<Camera>();
+    Frames(2);
+    const Rect still = Extent(FillsOf(Color::Blue()));
+    EXPECT_NEAR(still.center().x, 270, 1);
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::function<void(Rect)> check;
+    };
+    const Case cases[] = {
+        {"the object moves right", [&] { crate->transform()->localPosition = {1, 0, 0}; },
+         [&](Rect r) { EXPECT_GT(r.center().x, still.center().x + 40); }},
+        {"the camera follows it", [&] { cam->transform()->localPosition = {1, 0, -10}; },
+         [&](Rect r) { EXPECT_NEAR(r.center().x, 270, 1); }},
+        {"the object grows", [&] { crate->transform()->localScale = {2, 2, 2}; },
+         [&](Rect r) { EXPECT_GT(r.width, still.width * 1.8f); }},
+        {"the lens narrows", [&] { cam->GetComponent<Camera>()->fieldOfView = 30; },
+         [&](Rect r) { EXPECT_GT(r.width, still.width * 3.5f); }},
+        {"the screen grows taller", [&] { Screen::SetSize(540, 1200); },
+         [&](Rect r) { EXPECT_NEAR(r.center().y, 600, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        Frames(1);
+        c.check(Extent(FillsOf(Color::Blue())));
+    }
+    // A new colour alone changes no shape, and the same bands come in it.
+    const std::vector<Rect> blue = FillsOf(Color::Blue());
+    renderer->color = Color::Green();
+    Frames(1);
+    EXPECT_TRUE(FillsOf(Color::Blue()).empty());
+    EXPECT_EQ(FillsOf(Color::Green()), blue);
 }
 
 } // namespace
