@@ -43,6 +43,41 @@ void DrawList::Add(const DrawCommand& cmd, std::string_view text) {
     commands_.back().text = kept;
 }
 
+void DrawList::Append(const DrawCommand* commands, size_t count) {
+    if (count == 0) return;
+    const size_t first = commands_.size();
+    commands_.insert(commands_.end(), commands, commands + count);
+    // The texts, copied one after another into the block being filled: its place is held here
+    // rather than in the list, which the copies could otherwise be overwriting as far as the
+    // compiler knows.
+    DrawCommand* cmd = commands_.data() + first;
+    DrawCommand* const end = commands_.data() + commands_.size();
+    char* block = blocks_.empty() ? nullptr : blocks_[block_].chars.get();
+    size_t used = used_, capacity = blocks_.empty() ? 0 : blocks_[block_].capacity;
+    for (; cmd != end; ++cmd) {
+        const char* from = cmd->text.data_;
+        const size_t n = CommandText::Length(from);
+        if (n == 0) continue;
+        const size_t need = sizeof(CommandText::Length32) + n + 1;
+        if (used + need > capacity) {
+            used_ = used;
+            NextBlock(need);
+            block = blocks_[block_].chars.get();
+            used = used_;
+            capacity = blocks_[block_].capacity;
+        }
+        char* at = block + used;
+        const auto length = static_cast<CommandText::Length32>(n);
+        __builtin_memcpy(at, &length, sizeof length);
+        at += sizeof length;
+        CopyFinding<false>(at, from, n, '\0');
+        at[n] = '\0';
+        used += need;
+        cmd->text.data_ = at;
+    }
+    used_ = used;
+}
+
 void DrawList::NextBlock(size_t need) {
     if (!blocks_.empty()) ++block_;
     used_ = 0;

@@ -98,6 +98,9 @@ public:
     // A command made elsewhere, with its text (a command's own text, if it has one, is kept too).
     void Add(const DrawCommand& cmd);
     void Add(const DrawCommand& cmd, std::string_view text);
+    // A run of commands made elsewhere (not in this list), each with a copy of its text: what a
+    // canvas kept from an earlier frame is handed on in one go.
+    void Append(const DrawCommand* commands, size_t count);
     // A new command at the end, to be filled in where it stands, or made with its final values.
     DrawCommand& Emplace() { return commands_.emplace_back(); }
     DrawCommand& Emplace(DrawCommand::Kind kind, Rect rect, Color color) { return commands_.emplace_back(kind, rect, color); }

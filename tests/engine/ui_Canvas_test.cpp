@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui_Fixture.h"
@@ -230,6 +231,28 @@ std::vector<std::string> HitsUnder(const GameObject* root, Vector2 p) {
     return names;
 }
 
+// Two twin canvases drawn in one frame, the warm one first (the lower sorting order): each
+// half of the frame's commands must be the same as the other.
+void ExpectTwinsDrawAlike(const std::vector<DrawCommand>& cmds) {
+    ASSERT_EQ(cmds.size() % 2, 0u);
+    const size_t half = cmds.size() / 2;
+    for (size_t i = 0; i < half; ++i) {
+        SCOPED_TRACE(i);
+        const DrawCommand &w = cmds[i], &k = cmds[half + i];
+        EXPECT_EQ(w.kind, k.kind);
+        EXPECT_EQ(w.rect, k.rect);
+        EXPECT_EQ(w.color, k.color);
+        EXPECT_EQ(w.text, k.text);
+        EXPECT_EQ(w.clip, k.clip);
+        EXPECT_EQ(w.clipRect, k.clipRect);
+        EXPECT_EQ(w.fontSize, k.fontSize);
+        EXPECT_EQ(w.align, k.align);
+        EXPECT_EQ(w.rotationDeg, k.rotationDeg);
+        EXPECT_EQ(w.pieStartDeg, k.pieStartDeg);
+        EXPECT_EQ(w.pieSweepDeg, k.pieSweepDeg);
+    }
+}
+
 TEST_F(CanvasTest, DrawTablesFollowEveryChangeOfShape) {
     // A warm canvas, drawn before the change, against a cold twin built after it: what the warm
     // one keeps of its tree's shape must give the same commands and the same hits.
@@ -280,21 +303,144 @@ TEST_F(CanvasTest, DrawTablesFollowEveryChangeOfShape) {
         ShapeTree cold(1, box);
         c.change(cold);
         for (int frame = 0; frame < 2; ++frame) {  // the frame of the change, and the next
-            auto cmds = Drawn();
-            ASSERT_EQ(cmds.size() % 2, 0u);
-            const size_t half = cmds.size() / 2;
-            for (size_t i = 0; i < half; ++i) {
-                SCOPED_TRACE(i);
-                const DrawCommand &w = cmds[i], &k = cmds[half + i];
-                EXPECT_EQ(w.kind, k.kind);
-                EXPECT_EQ(w.rect, k.rect);
-                EXPECT_EQ(w.color, k.color);
-                EXPECT_EQ(w.text, k.text);
-                EXPECT_EQ(w.clip, k.clip);
-                EXPECT_EQ(w.clipRect, k.clipRect);
-            }
+            ExpectTwinsDrawAlike(Drawn());
             for (Vector2 p : probes) EXPECT_EQ(HitsUnder(warm->root, p), HitsUnder(cold.root, p)) << p.x << "," << p.y;
         }
+    }
+}
+
+// A root canvas of graphics whose commands a canvas keeps from frame to frame: plain and sprite
+// images (one with a name too long to sit inside its string), a filled one, texts, all under a
+// group and a mask, beside a turned one and a graphic of another class.
+struct GraphicTree {
+    GameObject* root;
+    RectTransform *panel, *turned;
+    Image *plain, *sprite, *longSprite, *filled;
+    Text *label, *longLabel, *fitted;
+    CanvasGroup* group;
+    RectTransform* maskRect;
+    RawImage* raw;
+
+    using MakeBox = std::function<GameObject*(const char*, Transform*, Rect)>;
+    GraphicTree(int order, const MakeBox& Box) {
+        root = CreateUIObject("Root", nullptr);
+        root->AddComponent<Canvas>()->sortingOrder = order;
+        GameObject* p = Box("Panel", root->transform(), {20, 20, 400, 600});
+        panel = RectOf(p);
+        group = p->AddComponent<CanvasGroup>();
+        p->AddComponent<RectMask2D>();
+        maskRect = panel;
+        plain = p->GetComponent<Image>();
+        plain->color = {0.2f, 0.4f, 0.6f, 1};
+        sprite = Box("Sprite", p->transform(), {10, 10, 50, 50})->GetComponent<Image>();
+        sprite->sprite = "UI/Panel";
+        longSprite = Box("LongSprite", p->transform(), {70, 10, 50, 50})->GetComponent<Image>();
+        longSprite->sprite = "Sprites/Pictograms/AVeryLongPictogramName";
+        filled = Box("Filled", p->transform(), {130, 10, 50, 50})->GetComponent<Image>();
+        filled->type = Image::Type::Filled;
+        filled->fillAmount = 0.5f;
+        GameObject* l = Box("Label", p->transform(), {10, 100, 300, 40});
+        Object::DestroyImmediate(l->GetComponent<Image>());
+        label = l->AddComponent<Text>();
+        label->text = "Label";
+        GameObject* ll = Box("LongLabel", p->transform(), {10, 150, 300, 40});
+        Object::DestroyImmediate(ll->GetComponent<Image>());
+        longLabel = ll->AddComponent<Text>();
+        longLabel->text = "A label too long to sit inside its own string";
+        GameObject* f = Box("Fitted", p->transform(), {10, 200, 300, 40});
+        Object::DestroyImmediate(f->GetComponent<Image>());
+        fitted = f->AddComponent<Text>();
+        fitted->text = "Shrinks to fit";
+        fitted->resizeTextForBestFit = true;
+        GameObject* t = Box("Turned", root->transform(), {300, 700, 80, 80});
+        turned = RectOf(t);
+        turned->localRotation = Quaternion::Euler(0, 0, 20);
+        GameObject* r = CreateUIObject("Raw", root->transform());
+        raw = r->AddComponent<RawImage>();
+        raw->color = Color::Green();
+    }
+    ~GraphicTree() { Object::DestroyImmediate(root); }
+};
+
+TEST_F(CanvasTest, KeptCommandsFollowEveryChangeOfAGraphic) {
+    // A warm canvas, drawn for a few frames before the change, against a cold twin built after
+    // it: what the warm one kept must never stand in for what the change made. The fields are
+    // written directly, as the game writes them.
+    canvas->set_enabled(false);
+    struct Case {
+        const char* what;
+        std::function<void(GraphicTree&)> change;
+    };
+    const Case cases[] = {
+        {"nothing", [](GraphicTree&) {}},
+        {"one colour channel", [](GraphicTree& t) { t.plain->color.g = 0.9f; }},
+        {"alpha of an image", [](GraphicTree& t) { t.sprite->SetAlpha(0.5f); }},
+        {"image made invisible", [](GraphicTree& t) { t.sprite->color.a = 0; }},
+        {"state tint", [](GraphicTree& t) { t.sprite->stateTint = Color::Gray(); }},
+        {"sprite named", [](GraphicTree& t) { t.plain->sprite = "UI/Button"; }},
+        {"sprite renamed, same length", [](GraphicTree& t) { t.sprite->sprite = "UI/Badge"; }},
+        {"long sprite name changed in place", [](GraphicTree& t) { t.longSprite->sprite[30] = 'X'; }},
+        {"sprite cleared", [](GraphicTree& t) { t.sprite->sprite.clear(); }},
+        {"fill amount", [](GraphicTree& t) { t.filled->fillAmount = 0.25f; }},
+        {"fill method and origin", [](GraphicTree& t) {
+             t.filled->fillMethod = Image::FillMethod::Vertical;
+             t.filled->fillOrigin = 1;
+         }},
+        {"radial fill turned round", [](GraphicTree& t) {
+             t.filled->fillMethod = Image::FillMethod::Radial360;
+             t.filled->fillClockwise = false;
+         }},
+        {"image type", [](GraphicTree& t) { t.filled->type = Image::Type::Simple; }},
+        {"text, same length", [](GraphicTree& t) { t.label->text = "Lobel"; }},
+        {"long text changed in place", [](GraphicTree& t) { t.longLabel->text[20] = 'X'; }},
+        {"text emptied", [](GraphicTree& t) { t.label->text.clear(); }},
+        {"text given colour tags", [](GraphicTree& t) { t.label->text = "<color=red>Red</color> label"; }},
+        {"font size", [](GraphicTree& t) { t.label->fontSize = 30; }},
+        {"alignment", [](GraphicTree& t) { t.label->alignment = TextAlign::MiddleCenter; }},
+        {"best fit", [](GraphicTree& t) {
+             t.longLabel->resizeTextForBestFit = true;
+             t.longLabel->resizeTextMaxSize = 20;
+         }},
+        {"text colour", [](GraphicTree& t) { t.label->color = Color::Red(); }},
+        {"group alpha", [](GraphicTree& t) { t.group->alpha = 0.5f; }},
+        {"group faded out", [](GraphicTree& t) { t.group->alpha = 0; }},
+        {"mask moved", [](GraphicTree& t) { t.maskRect->sizeDelta.x -= 300; }},
+        {"parent moved", [](GraphicTree& t) { t.panel->anchoredPosition.y += 13; }},
+        {"image moved", [](GraphicTree& t) { RectOf(t.sprite->gameObject())->anchoredPosition.x += 3; }},
+        {"image squeezed to no size", [](GraphicTree& t) { RectOf(t.sprite->gameObject())->sizeDelta.x = 0; }},
+        {"filled image moved", [](GraphicTree& t) { RectOf(t.filled->gameObject())->anchoredPosition.y += 4; }},
+        {"text moved partly out of the mask", [](GraphicTree& t) { RectOf(t.label->gameObject())->anchoredPosition.x += 350; }},
+        {"best-fit text narrowed", [](GraphicTree& t) { RectOf(t.fitted->gameObject())->sizeDelta.x -= 150; }},
+        {"text scaled", [](GraphicTree& t) { RectOf(t.label->gameObject())->localScale = {2, 2, 1}; }},
+        {"turned element turned further", [](GraphicTree& t) { t.turned->localRotation = Quaternion::Euler(0, 0, 50); }},
+        {"graphic of another class", [](GraphicTree& t) { t.raw->color = Color::Blue(); }},
+        {"screen size", [](GraphicTree&) { Screen::SetSize(600, 900); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen::SetSize(540, 960);
+        const GraphicTree::MakeBox box = [this](const char* name, Transform* parent, Rect r) { return Box(name, parent, r); };
+        auto warm = std::make_unique<GraphicTree>(0, box);
+        Frames(3);
+        c.change(*warm);
+        GraphicTree cold(1, box);
+        c.change(cold);
+        for (int frame = 0; frame < 2; ++frame) {  // the frame of the change, and the next
+            ExpectTwinsDrawAlike(Drawn());
+        }
+    }
+}
+
+// A label that changes every frame keeps drawing what it says now, however long it runs.
+TEST_F(CanvasTest, ALabelChangingEveryFrameShowsItsLatestText) {
+    GameObject* go = Box("Counter", root->transform(), {10, 10, 300, 40});
+    Object::DestroyImmediate(go->GetComponent<Image>());
+    Text* counter = go->AddComponent<Text>();
+    for (int i = 0; i < 5000; ++i) {
+        counter->text = "Picks " + std::to_string(i * 7919);
+        auto cmds = Drawn();
+        ASSERT_EQ(cmds.size(), 1u);
+        ASSERT_EQ(cmds[0].text, counter->text) << i;
     }
 }
 

@@ -2,6 +2,8 @@
 // How the engine's own graphics become draw commands, written inline: a canvas draws thousands of
 // elements a frame and calls these directly from its loop, so no element costs a function call of
 // its own. Image::Draw and Text::Draw are these bodies. Included by the graphics and the canvas only.
+// A canvas keeps the commands these make and, when only an element's place changed, moves them
+// itself (MoveKept in Canvas.cpp): what is taken from the placement here must stay what it sets.
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
