@@ -4,6 +4,7 @@
 #include "backend/PFCloudSave.h"
 #include "backend/PFServerTime.h"
 #include "chests/ui/UIChestDiscover.h"
+#include "store/UIBlockSyncTab.h"
 #include "core/GameLogic.h"
 #include "core/ResourceManager.h"
 #include "core/StandInCalls.h"
@@ -42,7 +43,8 @@ void RefreshTutorials() {
     UITutorialManager::DestroyTutorials();
     TutorialController::CheckForIncompleteFTE();
     if (UIChestDiscover* discover = UIChestDiscover::Instance()) discover->CheckFTE();
-    TW_STAND_IN("UIBlockSyncTab.CheckFTE");
+    for (const engine::Handle<UIBlockSyncTab>& tab : UIBlockSyncTab::s_instances)
+        if (UIBlockSyncTab* t = tab.get()) t->CheckFTE();
 }
 
 // The server clock moved on by `seconds`, or set to the device's time while none is known.

@@ -9,6 +9,7 @@
 #include "store/PickSyncController.h"
 #include "store/SpecialOfferController.h"
 #include "store/StoreIAPs.h"
+#include "store/UIBlockSyncTab.h"
 #include "store/UIPurchaseRetryPopup.h"
 #include "store/UIStoreScreen.h"
 
@@ -16,6 +17,7 @@ namespace {
 void RegisterScreens() {
     UIStoreScreen::RegisterTemplate();
     UIPurchaseRetryPopup::RegisterTemplate();
+    UIBlockSyncTab::RegisterTemplate();
 }
 
 // The ad network's bridge, then the purchase handler with the store's listener, which starts the
@@ -27,6 +29,7 @@ void BuildMainScene() {
 
 void ResetState() {
     PickSyncController::ResetForTests();
+    UIBlockSyncTab::s_instances.clear();
     EliteSubController::ResetForTests();
     IAPController::ResetForTests();
     StoreIAPs::ResetForTests();

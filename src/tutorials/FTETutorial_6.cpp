@@ -5,6 +5,7 @@
 #include "engine/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "services/Analytics.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
@@ -37,7 +38,8 @@ void FTETutorial_6::Awake() {
 
 void FTETutorial_6::OnDestroy() {
     ChestController::OnChestOpenEvent.Remove(Action(this, &FTETutorial_6::OpenedFreeChest));
-    if (UIBlockSyncTab* tab = Tab()) tab->FTEText.clear();
+    if (UIBlockSyncTab* tab = Tab())
+        if (engine::Text* line = tab->FTEText.get()) line->text.clear();
     FTETutorialBase::OnDestroy();
 }
 

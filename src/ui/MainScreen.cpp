@@ -204,9 +204,11 @@ void MainScreen::BuildSceneUI() {
     GameModules::RegisterScreens();
     UIScreenManager* manager = ScreenTemplates::CreateMainCanvas(ScreenNames::Main);
     UIHUDController* hud = CreateHUD(manager);
-    // The subsystems' strips, each placed under the HUD (nothing for one not registered).
-    for (const char* strip : {ScreenNames::UIAbilityScreen, ScreenNames::UIBuffStrip, ScreenNames::BossQuestPanel,
-                              ScreenNames::ChestDiscoverPanel, ScreenNames::UIEventHUDButtons, ScreenNames::UICTAPanel})
+    // The subsystems' strips, each placed under the HUD (nothing for one not registered); the pick
+    // sink's pull-down panel first, so that it covers the strips it opens over.
+    for (const char* strip : {ScreenNames::UIBlockSyncPanel, ScreenNames::UIAbilityScreen, ScreenNames::UIBuffStrip,
+                              ScreenNames::BossQuestPanel, ScreenNames::ChestDiscoverPanel, ScreenNames::UIEventHUDButtons,
+                              ScreenNames::UICTAPanel})
         ShowHUDScreen(manager, strip);
     // The legacy frame first: it lays out the rectangles the others read when they start.
     GameObject* gui = GameObject::Create("GUI");

@@ -16,6 +16,7 @@ inline constexpr const char* BossQuestPanel = "BossQuestPanel";
 inline constexpr const char* ChestDiscoverPanel = "ChestDiscoverPanel";
 // The column of call-to-action prompts at the main screen's right edge.
 inline constexpr const char* UICTAPanel = "UICTAPanel";
+inline constexpr const char* UIBlockSyncPanel = "UIBlockSyncPanel";
 // The screen layer's own popups.
 inline constexpr const char* SimplePopup = "SimplePopup";
 inline constexpr const char* UITextInfoModal = "UITextInfoModal";
