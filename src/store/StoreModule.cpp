@@ -10,6 +10,7 @@
 #include "store/SpecialOfferController.h"
 #include "store/StoreIAPs.h"
 #include "store/UIBlockSyncTab.h"
+#include "store/UISpecialofferUpsell.h"
 #include "store/UIPurchaseRetryPopup.h"
 #include "store/UIStoreScreen.h"
 
@@ -18,6 +19,7 @@ void RegisterScreens() {
     UIStoreScreen::RegisterTemplate();
     UIPurchaseRetryPopup::RegisterTemplate();
     UIBlockSyncTab::RegisterTemplate();
+    UISpecialofferUpsell::RegisterTemplate();
 }
 
 // The ad network's bridge, then the purchase handler with the store's listener, which starts the

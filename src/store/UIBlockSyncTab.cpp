@@ -87,6 +87,8 @@ void UIBlockSyncTab::Start() {
         potato->OnAbilityStateChange.Remove(h);
         potato->OnAbilityStateChange.Add(h);
     }
+    // Closed: the arrow points the way the panel comes.
+    if (GameObject* arrow = Arrow.get()) Tween::RotateZ(arrow, 180, 0.01f);
     CheckFTE();
 }
 
@@ -549,6 +551,7 @@ namespace {
 
 constexpr float kPanelWidth = 330, kHandleHeight = 40, kCell = 52;
 constexpr float kTopPart = 44, kBottomPart = 128;
+constexpr float kTopOffset = 262;  // under the counters and the boss quest
 constexpr int kRows = 3, kPerRow = 5;
 constexpr Color kBack{0.08f, 0.08f, 0.12f, 0.97f};
 constexpr Color kTrack{0.22f, 0.22f, 0.25f, 1};
@@ -713,13 +716,15 @@ void BuildContent(UIBlockSyncTab* tab, GameObject* content) {
     tab->fingerAnchorButton = RectOf(claim);
 }
 
-// One tab: the handle under the top counters at the left, with the panel above it that the
-// handle pulls down.
+// One tab: the handle at the left under the counters and the boss quest, with the panel above it
+// that the handle pulls down.
 GameObject* BuildCopy(Transform* parent, bool landscape) {
     GameObject* side = ScreenTemplates::Panel(parent, landscape ? "Landscape" : "Portrait", 0, 0, 0, 0, false);
     RectOf(side)->StretchToParent();
-    GameObject* go = Area(side->transform(), landscape ? "BlockSyncLandscape" : "BlockSyncPortrait", true, 20, 124, kPanelWidth,
+    GameObject* go = Area(side->transform(), landscape ? "BlockSyncLandscape" : "BlockSyncPortrait", true, 0, 0, kPanelWidth,
                           kHandleHeight);
+    RectTransform* place = RectOf(go);
+    place->anchoredPosition = {10, -kTopOffset};
     auto* tab = go->AddComponent<UIBlockSyncTab>();
     tab->bLandscape = landscape;
     tab->cellHeight = kCell;

@@ -18,6 +18,9 @@
 #include "progression/Achievements.h"
 #include "state/EconomyTest.h"
 #include "store/IAPController.h"
+#include "store/UISpecialofferUpsell.h"
+#include "ui/ScreenTemplates.h"
+#include "ui/UIScreenManager.h"
 #include "support/ChestOpenings.h"
 #include "support/FakeAnalytics.h"
 
@@ -34,6 +37,25 @@ protected:
     static int32_t Opened(ChestSize s) {
         const auto i = static_cast<size_t>(s);
         return i < GameData::chestsOpened.size() ? GameData::chestsOpened[i] : 0;
+    }
+    // A screen layer with the upsell's screen, to see whether it is asked for.
+    void WithScreens() {
+        ScreenTemplates::RegisterDefaults();
+        engine::Resources::RegisterTemplate("UI/Screens/Main", [](engine::Transform* parent) {
+            engine::GameObject* root = ScreenTemplates::ScreenRoot(parent, "Main", false);
+            root->AddComponent<UIScreenManager::UIScreen>()->isRootScreen = true;
+            return root;
+        });
+        UISpecialofferUpsell::RegisterTemplate();
+        ScreenTemplates::CreateMainCanvas("Main");
+        Frames(1);
+    }
+    static bool UpsellShown() {
+        UIScreenManager* m = UIScreenManager::Instance.get();
+        return m && m->LoadedScreen(UISpecialofferUpsell::kScreenName);
+    }
+    static void CloseUpsell() {
+        if (UIScreenManager* m = UIScreenManager::Instance.get()) m->DestroyScreen(UISpecialofferUpsell::kScreenName);
     }
 };
 
@@ -112,19 +134,21 @@ TEST_F(GrantsTest, ThePityCounterCountsOpeningsWithoutAPickaxe) {
 }
 
 TEST_F(GrantsTest, PendingEggBundlesShowOneOnEachReturn) {
+    WithScreens();
     GameData::eggBundlesPending = 2;
     GameData::specialOfferNextPrompt = 0;  // the upsell would be due
     for (int i = 0; i < 2; ++i) {
         GameData::ReturningFromChestAnimation();
         EXPECT_EQ(GameData::eggBundlesPending, 1 - i);
-        EXPECT_EQ(Calls("UISpecialofferUpsell.ShowOffer"), 0);
+        EXPECT_FALSE(UpsellShown());
     }
     GameData::ReturningFromChestAnimation();
     EXPECT_EQ(GameData::eggBundlesPending, 0);
-    EXPECT_EQ(Calls("UISpecialofferUpsell.ShowOffer"), 1);
+    EXPECT_TRUE(UpsellShown());
 }
 
 TEST_F(GrantsTest, TheUpsellWaitsForItsThresholdAndNotOnceBought) {
+    WithScreens();
     const struct {
         const char* name;
         int32_t opened, threshold;
@@ -143,7 +167,8 @@ TEST_F(GrantsTest, TheUpsellWaitsForItsThresholdAndNotOnceBought) {
         GameData::offersPurchased.clear();
         if (c.bought) GameData::offersPurchased.push_back(IAPController::ProductId(IAP::SpecialOffer));
         GameData::ReturningFromChestAnimation();
-        EXPECT_EQ(Calls("UISpecialofferUpsell.ShowOffer"), c.shown ? 1 : 0);
+        EXPECT_EQ(UpsellShown(), c.shown);
+        CloseUpsell();
         EXPECT_EQ(GameData::specialOfferNextPrompt, c.next);
     }
 }

@@ -14,6 +14,7 @@
 #include "state/GameData.h"
 #include "store/IAPController.h"
 #include "store/PurchasePopup.h"
+#include "store/SpecialOfferController.h"
 #include "store/StoreIAPs.h"
 #include "store/UIPurchaseRetryPopup.h"
 #include "support/FakeAnalytics.h"
@@ -123,6 +124,7 @@ TEST_F(PurchaseTest, APaidPurchaseShowsSuccessPaysOnceAndIsConfirmed) {
     EXPECT_EQ(Text(Last("PurchaseEvent")->parameters, "content"), "Init");
 
     // The second purchase is no conversion; a product without offer data pays nothing but counts.
+    SpecialOfferController::UseOffers({});
     IAPController::Purchase(IAP::WinterOfferSm);
     EXPECT_EQ(RunicDust::GetCount(), 330);
     EXPECT_EQ(std::get<int32_t>(Last("PurchaseSuccess")->parameters.at("purchase_count")), 2);
