@@ -1,6 +1,6 @@
-// The registration unit of the store, rewarded ads and offers: the store screen's shell, the
-// purchase retry screen, the ad bridge and the purchase flow's scene objects and the state the
-// store keeps.
+// The registration unit of the store, rewarded ads and offers: the store screen's shell with its
+// runic tab, the purchase retry screen, the special offer's upsell, the pick sink's HUD strip, the
+// ad bridge and the purchase flow's scene objects and the state the store keeps.
 #include "core/GameModule.h"
 #include "store/AdsController.h"
 #include "store/EliteSubController.h"
@@ -10,12 +10,14 @@
 #include "store/SpecialOfferController.h"
 #include "store/StoreIAPs.h"
 #include "store/UIBlockSyncTab.h"
+#include "store/UIRunicStoreTab.h"
 #include "store/UISpecialofferUpsell.h"
 #include "store/UIPurchaseRetryPopup.h"
 #include "store/UIStoreScreen.h"
 
 namespace {
 void RegisterScreens() {
+    UIStoreScreen::RegisterTab(UIStoreScreen::kRunicTab, "UI_MENUS/STORE_TAB_RUNIC", UIRunicStoreTab::BuildTab);
     UIStoreScreen::RegisterTemplate();
     UIPurchaseRetryPopup::RegisterTemplate();
     UIBlockSyncTab::RegisterTemplate();

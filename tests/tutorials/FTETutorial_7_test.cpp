@@ -2,6 +2,7 @@
 // timer, the chest tab moves the finger, a chest opened moves it to the runic store button, and the
 // first tap half a second later opens the store on its runic tab and completes it.
 #include "chests/ChestController.h"
+#include "store/UISpecialofferUpsell.h"
 #include "tutorials/FTETutorial_3.h"
 #include "tutorials/FTETutorial_7.h"
 #include "tutorials/TutorialTest.h"
@@ -48,8 +49,12 @@ TEST_F(ChestStoreTutorialTest, TimersLoseADayAndTheFirstTapAfterTheChestOpensThe
     EXPECT_FALSE(Screens().HasActiveNonRootScreen());
     RunFor(0.6);
     tut->ScreenClick();
-    EXPECT_EQ(Screens().GetActiveScreenName(), ScreenNames::StoreScreen);
-    EXPECT_EQ(Screens().GetScreenComponent<UITabbedWindow>()->m_lastIndex, FTETutorial_7::kRunicStoreTab);
+    // The generic offer's upsell opens over the store on its runic tab.
+    EXPECT_EQ(Screens().GetActiveScreenName(), UISpecialofferUpsell::kScreenName);
+    ASSERT_NE(Screens().LoadedScreen(ScreenNames::StoreScreen), nullptr);
+    auto* tabs = Screens().LoadedScreen(ScreenNames::StoreScreen)->GetComponent<UITabbedWindow>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->m_lastIndex, FTETutorial_7::kRunicStoreTab);
     EXPECT_EQ(analytics->Count("FTE_SpecialOfferShown"), 1);
     EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE7_cheststore));
     RunFor(15.1);
