@@ -2,6 +2,8 @@
 // bundle at a time, the pending ones after it) and the hidden eggs of the Easter event.
 #include <gtest/gtest.h>
 
+#include "core/ResourceManager.h"
+
 #include "EventSchedule.h"
 #include "engine/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -69,6 +71,8 @@ TEST_F(FestiveEggsTest, AFirstBundlePaysThePickedEggAndCloses) {
 }
 
 TEST_F(FestiveEggsTest, GoldenEggsPayMoreAndTheEarsComeForSureFromThe201stEgg) {
+    // The ears may also come by their small chance: a fixed draw keeps them away from eggs 0 and 1.
+    ResourceManager::rand.Seed(7);
     UIFestiveEggPopup::CreateFestiveEgg();
     Frames(2);
     UIFestiveEggPopup* popup = Popup();
