@@ -52,9 +52,13 @@ bool UICTAController::Completed(ConditionalCTA kind) {
     return it != CTAData.end() && it->second.completed;
 }
 
-void UICTAController::ResetData() {
+void UICTAController::FreshRecords() {
     CTAData.clear();
     for (ConditionalCTA kind : EnumValues<ConditionalCTA>()) CTAData[kind] = Fresh(kind);
+}
+
+void UICTAController::ResetData() {
+    FreshRecords();
     // A reset game must not get the records of the load before it back at the next wake.
     saveDataListCTA.clear();
 }
@@ -66,8 +70,7 @@ void UICTAController::ResetForTests() {
 }
 
 void UICTAController::ApplySaved() {
-    CTAData.clear();
-    for (ConditionalCTA kind : EnumValues<ConditionalCTA>()) CTAData[kind] = Fresh(kind);
+    FreshRecords();
     for (const ConditionalCTAData& saved : saveDataListCTA)
         if (EnumIsDefined(saved.ctaType)) CTAData[saved.ctaType] = saved;
 }

@@ -73,6 +73,7 @@ protected:
 
 private:
     void PlaceColumn();
+    static void FreshRecords();
     static void ApplySaved();
     static bool Completed(ConditionalCTA kind);
 };

@@ -7,10 +7,6 @@
 
 namespace engine {
 
-void ContentSizeFitter::LateUpdate() {
-    if (horizontalFit != FitMode::Unconstrained || verticalFit != FitMode::Unconstrained) Fit();
-}
-
 void ContentSizeFitter::Fit() {
     RectTransform* self = RectOf(gameObject());
     if (!self) return;

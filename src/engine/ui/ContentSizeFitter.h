@@ -1,7 +1,7 @@
 #pragma once
 // Sizes its rectangle to what its layout group's children take: the preferred height (or width)
-// is the far edge of the last child the group placed, plus the group's padding. It fits when asked
-// (Fit, after the group laid out) and, while a fit mode is set, after the group each frame.
+// is the far edge of the last child the group placed, plus the group's padding. It fits only when
+// asked (Fit, after the group laid out), so a fitted column costs nothing in later frames.
 #include "engine/Object.h"
 
 namespace engine {
@@ -13,7 +13,6 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void Fit();
-    void LateUpdate() override;
 
 protected:
     bool WantsUpdate() const override { return false; }
