@@ -12,7 +12,6 @@
 #include "bosses/BossScript.h"
 #include "bosses/MobControllerNew.h"
 #include "bosses/UIBossTimer.h"
-#include "chests/ChestAnimationNew.h"
 #include "chests/ChestController.h"
 #include "core/AudioManager.h"
 #include "core/Common.h"
@@ -50,12 +49,6 @@ constexpr float kBossPPSBoostSeconds = 1800.0f;
 
 // The boss names of the server's seasons match the enumeration regardless of case.
 std::optional<BossType> ParseBossName(const std::string& name) { return EnumParse<BossType>(name, true); }
-
-// Whether a chest opening is on screen now.
-bool ChestOpeningShown() {
-    const ChestController* chests = ChestController::instance();
-    return chests && chests->ChestOpenInstance;
-}
 
 void SetFightGUI(bool fighting) {
     mainGUI::ToggleGUIState(mainGUI::GUIState::BossEvent, fighting);
@@ -506,21 +499,7 @@ void BossControllerNew::AwardBossChest(std::shared_ptr<BossData> bData) {
 }
 
 void BossControllerNew::AwardChest(ChestSize chest, std::function<void()> then) {
-    ChestController* chests = ChestController::instance();
-    if (ChestAnimationNew* opening = chests ? chests->StartChestOpen(chest, false, false) : nullptr) {
-        if (then) opening->AddToCallback(std::move(then));
-        return;
-    }
-    if (chests && ChestOpeningShown()) {
-        StartCoroutine(AwardChestAfterOpening(chest, std::move(then)));
-        return;
-    }
-    if (then) then();
-}
-
-Routine BossControllerNew::AwardChestAfterOpening(ChestSize chest, std::function<void()> then) {
-    co_await WaitUntil{[] { return !ChestOpeningShown(); }};
-    AwardChest(chest, std::move(then));
+    if (!ChestController::OpenOrQueueChest(chest, then) && then) then();
 }
 
 // ---- prices and time away ----

@@ -140,9 +140,8 @@ private:
     void AbandonSummon();
     void SetUpInMainScene();
     void AwardBossChest(std::shared_ptr<BossData> bData);
-    // Opens the chest and runs `then` after it; a chest refused because another opening is on
-    // screen is opened once that one has gone, so a win is never lost to a busy screen.
+    // Opens the chest, or queues it behind the opening on screen, and runs `then` after the
+    // openings, so a win is never lost to a busy screen.
     void AwardChest(ChestSize chest, std::function<void()> then);
-    engine::Routine AwardChestAfterOpening(ChestSize chest, std::function<void()> then);
     void FinishRush(BossScript* bScript, bool success);
 };

@@ -83,6 +83,8 @@ public:
     static inline bool s_initPools = false;
 
     bool DropFinished() const { return m_dropFinished; }
+    // Closed by its last tap: what it chains to has been started, and it goes at the frame's end.
+    bool Ended() const { return m_ended; }
 
     // Adds an action after those already waiting.
     void AddToCallback(std::function<void()> action);

@@ -165,12 +165,9 @@ void ChestData::OpenChest() {
 void ChestData::OpenChestFinal() {
     chestSize = GetChestSize();
     chestState = State::Empty;
-    ChestController* owner = ChestController::instance();
-    if (!owner || !owner->StartChestOpen(chestSize, false, false)) {
-        // Another opening is still on screen: the chest waits, Ready, for the next tap.
+    // With another opening on screen the chest waits behind it, and the slot is free at once.
+    if (!ChestController::OpenOrQueueChest(chestSize)) {
         chestState = State::Ready;
-        engine::Debug::Log("The chest " + std::string(engine::EnumName(chestSize)) +
-                           " stays ready: another chest opening is on screen");
         return;
     }
     if (isFreeChest) StartChestTimer();
@@ -300,8 +297,44 @@ int32_t ChestController::GetNumReadyChests() {
                                 std::count_if(self->freeChests.begin(), self->freeChests.end(), ready));
 }
 
+bool ChestController::IsOpeningShown() const {
+    const engine::GameObject* go = ChestOpenInstance.get();
+    const ChestAnimationNew* scene = go ? go->GetComponent<ChestAnimationNew>() : nullptr;
+    return go && !(scene && scene->Ended());
+}
+
+ChestController::HeldChest ChestController::OpenOrQueueChest(ChestSize size, std::function<void()> then,
+                                                             const std::function<bool()>& pay) {
+    ChestController* self = instance();
+    if (!self) {
+        engine::Debug::LogWarning("No chest controller can hold the chest " + std::string(engine::EnumName(size)) +
+                                  "; nothing is granted");
+        return {};
+    }
+    if (pay && !pay()) return {};
+    if (self->IsOpeningShown()) {
+        // The scene on screen opens the waiting chests as it closes, and hands its callback on.
+        GameData::chestPendingOpenQueue.push_back(size);
+        RunAfterOpenings(std::move(then));
+        return {true, nullptr};
+    }
+    ChestAnimationNew* scene = self->StartChestOpen(size, false, false);
+    if (then) scene->AddToCallback(std::move(then));
+    return {true, scene};
+}
+
+void ChestController::RunAfterOpenings(std::function<void()> then) {
+    if (!then) return;
+    const ChestController* self = instance();
+    engine::GameObject* go = self && self->IsOpeningShown() ? self->ChestOpenInstance.get() : nullptr;
+    if (ChestAnimationNew* shown = go ? go->GetComponent<ChestAnimationNew>() : nullptr)
+        shown->AddToCallback(std::move(then));
+    else
+        then();
+}
+
 ChestAnimationNew* ChestController::StartChestOpen(ChestSize size, bool repeatChest, bool force) {
-    if (ChestOpenInstance && !repeatChest && !force) return nullptr;
+    if (IsOpeningShown() && !repeatChest && !force) return nullptr;
     if (size == CS::ender) RecordsController::IncrementRecord(Record::EnderChestsOpened);
     Bump(GameData::eventChestsOpened, static_cast<size_t>(engine::EnumToInt(GetEventForChest(size))));
     Bump(GameData::chestsOpened, static_cast<size_t>(engine::EnumToInt(size)));

@@ -6,6 +6,7 @@
 // loads; main thread only.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,7 +134,27 @@ public:
 
     // Counts the opening, rolls it, has GameData::handleChestDrops grant it and starts the
     // opening scene; none, with nothing done, while a scene is up and neither repeatChest nor force.
+    // Grants open chests through OpenOrQueueChest instead, which cannot lose one.
     ChestAnimationNew* StartChestOpen(ChestSize size, bool repeatChest, bool force);
+    // An opening is on screen and still taking taps (one closed by its last tap is not).
+    bool IsOpeningShown() const;
+
+    // Where OpenOrQueueChest put a chest: opened now (with its scene), waiting behind the opening
+    // on screen, or nowhere (no chest controller, or the price refused).
+    struct HeldChest {
+        bool held = false;
+        ChestAnimationNew* openedNow = nullptr;
+        explicit operator bool() const { return held; }
+    };
+    // The one way a grant opens a chest. With no opening on screen the chest opens now; while one
+    // is on screen it waits at the back of GameData::chestPendingOpenQueue and opens when the
+    // openings before it have closed. `then` runs once the last of those openings has closed.
+    // `pay`, the grant's price, is asked only once the chest can be held; refused, nothing opens.
+    static HeldChest OpenOrQueueChest(ChestSize size, std::function<void()> then = {},
+                                      const std::function<bool()>& pay = {});
+    // Runs `then` once the opening on screen, and the openings chained after it, have closed; at
+    // once with none on screen.
+    static void RunAfterOpenings(std::function<void()> then);
     const ChestDisplayData& GetDisplayDataForSize(ChestSize size) const;
 
     // ---- Saving and time away ----

@@ -103,7 +103,7 @@ void RegisterRollCommand() {
         }
         // An opening on screen opens them itself when it closes.
         const ChestController* chests = ChestController::instance();
-        if (chests && chests->ChestOpenInstance) return;
+        if (chests && chests->IsOpeningShown()) return;
         GameData::ProcessChestPendingQueue([kinds] { engine::Debug::Log("Awarded chests opened: " + kinds); });
     });
 }

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "chests/ChestAnimationNew.h"
 #include "chests/ChestController.h"
 #include "core/Localizer.h"
 #include "core/SceneController.h"
@@ -144,17 +143,14 @@ bool MythicalBlockController::CheckForAnyMachineUnlocked() {
 // ---- the gift ----
 
 void MythicalBlockController::AwardChestsForGiftOfConqueror(bool awardEnderPearl) {
-    ChestController* chests = ChestController::instance();
     if (awardEnderPearl) {
-        if (chests) chests->StartChestOpen(ChestSize::ender, false, true);
+        ChestController::OpenOrQueueChest(ChestSize::ender);
         return;
     }
-    ChestAnimationNew* opening = chests ? chests->StartChestOpen(ChestSize::supermagical_premium, false, false) : nullptr;
-    // No opening now (another chest scene is up): the gift waits to be collected again rather
-    // than being lost.
-    if (!opening) return;
+    // The ender chest follows the openings; with no chest controller the gift waits to be
+    // collected again rather than being lost.
+    if (!ChestController::OpenOrQueueChest(ChestSize::supermagical_premium, [] { AwardChestsForGiftOfConqueror(true); })) return;
     GiftOfConquerorPending = false;
-    opening->Callback = [] { AwardChestsForGiftOfConqueror(true); };
     RecordsController::IncrementRecord(Record::GiftOfConquerorCollects);
 }
 

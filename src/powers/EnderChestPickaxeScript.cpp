@@ -56,10 +56,8 @@ void EnderChestPickaxeScript::RollForEnderOrChest() {
         return;
     }
     if (EnderChestsOpened < balance.maxEnderChestsEarnedFromPickaxe && engine::Random::value() <= ChanceOfGettingEnderChest) {
-        ++EnderChestsOpened;
-        ChestController* chests = ChestController::instance();
-        // Another opening on screen opens nothing: the won chest is not counted against the cap.
-        if (!chests || !chests->StartChestOpen(ChestSize::ender, false, false)) --EnderChestsOpened;
+        // A chest that no controller can hold is not counted against the cap.
+        if (ChestController::OpenOrQueueChest(ChestSize::ender)) ++EnderChestsOpened;
         ShowEnderChestStatus();
         return;
     }

@@ -154,5 +154,5 @@ void PencilPickaxeScript::HandleSecretCode() {
     }
     Toast(Term(kSecretSuccessTerm));
     HasEnteredPencilCode = true;
-    if (ChestController* chests = ChestController::instance()) chests->StartChestOpen(ChestSize::gold_premium, false, false);
+    ChestController::OpenOrQueueChest(ChestSize::gold_premium);
 }

@@ -360,8 +360,7 @@ void UIDailyRewards::CloseAnimation() {
 void UIDailyRewards::ChestReward(ChestSize size) {
     if (ChestController::IsIAPChest(size)) return;
     // A subscriber's second opening of the same chest follows the first.
-    if (IAPController::IsSubscribed()) GameData::chestPendingOpenQueue.push_back(size);
-    if (ChestController* chests = ChestController::instance()) chests->StartChestOpen(size, false, false);
+    if (ChestController::OpenOrQueueChest(size) && IAPController::IsSubscribed()) GameData::chestPendingOpenQueue.push_back(size);
 }
 
 void UIDailyRewards::RunicReward(int32_t count) {

@@ -91,9 +91,7 @@ std::optional<E> Resolve(const std::string& qualifier) {
     return engine::EnumFromInt<E>(number);
 }
 
-void OpenChest(ChestSize size) {
-    if (ChestController* chests = ChestController::instance()) chests->StartChestOpen(size, false, false);
-}
+void OpenChest(ChestSize size) { ChestController::OpenOrQueueChest(size); }
 
 void GrantBlocks(const std::string& qualifier, int32_t quantity, const std::string& code) {
     const std::optional<BlockIndex> block = Resolve<BlockIndex>(qualifier);

@@ -90,7 +90,8 @@ void UIInboxItem::OnRedeem() {
                 if (scroller) scroller->Remove(used.itemInstanceId);
                 const std::optional<ChestSize> size = engine::EnumParse<ChestSize>(chest, true);
                 if (!size) return;
-                if (ChestController* chests = ChestController::instance()) chests->StartChestOpen(*size, false, false);
+                // The gift is spent on the server: it must open, or wait behind the opening on screen.
+                ChestController::OpenOrQueueChest(*size);
                 Analytics::LogEvent(TunnelwightAnalyticsEvent::BVXCodeEvent, {{"content", std::string("Inbox")},
                                                                               {"type", std::string(engine::EnumName(*size))},
                                                                               {"value", 1}});

@@ -12,7 +12,6 @@
 #include "abilities/Ability.h"
 #include "abilities/AbilityController.h"
 #include "backend/PFCloudSave.h"
-#include "chests/ChestAnimationNew.h"
 #include "chests/ChestController.h"
 #include "chests/ChestDrops.h"
 #include "chests/ChestMemory.h"
@@ -85,9 +84,7 @@ void AddAbilityCards(AbilityType type, int32_t cards) {
     if (Ability* ability = AbilityController::GetAbility(type)) ability->AddQuantity(cards);
 }
 
-void OpenChest(ChestSize size) {
-    if (ChestController* chests = ChestController::instance()) chests->StartChestOpen(size, false, false);
-}
+void OpenChest(ChestSize size) { ChestController::OpenOrQueueChest(size); }
 
 // A prompt threshold that moves on with the chests opened; it stops at the 32-bit limit.
 int32_t NextPrompt(int32_t opened, int32_t divisor, int32_t step) {
@@ -179,15 +176,15 @@ void GameData::ProcessChestPendingQueue(std::function<void()> callback) {
     chestPendingOpenQueue.pop_front();
     // Opened a frame later, so that whatever queued it has finished first.
     engine::MainThreadQueue::Enqueue([size, callback = std::move(callback)] {
-        ChestController* chests = ChestController::instance();
-        ChestAnimationNew* scene = chests ? chests->StartChestOpen(size, false, false) : nullptr;
-        // Another opening scene was up (or none can open here): the chest waits at the front of
-        // the queue, and that scene opens it when it ends, instead of the chest being lost.
-        if (!scene) {
+        const ChestController* chests = ChestController::instance();
+        if (chests && chests->IsOpeningShown()) {
+            // Another opening scene is up: the chest waits at the front of the queue, and that
+            // scene opens it when it ends; the callback follows the openings.
             chestPendingOpenQueue.push_front(size);
+            ChestController::RunAfterOpenings(callback);
             return;
         }
-        if (callback) scene->AddToCallback(callback);
+        ChestController::OpenOrQueueChest(size, callback);
     });
 }
 

@@ -212,9 +212,9 @@ bool GameData::PurchaseIAPChest(ChestSize size) {
     case ChestSize::diamond_premium: price = g.DiamondPremiumChestCost; break;
     default: return false;
     }
-    if (price <= 0 || !RunicDust::Spend(price, std::string(engine::EnumName(size)))) return false;
-    if (ChestController* chests = ChestController::instance()) chests->StartChestOpen(size, false, false);
-    return true;
+    if (price <= 0) return false;
+    const auto pay = [price, size] { return RunicDust::Spend(price, std::string(engine::EnumName(size))); };
+    return static_cast<bool>(ChestController::OpenOrQueueChest(size, {}, pay));
 }
 
 bool GameData::upgradePPSItem(PPSEquipment itemToUpgrade, const ItemCost& iCost) {

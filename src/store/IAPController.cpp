@@ -302,13 +302,9 @@ void IAPController::GrantPickaxeFeature() {
     PickaxeFeatureController::FeaturePurchased();
     // The chest opens a frame later, once the purchase's own screens have gone.
     engine::MainThreadQueue::Enqueue([] {
-        ChestController* chests = ChestController::instance();
-        ChestAnimationNew* scene = chests ? chests->StartChestOpen(ChestSize::pickaxechest, false, false) : nullptr;
-        if (!scene) {
-            // Another opening is on screen: the paid chest waits for it instead of being lost.
-            GameData::chestPendingOpenQueue.push_back(ChestSize::pickaxechest);
-            return;
-        }
+        // Behind another opening on screen the paid chest waits in the queue, without the spin-in.
+        ChestAnimationNew* scene = ChestController::OpenOrQueueChest(ChestSize::pickaxechest).openedNow;
+        if (!scene) return;
         // The roll's record is reused by the next opening: keep this one's pickaxe now.
         if (const std::optional<Pickaxe> pick = scene->m_drops ? scene->m_drops->genPickaxe : std::nullopt)
             scene->AddToCallback([p = *pick] { GameData::PickaxeSpinInAnimation(p); });

@@ -429,8 +429,10 @@ void UIBlockSyncTab::UpdateFillBar() {
 void UIBlockSyncTab::OnClaimChest() {
     const int32_t needed = BlocksForChest();
     if (PSC::pickSyncBlocks < needed) return;
-    PSC::pickSyncBlocks -= needed;
-    if (ChestController* chests = ChestController::instance()) chests->StartChestOpen(ChestSize::picksink, false, false);
+    ChestController::OpenOrQueueChest(ChestSize::picksink, {}, [needed] {
+        PSC::pickSyncBlocks -= needed;
+        return true;
+    });
     UpdateFillBar();
 }
 

@@ -124,9 +124,7 @@ int32_t FTETutorialBase::TopBiomeIndex() { return static_cast<int32_t>(BiomeCont
 
 bool FTETutorialBase::Prestiged() { return PrestigeController::Level > 0; }
 
-void FTETutorialBase::OpenTutorialChest() {
-    if (ChestController* chests = ChestController::instance()) chests->StartChestOpen(ChestSize::tutorial, false, false);
-}
+void FTETutorialBase::OpenTutorialChest() { ChestController::OpenOrQueueChest(ChestSize::tutorial); }
 
 void FTETutorialBase::ActionAfterDelay(std::function<void()> action, float seconds) {
     StartCoroutine(Delay(std::move(action), seconds));

@@ -71,8 +71,7 @@ TEST_F(BossFightTest, AWinPaysTheBoostTheChestAndMovesTheCycleOn) {
 TEST_F(BossFightTest, ABossChestRefusedByAnotherOpeningOpensAfterItWithTheTrophy) {
     ChestController* chests = ChestController::instance();
     ASSERT_NE(chests, nullptr);
-    GameObject* other = GameObject::Create("AnotherOpening");
-    chests->ChestOpenInstance = other;
+    ASSERT_NE(chests->StartChestOpen(ChestSize::gold, false, false), nullptr) << "another opening";
     StandInCalls::Clear();
     BossScript* boss = Summon(BossType::Meatloaf);
     ASSERT_NE(boss, nullptr);
@@ -81,9 +80,8 @@ TEST_F(BossFightTest, ABossChestRefusedByAnotherOpeningOpensAfterItWithTheTrophy
     EXPECT_EQ(controller->GetCurrentBoss(), nullptr);
     EXPECT_EQ(GameData::chestsOpened[EnumIndexOf(ChestSize::meatloaf)], 0);
     EXPECT_EQ(RecordsController::GetIntRecord(Record::BossMeatloafWins), 0);
-    Object::Destroy(other);
-    Frames(4);
-    EXPECT_EQ(GameData::chestsOpened[EnumIndexOf(ChestSize::meatloaf)], 1);
+    ASSERT_TRUE(tw::test::CloseChestOpening());
+    EXPECT_EQ(GameData::chestsOpened[EnumIndexOf(ChestSize::meatloaf)], 1) << "the boss chest waited behind it";
     EXPECT_EQ(tw::test::CloseChestOpenings(), 1);
     RunFor(1.1);
     EXPECT_EQ(RecordsController::GetIntRecord(Record::BossMeatloafWins), 1);

@@ -26,6 +26,7 @@
 #include "progression/RecordsController.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
+#include "support/ChestOpenings.h"
 #include "support/FakeBackend.h"
 #include "support/FakeRewardedAds.h"
 #include "ui/GUIUtil.h"
@@ -151,8 +152,7 @@ TEST_F(BossRushTest, AFullRunRecordsItsTimeTheBestOnlyWhenFasterAndPaysTheChestA
         BossControllerNew::BossRushList.resize(1);
         BossControllerNew::BossRushStartDateTime = Clock::UtcNow() - TimeSpan::FromMilliseconds(run.ms);
         const int32_t before = rushChests();
-        GameObject* other = GameObject::Create("AnotherOpening");
-        chests->ChestOpenInstance = other;
+        ASSERT_NE(chests->StartChestOpen(ChestSize::gold, false, false), nullptr) << "another opening";
         EXPECT_EQ(End(true), nullptr);
         EXPECT_FALSE(BossControllerNew::isBossRush);
         EXPECT_EQ(RecordsController::GetIntRecord(Record::BossRushElapsedTimeBest), run.best) << run.ms;
@@ -161,11 +161,11 @@ TEST_F(BossRushTest, AFullRunRecordsItsTimeTheBestOnlyWhenFasterAndPaysTheChestA
         EXPECT_NE(Shown<UIBossRushScreen>(), nullptr);
         EXPECT_EQ(BossControllerNew::bossRushTimer.get(), nullptr) << "the widget goes with the run";
         EXPECT_NEAR(StatusEffectController::RemainingSeconds(StatusSource::BossPPSBoost).value_or(0), 1800.0f, 2.0f);
+        Frames(1);
         EXPECT_EQ(rushChests(), before) << "another opening is on screen";
-        Object::Destroy(other);
-        Frames(4);
+        ASSERT_TRUE(tw::test::CloseChestOpening());
         EXPECT_EQ(rushChests(), before + 1) << "the rush chest comes after it";
-        chests->ChestOpenInstance = nullptr;
+        tw::test::CloseChestOpenings();
         if (UIBossRushScreen* screen = Shown<UIBossRushScreen>()) screen->RemoveSelf();
         Frames(2);
     }

@@ -2,6 +2,7 @@
 // operation.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <limits>
 #include <string>
 #include <vector>
@@ -245,22 +246,60 @@ TEST_F(ChestSlotsTest, OneOpeningSceneAtATimeUnlessRepeatedOrForced) {
     EXPECT_EQ(Opened(ChestSize::gold), 2);
     EXPECT_EQ(RecordsController::GetIntRecord(Record::ChestsOpened), 2);
 
-    // A ready slot opened while a scene is up keeps its chest.
+    // A ready slot opened while a scene is up frees the slot, and its chest waits behind the scene.
     chests->TryAddChest(ChestSize::silver);
     chests->chests[0].ForceToOpen();
     chests->chests[0].OpenChest();
-    EXPECT_EQ(chests->chests[0].chestState, State::Ready);
+    EXPECT_EQ(chests->chests[0].chestState, State::Empty);
     EXPECT_EQ(Opened(ChestSize::silver), 0);
+    EXPECT_EQ(GameData::chestPendingOpenQueue, std::deque<ChestSize>{ChestSize::silver});
     bool done = false;
     first->AddToCallback([&done] { done = true; });
     first->EndChestAnimation();  // the repeated opening replaced it on screen
     tw::test::CloseChestOpenings();
     Frames(2);
     EXPECT_TRUE(done);
-    chests->chests[0].OpenChest();
-    EXPECT_EQ(chests->chests[0].chestState, State::Empty);
     EXPECT_EQ(Opened(ChestSize::silver), 1);
     EXPECT_EQ(GameData::eventChestsOpened.at(0), 3) << "none of them an event chest";
+}
+
+TEST_F(ChestSlotsTest, AGrantedChestOpensNowOrWaitsBehindTheOpeningOnScreenAndIsPaidOnlyOnceHeld) {
+    std::vector<std::string> order;
+    int paid = 0;
+    const auto pay = [&paid] { return ++paid, true; };
+    const ChestController::HeldChest gold =
+        ChestController::OpenOrQueueChest(ChestSize::gold, [&order] { order.push_back("gold's"); }, pay);
+    ASSERT_TRUE(gold);
+    ASSERT_NE(gold.openedNow, nullptr);
+    EXPECT_EQ(Opened(ChestSize::gold), 1);
+    EXPECT_EQ(paid, 1);
+
+    const ChestController::HeldChest silver =
+        ChestController::OpenOrQueueChest(ChestSize::silver, [&order] { order.push_back("silver's"); }, pay);
+    EXPECT_TRUE(silver) << "an opening on screen holds the chest back, it does not refuse it";
+    EXPECT_EQ(silver.openedNow, nullptr);
+    EXPECT_EQ(paid, 2);
+    EXPECT_EQ(Opened(ChestSize::silver), 0);
+    EXPECT_EQ(GameData::chestPendingOpenQueue, std::deque<ChestSize>{ChestSize::silver});
+
+    EXPECT_FALSE(ChestController::OpenOrQueueChest(ChestSize::iron, [&order] { order.push_back("iron's"); },
+                                                   [] { return false; }))
+        << "a refused price holds nothing";
+    EXPECT_EQ(GameData::chestPendingOpenQueue.size(), 1u);
+
+    ASSERT_TRUE(tw::test::CloseChestOpening());
+    EXPECT_EQ(Opened(ChestSize::silver), 1) << "the waiting chest opens as the scene before it closes";
+    EXPECT_TRUE(order.empty()) << "the callbacks wait for the last opening";
+    // A callback that grants a chest opens it at once: the closed scene no longer counts as shown.
+    ChestAnimationNew* fromCallback = nullptr;
+    ChestController::RunAfterOpenings([&fromCallback] { fromCallback = ChestController::OpenOrQueueChest(ChestSize::iron).openedNow; });
+    ASSERT_TRUE(tw::test::CloseChestOpening());
+    EXPECT_EQ(order, (std::vector<std::string>{"gold's", "silver's"}));
+    EXPECT_NE(fromCallback, nullptr);
+    EXPECT_EQ(Opened(ChestSize::iron), 1);
+    tw::test::CloseChestOpenings();
+    Frames(2);
+    EXPECT_TRUE(GameData::chestPendingOpenQueue.empty());
 }
 
 TEST_F(ChestSlotsTest, TheChestCommandPutsAChestIntoASlotAndStartsIt) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <string>
 
 #include "chests/ChestController.h"
@@ -60,7 +61,8 @@ TEST_F(ChanceRewardPowersTest, TheEnderRollGrantsAPearlThenAChestUpToTheCapsThen
     EXPECT_EQ(E::EnderChestsOpened, 1);
     EXPECT_TRUE(ChestController::instance()->ChestOpenInstance) << "an ender chest opens";
     ender->RollForEnderOrChest();
-    EXPECT_EQ(E::EnderChestsOpened, 1) << "another chest on screen opens nothing and keeps the count";
+    EXPECT_EQ(E::EnderChestsOpened, 2) << "won behind the chest on screen, it waits for it and counts";
+    EXPECT_EQ(GameData::chestPendingOpenQueue, std::deque<ChestSize>{ChestSize::ender});
 
     E::EnderChestsOpened = 3;
     ender->RollForEnderOrChest();

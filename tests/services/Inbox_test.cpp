@@ -3,6 +3,8 @@
 // dot, which an inventory read lights only with the catalogue there.
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/PFUserData.h"
@@ -70,6 +72,26 @@ TEST_F(InboxTest, GiftsAreListedFromItemOrCatalogueAndCollectingOneOpensItsChest
     EXPECT_EQ(tw::test::CloseChestOpenings(), 1) << "its chest opens";
     ASSERT_EQ(analytics->Count("BVXCodeEvent"), 1);
     EXPECT_EQ(std::get<std::string>(analytics->events.back().parameters.at("type")), "gold") << "any case names the chest";
+}
+
+TEST_F(InboxTest, AGiftCollectedWhileAnotherChestOpensWaitsBehindIt) {
+    backend->inventory.items = {{"i1", "gift-own", "PFRedeem", 1, {{"chest", "iron"}}}};
+    ReadInventory();
+    UIScreenManager* screens = UIScreenManager::Instance.get();
+    screens->Show(UIInboxScreen::kName);
+    Frames(30);
+    auto* row = screens->GetScreenComponent<UIInboxScreen>()->transform()->Find("Box/List/Viewport/Content/Cell0");
+    ASSERT_NE(row, nullptr);
+    row->gameObject()->GetComponent<UIInboxItem>()->OnRedeem();
+    Frames(30);
+    auto* popup = screens->GetActiveScreenComponent<UISimplePopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(ChestController::instance()->StartChestOpen(ChestSize::gold, false, false), nullptr);
+    popup->OnOkayButton();
+    Frames(3);
+    EXPECT_EQ(backend->Requests("ConsumeItem"), 1);
+    EXPECT_EQ(GameData::chestPendingOpenQueue, std::deque<ChestSize>{ChestSize::iron}) << "the spent gift is held";
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 2);
 }
 
 class PipTest : public tw::test::EngineTest {};

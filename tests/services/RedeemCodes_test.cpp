@@ -4,10 +4,12 @@
 // request shows the server's error text, or the network's when offline, a tenth of a second later.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 
 #include "abilities/Ability.h"
 #include "abilities/AbilityController.h"
+#include "chests/ChestController.h"
 #include "items/RunicDust.h"
 #include "mining/BootedGame.h"
 #include "powers/PickaxePowerScripts.h"
@@ -119,6 +121,18 @@ TEST_F(RedeemCodesTest, AGenuineAnswerGrantsItsItemByType) {
     BVXCodes::GrantItem("ability-TNT-0", "A");
     EXPECT_EQ(tnt->Quantity(), cards + 1) << "a third part below 2 leaves one";
     EXPECT_NE(tnt->CurrentAbilityState(), Ability::AbilityState::Locked);
+}
+
+TEST_F(RedeemCodesTest, RedeemedChestsWaitBehindAnOpeningOnScreen) {
+    tw::test::CloseChestOpenings();
+    Frames(2);
+    ASSERT_NE(ChestController::instance()->StartChestOpen(ChestSize::gold, false, false), nullptr);
+    BVXCodes::GrantItem("largechest", "L");
+    BVXCodes::GrantItem("smallchest", "S");
+    BVXCodes::GrantItem("chest-iron", "C");
+    Frames(2);
+    EXPECT_EQ(GameData::chestPendingOpenQueue, (std::deque<ChestSize>{ChestSize::silver, ChestSize::bvxcode, ChestSize::iron}));
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 4) << "each opens after the one before";
 }
 
 TEST_F(RedeemCodesTest, ACodeIsPostedSignedAndOnlyAGenuineAnswerPays) {

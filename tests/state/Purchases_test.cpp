@@ -2,6 +2,7 @@
 // changes nothing.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <limits>
 #include <string>
@@ -12,6 +13,7 @@
 #include "bosses/MobControllerNew.h"
 #include "bosses/MobTemplates.h"
 #include "debug/AbilityCommands.h"
+#include "chests/ChestController.h"
 #include "chests/ItemCost.h"
 #include "core/StandInCalls.h"
 #include "engine/ui/Localization.h"
@@ -25,6 +27,7 @@
 #include "progression/PrestigeController.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
+#include "support/ChestOpenings.h"
 #include "support/FakeAnalytics.h"
 #include "support/PlayingSounds.h"
 #include "ui/ScreenFixture.h"
@@ -280,6 +283,21 @@ TEST_F(PurchasesTest, GearStopsAtItsFinalLevelAndAwardsRaiseOneLevel) {
     EXPECT_EQ(GameData::ppsCompanionLevels[static_cast<size_t>(Struts::PPSCompanion::Wolf)], 1);
     EXPECT_EQ(GameData::seasonalItemLevels[static_cast<size_t>(SeasonalItem::Turkey)], 1);
     EXPECT_GT(GameData::rawPPS, pps) << "picks per second follow";
+}
+
+TEST_F(PurchasesTest, APremiumChestBoughtWhileAnotherOpensIsPaidOnceAndWaitsBehindIt) {
+    ASSERT_NE(ChestController::instance()->StartChestOpen(ChestSize::gold, false, false), nullptr);
+    RunicDust::Setup(1000);
+    const int32_t price = GameBalance::gameBalance->GoldPremiumChestCost;
+    const auto opened = [] { return GameData::chestsOpened[static_cast<size_t>(ChestSize::gold_premium)]; };
+    const int32_t before = opened();
+    EXPECT_TRUE(GameData::PurchaseIAPChest(ChestSize::gold_premium));
+    EXPECT_EQ(RunicDust::GetCount(), 1000 - price);
+    EXPECT_EQ(opened(), before) << "the opening on screen comes first";
+    EXPECT_EQ(GameData::chestPendingOpenQueue, std::deque<ChestSize>{ChestSize::gold_premium});
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 2);
+    EXPECT_EQ(opened(), before + 1);
+    EXPECT_EQ(RunicDust::GetCount(), 1000 - price);
 }
 
 TEST_F(PurchasesTest, OnlyPremiumChestsAreBoughtWithRunicAndOpenAtOnce) {

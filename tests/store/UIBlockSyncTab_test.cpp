@@ -3,6 +3,7 @@
 // follows the biome, the stock's colours, the size buttons' tints and the chest claim.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 
 #include "chests/ChestController.h"
@@ -14,6 +15,7 @@
 #include "mining/MainSceneMiningTest.h"
 #include "store/PickSyncController.h"
 #include "store/UIBlockSyncTab.h"
+#include "support/ChestOpenings.h"
 
 namespace {
 
@@ -139,6 +141,19 @@ TEST_F(UIBlockSyncTabTest, AFullChestBarOffersTheClaimWhichOpensOnePickSinkChest
     EXPECT_EQ(GameData::chestsOpened[at], before + 1);
     EXPECT_EQ(PSC::pickSyncBlocks, 0);
     EXPECT_FALSE(tab->claimChestRoot->activeSelf());
+}
+
+TEST_F(UIBlockSyncTabTest, AClaimWhileAnotherChestOpensKeepsThePickSinkChestWaitingBehindIt) {
+    Open();
+    ASSERT_NE(ChestController::instance()->StartChestOpen(ChestSize::gold, false, false), nullptr);
+    const auto opened = [] { return GameData::chestsOpened[static_cast<size_t>(ChestSize::picksink)]; };
+    const int32_t before = opened();
+    PSC::pickSyncBlocks = PSC::GetPickSinkBlocksForChest();
+    tab->OnClaimChest();
+    EXPECT_EQ(PSC::pickSyncBlocks, 0) << "the blocks pay for the chest now held";
+    EXPECT_EQ(GameData::chestPendingOpenQueue, std::deque<ChestSize>{ChestSize::picksink});
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 2);
+    EXPECT_EQ(opened(), before + 1);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 // second biome by any route and hands over to the furnace pointer; the pointer completes when the
 // inventory comes on top (switching it to the furnace tab) or at once after a craft; the gift waits
 // for the fourth biome and its store tab, and is granted at most once.
+#include <deque>
+
+#include "chests/ChestController.h"
 #include "items/RunicDust.h"
 #include "progression/RecordsController.h"
 #include "tutorials/FTETutorial_12.h"
@@ -10,6 +13,7 @@
 #include "tutorials/FTETutorial_9.h"
 #include "tutorials/TutorialTest.h"
 #include "tutorials/UIFTEFinger.h"
+#include "support/ChestOpenings.h"
 #include "ui/widgets/UITabbedWindow.h"
 
 using namespace engine;
@@ -49,6 +53,18 @@ TEST_F(LaterTutorialsTest, TheSecondBiomeEndsTheExploringAndTheFurnacePointerFol
     EXPECT_EQ(Screens().GetScreenComponent<UITabbedWindow>()->m_lastIndex, FTETutorial_12::kFurnaceTab);
     RunFor(5.1);
     EXPECT_NE(Shown<FTETutorial_4>(), nullptr) << "the quest chest tutorial follows";
+}
+
+TEST_F(LaterTutorialsTest, TheExploringTutorialsChestWaitsBehindAnOpeningOnScreen) {
+    ASSERT_NE(ChestController::instance()->StartChestOpen(ChestSize::gold, false, false), nullptr);
+    FTETutorial_8* tut = Start<FTETutorial_8>(TutorialType::FTE8_explorebiomes);
+    ASSERT_NE(tut, nullptr);
+    const int32_t opened = GameData::chestsOpened[static_cast<size_t>(ChestSize::tutorial)];
+    tut->OpenChestWithAbility();
+    EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE8_explorebiomes));
+    EXPECT_EQ(GameData::chestPendingOpenQueue, std::deque<ChestSize>{ChestSize::tutorial});
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 2);
+    EXPECT_EQ(GameData::chestsOpened[static_cast<size_t>(ChestSize::tutorial)], opened + 1);
 }
 
 TEST_F(LaterTutorialsTest, APlayerWhoHasCraftedHasTheFurnacePointerDoneAtOnce) {

@@ -257,12 +257,13 @@ void UIChestInfoPopup::OnStartUnlockButton() {
 void UIChestInfoPopup::OnRunicOpenNowButton() {
     const ChestSize size = ShownSize();
     if (!m_targetChest && size == ChestSize::ender) {
-        if (EnderPearls::Spend(std::max(1, GameBalance::gameBalance->enderChestCost), "ender_chest")) {
-            if (ChestController* chests = ChestScreenText::LiveChests()) chests->StartChestOpen(ChestSize::ender, false, false);
-            Hide();
-        } else {
-            UISimplePopup::CreatePopup("UI_POPUP/NOT_ENOUGH_ENDER_TITLE", "UI_POPUP/NOT_ENOUGH_ENDER_BODY", true);
-        }
+        bool refused = false;
+        const auto pay = [&refused] {
+            refused = !EnderPearls::Spend(std::max(1, GameBalance::gameBalance->enderChestCost), "ender_chest");
+            return !refused;
+        };
+        if (ChestController::OpenOrQueueChest(ChestSize::ender, {}, pay)) Hide();
+        else if (refused) UISimplePopup::CreatePopup("UI_POPUP/NOT_ENOUGH_ENDER_TITLE", "UI_POPUP/NOT_ENOUGH_ENDER_BODY", true);
         return;
     }
     Handle<UIChestInfoPopup> self(this);
