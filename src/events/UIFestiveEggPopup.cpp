@@ -9,6 +9,7 @@
 #include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/LegacyArithmetic.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Tween.h"
@@ -75,17 +76,20 @@ void AfterSeconds(float seconds, std::function<void()> call) {
 
 void UIFestiveEggPopup::CreateFestiveEgg() {
     UIScreenManager* screens = UIScreenManager::Instance.get();
-    if (!screens) return;
-    if (!screens->ScreenExistsInStack(kName)) {
+    if (screens && !screens->ScreenExistsInStack(kName)) {
         screens->Show(kName);
         return;
     }
-    UIScreen* shown = screens->LoadedScreen(kName);
+    UIScreen* shown = screens ? screens->LoadedScreen(kName) : nullptr;
     auto* popup = shown ? shown->GetComponent<UIFestiveEggPopup>() : nullptr;
     if (popup && popup->LastEggBroken) {
         popup->RemoveSelf();
         screens->DelayShow(kName);
+        return;
     }
+    // A bundle still to crack is on screen: this one waits with the pending bundles, which the
+    // popup opens as it goes.
+    GameData::eggBundlesPending = engine::legacy::SaturateToInt32(static_cast<int64_t>(GameData::eggBundlesPending) + 1);
 }
 
 void UIFestiveEggPopup::CreateFestiveEggFromUI(Struts::EasterEggUILocations uiLoc) {

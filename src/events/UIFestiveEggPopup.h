@@ -61,6 +61,7 @@ public:
     std::vector<int32_t> goldPositions;
     bool LastEggBroken = false;
 
+    // Opens a bundle; while one still to crack is on screen it waits with the pending bundles.
     static void CreateFestiveEgg();
     // The hidden egg of that place was found: it is collected, a bundle opens and the count shows.
     static void CreateFestiveEggFromUI(Struts::EasterEggUILocations uiLoc);

@@ -130,6 +130,27 @@ TEST_F(FestiveEggsTest, TheVideoOpensAllThreeAndASpentBundleMakesWayForTheNext) 
     EXPECT_NE(Popup(), nullptr);
 }
 
+TEST_F(FestiveEggsTest, ABundleThatComesWhileOneIsStillToCrackWaitsAndOpensAfterIt) {
+    tw::test::Process({{"easter", -10, 86400, 3}});
+    UIFestiveEggPopup* popup = OpenVeteransBundle();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_FALSE(popup->LastEggBroken);
+    // A hidden egg found meanwhile, and a pending bundle taken meanwhile: neither is dropped.
+    UIFestiveEggPopup::CreateFestiveEggFromUI(Loc::About);
+    EXPECT_EQ(GameData::eggBundlesPending, 1);
+    EXPECT_TRUE(GameData::CheckForPendingEggBundlesToShow());
+    EXPECT_EQ(GameData::eggBundlesPending, 1) << "taken, and put back while the popup is up";
+    Frames(2);
+    EXPECT_EQ(Popup(), popup);
+
+    const Handle<UIFestiveEggPopup> first(popup);
+    popup->RemoveSelf();
+    RunFor(0.5);
+    EXPECT_FALSE(first);
+    EXPECT_NE(Popup(), nullptr) << "the waiting bundle opens after it";
+    EXPECT_EQ(GameData::eggBundlesPending, 0);
+}
+
 TEST_F(FestiveEggsTest, ASubscriberOpensAllThreeWithoutAVideo) {
     auto& ads = tw::test::FakeRewardedAds::Install();
     ads.videoReady = false;
