@@ -239,7 +239,8 @@ void UISeasonalProgressScreen::WhenClaimButton() {
             for (size_t i = 0; i < data->badgeGoals.size() && static_cast<int64_t>(i) <= done; ++i)
                 for (const RewardData& reward : data->badgeGoals[i].rewards) reward.Collect();
         GameData::ProcessChestPendingQueue();
-        BlockLevelManager::ResetBlockQuantitiesInSpecialEvent(event);
+        // A past run of the kind now running leaves its blocks to the running run.
+        if (event != EventController::ACTIVE_SEASON) BlockLevelManager::ResetBlockQuantitiesInSpecialEvent(event);
         SeasonalBadgeController::BadgeCollectEvent();
     }
     RemoveSelf();

@@ -220,6 +220,19 @@ TEST_F(SeasonalProgressTest, APastRunShowsItsChainAndTheClaimPaysTheGoalsReached
     EXPECT_EQ(RunicDust::GetCount(), 1 + 25 + 100 + 1000 + 1 + 25 + 1100 + 10000);
 }
 
+TEST_F(SeasonalProgressTest, AClaimOfAPastRunLeavesTheRunningRunsBlocksAlone) {
+    tw::test::Process({{"winter", -10, 86400, 9}});
+    GameData::eventBadges.insert(GameData::eventBadges.begin(), Past(3, 2));
+    UISeasonalProgressScreen* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->eventBadgeSaveData, "Winter3");
+    GameData::activeBlockInventory[static_cast<size_t>(BlockIndex::WinterCandy)] = 40;
+    screen->WhenClaimButton();
+    EXPECT_TRUE(GameData::eventBadges[0].collected);
+    EXPECT_EQ(GameData::activeBlockInventory[static_cast<size_t>(BlockIndex::WinterCandy)], 40)
+        << "the candy belongs to the run now going on";
+}
+
 TEST_F(SeasonalProgressTest, TheRunningRunShowsWithoutAClaim) {
     tw::test::Process({{"winter", -10, 86400, 9}});
     UISeasonalProgressScreen* screen = Open();
