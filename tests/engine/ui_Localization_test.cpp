@@ -6,6 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -69,6 +74,25 @@ TEST_F(LocalizationFilesTest, DamagedOrMissingTablesAreReportedWithTheirFile) {
             EXPECT_EQ(text, "a");
         }
     }
+}
+
+TEST_F(LocalizationFilesTest, TheShippedTablesWriteEachTermOnce) {
+    // A term written twice reads as the last one, so the first text is silently lost.
+    int tables = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(previousDataPath + "/terms")) {
+        SCOPED_TRACE(entry.path().string());
+        ++tables;
+        std::ifstream in(entry.path());
+        std::set<std::string> seen;
+        std::vector<std::string> twice;
+        nlohmann::json::parse(in, [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+            if (event == nlohmann::json::parse_event_t::key && depth == 1 && !seen.insert(parsed.get<std::string>()).second)
+                twice.push_back(parsed.get<std::string>());
+            return true;
+        });
+        EXPECT_TRUE(twice.empty()) << twice.front();
+    }
+    EXPECT_GE(tables, 1);
 }
 
 TEST_F(LocalizationFilesTest, AnotherLanguageWithoutATableIsAWarningOnly) {
