@@ -33,6 +33,7 @@
 #include "ui/InputController.h"
 #include "ui/PopupViewController.h"
 #include "ui/UIScreenManager.h"
+#include "ui/UISimplePopup.h"
 
 engine::SingleInstance<IAPController> IAPController::IAPInstance;
 
@@ -87,6 +88,13 @@ void FillBuiltInTexts() {
 void LogError(const std::string& content, const std::string& error) {
     Analytics::LogEvent(AnalyticsEvent::Error,
                         {{"content", content}, {"type", std::string("Error")}, {"error", error}});
+}
+
+// A product whose grant would give nothing: an offer product without its offer's data.
+bool GrantsNothing(IAP product) {
+    SpecialOfferData offer;
+    return !IAPController::IsSubscriptonIAP(product) && !IAPController::IsPickaxeFeature(product) &&
+           IAPController::RunicRewardForIAP(product, true) <= 0 && !SpecialOfferController::GetSpecialOfferData(product, offer);
 }
 
 void SignalPopup(PurchasePopup::PurchasePopupStates state) {
@@ -245,6 +253,14 @@ void IAPController::ProcessPurchase(const platform::Purchasing::PurchaseResult& 
         // Paid before and saved, but the store never heard it was handed over.
         SignalPopup(PurchasePopup::PurchasePopupStates::Success);
         StoreIAPs::ConfirmPurchase(purchase);
+        return;
+    }
+    if (GrantsNothing(*product)) {
+        // An offer product without its offer's data would be paid for nothing: it stays with the
+        // store, unconfirmed, and comes back at a later start that has the offer.
+        SignalPopup(PurchasePopup::PurchasePopupStates::Failed);
+        UISimplePopup::CreatePopup("UI_POPUP/IAPSTATUS_TITLE", "UI_POPUP/IAPSTATUS_HELD", true);
+        LogError("StoreIAPs", "IAP Error: no offer data for " + purchase.productId);
         return;
     }
     SignalPopup(PurchasePopup::PurchasePopupStates::Success);

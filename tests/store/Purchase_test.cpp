@@ -123,10 +123,9 @@ TEST_F(PurchaseTest, APaidPurchaseShowsSuccessPaysOnceAndIsConfirmed) {
     ASSERT_NE(Last("PurchaseEvent"), nullptr);
     EXPECT_EQ(Text(Last("PurchaseEvent")->parameters, "content"), "Init");
 
-    // The second purchase is no conversion; a product without offer data pays nothing but counts.
-    SpecialOfferController::UseOffers({});
-    IAPController::Purchase(IAP::WinterOfferSm);
-    EXPECT_EQ(RunicDust::GetCount(), 330);
+    // The second purchase is no conversion.
+    IAPController::Purchase(IAP::RunicSmall);
+    EXPECT_EQ(RunicDust::GetCount(), 330 + IAPController::RunicRewardForIAP(IAP::RunicSmall, false));
     EXPECT_EQ(std::get<int32_t>(Last("PurchaseSuccess")->parameters.at("purchase_count")), 2);
     EXPECT_EQ(std::get<bool>(Last("PurchaseSuccess")->parameters.at("first_purchase")), false);
     EXPECT_EQ(analytics->Count("PurchaseConversion"), 1);
@@ -138,6 +137,35 @@ TEST_F(PurchaseTest, APaidPurchaseShowsSuccessPaysOnceAndIsConfirmed) {
     EXPECT_TRUE(IAPController::subscribedAnnual);
     EXPECT_FALSE(IAPController::subscribedSingleMonth);
     EXPECT_TRUE(PickaxeController::IsUnlocked(Pickaxe::Runic));
+}
+
+TEST_F(PurchaseTest, AnOfferBoughtWithoutItsDataIsKeptForALaterStartThatHasIt) {
+    SpecialOfferController::UseOffers({});
+    IAPController::Purchase(IAP::WinterOfferSm);
+    EXPECT_TRUE(store->confirmed.empty()) << "nothing was handed over";
+    EXPECT_EQ(store->pending.size(), 1u);
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::IAPsPurchasedValid), 0);
+    EXPECT_EQ(analytics->Count("PurchaseSuccess"), 0);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->currentWindowState, State::Failed);
+    Frames(1);
+    auto* told = manager->GetActiveScreenComponent<UISimplePopup>();
+    ASSERT_NE(told, nullptr) << "the player is told the purchase is kept";
+    EXPECT_EQ(told->messageLoc->Term(), "UI_POPUP/IAPSTATUS_HELD");
+
+    // A later start that has the offer grants it, once.
+    SpecialOfferData winter;
+    winter.iap_id = IAP::WinterOfferSm;
+    winter.hasItem1 = true;
+    winter.item1.count = 100;
+    OrderedMap<IAP, SpecialOfferData> offers;
+    offers[IAP::WinterOfferSm] = winter;
+    SpecialOfferController::UseOffers(offers);
+    Restart();
+    StartStore();
+    EXPECT_EQ(store->confirmed.size(), 1u);
+    EXPECT_EQ(RunicDust::GetCount(), 100);
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::IAPsPurchasedValid), 1);
 }
 
 TEST_F(PurchaseTest, AFailedPurchasePaysNothingAndTellsThePlayerWhy) {
