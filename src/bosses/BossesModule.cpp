@@ -1,10 +1,11 @@
 // The registration unit of the bosses and mobs: the boss data and templates, the boss panel under
-// the HUD, the mob templates, the main scene's boss and mob controllers, and their class-level
-// state.
+// the HUD, the mob templates, the main scene's boss and mob controllers, their class-level state,
+// and their part of the save record, a new game and the time away (BossesSave).
 #include "bosses/BossControllerNew.h"
 #include "bosses/BossData.h"
 #include "bosses/BossQuestPanel.h"
 #include "bosses/BossTemplates.h"
+#include "bosses/BossesSave.h"
 #include "bosses/MobControllerNew.h"
 #include "bosses/MobTemplates.h"
 #include "bosses/QpidMatchMakerHelper.h"
@@ -43,4 +44,9 @@ extern const GameModule kBossesModule{
     .registerScreens = RegisterScreens,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
+    .captureSave = BossesSave::Capture,
+    .restoreSave = BossesSave::Restore,
+    .restoreConverted = BossesSave::RestoreConverted,
+    .resetNewGame = BossesSave::ResetNewGame,
+    .resumeTimers = BossesSave::ResumeTimers,
 };

@@ -1,6 +1,6 @@
-// The registration unit of the chests: the main scene's chest slots and discovery, and the
-// class-level state of the chests (the controllers are single instances kept across scene loads,
-// which reset themselves).
+// The registration unit of the chests: the main scene's chest slots and discovery, the class-level
+// state of the chests (the controllers are single instances kept across scene loads, which reset
+// themselves), and their part of the save record, a new game and the time away (ChestsSave).
 #include <string>
 
 #include "chests/ChestAnimationNew.h"
@@ -9,6 +9,7 @@
 #include "chests/ChestDiscoverController.h"
 #include "chests/ChestDrops.h"
 #include "chests/ChestMemory.h"
+#include "chests/ChestsSave.h"
 #include "chests/rewards/ItemCostTiers.h"
 #include "chests/rewards/ItemTiers.h"
 #include "chests/rewards/PieSliceAwardCategory.h"
@@ -133,4 +134,8 @@ extern const GameModule kChestsModule{
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
     .registerDebugCommands = RegisterDebugCommands,
+    .captureSave = ChestsSave::Capture,
+    .restoreSave = ChestsSave::Restore,
+    .resetNewGame = ChestsSave::ResetNewGame,
+    .resumeTimers = ChestsSave::ResumeTimers,
 };

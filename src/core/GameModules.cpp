@@ -1,5 +1,5 @@
-// The registration order: the order of the subsystems, which the scene builders, the reset and
-// the debug commands follow. A new subsystem adds its module here, after the ones it builds on.
+// The registration order: the order of the subsystems, which the scene builders, the resets, the
+// save record and the debug commands follow. A new subsystem adds its module here, after the ones it builds on.
 #include <array>
 
 #include "core/GameModule.h"
@@ -32,10 +32,11 @@ const std::array kModules = {
     &kProgressionModule, &kEventsModule,  &kStoreModule,  &kTutorialsModule, &kServicesModule, &kFxModule,      &kDebugModule,
 };
 
-template <class Hook>
-void Each(Hook GameModule::*hook) {
+// Calls one hook of every module that has it, in module order.
+template <class Hook, class... Args>
+void Each(Hook GameModule::*hook, Args&&... args) {
     for (const GameModule* m : kModules)
-        if (m->*hook) (m->*hook)();
+        if (m->*hook) (m->*hook)(args...);
 }
 } // namespace
 
@@ -45,6 +46,16 @@ void GameModules::RegisterResources() { Each(&GameModule::registerResources); }
 void GameModules::RegisterScreens() { Each(&GameModule::registerScreens); }
 void GameModules::BuildMainScene() { Each(&GameModule::buildMainScene); }
 void GameModules::RegisterDebugCommands() { Each(&GameModule::registerDebugCommands); }
+
+void GameModules::CaptureSave(EncryptPrefs& record) { Each(&GameModule::captureSave, record); }
+void GameModules::RestoreSave(const EncryptPrefs& record, HookPhase phase) { Each(&GameModule::restoreSave, record, phase); }
+void GameModules::RestoreConverted(const EncryptPrefs& record, bool fromRecovery, HookPhase phase) {
+    Each(&GameModule::restoreConverted, record, fromRecovery, phase);
+}
+void GameModules::ResetNewGame(HookPhase phase) { Each(&GameModule::resetNewGame, phase); }
+void GameModules::ResetPrestige(HookPhase phase) { Each(&GameModule::resetPrestige, phase); }
+void GameModules::PayTimeAway(int32_t seconds) { Each(&GameModule::payTimeAway, seconds); }
+void GameModules::ResumeTimers(const engine::DateTime& lastSave) { Each(&GameModule::resumeTimers, lastSave); }
 
 void GameModules::AddResetHooks() {
     for (const GameModule* m : kModules) engine::ResetList::Add(std::string("module ") + m->name, m->resetState);

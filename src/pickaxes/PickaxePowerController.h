@@ -9,28 +9,10 @@
 
 #include "engine/DateTime.h"
 #include "engine/Delegate.h"
-#include "engine/Enum.h"
+#include "pickaxes/PickaxePowerState.h"
 
-class PickaxePowerController {
+class PickaxePowerController : public PickaxePowerStates {
 public:
-#define TW_PICKAXE_POWER_STATE_MEMBERS(X) \
-    X(Ready, 0)                           \
-    X(LevelOne, 1)                        \
-    X(LevelTwo, 2)                        \
-    X(Active, 3)                          \
-    X(End, 4)                             \
-    X(Cooldown, 5)                        \
-    X(CooldownComplete, 6)
-    TW_NESTED_ENUM(PowerState, int32_t, TW_PICKAXE_POWER_STATE_MEMBERS)
-
-    // LevelDown is declared and never raised.
-#define TW_PICKAXE_POWER_STATE_TRANSITION_MEMBERS(X) \
-    X(LevelUp, 0)                                    \
-    X(LevelDown, 1)                                  \
-    X(LevelUpOne, 2)                                 \
-    X(LevelUpTwo, 3)
-    TW_NESTED_ENUM(PowerStateTransition, int32_t, TW_PICKAXE_POWER_STATE_TRANSITION_MEMBERS)
-
     static inline const std::string timerName = "PickaxePowerController";
     static constexpr float BlockThreshold = 0.04f;        // charge per counted break
     static constexpr float DecayPercentPerSecond = 0.01f;  // charge lost per tick without a break

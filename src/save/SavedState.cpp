@@ -19,12 +19,9 @@
 #include "abilities/SkillController.h"
 #include "abilities/StatusEffectController.h"
 #include "backend/SegmentController.h"
-#include "bosses/BossControllerNew.h"
-#include "chests/ChestController.h"
-#include "chests/ChestDiscoverController.h"
-#include "chests/ChestMemory.h"
 #include "chests/ChestSize.h"
 #include "core/DeferredDispatcher.h"
+#include "core/GameModule.h"
 #include "engine/Audio.h"
 #include "engine/LegacyArithmetic.h"
 #include "engine/Log.h"
@@ -47,11 +44,13 @@
 #include "pickaxes/PickaxeFeatureController.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "powers/PickaxePowerScripts.h"
+#include "progression/AchievementIds.h"
 #include "progression/DiscoveryController.h"
 #include "progression/MissionController.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
+#include "save/SavedValues.h"
 #include "services/PFNewsController.h"
 #include "services/PluginController.h"
 #include "services/UICTAController.h"
@@ -62,59 +61,9 @@
 
 // ---- Helpers ----
 
+using namespace saved;
+
 namespace {
-
-using Text = EncryptPrefs::Text;
-template <class T>
-using List = EncryptPrefs::List<T>;
-
-template <class T>
-List<T> Copy(const std::vector<T>& live) {
-    return live;
-}
-
-std::string TextOr(const Text& t) { return t.value_or(std::string()); }
-
-template <class T>
-std::vector<T> ListOr(const List<T>& l) {
-    return l ? *l : std::vector<T>{};
-}
-
-// The record's array into a live array of `length` elements (the enumeration's count).
-template <class T>
-void CopyArray(const List<T>& saved, std::vector<T>& live, size_t length, const char* name) {
-    if (live.size() != length) live.resize(length, T{});
-    if (!saved) return;
-    if (saved->size() > length)
-        engine::Debug::LogWarning(std::string("Save record: ") + name + " holds " + std::to_string(saved->size()) +
-                                  " entries, the game keeps " + std::to_string(length));
-    std::copy_n(saved->begin(), std::min(length, saved->size()), live.begin());
-}
-
-template <engine::NamedEnum E, class T>
-void CopyArray(const List<T>& saved, std::vector<T>& live, const char* name) {
-    CopyArray(saved, live, engine::EnumCount<E>(), name);
-}
-
-// Numbers that must name a member of E; any other becomes `fallback`, with a log line.
-template <engine::NamedEnum E>
-std::vector<int32_t> OnlyMembers(std::vector<int32_t> numbers, int32_t fallback, const char* name) {
-    for (int32_t& n : numbers) {
-        if (engine::EnumFromInt<E>(n)) continue;
-        engine::Debug::LogWarning(std::string("Save record: ") + name + " names no " +
-                                  std::string(engine::EnumTypeName<E>()) + " " + std::to_string(n) + "; dropped");
-        n = fallback;
-    }
-    return numbers;
-}
-
-Text FileTimeText(const engine::DateTime& instant) {
-    try {
-        return std::to_string(instant.ToFileTime());
-    } catch (const std::out_of_range&) {
-        return Text();  // before 1601: no file time
-    }
-}
 
 // The biome in play, or the saved one while it waits for the main scene.
 Biomes BiomeInPlay() {
@@ -162,7 +111,6 @@ void SavedState::Capture(EncryptPrefs& r) {
     r.lastRatePopUpDayOfTheYear = GameData::ratePopUpDayOfYear;
     r.ratePopupStatus = GameData::RateStatus;
     r.subRenewalDismissed = GameData::subRenewalDismissed;
-    r.chestMemory = ChestMemory::Serialize();
 
     // Counters, ids, instants and lists of the player.
     r.chestFcycle = GameData::FreeChestRunicCycleIndex;
@@ -343,18 +291,8 @@ void SavedState::Capture(EncryptPrefs& r) {
     r.BlockInvBiomeTabsExpanded = Copy(UIBlockInventoryTab::biomeTabExpanded);
     r.BlockFurnaceBiomeTabsExpanded = Copy(UIFurnaceBlockSelectScreen::biomeTabExpanded);
 
-    // Chests and bosses.
-    const ChestController& chests = *ChestController::instance();
-    r.chestTimers = chests.GetSerializedTimerData();
-    r.chestSizes = chests.GetSerializedChestSize();
-    r.freeChestTimers = chests.GetSerializedFreeTimerData();
-    r.chestShuffleSeed = chests.chestShuffleSeed;
-    r.chestDiscoverIndex = chests.chestDiscoverIndex;
-    r.chestDiscoverProgress = ChestDiscoverController::instance()->wallBrokenProgress;
+    // Pick sink and bosses.
     r.pickSyncPicks = PickSyncController::pickSyncBlocks;
-    r.bossBlocks = BossControllerNew::blocksForSummon;
-    r.bossTimerRemaining = BossControllerNew::bossSummonTimerRemaining;
-    r.bossSummons = BossControllerNew::BossSummonIndex;
     r.BossSecretCodes = Copy(GameData::BossSecretCodes);
 
     // Lifetime records, with the three older single fields filled from them.
@@ -376,11 +314,16 @@ void SavedState::Capture(EncryptPrefs& r) {
     r.offerWallEligible = PluginController::isOfferwallEligible;
     r.activePickaxe = PickaxeController::ActivePickaxe;
     r.activeBiome = BiomeInPlay();
+
+    // Every subsystem's own members.
+    GameModules::CaptureSave(r);
 }
 
 // ---- Restore ----
 
 void SavedState::RestoreState(const EncryptPrefs& r) {
+    GameModules::RestoreSave(r, HookPhase::Before);
+
     // Settings and flags.
     GameData::updateRequired = r.updateRequired;
     GameData::currentPicks = std::isfinite(r.currentPicks) && r.currentPicks > 0 ? r.currentPicks : 0.0;
@@ -416,7 +359,6 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
     GameData::ratePopUpDayOfYear = r.lastRatePopUpDayOfTheYear;
     GameData::RateStatus = r.ratePopupStatus;
     GameData::subRenewalDismissed = r.subRenewalDismissed;
-    ChestMemory::Deserialize(ListOr(r.chestMemory));
 
     // Counters, ids, instants and lists of the player.
     GameData::FreeChestRunicCycleIndex = r.chestFcycle;
@@ -532,8 +474,8 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
     CopyArray<Struts::ChestTreasure>(r.chestTreasures, GameData::chestTreasures, "chestTreasures");
     CopyArray<SeasonalTreasure>(r.seasonalTreasures, GameData::seasonalTreasures, "seasonalTreasures");
     CopyArray<BiomeItem>(r.biomeItems, GameData::biomeItems, "biomeItems");
-    CopyArray<Achievements::AcIds>(r.achievementsEarned, GameData::achievementsEarned, "achievementsEarned");
-    CopyArray<Achievements::AcIds>(r.GachievementsEarned, GameData::GachievementsEarned, "GachievementsEarned");
+    CopyArray<AchievementIds::AcIds>(r.achievementsEarned, GameData::achievementsEarned, "achievementsEarned");
+    CopyArray<AchievementIds::AcIds>(r.GachievementsEarned, GameData::GachievementsEarned, "GachievementsEarned");
     CopyArray<TutorialType>(r.tutorialsCompleted, GameData::tutorialsCompleted, "tutorialsCompleted");
     CopyArray<Struts::EasterEggUILocations>(r.easterUIEggsCollected, GameData::easterUIEggsCollected,
                                             "easterUIEggsCollected");
@@ -590,13 +532,8 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
         CopyArray(r.BlockFurnaceBiomeTabsExpanded, UIFurnaceBlockSelectScreen::biomeTabExpanded,
                   engine::EnumCount<Biomes>() + 3, "BlockFurnaceBiomeTabsExpanded");
 
-    // Chests and bosses.
-    // A slot of an unknown kind is freed by the slots themselves.
-    ChestController::instance()->LoadFromSave(ListOr(r.chestTimers), ListOr(r.chestSizes), ListOr(r.freeChestTimers),
-                                              r.chestShuffleSeed, r.chestDiscoverIndex);
-    ChestDiscoverController::instance()->LoadFromSave(r.chestDiscoverProgress);
+    // Pick sink and bosses.
     PickSyncController::pickSyncBlocks = r.pickSyncPicks;
-    BossControllerNew::LoadFromSave(r.bossBlocks, r.bossTimerRemaining, r.bossSummons);
     GameData::BossSecretCodes = ListOr(r.BossSecretCodes);
 
     // Lifetime records; the three older single fields are floors.
@@ -610,11 +547,13 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
     GameData::teamSelectionPopupRunicPromotionClaimed = ListOr(r.teamSelectionPopupRunicPromotionClaimed);
     GameData::adCostsSaveData = ListOr(r.adCostItemsWatched);
     TeamManager::TeamSelectedSaveData = r.teamSaveData;
+
+    GameModules::RestoreSave(r, HookPhase::After);
 }
 
 void SavedState::RestorePayloads(const EncryptPrefs& r, bool fromRecovery) {
+    GameModules::RestoreConverted(r, fromRecovery, HookPhase::Before);
     EventController::ProcessEventPayload();
-    BossControllerNew::UpdateBossList();
     PickaxeFeatureController::SetupPickaxeFeatureFromPayload(GameData::pickaxeFeaturePayload);
     PluginController::SetOfferwallEligibility(r.offerWallEligible);
     // Equipped when play starts, through the one gate that refuses a pickaxe not owned.
@@ -644,4 +583,5 @@ void SavedState::RestorePayloads(const EncryptPrefs& r, bool fromRecovery) {
     }
     if (TextOr(r.AppVersion) != EncryptPrefs::kAppVersion && r.ratePopupStatus != Struts::RatePopUp::Never)
         GameData::rateDisabled = false;
+    GameModules::RestoreConverted(r, fromRecovery, HookPhase::After);
 }

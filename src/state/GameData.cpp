@@ -9,6 +9,7 @@
 #include "items/PPSBiomeItems.h"
 #include "items/PPSGear.h"
 #include "mining/MythicalPPSItemType.h"
+#include "progression/AchievementIds.h"
 
 namespace {
 
@@ -230,8 +231,8 @@ void GameData::SetGameDataToBlank() {
     chestsOpened = Ints<ChestSize>();
     eventChestsOpened = Ints<SpecialEvent>();
 
-    achievementsEarned = Bools<Achievements::AcIds>();
-    GachievementsEarned = Bools<Achievements::AcIds>();
+    achievementsEarned = Bools<AchievementIds::AcIds>();
+    GachievementsEarned = Bools<AchievementIds::AcIds>();
     tutorialsCompleted = Bools<TutorialType>();
     easterUIEggsCollected = Bools<Struts::EasterEggUILocations>();
 

@@ -30,7 +30,6 @@
 #include "mining/Biomes.h"
 #include "mining/BlockIndex.h"
 #include "pickaxes/Pickaxe.h"
-#include "progression/Achievements.h"
 #include "state/Struts.h"
 #include "store/AdCostSaveData.h"
 #include "tutorials/TutorialType.h"
@@ -362,7 +361,10 @@ public:
     static void AwardUnlockablePPSItem(Struts::PPSCompanion item);
     static void AwardUnlockableSeasonalItem(SeasonalItem item);
 
-    // ---- Chest and reward grants (GameDataGrants.cpp) ----
+    // ======== Defined by chests/ (chests/GameDataGrants.cpp) ========
+    // Use cases with one owner stay members here, where every caller finds them, and are defined
+    // in their owner's folder, which may reach what the ground floor may not.
+    // ---- Chest and reward grants ----
     // Grants a rolled chest at once, in a fixed order. The record is outside input: an unknown
     // kind or a negative amount is skipped with a logged error and the rest still granted.
     static void handleChestDrops(const ChestDrops& newChest);

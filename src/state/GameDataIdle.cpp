@@ -8,6 +8,7 @@
 
 #include "abilities/StatusEffectController.h"
 #include "backend/PFServerTime.h"
+#include "core/GameModule.h"
 #include "core/ResourceManager.h"
 #include "engine/Clock.h"
 #include "engine/Enum.h"
@@ -83,6 +84,7 @@ void GameData::HandleIdleTime(engine::DateTime lastSave, Biomes rewardBiome) {
     snowmonVisitTimer = CountDown(snowmonVisitTimer, s);
     bossRushTimer = CountDown(bossRushTimer, s);
     BiomeController::UpdateTimers(s);
+    GameModules::PayTimeAway(s);
 
     if (!(rawPPS >= kMinPPSPaid)) {
         engine::Debug::Log("Time away: " + std::to_string(s) + " s; no income to pay");

@@ -9,10 +9,7 @@
 #include "abilities/AbilityController.h"
 #include "abilities/SkillController.h"
 #include "abilities/StatusEffectController.h"
-#include "bosses/BossControllerNew.h"
-#include "chests/ChestController.h"
-#include "chests/ChestDiscoverController.h"
-#include "chests/ChestMemory.h"
+#include "core/GameModule.h"
 #include "core/ResourceManager.h"
 #include "engine/Clock.h"
 #include "engine/Enum.h"
@@ -43,6 +40,7 @@
 #include "ui/mainGUI.h"
 
 void GameData::resetData() {
+    GameModules::ResetNewGame(HookPhase::Before);
     FurnaceController::CancelOps();
     FurnaceController::AdBoostDurationSec = 0;
     PrestigeController::SetPrestigeLevel(0);
@@ -67,7 +65,6 @@ void GameData::resetData() {
     picksPStext = "0 pps";
     PickaxePowerController::CurrentCooldown = 0.0f;
 
-    ChestMemory::ResetAllChestMemory();
     RunicDust::Reset();
     EnderPearls::Reset();
     ArtifactDust::Reset();
@@ -100,8 +97,6 @@ void GameData::resetData() {
     specialEventPayload.clear();
     Damage::UpdateCurrentStats();
 
-    ChestController::instance()->ResetData();
-    ChestDiscoverController::instance()->LoadFromSave(0);
     ArtifactController::ResetAll();
     AbilityController::ResetAll();
     UICTAController::ResetData();
@@ -110,11 +105,12 @@ void GameData::resetData() {
 
     SnomonData::snomonUnlocked.assign(engine::EnumCount<SnomonData::SnoMonRarity>(), false);
     PickSyncController::Reset();
-    BossControllerNew::Reset();
     PickaxeController::PickaxesFavorited.clear();
+    GameModules::ResetNewGame(HookPhase::After);
 }
 
 void GameData::ExecutePrestigeDataReset() {
+    GameModules::ResetPrestige(HookPhase::Before);
     FurnaceController::CancelOps();
     PrestigeController::BlockArrayReset();
     EnderPearls::Award(PrestigeController::EnderPearlsPerPrestige);
@@ -140,6 +136,7 @@ void GameData::ExecutePrestigeDataReset() {
     Analytics::LogEvent(TunnelwightAnalyticsEvent::PrestigeEvent, {{"content", std::string("Earned")},
                                                                     {"value", PrestigeController::Level},
                                                                     {"extra", PrestigeController::EnderPearlsPerPrestige}});
+    GameModules::ResetPrestige(HookPhase::After);
 }
 
 void GameData::testingData() {

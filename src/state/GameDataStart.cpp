@@ -11,8 +11,7 @@
 #include "abilities/StatusEffectController.h"
 #include "backend/PFServerTime.h"
 #include "backend/PFVersionCheck.h"
-#include "bosses/BossControllerNew.h"
-#include "chests/ChestController.h"
+#include "core/GameModule.h"
 #include "core/TimerController.h"
 #include "engine/LegacyArithmetic.h"
 #include "engine/Log.h"
@@ -80,13 +79,12 @@ void GameData::updateTimersInScene(const std::string& lastSaveTimeFromSave, Biom
 
     HandleIdleTime(lastSave, fromBiome);
     PickaxePowerController::UpdateCooldownFromResume(lastSave);
-    if (ChestController* chests = ChestController::instance()) chests->UpdateTimersFromResume(lastSave);
     AbilityController::UpdateCoolDownTimers(lastSave);
     StatusEffectController::UpdateStatusEffectDurations(lastSave);
     if (FurnaceController* furnace = FurnaceController::Instance.get())
         furnace->SetupBoostFromResume(lastSave, furnaceBoostTime, furnaceBoostLevel);
-    BossControllerNew::UpdateTimerFromResume(lastSave);
     BoostController::UpdateTimerFromResume(lastSave);
+    GameModules::ResumeTimers(lastSave);
 }
 
 // ---- News popup ----

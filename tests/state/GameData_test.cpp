@@ -16,6 +16,7 @@
 #include "events/EventController.h"
 #include "items/GearStoreItem.h"
 #include "items/PPSGear.h"
+#include "progression/Achievements.h"
 #include "progression/PrestigeController.h"
 #include "state/GameData.h"
 #include "support/EngineTest.h"
