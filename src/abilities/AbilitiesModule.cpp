@@ -1,6 +1,7 @@
 // The registration unit of the abilities, skills and status effects: the abilities' icons, the
 // skill and buff records, the player equipment menu, the HUD's ability strip and buff corner, the boost's popup, the main scene's
 // ability helper, the buffs' and the ad boost's countdowns, and the class-level state of all of it.
+#include "abilities/AbilitiesSave.h"
 #include "abilities/AbilityArt.h"
 #include "abilities/AbilityEffectTemplates.h"
 #include "abilities/AbilityController.h"
@@ -68,4 +69,7 @@ extern const GameModule kAbilitiesModule{
     .registerScreens = RegisterScreens,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
+    .captureSave = AbilitiesSave::Capture,
+    .restoreSave = AbilitiesSave::Restore,
+    .resumeTimers = AbilitiesSave::ResumeTimers,
 };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/BackendSave.h"
 #include "backend/DeviceSync.h"
 #include "backend/PFCloudSave.h"
 #include "backend/PFServerTime.h"
@@ -50,4 +51,6 @@ extern const GameModule kBackendModule{
     .registerScreens = RegisterScreens,
     .resetState = ResetState,
     .registerDebugCommands = RegisterDebugCommands,
+    .captureSave = BackendSave::Capture,
+    .restoreSave = BackendSave::Restore,
 };

@@ -10,6 +10,7 @@
 #include "events/ChatBoxController.h"
 #include "events/EventArt.h"
 #include "events/EventController.h"
+#include "events/EventsSave.h"
 #include "events/SeasonalBadgeController.h"
 #include "events/SnomonData.h"
 #include "events/SnomonDropData.h"
@@ -82,4 +83,8 @@ extern const GameModule kEventsModule{
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
     .registerDebugCommands = RegisterDebugCommands,
+    .captureSave = EventsSave::Capture,
+    .restoreSave = EventsSave::Restore,
+    .restoreConverted = EventsSave::RestoreConverted,
+    .payTimeAway = EventsSave::PayTimeAway,
 };

@@ -8,6 +8,7 @@
 #include "fx/CameraEffect.h"
 #include "fx/CameraImageEffects.h"
 #include "fx/FadeGUI.h"
+#include "fx/FxSave.h"
 #include "fx/Pixelation.h"
 #include "fx/cameraAnimation.h"
 #include "fx/MasterLightScript.h"
@@ -94,4 +95,5 @@ extern const GameModule kFxModule{
     .registerResources = ParticleSystemManager::RegisterTemplates,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
+    .restoreSave = FxSave::Restore,
 };

@@ -20,6 +20,7 @@
 #include "items/FurnaceArt.h"
 #include "items/FurnaceController.h"
 #include "items/GearArt.h"
+#include "items/ItemsSave.h"
 #include "items/PPSBiomeItems.h"
 #include "items/RunicDust.h"
 #include "items/RunicPurchasedParticleSystem.h"
@@ -135,4 +136,8 @@ extern const GameModule kItemsModule{
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
     .registerDebugCommands = RegisterDebugCommands,
+    .captureSave = ItemsSave::Capture,
+    .restoreSave = ItemsSave::Restore,
+    .payTimeAway = ItemsSave::PayTimeAway,
+    .resumeTimers = ItemsSave::ResumeTimers,
 };

@@ -16,6 +16,7 @@
 #include "mining/BlockCatalog.h"
 #include "mining/BlockFieldView.h"
 #include "mining/BlockLevelManager.h"
+#include "mining/MiningSave.h"
 #include "mining/MythicalBlockController.h"
 #include "mining/MythicalMachineTemplates.h"
 #include "mining/UIMythicalBlockPopup.h"
@@ -101,4 +102,8 @@ extern const GameModule kMiningModule{
     .registerScreens = RegisterScreens,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
+    .captureSave = MiningSave::Capture,
+    .restoreSave = MiningSave::Restore,
+    .restoreConverted = MiningSave::RestoreConverted,
+    .payTimeAway = MiningSave::PayTimeAway,
 };

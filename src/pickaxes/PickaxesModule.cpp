@@ -14,6 +14,7 @@
 #include "pickaxes/PickaxeScript.h"
 #include "pickaxes/PickaxeUpgradeParticleEffect.h"
 #include "engine/Object.h"
+#include "pickaxes/PickaxesSave.h"
 #include "pickaxes/PowerIconArt.h"
 
 namespace {
@@ -52,4 +53,8 @@ extern const GameModule kPickaxesModule{
     .registerScreens = RegisterScreens,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
+    .captureSave = PickaxesSave::Capture,
+    .restoreSave = PickaxesSave::Restore,
+    .restoreConverted = PickaxesSave::RestoreConverted,
+    .resumeTimers = PickaxesSave::ResumeTimers,
 };

@@ -4,6 +4,7 @@
 #include "powers/PickaxePowerScripts.h"
 #include "powers/PowerModelParts.h"
 #include "powers/PowerPartFamilies.h"
+#include "powers/PowersSave.h"
 
 namespace {
 void RegisterPowerParts() {
@@ -18,4 +19,6 @@ extern const GameModule kPowersModule{
     .name = "powers",
     .registerResources = RegisterPowerParts,
     .resetState = ResetPickaxePowerScriptsForTests,
+    .captureSave = PowersSave::Capture,
+    .restoreSave = PowersSave::Restore,
 };

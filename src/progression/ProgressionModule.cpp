@@ -13,6 +13,7 @@
 #include "progression/MissionController.h"
 #include "progression/PrestigeController.h"
 #include "progression/PrestigeEffectScript.h"
+#include "progression/ProgressionSave.h"
 #include "progression/RecordsController.h"
 #include "progression/TrophyController.h"
 #include "progression/UIAchievePopup.h"
@@ -72,4 +73,6 @@ extern const GameModule kProgressionModule{
     .registerScreens = RegisterScreens,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
+    .captureSave = ProgressionSave::Capture,
+    .restoreSave = ProgressionSave::Restore,
 };

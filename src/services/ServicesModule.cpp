@@ -7,6 +7,7 @@
 #include "services/PFNewsController.h"
 #include "services/PluginController.h"
 #include "services/ResolutionController.h"
+#include "services/ServicesSave.h"
 #include "services/SocialEvent.h"
 #include "services/SuperSonicWebglEvents.h"
 #include "services/UIAboutScreen.h"
@@ -51,4 +52,7 @@ extern const GameModule kServicesModule{
     .name = "services",
     .registerScreens = RegisterScreens,
     .resetState = ResetState,
+    .captureSave = ServicesSave::Capture,
+    .restoreSave = ServicesSave::Restore,
+    .restoreConverted = ServicesSave::RestoreConverted,
 };

@@ -15,8 +15,6 @@
 #include "engine/LegacyArithmetic.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
-#include "events/SnomonDropData.h"
-#include "items/FurnaceController.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockLevelManager.h"
 #include "mining/InventoryPop.h"
@@ -79,12 +77,10 @@ void GameData::HandleIdleTime(engine::DateTime lastSave, Biomes rewardBiome) {
         engine::Debug::Log("Time away: more than 360 days; nothing is paid");
         return;
     }
-    FurnaceController::HandleIdleReturnTime(s);
-    if (static_cast<int64_t>(snowmonVisitTimer) - s < 1) SnomonDropData::canWatchSnowAd = true;
+    // Every subsystem's countdowns first: they read the player state's as they were at the save.
+    GameModules::PayTimeAway(s);
     snowmonVisitTimer = CountDown(snowmonVisitTimer, s);
     bossRushTimer = CountDown(bossRushTimer, s);
-    BiomeController::UpdateTimers(s);
-    GameModules::PayTimeAway(s);
 
     if (!(rawPPS >= kMinPPSPaid)) {
         engine::Debug::Log("Time away: " + std::to_string(s) + " s; no income to pay");

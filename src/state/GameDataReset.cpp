@@ -35,7 +35,6 @@
 #include "state/GameData.h"
 #include "store/PickSyncController.h"
 #include "tutorials/PickaxeUpgradeTutorial.h"
-#include "tutorials/TutorialController.h"
 #include "ui/UIScreenManager.h"
 #include "ui/mainGUI.h"
 

@@ -6,9 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "abilities/AbilityController.h"
-#include "abilities/BoostController.h"
-#include "abilities/StatusEffectController.h"
 #include "backend/PFServerTime.h"
 #include "backend/PFVersionCheck.h"
 #include "core/GameModule.h"
@@ -19,7 +16,6 @@
 #include "events/EventController.h"
 #include "events/SnomonDropData.h"
 #include "events/UIEventExpiringModal.h"
-#include "items/FurnaceController.h"
 #include "pickaxes/PickaxeGO_Controller.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "progression/UIDailyRewards.h"
@@ -60,8 +56,11 @@ void GameData::StartGame() {
     AttemptToShowLatestNewsPopup();
 }
 
-void GameData::updateTimersInScene(const std::string& lastSaveTimeFromSave, Biomes fromBiome, int32_t furnaceBoostTime,
-                                   int32_t furnaceBoostLevel, bool isRecovery) {
+// The furnace's boost resumes from the kept values passed here (GameData::_furnaceBoostTime and
+// _furnaceBoostLevel), which the items read themselves in their resumeTimers hook.
+void GameData::updateTimersInScene(const std::string& lastSaveTimeFromSave, Biomes fromBiome,
+                                   [[maybe_unused]] int32_t furnaceBoostTime, [[maybe_unused]] int32_t furnaceBoostLevel,
+                                   bool isRecovery) {
     if (isRecovery || _lastSaveTimeSpent) return;
     const auto fileTime = engine::text::ParseInt64(lastSaveTimeFromSave);
     if (!fileTime) return;
@@ -78,12 +77,6 @@ void GameData::updateTimersInScene(const std::string& lastSaveTimeFromSave, Biom
     lastSaveTime = lastSave;
 
     HandleIdleTime(lastSave, fromBiome);
-    PickaxePowerController::UpdateCooldownFromResume(lastSave);
-    AbilityController::UpdateCoolDownTimers(lastSave);
-    StatusEffectController::UpdateStatusEffectDurations(lastSave);
-    if (FurnaceController* furnace = FurnaceController::Instance.get())
-        furnace->SetupBoostFromResume(lastSave, furnaceBoostTime, furnaceBoostLevel);
-    BoostController::UpdateTimerFromResume(lastSave);
     GameModules::ResumeTimers(lastSave);
 }
 

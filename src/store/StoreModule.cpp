@@ -9,6 +9,7 @@
 #include "store/PickSyncController.h"
 #include "store/SpecialOfferController.h"
 #include "store/StoreIAPs.h"
+#include "store/StoreSave.h"
 #include "store/UIBlockSyncTab.h"
 #include "store/UIRunicStoreTab.h"
 #include "store/UISpecialofferUpsell.h"
@@ -48,4 +49,6 @@ extern const GameModule kStoreModule{
     .registerScreens = RegisterScreens,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
+    .captureSave = StoreSave::Capture,
+    .restoreSave = StoreSave::Restore,
 };

@@ -13,6 +13,7 @@
 #include "ui/ScreenTemplates.h"
 #include "ui/SocialScreenTemplate.h"
 #include "ui/UIPickCount.h"
+#include "ui/UiSave.h"
 #include "ui/mainGUI.h"
 
 namespace {
@@ -41,4 +42,5 @@ extern const GameModule kUiModule{
     .registerResources = RegisterResources,
     .registerScreens = RegisterScreens,
     .resetState = ResetState,
+    .restoreConverted = UiSave::RestoreConverted,
 };

@@ -1,0 +1,39 @@
+// The special events' members of the save record, both ways side by side, and their share of
+// the time away. The badges and the event payload are GameData's own saved fields; the events
+// apply them here, the badges once the player state holds them, the payload before the income is
+// recomputed (which reads the season in force).
+#include "events/EventsSave.h"
+
+#include <cstdint>
+
+#include "events/EventController.h"
+#include "events/SeasonalBadgeController.h"
+#include "events/SnomonData.h"
+#include "events/SnomonDropData.h"
+#include "events/TeamManager.h"
+#include "save/EncryptPrefs.h"
+#include "save/SavedValues.h"
+#include "state/GameData.h"
+
+using namespace saved;
+
+void EventsSave::Capture(EncryptPrefs& r) {
+    r.snomonUnlocked = Copy(SnomonData::snomonUnlocked);
+    r.teamSaveData = TeamManager::TeamSelectedSaveData;
+}
+
+void EventsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
+    if (phase != HookPhase::After) return;
+    SeasonalBadgeController::Deserialize(GameData::eventBadges);
+    CopyArray<SnomonData::SnoMonRarity>(r.snomonUnlocked, SnomonData::snomonUnlocked, "snomonUnlocked");
+    TeamManager::TeamSelectedSaveData = r.teamSaveData;
+}
+
+void EventsSave::RestoreConverted(const EncryptPrefs&, bool, HookPhase phase) {
+    if (phase == HookPhase::Before) EventController::ProcessEventPayload();
+}
+
+void EventsSave::PayTimeAway(int32_t seconds) {
+    // The snowman comes back when its countdown ends within the time away.
+    if (static_cast<int64_t>(GameData::snowmonVisitTimer) - seconds < 1) SnomonDropData::canWatchSnowAd = true;
+}

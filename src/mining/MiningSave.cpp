@@ -1,0 +1,46 @@
+// The mining field's members of the save record, both ways side by side, and their share of the
+// time away. The biome in play is saved from the field, or the saved one while it waits for the
+// main scene; it is set again once the record's conversions have run.
+#include "mining/MiningSave.h"
+
+#include "mining/BiomeController.h"
+#include "mining/MythicalBlockController.h"
+#include "mining/UIBlockInventoryTab.h"
+#include "save/EncryptPrefs.h"
+#include "save/SavedValues.h"
+
+using namespace saved;
+
+namespace {
+
+// The biome in play, or the saved one while it waits for the main scene.
+Biomes BiomeInPlay() {
+    return BiomeController::hasBiomeInit ? BiomeController::CurrentBiome().biomeLocation
+                                         : BiomeController::biomeFromSaveData;
+}
+
+} // namespace
+
+void MiningSave::Capture(EncryptPrefs& r) {
+    r.mythicalItems = MythicalBlockController::SerializeMythicItems();
+    r.GOCPending = MythicalBlockController::GiftOfConquerorPending;
+    r.biomeTimers = BiomeController::SerializeBiomeTimers();
+    r.BlockInvBiomeTabsExpanded = Copy(UIBlockInventoryTab::biomeTabExpanded);
+    r.activeBiome = BiomeInPlay();
+}
+
+void MiningSave::Restore(const EncryptPrefs& r, HookPhase phase) {
+    if (phase != HookPhase::After) return;
+    MythicalBlockController::DeserializeMythicItems(ListOr(r.mythicalItems));
+    MythicalBlockController::GiftOfConquerorPending = r.GOCPending;
+    MythicalBlockController::CheckForGiftOfConqueror();
+    BiomeController::DeserializeBiomeTimers(ListOr(r.biomeTimers));
+    if (r.BlockInvBiomeTabsExpanded && !r.BlockInvBiomeTabsExpanded->empty())
+        UIBlockInventoryTab::LoadExpanded(*r.BlockInvBiomeTabsExpanded);
+}
+
+void MiningSave::RestoreConverted(const EncryptPrefs& r, bool, HookPhase phase) {
+    if (phase == HookPhase::After) BiomeController::SetBiomeDataFromSave(r.activeBiome);
+}
+
+void MiningSave::PayTimeAway(int32_t seconds) { BiomeController::UpdateTimers(seconds); }

@@ -1,0 +1,51 @@
+// Progression's members of the save record, both ways side by side. The prestige level is
+// restored before the records, which then hold the saved count of prestiges.
+#include "progression/ProgressionSave.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "progression/DiscoveryController.h"
+#include "progression/MissionController.h"
+#include "progression/PrestigeController.h"
+#include "progression/RecordsController.h"
+#include "save/EncryptPrefs.h"
+#include "save/SavedValues.h"
+
+using namespace saved;
+
+void ProgressionSave::Capture(EncryptPrefs& r) {
+    r.prestigeLevel = PrestigeController::Level;
+    r.missionGoals = MissionController::Instance()->Serialize();
+    r.discoveryBlockProgress = DiscoveryController::discoveryBlockProgress;
+    r.discoveryLastProcTime = DiscoveryController::discoveryLastProcTime;
+
+    // Lifetime records, with the three older single fields filled from them.
+    std::vector<RecordIntData> ints;
+    std::vector<RecordDoubleData> doubles;
+    std::vector<RecordStringData> texts;
+    RecordsController::FillSerializedLists(ints, doubles, texts);
+    r.RecordIntList = std::move(ints);
+    r.RecordDoubleList = std::move(doubles);
+    r.RecordStringList = std::move(texts);
+    r.chestsOpened = RecordsController::GetIntRecord(Record::ChestsOpened);
+    r.totalBlocks = RecordsController::GetDoubleRecord(Record::LifetimeBlocks);
+    r.validIAPsPurchased = RecordsController::GetIntRecord(Record::IAPsPurchasedValid);
+}
+
+void ProgressionSave::Restore(const EncryptPrefs& r, HookPhase phase) {
+    if (phase != HookPhase::After) return;
+    PrestigeController::SetPrestigeLevel(std::max(0, r.prestigeLevel));
+    MissionController::Instance()->Deserialize(ListOr(r.missionGoals));
+    DiscoveryController::discoveryBlockProgress = r.discoveryBlockProgress;
+    DiscoveryController::discoveryLastProcTime = r.discoveryLastProcTime;
+
+    // Lifetime records; the three older single fields are floors.
+    RecordsController::DeserializeData(ListOr(r.RecordIntList), ListOr(r.RecordDoubleList), ListOr(r.RecordStringList));
+    if (RecordsController::GetIntRecord(Record::ChestsOpened) < r.chestsOpened)
+        RecordsController::SetRecord(Record::ChestsOpened, r.chestsOpened);
+    if (RecordsController::GetDoubleRecord(Record::LifetimeBlocks) < r.totalBlocks)
+        RecordsController::SetRecord(Record::LifetimeBlocks, r.totalBlocks);
+    if (RecordsController::GetIntRecord(Record::IAPsPurchasedValid) < r.validIAPsPurchased)
+        RecordsController::SetRecord(Record::IAPsPurchasedValid, r.validIAPsPurchased);
+}
