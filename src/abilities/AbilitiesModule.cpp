@@ -71,5 +71,6 @@ extern const GameModule kAbilitiesModule{
     .resetState = ResetState,
     .captureSave = AbilitiesSave::Capture,
     .restoreSave = AbilitiesSave::Restore,
+    .resetNewGame = AbilitiesSave::ResetNewGame,
     .resumeTimers = AbilitiesSave::ResumeTimers,
 };

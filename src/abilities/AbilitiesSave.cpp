@@ -8,6 +8,7 @@
 #include "abilities/AbilityController.h"
 #include "abilities/BoostController.h"
 #include "abilities/BucketAbility.h"
+#include "abilities/SkillController.h"
 #include "abilities/StatusEffectController.h"
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
@@ -61,4 +62,19 @@ void AbilitiesSave::ResumeTimers(const engine::DateTime& lastSave) {
     AbilityController::UpdateCoolDownTimers(lastSave);
     StatusEffectController::UpdateStatusEffectDurations(lastSave);
     BoostController::UpdateTimerFromResume(lastSave);
+}
+
+void AbilitiesSave::ResetNewGame(HookPhase phase) {
+    if (phase == HookPhase::Before) {
+        for (Ability* a : AbilityController::AbilitiesEquipped) {
+            if (!a) continue;
+            a->SetLevel(0);
+            a->SetCoolDown(0);
+        }
+        return;
+    }
+    AbilityController::ResetAll();
+    StatusEffectController::ResetData();
+    // From the blank skill levels and points of the new game.
+    SkillController::RefreshSkillPointCost();
 }

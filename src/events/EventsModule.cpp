@@ -86,5 +86,6 @@ extern const GameModule kEventsModule{
     .captureSave = EventsSave::Capture,
     .restoreSave = EventsSave::Restore,
     .restoreConverted = EventsSave::RestoreConverted,
+    .resetNewGame = EventsSave::ResetNewGame,
     .payTimeAway = EventsSave::PayTimeAway,
 };

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/Enum.h"
 #include "events/EventController.h"
 #include "events/SeasonalBadgeController.h"
 #include "events/SnomonData.h"
@@ -36,4 +37,14 @@ void EventsSave::RestoreConverted(const EncryptPrefs&, bool, HookPhase phase) {
 void EventsSave::PayTimeAway(int32_t seconds) {
     // The snowman comes back when its countdown ends within the time away.
     if (static_cast<int64_t>(GameData::snowmonVisitTimer) - seconds < 1) SnomonDropData::canWatchSnowAd = true;
+}
+
+void EventsSave::ResetNewGame(HookPhase phase) {
+    if (phase == HookPhase::Before) {
+        EventController::ResetEventData();
+        SeasonalBadgeController::ResetData();
+        SeasonalBadgeController::OnSpecialEventUpdate();
+    } else {
+        SnomonData::snomonUnlocked.assign(engine::EnumCount<SnomonData::SnoMonRarity>(), false);
+    }
 }

@@ -138,6 +138,8 @@ extern const GameModule kItemsModule{
     .registerDebugCommands = RegisterDebugCommands,
     .captureSave = ItemsSave::Capture,
     .restoreSave = ItemsSave::Restore,
+    .resetNewGame = ItemsSave::ResetNewGame,
+    .resetPrestige = ItemsSave::ResetPrestige,
     .payTimeAway = ItemsSave::PayTimeAway,
     .resumeTimers = ItemsSave::ResumeTimers,
 };

@@ -95,3 +95,20 @@ void ItemsSave::ResumeTimers(const engine::DateTime& lastSave) {
     if (FurnaceController* furnace = FurnaceController::Instance.get())
         furnace->SetupBoostFromResume(lastSave, GameData::_furnaceBoostTime, GameData::_furnaceBoostLevel);
 }
+
+void ItemsSave::ResetNewGame(HookPhase phase) {
+    if (phase == HookPhase::Before) {
+        FurnaceController::CancelOps();
+        FurnaceController::AdBoostDurationSec = 0;
+        RunicDust::Reset();
+        EnderPearls::Reset();
+        ArtifactDust::Reset();
+        FurnaceController::SetupFromLoad(BlockIndex::Wood, 0, 0, 0);
+    } else {
+        ArtifactController::ResetAll();
+    }
+}
+
+void ItemsSave::ResetPrestige(HookPhase phase) {
+    if (phase == HookPhase::Before) FurnaceController::CancelOps();
+}

@@ -105,5 +105,7 @@ extern const GameModule kMiningModule{
     .captureSave = MiningSave::Capture,
     .restoreSave = MiningSave::Restore,
     .restoreConverted = MiningSave::RestoreConverted,
+    .resetNewGame = MiningSave::ResetNewGame,
+    .resetPrestige = MiningSave::ResetPrestige,
     .payTimeAway = MiningSave::PayTimeAway,
 };

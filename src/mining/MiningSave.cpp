@@ -44,3 +44,13 @@ void MiningSave::RestoreConverted(const EncryptPrefs& r, bool, HookPhase phase) 
 }
 
 void MiningSave::PayTimeAway(int32_t seconds) { BiomeController::UpdateTimers(seconds); }
+
+void MiningSave::ResetNewGame(HookPhase phase) {
+    if (phase != HookPhase::Before) return;
+    MythicalBlockController::Reset();
+    BiomeController::SetBiome(Biomes::Plain, false, false, false);
+}
+
+void MiningSave::ResetPrestige(HookPhase phase) {
+    if (phase == HookPhase::After) BiomeController::SetBiome(Biomes::Plain, false, false, false);
+}

@@ -56,5 +56,7 @@ extern const GameModule kPickaxesModule{
     .captureSave = PickaxesSave::Capture,
     .restoreSave = PickaxesSave::Restore,
     .restoreConverted = PickaxesSave::RestoreConverted,
+    .resetNewGame = PickaxesSave::ResetNewGame,
+    .resetPrestige = PickaxesSave::ResetPrestige,
     .resumeTimers = PickaxesSave::ResumeTimers,
 };

@@ -11,7 +11,9 @@
 #include "engine/Log.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxeFeatureController.h"
+#include "pickaxes/PickaxeGO_Controller.h"
 #include "pickaxes/PickaxePowerController.h"
+#include "progression/PrestigeController.h"
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
 #include "state/GameData.h"
@@ -43,3 +45,26 @@ void PickaxesSave::RestoreConverted(const EncryptPrefs& r, bool, HookPhase phase
 }
 
 void PickaxesSave::ResumeTimers(const engine::DateTime& lastSave) { PickaxePowerController::UpdateCooldownFromResume(lastSave); }
+
+void PickaxesSave::ResetNewGame(HookPhase phase) {
+    if (phase == HookPhase::Before) {
+        PickaxePowerController::CurrentCooldown = 0.0f;
+        PickaxeGO_Controller::setActivePickaxe(Pickaxe::Wood, false, true, true);
+    } else {
+        PickaxeController::PickaxesFavorited.clear();
+    }
+}
+
+void PickaxesSave::ResetPrestige(HookPhase phase) {
+    if (phase == HookPhase::Before) {
+        PickaxePowerController::ResetProgressionAndPower();
+        return;
+    }
+    if (PrestigeController::Level == 1) {
+        PickaxeGO_Controller::setActivePickaxe(Pickaxe::Wood, true, false, false);
+    } else {
+        // Endstone when owned; the equip refuses a pickaxe not owned, which leaves Wood.
+        PickaxeGO_Controller::setActivePickaxe(Pickaxe::Wood, false, false, false);
+        PickaxeGO_Controller::setActivePickaxe(Pickaxe::Endstone, true, false, false);
+    }
+}

@@ -75,4 +75,6 @@ extern const GameModule kProgressionModule{
     .resetState = ResetState,
     .captureSave = ProgressionSave::Capture,
     .restoreSave = ProgressionSave::Restore,
+    .resetNewGame = ProgressionSave::ResetNewGame,
+    .resetPrestige = ProgressionSave::ResetPrestige,
 };

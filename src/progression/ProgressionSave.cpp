@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "items/EnderPearls.h"
 #include "progression/DiscoveryController.h"
 #include "progression/MissionController.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
+#include "services/Analytics.h"
+#include "state/GameData.h"
 
 using namespace saved;
 
@@ -48,4 +51,25 @@ void ProgressionSave::Restore(const EncryptPrefs& r, HookPhase phase) {
         RecordsController::SetRecord(Record::LifetimeBlocks, r.totalBlocks);
     if (RecordsController::GetIntRecord(Record::IAPsPurchasedValid) < r.validIAPsPurchased)
         RecordsController::SetRecord(Record::IAPsPurchasedValid, r.validIAPsPurchased);
+}
+
+void ProgressionSave::ResetNewGame(HookPhase phase) {
+    if (phase != HookPhase::Before) return;
+    PrestigeController::SetPrestigeLevel(0);
+    MissionController::Instance()->ResetData();
+    RecordsController::ResetFreshData();
+}
+
+void ProgressionSave::ResetPrestige(HookPhase phase) {
+    if (phase == HookPhase::Before) {
+        // The blocks a prestige clears go first; its pearls are paid into what is left.
+        PrestigeController::BlockArrayReset();
+        EnderPearls::Award(PrestigeController::EnderPearlsPerPrestige);
+        // The first prestige starts again from one Wood block.
+        if (PrestigeController::Level == 1) GameData::AddBlockToInventory(BlockIndex::Wood, 1, false, 1);
+        return;
+    }
+    Analytics::LogEvent(TunnelwightAnalyticsEvent::PrestigeEvent, {{"content", std::string("Earned")},
+                                                                    {"value", PrestigeController::Level},
+                                                                    {"extra", PrestigeController::EnderPearlsPerPrestige}});
 }

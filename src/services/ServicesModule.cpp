@@ -55,4 +55,5 @@ extern const GameModule kServicesModule{
     .captureSave = ServicesSave::Capture,
     .restoreSave = ServicesSave::Restore,
     .restoreConverted = ServicesSave::RestoreConverted,
+    .resetNewGame = ServicesSave::ResetNewGame,
 };

@@ -24,3 +24,7 @@ void ServicesSave::Restore(const EncryptPrefs& r, HookPhase phase) {
 void ServicesSave::RestoreConverted(const EncryptPrefs& r, bool, HookPhase phase) {
     if (phase == HookPhase::After) PluginController::SetOfferwallEligibility(r.offerWallEligible);
 }
+
+void ServicesSave::ResetNewGame(HookPhase phase) {
+    if (phase == HookPhase::After) UICTAController::ResetData();
+}

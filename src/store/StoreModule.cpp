@@ -51,4 +51,5 @@ extern const GameModule kStoreModule{
     .resetState = ResetState,
     .captureSave = StoreSave::Capture,
     .restoreSave = StoreSave::Restore,
+    .resetNewGame = StoreSave::ResetNewGame,
 };

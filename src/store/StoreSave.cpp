@@ -30,3 +30,7 @@ void StoreSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     PickSyncController::m_freeRefills = r.pickSinkFreeRefills;
     PickSyncController::pickSyncBlocks = r.pickSyncPicks;
 }
+
+void StoreSave::ResetNewGame(HookPhase phase) {
+    if (phase == HookPhase::After) PickSyncController::Reset();
+}

@@ -18,6 +18,7 @@
 #include "tutorials/PickaxeUpgradeTutorial.h"
 #include "tutorials/TutorialArt.h"
 #include "tutorials/TutorialController.h"
+#include "tutorials/TutorialsSave.h"
 #include "tutorials/UIFTEFinger.h"
 #include "tutorials/UITutorialManager.h"
 
@@ -57,4 +58,5 @@ extern const GameModule kTutorialsModule{
     .registerResources = RegisterResources,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
+    .resetPrestige = TutorialsSave::ResetPrestige,
 };

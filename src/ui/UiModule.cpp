@@ -43,4 +43,5 @@ extern const GameModule kUiModule{
     .registerScreens = RegisterScreens,
     .resetState = ResetState,
     .restoreConverted = UiSave::RestoreConverted,
+    .resetPrestige = UiSave::ResetPrestige,
 };
