@@ -80,6 +80,7 @@ void Usage(std::FILE* out) {
                  "  --pearls N          award N ender pearls\n"
                  "  --event KIND        run the special event KIND (Winter, Halloween...) from 25 hours ago to 25 hours ahead\n"
                  "  --test-menu         turn the developer's test menu on (a right click brings it up)\n"
+                 "  --log-panel         show the developer's log and artifact test panel\n"
                  "  --help              show this text\n");
 }
 
@@ -162,6 +163,8 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) 
             o.debugCommands.emplace_back(command->second, std::move(args));
         } else if (a == "--test-menu") {
             o.debugCommands.emplace_back("testmenu", DebugCommands::Args{});
+        } else if (a == "--log-panel") {
+            o.debugCommands.emplace_back("logpanel", DebugCommands::Args{});
         } else if (a == "--craft") {
             DebugCommands::Args args;
             for (int k = 0; k < 2; ++k)

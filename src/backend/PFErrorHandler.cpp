@@ -1,6 +1,9 @@
 #include "backend/PFErrorHandler.h"
 
+#include <string>
+
 #include "backend/PFAuthController.h"
+#include "engine/Log.h"
 #include "platform/service/BackendProtocol.h"
 
 namespace E = platform::service::BackendError;
@@ -20,4 +23,8 @@ void PFErrorHandler::LogCloudScriptResult(const platform::Backend::FunctionResul
     }
 }
 
-void PFErrorHandler::LogFullErrorToConsole(const platform::BackendError&) {}
+void PFErrorHandler::LogFullErrorToConsole(const platform::BackendError& error) {
+    const auto* known = platform::service::BackendError::Find(error.code);
+    engine::Debug::LogWarning("Backend error " + (known ? std::string(known->name) : std::string("code")) + " " +
+                              std::to_string(error.code) + (error.message.empty() ? "" : ": " + error.message));
+}

@@ -15,5 +15,6 @@ public:
     // The cloud-save and linking results pass through here. The lines a server function logged
     // are the server's own diagnostics: they are walked and not shown.
     static void LogCloudScriptResult(const platform::Backend::FunctionResult& result);
+    // Every failed backend call reported to analytics reaches the game's log too.
     static void LogFullErrorToConsole(const platform::BackendError& error);
 };

@@ -174,15 +174,22 @@ void BossControllerNew::StartTimer() { TimerController::AddStartTimer(BossTimer,
 
 void BossControllerNew::StopTimer() { TimerController::Stop(BossTimer); }
 
+namespace {
+// The wait moved from `old`: its watchers hear of it, and of a change of readiness.
+void AnnounceWait(int32_t old) {
+    if (BossControllerNew::bossSummonTimerRemaining != old) BossControllerNew::OnBossSummonTimerChange.Invoke();
+    const bool ready = BossControllerNew::BossIsReady();
+    if (ready != BossControllerNew::BossWasReady) {
+        BossControllerNew::BossWasReady = ready;
+        BossControllerNew::OnBossReady.Invoke();
+    }
+}
+} // namespace
+
 void BossControllerNew::OnTimerEvent() {
     const int32_t old = bossSummonTimerRemaining;
     bossSummonTimerRemaining = std::max(0, old - 1);
-    if (bossSummonTimerRemaining != old) OnBossSummonTimerChange.Invoke();
-    const bool ready = BossIsReady();
-    if (ready != BossWasReady) {
-        BossWasReady = ready;
-        OnBossReady.Invoke();
-    }
+    AnnounceWait(old);
 }
 
 void BossControllerNew::ResetTimer() {
@@ -191,8 +198,10 @@ void BossControllerNew::ResetTimer() {
 }
 
 void BossControllerNew::SetTimer(int32_t seconds) {
+    // The wait set is the wait left; the next tick takes the next second.
+    const int32_t old = bossSummonTimerRemaining;
     bossSummonTimerRemaining = std::max(0, seconds);
-    OnTimerEvent();
+    AnnounceWait(old);
 }
 
 void BossControllerNew::_debugSkipBoss() {

@@ -210,7 +210,9 @@ double MobControllerNew::ChestCreepChance() {
 }
 
 bool MobControllerNew::rollForChestCreep(bool forced) {
-    if (!IsSummonable() && !forced) return false;
+    // Not even when forced: a chest creep in a boss fight or over a menu would take a chest slot
+    // from a field the player cannot reach.
+    if (!IsSummonable()) return false;
     if (!TutorialController::ChestDiscoveryEnabled()) return false;
     const double p = ChestCreepChance();
     if (p <= 0) return false;

@@ -6,8 +6,10 @@
 #include "bosses/BossControllerNew.h"
 #include "bosses/BossData.h"
 #include "bosses/BossScript.h"
+#include "bosses/UIBossRushScreen.h"
 #include "core/CoroutineUtility.h"
 #include "engine/Clock.h"
+#include "engine/LegacyArithmetic.h"
 #include "engine/Resources.h"
 #include "engine/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -206,11 +208,9 @@ void UIBossTimer::Update() {
     Text* total = bossRushTotalTime.get();
     if (!total) return;
     const TimeSpan run = Clock::UtcNow() - BossControllerNew::BossRushStartDateTime;
-    const int64_t ms = std::max<int64_t>(0, run.Ticks() / TimeSpan::TicksPerMillisecond);
-    char text[64];
-    std::snprintf(text, sizeof text, "%02d:%02d<size=50%%>%02d<size=100%%>", static_cast<int>(ms / 60000 % 60),
-                  static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000 / 10));
-    total->text = text;
+    const int64_t ms = run.Ticks() / TimeSpan::TicksPerMillisecond;
+    // The rush screen's own form, so the two read alike.
+    total->text = UIBossRushScreen::TranslateSecondsToTimeString(engine::legacy::SaturateToInt32(ms));
 }
 
 // ---- template ----

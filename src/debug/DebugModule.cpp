@@ -25,6 +25,14 @@ std::optional<int> GearLevel(const DebugCommands::Args& args) {
     return level;
 }
 
+// The check of a command that takes nothing.
+DebugCommands::Check NoArguments(std::string name) {
+    return [name = std::move(name)](const DebugCommands::Args& args) -> std::optional<std::string> {
+        if (args.empty()) return std::nullopt;
+        return name + " takes no arguments";
+    };
+}
+
 // Until saves exist a new player owns no idle-income gear, so the idle hit never runs; "gear
 // LEVEL" gives the first gear item that level, which turns it on.
 void RegisterDebugCommands() {
@@ -44,13 +52,15 @@ void RegisterDebugCommands() {
     AbilityCommands::Register();
     // The test menu of the main scene, turned on (still hidden until brought back).
     DebugCommands::Register(
-        "testmenu",
-        [](const DebugCommands::Args& args) -> std::optional<std::string> {
-            if (args.empty()) return std::nullopt;
-            return "testmenu takes no arguments";
-        },
+        "testmenu", NoArguments("testmenu"),
         [](const DebugCommands::Args&) {
             if (GUITest* menu = GUITest::Instance.get()) menu->gameObject()->SetActive(true);
+        });
+    // The log and artifact panel, which turns itself off when made: shown, or hidden again.
+    DebugCommands::Register(
+        "logpanel", NoArguments("logpanel"),
+        [](const DebugCommands::Args&) {
+            if (UIDebugMenu* panel = UIDebugMenu::Instance.get()) panel->gameObject()->SetActive(!panel->gameObject()->activeSelf());
         });
 }
 

@@ -12,7 +12,6 @@
 #include "abilities/SkillScriptableObject.h"
 #include "abilities/SkillTree.h"
 #include "core/ResourceManager.h"
-#include "debug/UIDebugMenu.h"
 #include "engine/Application.h"
 #include "engine/DateTime.h"
 #include "engine/Enum.h"
@@ -235,9 +234,6 @@ void GUITest::DebugMenu() {
     menu(23, "EVENTS", &GUITest::EventMenu);
     menu(24, "BOSS", &GUITest::BossMenu);
     menu(25, "More", &GUITest::MoreMenu);
-    TutButton(26, "Log Panel", [] {
-        if (UIDebugMenu* panel = UIDebugMenu::Instance.get()) panel->gameObject()->SetActive(!panel->gameObject()->activeSelf());
-    }, false);
     TutButton(kBack, "Hide Test", [this] { hidebuttons = true; }, false);
 }
 

@@ -64,11 +64,15 @@ FurnaceController::SelectedBlockProperty& FurnaceController::SelectedBlockProper
     return *this;
 }
 
-int32_t FurnaceController::DiscountedAmount(int32_t amount) {
+int32_t FurnaceController::DiscountWaived(int32_t amount) {
     const float s = StatController::CalculatedStats[Stat::FurnaceRecipeDiscount];
-    if (s <= 0.0f) return amount;
+    if (s <= 0.0f) return 0;
     // The discount is a float percentage of the whole line: 15 % of 40 waives floor(6.0000002) = 6.
-    const int32_t h = std::max(0, engine::legacy::TruncToInt32(std::floor(static_cast<float>(amount) * (s / 100.0f))));
+    return std::max(0, engine::legacy::TruncToInt32(std::floor(static_cast<float>(amount) * (s / 100.0f))));
+}
+
+int32_t FurnaceController::DiscountedAmount(int32_t amount) {
+    const int32_t h = DiscountWaived(amount);
     return h > 0 ? std::max(1, amount - h) : amount;
 }
 

@@ -93,6 +93,9 @@ public:
     static std::vector<Cost> RecipeCost(BlockIndex block, int32_t count);
     // One component's cost after the discount stat, the rule every furnace figure follows.
     static int32_t DiscountedAmount(int32_t amount);
+    // How many of the amount the discount stat waives (at least 1 is always paid, so a waived
+    // share may leave the cost as it was).
+    static int32_t DiscountWaived(int32_t amount);
     // Whether the block can be crafted at all: it has a non-empty recipe and a design record.
     static bool HasRecipe(BlockIndex block);
 

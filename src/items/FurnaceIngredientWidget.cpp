@@ -31,7 +31,8 @@ void FurnaceIngredientWidget::UpdateView() {
     const int64_t raw = static_cast<int64_t>(m_targetRecipe.number) * m_multCount;
     const int32_t plain = static_cast<int32_t>(std::min<int64_t>(raw, INT32_MAX));
     const int32_t need = FurnaceController::DiscountedAmount(plain);
-    engine::Color colour = need != plain ? ResourceManager::skillBlue : engine::Color::White();
+    // Blue whenever the discount waives something, also where the one block always paid is all left.
+    engine::Color colour = FurnaceController::DiscountWaived(plain) > 0 ? ResourceManager::skillBlue : engine::Color::White();
     const int32_t have = GameData::GetBlockCount(m_targetRecipe.block);
     std::string text = std::to_string(need);
     if (have < need) {

@@ -101,6 +101,8 @@ void PickaxeModelView::OnDisable() {
 
 void PickaxeModelView::SetPowerParts(Pickaxe p, PowerParts parts) { PowerPartsOf()[static_cast<size_t>(p)] = parts; }
 
+bool PickaxeModelView::HasPowerParts(Pickaxe p) { return PowerPartsOf()[static_cast<size_t>(p)] != nullptr; }
+
 bool PickaxeModelView::Placement(engine::Rect& rect, float& angleDeg) {
     engine::GameObject* model = PickaxeScript::PickaxeInScene.get();
     if (!model) return false;

@@ -33,6 +33,8 @@ public:
     // built (the powers' registration sets them); none leaves the plain model.
     using PowerParts = void (*)(engine::GameObject* model);
     static void SetPowerParts(Pickaxe p, PowerParts parts);
+    // Whether the pickaxe's power adds anything to its model.
+    static bool HasPowerParts(Pickaxe p);
     // The rectangle (screen pixels, origin top-left) and the angle the model in the scene is
     // drawn at; false when no model shows.
     static bool Placement(engine::Rect& rect, float& angleDeg);

@@ -20,6 +20,9 @@ void PickaxePowerObjectScript::OnDestroy() {
     PickaxePowerController::PickaxePowerDurationChangeEvent.Remove(engine::Action(this, &PickaxePowerObjectScript::UpdateBaseDuration));
     PickaxePowerController::PickaxePowerEvent.Remove(
         engine::Delegate<void(PS)>(this, &PickaxePowerObjectScript::SetInstantBlockBreak));
+    // A model swapped away mid-power takes its one-hit breaks and its boost with it: the next
+    // model's power may not break instantly, and would never take them off.
+    if (PickaxePowerController::IsActive) SetInstantBlockBreak(PS::End);
 }
 
 void PickaxePowerObjectScript::UpdateBaseDuration() { PickaxePowerController::SetBaseDuration(DurationInSeconds); }

@@ -28,6 +28,11 @@ void GlitchPickaxeScript::OnDestroy() {
     Glitch(false);
     // A loop left playing would go on for ever.
     ReturnSource();
+    // Cut short by a swap, the power still brings the player home (a random biome may be locked).
+    if (!away_) return;
+    away_ = false;
+    PickaxeScript::ShouldTrackSwinging = true;
+    Switch(previousBiome);
 }
 
 void GlitchPickaxeScript::ReturnSource() {
@@ -44,13 +49,16 @@ void GlitchPickaxeScript::CheckPickaxePower(PPC::PowerState state) {
             source->Play();
         }
         PickaxeScript::ShouldTrackSwinging = false;
+        away_ = true;
         if (AnimationPickaxePower) AnimationPickaxePower->Play(GlitchIntroAnimation);
         if (MasterLightScript* light = MasterLightScript::Instance.get()) light->FadeLightIntensity(1.0f, kDarkPercent, false);
         StartCoroutine(cycleBiomes());
     } else if (state == PPC::PowerState::End) {
         PickaxeScript::ShouldTrackSwinging = true;
         StopAllCoroutines();
-        Switch(previousBiome);
+        // A model that came in during another power hears only its end: nobody left a biome.
+        if (away_) Switch(previousBiome);
+        away_ = false;
         Glitch(false);
         if (MasterLightScript* light = MasterLightScript::Instance.get()) light->FadeLightIntensity(kDarkPercent, 1.0f, true);
         ReturnSource();

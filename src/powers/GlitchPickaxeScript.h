@@ -47,4 +47,6 @@ protected:
 private:
     engine::Routine cycleBiomes();
     void ReturnSource();
+    // The power has taken the player away from previousBiome and paused the swinging.
+    bool away_ = false;
 };

@@ -34,8 +34,11 @@ void MythicHammerScript::Start() {
 void MythicHammerScript::OnDestroy() {
     PPC::PickaxePowerEvent.Remove(engine::Delegate<void(PPC::PowerState)>(this, &MythicHammerScript::CheckPickaxePowerEvent));
     ListenToHits(false);
-    // A second hammer left behind would stand beside the next pickaxe for good.
+    // A second hammer left behind would stand beside the next pickaxe for good, and so would the
+    // dimmed light.
     if (engine::GameObject* dummy = dummyPickaxe.get()) engine::Object::Destroy(dummy);
+    if (dimmed_)
+        if (MasterLightScript* light = MasterLightScript::Instance.get()) light->ResetLightIntensity();
 }
 
 void MythicHammerScript::ListenToHits(bool on) {
@@ -66,12 +69,14 @@ engine::Routine MythicHammerScript::SetupPickaxePower(bool shouldEnable) {
         MoveDummy(dummyPickaxePosition);
         co_await engine::WaitForSeconds{1.0f};
         FadeLight(1.0f, kLightPercent, false);
+        dimmed_ = true;
         ListenToHits(true);
         co_return;
     }
     if (PickaxeParentScript) PickaxeParentScript->MovePickaxeToDestination(initialPickaxePositionX, timePickaxePowerPosition);
     MoveDummy(initialDummyPickaxePositionX);
     FadeLight(kLightPercent, 1.0f, true);
+    dimmed_ = false;
     ListenToHits(false);
     co_await engine::WaitForSeconds{1.0f};
     if (engine::GameObject* dummy = dummyPickaxe.get()) engine::Object::Destroy(dummy);

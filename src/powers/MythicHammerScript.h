@@ -46,6 +46,8 @@ private:
     engine::Routine SetupPickaxePower(bool shouldEnable);
     void ListenToHits(bool on);
     void MoveDummy(float x);
+    // The power has dimmed the light and not yet brought it back.
+    bool dimmed_ = false;
 };
 
 // The mirrored second hammer: the look of the model in the scene, turned about y, following the

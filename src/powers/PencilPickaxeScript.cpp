@@ -115,7 +115,13 @@ void PencilPickaxeScript::RestoreAllStrokeImages() {
     StrokesRemain = kStrokes;
 }
 
+void PencilPickaxeScript::OnDestroy() {
+    // Swapped away mid-drawing: the picture does not stay a paper drawing.
+    if (paperOn_) SetPaperShader(false);
+}
+
 void PencilPickaxeScript::SetPaperShader(bool enable) {
+    paperOn_ = enable;
     if (CameraEffect* camera = CameraEffect::Instance.get()) camera->SetPaperEffect(enable);
     else CameraEffect::ShouldEnablePaperEffect = enable;
 }

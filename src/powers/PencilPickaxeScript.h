@@ -73,11 +73,14 @@ public:
     static void DeserializeListOfGesturesUnlocked(const std::vector<std::string>& gestures, Pickaxe pencil);
 
     void Start() override;
+    void OnDestroy() override;
 
 protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    // The paper look is on because this pencil turned it on.
+    bool paperOn_ = false;
     static OrderedMap<std::string, bool>& MapOf(Pickaxe pencil);
     engine::Routine ShowDiscoveredCount();
     std::vector<std::pair<std::string, size_t>> byName_;  // pattern name to mapping

@@ -20,6 +20,8 @@ void PotOfGoldPickaxeScript::Start() {
 
 void PotOfGoldPickaxeScript::OnDestroy() {
     PPC::PickaxePowerEvent.Remove(engine::Delegate<void(PPC::PowerState)>(this, &PotOfGoldPickaxeScript::CheckPickaxePowerState));
+    // Swapped away mid-power, the clover waiting for the next block goes with it.
+    if (blockChange_.listening()) BlockLevelManager::ClearBlockTransformations();
     blockChange_.Stop();
 }
 

@@ -17,6 +17,8 @@ void PumpkinPickaxeScript::Start() {
 
 void PumpkinPickaxeScript::OnDestroy() {
     PPC::PickaxePowerEvent.Remove(engine::Delegate<void(PPC::PowerState)>(this, &PumpkinPickaxeScript::CheckPowerState));
+    // Swapped away mid-power, the candy waiting for the next block goes with it.
+    if (blockChange_.listening()) BlockLevelManager::ClearBlockTransformations();
     blockChange_.Stop();
     ResetEffects();
     PickaxeScript::ShouldTrackSwinging = true;

@@ -50,6 +50,10 @@ void SonoPickaxeScript::Start() {
 void SonoPickaxeScript::OnDestroy() {
     PPC::PickaxePowerEvent.Remove(engine::Delegate<void(PPC::PowerState)>(this, &SonoPickaxeScript::CheckPickaxePowerEvent));
     ReturnSource();
+    // Swapped away mid-power: the light and the swinging come back with the model gone.
+    if (dimmed_)
+        if (MasterLightScript* light = MasterLightScript::Instance.get()) light->ResetLightIntensity();
+    if (swingPaused_) PickaxeScript::ShouldTrackSwinging = true;
 }
 
 void SonoPickaxeScript::ReturnSource() {
@@ -77,6 +81,7 @@ void SonoPickaxeScript::CheckPickaxePowerEvent(PPC::PowerState state) {
         }
         ReturnSource();
         PickaxeScript::ShouldTrackSwinging = false;
+        swingPaused_ = true;
         if (SonoRecordScript* record = RecordScript.get()) {
             record->AudioRecordLabels = AudioRecordLabels;
             record->AudioRecordMaterials = AudioRecordMaterials;
@@ -89,6 +94,7 @@ void SonoPickaxeScript::CheckPickaxePowerEvent(PPC::PowerState state) {
         AudioManager::Play(RecordRewind);
     } else if (state == PPC::PowerState::End) {
         PickaxeScript::ShouldTrackSwinging = true;
+        swingPaused_ = dimmed_ = false;
         beat = false;
         isPlaying = false;
         ReturnSource();
@@ -104,9 +110,11 @@ void SonoPickaxeScript::CheckPickaxePowerEvent(PPC::PowerState state) {
 void SonoPickaxeScript::CallbackWithSongToPlay(SonoAudioTracks track) {
     StartCoroutine(Drop());
     PickaxeScript::ShouldTrackSwinging = true;
+    swingPaused_ = false;
     hasActive = true;
     Show(SonoParticleEffect.get(), true);
     SetLight(1.0f, kPlayingLight, false);
+    dimmed_ = true;
     for (size_t i = 0; i < AudioRecordLabels.size(); ++i) {
         if (AudioRecordLabels[i] != track) continue;
         if (RhythmVisualizator* visualiser = RhythmScript.get(); visualiser && i < AudioRecordSounds.size())

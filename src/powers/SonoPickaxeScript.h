@@ -60,6 +60,8 @@ private:
     void ReturnSource();
     engine::Routine BeatCounter(float rate);
     engine::Routine Drop();
+    // What this power has changed until its end: the light dimmed, the swinging paused.
+    bool dimmed_ = false, swingPaused_ = false;
 };
 
 class SonoRecordScript : public engine::Component {

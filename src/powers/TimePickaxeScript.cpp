@@ -20,8 +20,11 @@ void TimePickaxeScript::Start() {
 
 void TimePickaxeScript::OnDestroy() {
     PPC::PickaxePowerEvent.Remove(engine::Delegate<void(PPC::PowerState)>(this, &TimePickaxeScript::CheckForSlowMo));
-    // Its glides die with it: a game left in slow motion would stay there.
-    if (slowed_) SetTimeScale(1.0f);
+    // Its glides die with it: a game left in slow motion, or grey, would stay so.
+    if (!slowed_) return;
+    SetTimeScale(1.0f);
+    if (CameraEffect* camera = CameraEffect::Instance.get(); camera && camera->GrayScaleOn())
+        camera->FadeGrayScale(camera->GrayScaleStrength(), 0.0f, kGlideSeconds, true);
 }
 
 void TimePickaxeScript::SetTimeScale(float scale) {

@@ -40,9 +40,12 @@ void XmasTreePickaxeScript::OnDestroy() {
     PPC::PickaxePowerEvent.Remove(engine::Delegate<void(PPC::PowerState)>(this, &XmasTreePickaxeScript::CheckPowerState));
     PickaxeController::PickaxeUpgraded.Remove(engine::Action(this, &XmasTreePickaxeScript::UpdatePickaxeTexture));
     TimerController::StopAndUnsubscribe(TimerString, engine::Action(this, &XmasTreePickaxeScript::SubtractTimer));
-    // A lent source would stay lent for good, and swinging paused, once the model is gone.
+    // A lent source would stay lent for good, and swinging paused, once the model is gone; the
+    // one-hit breaks would stay for good, and the landing's picks would be lost mid-count.
     GiveToneBack();
     PickaxeScript::ShouldTrackSwinging = true;
+    if (landed_) StatController::RemoveStatModifier(Stat::ActiveDamage, PickaxePowers::OnFire);
+    if (rewardOwed_) GameData::EarnPicks(GameData::picksPS * kRewardSeconds);
 }
 
 void XmasTreePickaxeScript::UpdatePickaxeTexture() {
@@ -83,6 +86,7 @@ void XmasTreePickaxeScript::CheckPowerState(PPC::PowerState state) {
         GiveToneBack();
         PickaxeScript::ShouldTrackSwinging = true;
         StatController::RemoveStatModifier(Stat::ActiveDamage, PickaxePowers::OnFire);
+        landed_ = false;
     }
 }
 
@@ -135,6 +139,7 @@ void XmasTreePickaxeScript::OnCompleteOfKlawzAnimation() {
     AudioManager::Play(XmasJingle);
     GiveToneBack();
     if (SnowFallParticleSystem) SnowFallParticleSystem->Play();
+    landed_ = rewardOwed_ = true;
     StartCoroutine(startAnimation());
     StatController::UpdatePlayerStat(Stat::ActiveDamage, PickaxePowers::OnFire, std::numeric_limits<float>::infinity());
 }
@@ -168,5 +173,6 @@ engine::Routine XmasTreePickaxeScript::startAnimation() {
         co_await engine::WaitForEndOfFrame{};
     }
     if (textToUse) textToUse->text = "+" + GUIUtil::SuffixifyDouble(reward);
+    rewardOwed_ = false;
     GameData::EarnPicks(reward);
 }

@@ -67,4 +67,6 @@ private:
     void GiveToneBack();
     engine::Routine flashColor(engine::Handle<PowerShape> part);
     engine::Routine startAnimation();
+    // Landed: every block breaks in one hit until the end; the landing's picks not yet paid.
+    bool landed_ = false, rewardOwed_ = false;
 };

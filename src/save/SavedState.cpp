@@ -161,7 +161,8 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
     GameData::audioEnabled = r.audioEnabled;
     GameData::audioBlockBreakDisabled = r.audioBlockBreakDisabled;
     // A volume that is not a number is the full one a new player hears.
-    GameData::audioVolume = std::isnan(r.audioVolume) ? 1.0f : std::clamp(r.audioVolume, 0.0f, 1.0f);
+    // A volume that is no number is the default, not silence.
+    GameData::audioVolume = std::isfinite(r.audioVolume) ? std::clamp(r.audioVolume, 0.0f, 1.0f) : 1.0f;
     engine::AudioListener::volume = GameData::audioVolume;
     GameData::vibrateEnabled = r.vibrate;
     GameData::shadowsEnabled = r.shadowsEnabled;

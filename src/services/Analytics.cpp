@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "backend/PFErrorHandler.h"
 #include "engine/MainThreadQueue.h"
 #include "platform/Backend.h"
 #include "platform/service/BackendProtocol.h"
@@ -80,6 +81,7 @@ void Analytics::UpdateUserProperty(const std::string& name, const std::string& v
 }
 
 void Analytics::LogPFError(const std::string& origin, const platform::BackendError& error) {
+    PFErrorHandler::LogFullErrorToConsole(error);
     const auto* known = platform::service::BackendError::Find(error.code);
     LogEvent(AnalyticsEvent::Error, {{"content", std::string("PlayFabError")},
                                      {"type", origin},

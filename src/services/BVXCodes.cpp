@@ -19,6 +19,7 @@
 #include "core/AudioManager.h"
 #include "core/GameLogic.h"
 #include "core/ResourceManager.h"
+#include "engine/LegacyArithmetic.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Image.h"
@@ -211,8 +212,10 @@ void BVXCodes::GrantItem(const std::string& item, const std::string& code) {
         {"ability", [&] { GrantAbilityCards(qualifier, quantity); }},
         {"anvil",
          [&] {
+             // Saturated like the cards: an answer's quantity cannot wrap the level round to below 0.
              if (Ability* anvil = AbilityController::GetAbility(AbilityType::LightningStrike))
-                 anvil->set_StackableUsageLevel(anvil->StackableUsageLevel() + quantity);
+                 anvil->set_StackableUsageLevel(
+                     engine::legacy::SaturateToInt32(static_cast<int64_t>(anvil->StackableUsageLevel()) + quantity));
          }},
     };
     for (const auto& [key, grant] : handlers) {

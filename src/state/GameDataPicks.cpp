@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Enum.h"
+#include "engine/Log.h"
 #include "engine/LegacyArithmetic.h"
 #include "events/EventController.h"
 #include "items/BossPPSItemData.h"
@@ -148,7 +149,14 @@ void GameData::EarnPicks(double newPicks) {
     RecordsController::AddToRecord(Record::LifetimePicks, newPicks);
 }
 
-void GameData::SpendPicks(double cost) { currentPicks -= cost; }
+void GameData::SpendPicks(double cost) {
+    // A price below 0 (or none at all) would pay the player instead.
+    if (!(cost >= 0)) {
+        engine::Debug::LogError("Picks: a spend of " + std::to_string(cost) + " picks is refused");
+        return;
+    }
+    currentPicks -= cost;
+}
 
 void GameData::updatePPS() {
     const Income income = SumIncome();

@@ -26,9 +26,10 @@ double ReferenceIncome(Biomes biome, int32_t prestigeLevel) {
 }
 
 // Seconds left of the refill since the stock last ran out (negative once it has passed).
+// Never below 0: a sink closed longer than its refill time waits for nothing, and its reset is free.
 double RefillSecondsLeft() {
     const engine::DateTime due = PickSyncController::m_LastBlockEmpty.AddSeconds(Balance().pickSinkRefillTime);
-    return (due - engine::Clock::UtcNow()).TotalSeconds();
+    return std::max(0.0, (due - engine::Clock::UtcNow()).TotalSeconds());
 }
 } // namespace
 

@@ -139,7 +139,7 @@ void UIBlockSyncTab::FadeInElement() {
 }
 
 void UIBlockSyncTab::OnPotatoState(Ability::AbilityState /*from*/, Ability::AbilityState to) {
-    if (to == Ability::AbilityState::InUse && m_opened) CloseMenu();
+    if (to == Ability::AbilityState::InUse && m_openWanted) CloseMenu();
 }
 
 void UIBlockSyncTab::OnBiomeChange() {
@@ -151,10 +151,10 @@ void UIBlockSyncTab::OnBiomeChange() {
 void UIBlockSyncTab::OnMoveButton() {
     if (FTETutorial_6* tut = PickStoreTutorial()) {
         if (!FTETutorial_6::CanOpenPickSink()) return;
-        tut->PickSinkButtonPressed(!m_opened, PSC::pickSyncBlocks >= BlocksForChest());
+        tut->PickSinkButtonPressed(!m_openWanted, PSC::pickSyncBlocks >= BlocksForChest());
     }
     Subscribe(false);
-    if (m_opened) {
+    if (m_openWanted) {
         CloseMenu();
     } else {
         Subscribe(true);
@@ -175,6 +175,7 @@ void UIBlockSyncTab::Subscribe(bool add) {
 }
 
 void UIBlockSyncTab::OpenMenu() {
+    m_openWanted = true;
     Tween::Cancel(m_moveTween);
     if (m_colorRoutine) StopCoroutine(m_colorRoutine);
     m_colorRoutine = StartCoroutine(SpendColorRefresh());
@@ -184,6 +185,7 @@ void UIBlockSyncTab::OpenMenu() {
 }
 
 void UIBlockSyncTab::CloseMenu() {
+    m_openWanted = false;
     Tween::Cancel(m_moveTween);
     m_moveTween = -1;
     if (RectTransform* root = tabRootTransform.get()) {
@@ -265,7 +267,8 @@ Routine UIBlockSyncTab::SlideOpenAfterLayout() {
     co_await NextFrame{};
     RectTransform* root = tabRootTransform.get();
     GameObject* shown = content.get();
-    if (!root || !shown || !shown->activeSelf()) co_return;
+    // Closed meanwhile (the content still shows while it slides away): it stays closed.
+    if (!root || !shown || !shown->activeSelf() || !m_openWanted) co_return;
     m_opened = true;
     int rows = 0;
     if (UIGridLayout* grid = gridLayout.get())

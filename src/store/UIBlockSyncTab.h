@@ -78,6 +78,8 @@ public:
     // ---- run time ----
     std::vector<engine::Handle<UIBlockSyncButton>> m_children;
     bool m_opened = false;
+    // Asked open and not closed since: the slide that follows the layout opens only then.
+    bool m_openWanted = false;
     int m_pickFillTween = -1, m_moveTween = -1, m_barTween = -1;
     engine::Handle<UIBlockSyncButton> m_selectedButton;
 

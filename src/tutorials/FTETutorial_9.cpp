@@ -39,9 +39,8 @@ void FTETutorial_9::Update() {
         break;
     case TutState::WaitForCave: {
         if (TopBiomeIndex() <= static_cast<int32_t>(Biomes::Snow) && !Prestiged()) break;
-        UIRunicStoreGift* gift = Gift();
-        if (!gift) break;
-        gift->Show();
+        // The store's tabs are made when the store first shows: the gift is revealed then, if not now.
+        if (UIRunicStoreGift* gift = Gift()) gift->Show();
         if (UIHUDController* hud = Hud()) PointFinger(finger.get(), hud->runicLoc.get(), FingerAnimation::SlideInFromBelow);
         state = TutState::WaitForRunicStoreOpen;
         break;
@@ -53,6 +52,12 @@ void FTETutorial_9::Update() {
         auto* tabs = store ? store->GetComponent<UITabbedWindow>() : nullptr;
         UIRunicStoreGift* gift = Gift();
         if (!tabs || tabs->m_lastIndex != kRunicStoreTab || !gift || !finger || !finger->RootTransform) break;
+        if (!gift->gameObject()->activeSelf()) {
+            // A store made after the pointing began: its gift shows now, the finger follows it
+            // once it has its place.
+            gift->Show();
+            if (!GameData::tutorialRunicClaimed) break;
+        }
         const Vector2 at = BrelvoxNew::UIUtility::SwitchToRectTransform(*RectOf(gift->gameObject()), *finger->RootTransform);
         finger->ActivateWithAnimation(finger->DropHalfSize(at), FingerAnimation::FadeIn);
         if (screenBlocker) screenBlocker->SetActive(true);

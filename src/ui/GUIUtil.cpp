@@ -89,6 +89,8 @@ namespace {
 template <class T>
 std::string LegacySuffixify(T num) {
     if (!(num >= 1)) return "0";
+    // An endless price (a pickaxe that picks cannot buy) has no digits to split.
+    if (std::isinf(num)) return "\u221E";
     auto p = text_forms::SplitForSuffix(num, 1);
     std::string out = p.integerPart;
     if (p.fraction != "0") out += "." + p.fraction;

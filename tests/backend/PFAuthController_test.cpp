@@ -105,6 +105,7 @@ TEST_F(PFAuthControllerTest, AFailedLoginIsReportedWithoutTheCustomId) {
         EXPECT_EQ(std::get<std::string>(p.at("content")), "PlayFabError");
         EXPECT_EQ(std::get<std::string>(p.at("type")), id.empty() ? "Auth-DeviceID" : "Auth-CustomID");
         EXPECT_EQ(std::get<std::string>(p.at("error")), "AccountNotFound");
+        EXPECT_TRUE(engine::Debug::Contains("Backend error AccountNotFound 1001")) << "and reaches the log";
         for (const auto& [key, value] : p) {
             if (const auto* text = std::get_if<std::string>(&value)) {
                 EXPECT_EQ(text->find("secret"), std::string::npos) << key;

@@ -98,7 +98,7 @@ TEST_F(BossCycleTest, ReadinessIsSeenAtTheNextTickAndLostAgainWhenTheSummonStart
     EXPECT_EQ(counts.ready, 2);
 
     BossControllerNew::SetTimer(10);
-    EXPECT_EQ(BossControllerNew::bossSummonTimerRemaining, 9);
+    EXPECT_EQ(BossControllerNew::bossSummonTimerRemaining, 10) << "the wait set is the wait left";
     EXPECT_EQ(counts.timerChange, 1);
 }
 

@@ -300,6 +300,26 @@ TEST_F(BossRushTest, TheRushScreenShowsTheTimesAndThePlayersRank) {
     EXPECT_EQ(backend.requests.back(), "GetLeaderboardAroundPlayer");
 }
 
+TEST_F(BossRushTest, TheHudsRunClockAndTheRushScreenShowTheSameMilliseconds) {
+    ASSERT_NE(Start(), nullptr);
+    UIBossTimer* widget = BossControllerNew::bossRushTimer.get();
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(widget->bossRushTotalTime);
+    const struct {
+        int32_t ms;
+        const char* text;
+    } times[] = {{83456, "01:23<size=50%>456<size=100%>"},
+                 {5007, "00:05<size=50%>07<size=100%>"},
+                 {61250, "01:01<size=50%>250<size=100%>"}};
+    for (const auto& t : times) {
+        SCOPED_TRACE(t.ms);
+        BossControllerNew::BossRushStartDateTime = Clock::UtcNow() - TimeSpan::FromMilliseconds(t.ms);
+        widget->Update();
+        EXPECT_EQ(widget->bossRushTotalTime->text, t.text);
+        EXPECT_EQ(UIBossRushScreen::TranslateSecondsToTimeString(t.ms), t.text);
+    }
+}
+
 TEST_F(BossRushTest, CooldownsAndRunTimesReadAsTheScreensShowThem) {
     const struct {
         int32_t ms;

@@ -339,6 +339,22 @@ TEST_F(MobsTest, ABossSummonClearsEveryMob) {
     EXPECT_EQ(Live(MobType::Creep), 0u);
 }
 
+TEST_F(MobsTest, AStoreMobBoughtDuringABossIsNeverAChestCreep) {
+    SetSlots(0);  // every slot free: a chest creep's chance is at its highest
+    BossControllerNew::BossActive = true;
+    for (int seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        RandomSources::Seed(seed);
+        MobControllerNew::SummonMobFromStore();
+        Frames(1);
+        EXPECT_TRUE(MobControllerNew::IsMobActive()) << "the store's mob still comes";
+        EXPECT_EQ(Live(MobType::CreepChest), 0u);
+        MobControllerNew::ClearAllMobs();
+        Frames(1);
+    }
+    BossControllerNew::BossActive = false;
+}
+
 TEST_F(MobsTest, TheStoreAlwaysBringsAMobAndSeededRollsRepeat) {
     SetSlots(4);
     MobControllerNew::SummonMobFromStore();

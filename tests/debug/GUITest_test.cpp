@@ -67,6 +67,7 @@ TEST_F(GUITestTest, HiddenUntilBroughtBackThenTheMainMenuStandsInItsSlots) {
     Frames(1);
     for (const char* label : {"RandData", "ABILITY", "PICKS", "SKILLS", "ResetGame", "BOSS", "More", "Hide Test"})
         EXPECT_TRUE(Shows(label)) << label;
+    EXPECT_FALSE(Shows("Log Panel")) << "slots 26 to 35 stay empty; the log panel has its own command";
     const engine::Rect first = menu->buttonLocations[0], second = menu->buttonLocations[9];
     EXPECT_FLOAT_EQ(first.x, 0.01f * 960) << "a gap from the left edge";
     EXPECT_FLOAT_EQ(second.x, first.x + first.width + 0.01f * 960) << "slot 9 starts the second column";

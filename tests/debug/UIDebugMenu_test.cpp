@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "core/GameModule.h"
+#include "debug/DebugCommands.h"
 #include "debug/UIDebugMenu.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
@@ -28,6 +30,16 @@ protected:
     }
     UIDebugMenu* panel = nullptr;
 };
+
+TEST_F(UIDebugMenuTest, ItsOwnCommandShowsAndHidesThePanel) {
+    panel->gameObject()->SetActive(false);
+    GameModules::RegisterDebugCommands();
+    EXPECT_TRUE(DebugCommands::Validate("logpanel", {"x"}).has_value());
+    ASSERT_FALSE(DebugCommands::Run("logpanel", {}).has_value());
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    ASSERT_FALSE(DebugCommands::Run("logpanel", {}).has_value());
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+}
 
 TEST_F(UIDebugMenuTest, TheStressTestEndsWithSeventyArtifactsAndFullSlots) {
     for (int i = 0; i < 5; ++i) panel->AddArtifact();

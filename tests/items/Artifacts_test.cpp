@@ -3,7 +3,9 @@
 // its deferred roll.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -263,20 +265,28 @@ TEST_F(ArtifactTest, TrashAllKeepsTheLockedAndTheEquippedInTheirOrder) {
 }
 
 TEST_F(ArtifactTest, TheDupeChanceDoublesTheDustAndDrawsOnlyWhenAboveNone) {
+    // The chance is capped at 30 %: seeds whose first draw falls on either side of the cap.
+    const auto firstDraw = [](int32_t seed) { return SeededRandom(seed).NextDouble(); };
+    int32_t below = 1, above = 1;
+    while (firstDraw(below) > 0.30) ++below;
+    while (firstDraw(above) <= 0.30 || firstDraw(above) > 0.9) ++above;
     struct Case {
         float chance;
+        int32_t seed;
         int32_t dust;
         bool drew;
-    } cases[] = {{100.0f, 2 * 15, true}, {0.0f, 15, false}};
+    } cases[] = {{100.0f, below, 2 * 15, true}, {100.0f, above, 15, true}, {30.0f, below, 2 * 15, true},
+                 {0.0f, below, 15, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.chance);
+        SCOPED_TRACE(std::to_string(c.chance) + "% with seed " + std::to_string(c.seed));
         ArtifactDust::Setup(0);
         StatController::UpdatePlayerStat(Stat::ArtifactTrashDupeChance, kTestSource, c.chance);
+        EXPECT_FLOAT_EQ(StatController::CalculatedStats[Stat::ArtifactTrashDupeChance], std::min(c.chance, 30.0f));
         ArtifactData* a = Held(9, 10);
-        ResourceManager::rand.Seed(5);
+        ResourceManager::rand.Seed(c.seed);
         ASSERT_TRUE(ArtifactController::TrashArtifact(a));
         EXPECT_EQ(ArtifactDust::GetCount(), c.dust);
-        SeededRandom fresh(5);
+        SeededRandom fresh(c.seed);
         const double first = fresh.NextDouble();
         EXPECT_EQ(ResourceManager::rand.NextDouble() != first, c.drew);
     }

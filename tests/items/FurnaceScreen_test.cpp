@@ -112,6 +112,27 @@ TEST_F(FurnaceScreenTest, TheTabShowsTheRecipeItsCostAndTheOrderTime) {
     EXPECT_EQ(tab->outputCount->text, "1") << "the tab follows the target, nothing affordable";
 }
 
+TEST_F(FurnaceScreenTest, AnIngredientTurnsBlueWheneverTheDiscountWaivesSome) {
+    UIFurnaceTab* tab = Open();
+    ASSERT_NE(tab, nullptr);
+    FurnaceIngredientWidget* cell = tab->InputBlockImgs[0].get();
+    Hold(BlockIndex::Dirt, 500);
+    const struct {
+        float discount;
+        int32_t number;
+        const char* text;
+        bool blue;
+    } cases[] = {{0, 1, "1", false}, {10, 5, "5", false}, {10, 40, "36", true}, {100, 1, "1", true}, {150, 40, "1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.discount) + "% of " + std::to_string(c.number));
+        StatController::CalculatedStats[Stat::FurnaceRecipeDiscount] = c.discount;
+        cell->SetRecipe({BlockIndex::Dirt, c.number}, 1);
+        EXPECT_EQ(cell->resourceCount->text, c.text);
+        EXPECT_EQ(cell->resourceCount->color, c.blue ? ResourceManager::skillBlue : engine::Color::White());
+    }
+    StatController::CalculatedStats[Stat::FurnaceRecipeDiscount] = 0;
+}
+
 TEST_F(FurnaceScreenTest, CraftingStartsTheProgressAndTheHudFurnaceAndCancelRefunds) {
     FurnaceController::SelectedBlock = BlockIndex::Pumpkin;
     Hold(BlockIndex::Dirt, 50);

@@ -102,8 +102,7 @@ TEST_F(SonoPickaxesTest, SonoChronTakesAnHourOffTheSummonWait) {
         SCOPED_TRACE(c.before);
         BossControllerNew::bossSummonTimerRemaining = c.before;
         PPC::SetState(PS::Active);
-        // Setting the wait runs the timer's own tick, which may take its second.
-        EXPECT_NEAR(BossControllerNew::bossSummonTimerRemaining, c.after, 1);
+        EXPECT_EQ(BossControllerNew::bossSummonTimerRemaining, c.after);
         PPC::SetState(PS::End);
     }
 }

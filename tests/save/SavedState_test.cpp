@@ -2,6 +2,8 @@
 // loader, values the game cannot use never reach it, and the snapshot's own rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "abilities/AbilityController.h"
@@ -173,6 +175,21 @@ TEST_F(SavedStateTest, TheLoaderNormalisesWhatTheGameCannotUse) {
     EXPECT_TRUE(engine::Debug::Contains("activeBlockInventory holds 500 entries"));
     EXPECT_TRUE(engine::Debug::Contains("holds the unknown kind 777; the slot is left empty"));
     EXPECT_TRUE(engine::Debug::Contains("lastGemRewardArray names no BlockIndex 9999"));
+}
+
+TEST_F(SavedStateTest, AVolumeThatIsNoNumberLoadsAsTheDefault) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float saved, loaded;
+    } cases[] = {{std::nanf(""), 1}, {inf, 1}, {-inf, 1}, {480.25f, 1}, {-2, 0}, {0.4f, 0.4f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        EncryptPrefs r;
+        SavedState::Capture(r);
+        r.audioVolume = c.saved;
+        SavedState::RestoreState(r);
+        EXPECT_FLOAT_EQ(GameData::audioVolume, c.loaded);
+    }
 }
 
 TEST_F(SavedStateTest, SnapshotRules) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <limits>
 #include <string>
 
 #include "abilities/Ability.h"
@@ -114,6 +115,13 @@ TEST_F(RedeemCodesTest, AGenuineAnswerGrantsItsItemByType) {
     EXPECT_EQ(tw::test::CloseChestOpenings(), 0) << "the chest opens in a later frame";
     Frames(2);
     EXPECT_EQ(tw::test::CloseChestOpenings(), 1);
+
+    // The anvil's stack level stops at the 32-bit limit instead of wrapping round.
+    Ability* anvil = AbilityController::GetAbility(AbilityType::LightningStrike);
+    ASSERT_NE(anvil, nullptr);
+    anvil->set_StackableUsageLevel(std::numeric_limits<int32_t>::max() - 2);
+    BVXCodes::GrantItem("anvil-x-5", "V");
+    EXPECT_EQ(anvil->StackableUsageLevel(), std::numeric_limits<int32_t>::max());
 
     Ability* tnt = AbilityController::GetAbility(AbilityType::TNT);
     ASSERT_NE(tnt, nullptr);

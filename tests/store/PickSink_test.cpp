@@ -3,6 +3,8 @@
 // clock and the resets paid with picks or runic.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -165,6 +167,23 @@ TEST_F(PickSinkTest, ResetPricesFallWithTheRefillTimeAndTheFirstRunicResetsAreFr
     EXPECT_NEAR(GameData::currentPicks, full * 0.5, full * 1e-9);
     EXPECT_FALSE(PSC::IsPickStoreClosed());
     EXPECT_EQ(heard, (std::vector<std::string>{"reset by player"}));
+}
+
+TEST_F(PickSinkTest, AResetLongAfterTheRefillTimeIsFreeAndNoSpendPaysThePlayer) {
+    Stand(Biomes::Snow, Biomes::Snow);
+    PSC::m_blocksLeft = 0;
+    PSC::ClosePickStore();
+    // Closed for 47 hours with nothing calling the clock: the refill is long overdue.
+    engine::Clock::SetUtcNow(PSC::m_LastBlockEmpty.AddSeconds(47 * 3600));
+    EXPECT_EQ(PSC::GetPickResetCost(), 0.0);
+    GameData::currentPicks = 100;
+    EXPECT_TRUE(PSC::ResetWithPicks());
+    EXPECT_EQ(GameData::currentPicks, 100);
+    for (double bad : {-5.0, std::nan(""), -std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(bad);
+        GameData::SpendPicks(bad);
+        EXPECT_EQ(GameData::currentPicks, 100);
+    }
 }
 
 TEST_F(PickSinkTest, ASinkLoadedEmptyIsClosedAndRefillsByTheClock) {

@@ -143,6 +143,21 @@ TEST_F(UIBlockSyncTabTest, AFullChestBarOffersTheClaimWhichOpensOnePickSinkChest
     EXPECT_FALSE(tab->claimChestRoot->activeSelf());
 }
 
+TEST_F(UIBlockSyncTabTest, ATabClosedRightAfterItWasAskedOpenStaysClosed) {
+    tab->OnMoveButton();  // open
+    Frames(1);
+    tab->OnMoveButton();  // and closed again before the open slide began
+    Frames(30);
+    EXPECT_FALSE(tab->m_opened);
+    EXPECT_FALSE(tab->content->activeSelf());
+    tab->OnMoveButton();
+    tab->CloseMenu();  // closed by the tutorial or an ability meanwhile
+    Frames(30);
+    EXPECT_FALSE(tab->m_opened);
+    EXPECT_FALSE(tab->content->activeSelf());
+    Open();
+}
+
 TEST_F(UIBlockSyncTabTest, AClaimWhileAnotherChestOpensKeepsThePickSinkChestWaitingBehindIt) {
     Open();
     ASSERT_NE(ChestController::instance()->StartChestOpen(ChestSize::gold, false, false), nullptr);

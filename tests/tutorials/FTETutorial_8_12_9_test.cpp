@@ -7,6 +7,7 @@
 #include "chests/ChestController.h"
 #include "items/RunicDust.h"
 #include "progression/RecordsController.h"
+#include "store/UIRunicStoreTab.h"
 #include "tutorials/FTETutorial_12.h"
 #include "tutorials/FTETutorial_4.h"
 #include "tutorials/FTETutorial_8.h"
@@ -76,9 +77,24 @@ TEST_F(LaterTutorialsTest, APlayerWhoHasCraftedHasTheFurnacePointerDoneAtOnce) {
 TEST_F(LaterTutorialsTest, TheRunicGiftWaitsForTheFourthBiomeAndIsGrantedOnce) {
     FTETutorial_9* tut = Start<FTETutorial_9>(TutorialType::FTE9_runicgift);
     ASSERT_NE(tut, nullptr);
-    GameData::biomesUnlocked[1] = GameData::biomesUnlocked[2] = GameData::biomesUnlocked[3] = true;
+    GameData::biomesUnlocked[1] = GameData::biomesUnlocked[2] = true;
     RunFor(1);
-    EXPECT_EQ(tut->state, FTETutorial_9::TutState::WaitForCave) << "the runic store tab is not there";
+    EXPECT_EQ(tut->state, FTETutorial_9::TutState::WaitForCave) << "the third biome is not enough";
+    GameData::biomesUnlocked[3] = true;
+    RunFor(1);
+    // The fourth biome starts it, though the store (and its runic tab) has never been shown.
+    EXPECT_EQ(tut->state, FTETutorial_9::TutState::WaitForRunicStoreOpen);
+    EXPECT_TRUE(tut->finger->gameObject()->activeSelf()) << "at the runic store button";
+    Screens().Show(ScreenNames::StoreScreen);
+    Frames(1);
+    Screens().GetScreenComponent<UITabbedWindow>()->ShowTabIndex(FTETutorial_9::kRunicStoreTab);
+    RunFor(0.5);
+    EXPECT_EQ(tut->state, FTETutorial_9::TutState::WaitForRunicPurchase);
+    ASSERT_NE(UIRunicStoreTab::Instance(), nullptr);
+    ASSERT_TRUE(UIRunicStoreTab::Instance()->FreeRunicButton);
+    EXPECT_TRUE(UIRunicStoreTab::Instance()->FreeRunicButton->gameObject()->activeSelf()) << "the gift is revealed in the store made now";
+    Screens().BackToRoot();
+    Frames(2);
 
     const int32_t runic = RunicDust::GetCount();
     tut->state = FTETutorial_9::TutState::WaitForRunicPurchase;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "ui/GUIUtil.h"
@@ -30,6 +32,11 @@ TEST(Formatting, LegacySuffixedForms) {
     EXPECT_EQ(GUIUtil::SuffixifyFloat(1200.0f), "1.2 K");
     EXPECT_EQ(GUIUtil::SuffixifyFloat(3.4028235e38f), "340.2 gg");
     EXPECT_EQ(GUIUtil::SuffixifyDouble(1.7976931348623157e308), "179.7 sssss");
+    // Endless and undefined amounts format too, instead of throwing.
+    EXPECT_EQ(GUIUtil::SuffixifyDouble(std::numeric_limits<double>::infinity()), "\u221E");
+    EXPECT_EQ(GUIUtil::SuffixifyFloat(std::numeric_limits<float>::infinity()), "\u221E");
+    EXPECT_EQ(GUIUtil::SuffixifyDouble(-std::numeric_limits<double>::infinity()), "0");
+    EXPECT_EQ(GUIUtil::SuffixifyDouble(std::nan("")), "0");
 }
 
 TEST(Formatting, NewerSuffixedForms) {
