@@ -10,14 +10,14 @@
 
 namespace {
 
-struct Ticker : engine::Component {
+struct LifetimesTicker : engine::Component {
     void Update() override {}
 };
 
 engine::GameObject* BuildRoot(int components) {
     engine::GameObject* root = engine::GameObject::Create("Root");
     for (int i = 0; i < components / 2; ++i)
-        engine::GameObject::Create("Child", root->transform())->AddComponent<Ticker>();
+        engine::GameObject::Create("Child", root->transform())->AddComponent<LifetimesTicker>();
     return root;
 }
 

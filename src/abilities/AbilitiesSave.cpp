@@ -13,8 +13,6 @@
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
 
-using namespace saved;
-
 void AbilitiesSave::Capture(EncryptPrefs& r) {
     // Each slot's ability and cooldown (None and 0 when empty); the last ability used only when
     // there is one. A save before the main scene applies a load writes what was loaded.
@@ -48,14 +46,14 @@ void AbilitiesSave::Capture(EncryptPrefs& r) {
 
 void AbilitiesSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     if (phase != HookPhase::After) return;
-    AbilityController::PrepDeserialize(ListOr(r.AbilityContainers), ListOr(r.AbilitiesEquipped),
-                                       ListOr(r.AbilityCooldowns), r.LastAbilityUsed, ListOr(r.AbilityAdditionalSlots),
+    AbilityController::PrepDeserialize(saved::ListOr(r.AbilityContainers), saved::ListOr(r.AbilitiesEquipped),
+                                       saved::ListOr(r.AbilityCooldowns), r.LastAbilityUsed, saved::ListOr(r.AbilityAdditionalSlots),
                                        r.BucketState, r.AnvilStackCount);
     AbilityController::UpdateUsageStatsForAbility(AbilityType::EnchantSpell, r.spellUsageCounter);
     AbilityController::UpdateUsageStatsForAbility(AbilityType::CritChancePotion, r.potionUsageCounter);
     AbilityController::UpdateUsageStatsForAbility(AbilityType::TNT, r.tntUsageCounter);
     AbilityController::UpdateUsageStatsForAbility(AbilityType::Drill, r.drillUsageCounter);
-    StatusEffectController::Deserialize(ListOr(r.StatusEffects));
+    StatusEffectController::Deserialize(saved::ListOr(r.StatusEffects));
 }
 
 void AbilitiesSave::ResumeTimers(const engine::DateTime& lastSave) {

@@ -21,7 +21,7 @@ DamageBoostAbility::DamageBoostAbility(int32_t baseCoolDownInSeconds) : Ability(
 }
 
 namespace {
-constexpr ability_effects::StatBoost kBoosts[] = {{AbilityStatType::DamagePercent, Stat::ActiveDamage}};
+constexpr ability_effects::StatBoost kDamageBoostAbilityBoosts[] = {{AbilityStatType::DamagePercent, Stat::ActiveDamage}};
 engine::Delegate<void(Ability::AbilityState, Ability::AbilityState)> EndHandler(DamageBoostAbility* p) {
     return {p, &DamageBoostAbility::RemoveBoostedStat};
 }
@@ -31,7 +31,7 @@ DamageBoostAbility::~DamageBoostAbility() { OnAbilityStateChange.Remove(EndHandl
 
 bool DamageBoostAbility::ActivateAbility() {
     if (!Ability::ActivateAbility()) return false;
-    ability_effects::ApplyBoosts(*this, kBoosts);
+    ability_effects::ApplyBoosts(*this, kDamageBoostAbilityBoosts);
     OnAbilityStateChange.Remove(EndHandler(this));
     OnAbilityStateChange.Add(EndHandler(this));
     ability_effects::Spawn("Abilities/PotionStrength/PotionStrength");
@@ -44,7 +44,7 @@ bool DamageBoostAbility::ActivateAbility() {
 
 void DamageBoostAbility::RemoveBoostedStat(AbilityState oldState, AbilityState newState) {
     if (oldState != AbilityState::InUse || newState == AbilityState::InUse) return;
-    ability_effects::RemoveBoosts(*this, kBoosts);
+    ability_effects::RemoveBoosts(*this, kDamageBoostAbilityBoosts);
     OnAbilityStateChange.Remove(EndHandler(this));
     GUI_pointsHUD::ResetColor();
 }

@@ -15,7 +15,7 @@ LuckPotionAbility::LuckPotionAbility(int32_t baseCoolDownInSeconds) : Ability(ba
 }
 
 namespace {
-constexpr ability_effects::StatBoost kBoosts[] = {{AbilityStatType::Luck, Stat::Luck}};
+constexpr ability_effects::StatBoost kLuckPotionAbilityBoosts[] = {{AbilityStatType::Luck, Stat::Luck}};
 engine::Delegate<void(Ability::AbilityState, Ability::AbilityState)> EndHandler(LuckPotionAbility* p) {
     return {p, &LuckPotionAbility::CheckState};
 }
@@ -33,10 +33,10 @@ bool LuckPotionAbility::ActivateAbility() {
     return true;
 }
 
-void LuckPotionAbility::StartEffect() { ability_effects::ApplyBoosts(*this, kBoosts); }
+void LuckPotionAbility::StartEffect() { ability_effects::ApplyBoosts(*this, kLuckPotionAbilityBoosts); }
 
 void LuckPotionAbility::CheckState(AbilityState oldState, AbilityState newState) {
     if (oldState != AbilityState::InUse || newState == AbilityState::InUse) return;
-    ability_effects::RemoveBoosts(*this, kBoosts);
+    ability_effects::RemoveBoosts(*this, kLuckPotionAbilityBoosts);
     OnAbilityStateChange.Remove(EndHandler(this));
 }

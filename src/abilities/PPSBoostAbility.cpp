@@ -21,7 +21,7 @@ PPSBoostAbility::PPSBoostAbility(int32_t baseCoolDownInSeconds) : Ability(baseCo
 }
 
 namespace {
-constexpr ability_effects::StatBoost kBoosts[] = {{AbilityStatType::PPSBoostPercent, Stat::OverallPPSPercent}};
+constexpr ability_effects::StatBoost kPPSBoostAbilityBoosts[] = {{AbilityStatType::PPSBoostPercent, Stat::OverallPPSPercent}};
 engine::Delegate<void(Ability::AbilityState, Ability::AbilityState)> EndHandler(PPSBoostAbility* p) {
     return {p, &PPSBoostAbility::RemoveBoostedStat};
 }
@@ -31,7 +31,7 @@ PPSBoostAbility::~PPSBoostAbility() { OnAbilityStateChange.Remove(EndHandler(thi
 
 bool PPSBoostAbility::ActivateAbility() {
     if (!Ability::ActivateAbility()) return false;
-    ability_effects::ApplyBoosts(*this, kBoosts);
+    ability_effects::ApplyBoosts(*this, kPPSBoostAbilityBoosts);
     OnAbilityStateChange.Remove(EndHandler(this));
     OnAbilityStateChange.Add(EndHandler(this));
     ability_effects::Spawn("Abilities/PotionPPS/PotionPPS");
@@ -44,7 +44,7 @@ bool PPSBoostAbility::ActivateAbility() {
 
 void PPSBoostAbility::RemoveBoostedStat(AbilityState oldState, AbilityState newState) {
     if (oldState != AbilityState::InUse || newState == AbilityState::InUse) return;
-    ability_effects::RemoveBoosts(*this, kBoosts);
+    ability_effects::RemoveBoosts(*this, kPPSBoostAbilityBoosts);
     OnAbilityStateChange.Remove(EndHandler(this));
     // The running pickaxe power keeps the big text on.
     if (PickaxePowerController::CurrentPowerState() != PickaxePowerController::PowerState::Active)

@@ -16,7 +16,7 @@ PotionCritAbility::PotionCritAbility(int32_t baseCoolDownInSeconds) : Ability(ba
 }
 
 namespace {
-constexpr ability_effects::StatBoost kBoosts[] = {{AbilityStatType::CritPercent, Stat::CriticalChance}};
+constexpr ability_effects::StatBoost kPotionCritAbilityBoosts[] = {{AbilityStatType::CritPercent, Stat::CriticalChance}};
 engine::Delegate<void(Ability::AbilityState, Ability::AbilityState)> EndHandler(PotionCritAbility* p) {
     return {p, &PotionCritAbility::UnSubscribeToDurationEvent};
 }
@@ -32,7 +32,7 @@ bool PotionCritAbility::ActivateAbility() {
     if (!Ability::ActivateAbility()) return false;
     ability_effects::Spawn("Abilities/PotionCrit/PotionCrit");
     ability_effects::Spawn("Abilities/PotionCrit/CritParticleEffect", Duration);
-    ability_effects::ApplyBoosts(*this, kBoosts);
+    ability_effects::ApplyBoosts(*this, kPotionCritAbilityBoosts);
     Damage::CriticalHitEvent.Remove(CritCounter());
     Damage::CriticalHitEvent.Add(CritCounter());
     OnAbilityStateChange.Remove(EndHandler(this));
@@ -42,7 +42,7 @@ bool PotionCritAbility::ActivateAbility() {
 
 void PotionCritAbility::UnSubscribeToDurationEvent(AbilityState oldState, AbilityState newState) {
     if (oldState != AbilityState::InUse || newState == AbilityState::InUse) return;
-    ability_effects::RemoveBoosts(*this, kBoosts);
+    ability_effects::RemoveBoosts(*this, kPotionCritAbilityBoosts);
     Damage::CriticalHitEvent.Remove(CritCounter());
     OnAbilityStateChange.Remove(EndHandler(this));
 }

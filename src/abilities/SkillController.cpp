@@ -27,13 +27,13 @@ engine::Event<SkillType> SkillController::SkillLevelChanged;
 engine::Event<> SkillController::SkillPointsChanged;
 
 namespace {
-using Record = SkillScriptableObject;
+using SkillRecord = SkillScriptableObject;
 
 struct Loaded {
     bool read = false;  // the file was read (or found missing)
     bool done = false;  // the records were loaded by path
-    std::map<SkillType, std::shared_ptr<Record>> authored;  // as read, behind "SkillData/"
-    std::map<SkillType, std::shared_ptr<Record>> skills;    // as loaded by path, with runtime fields
+    std::map<SkillType, std::shared_ptr<SkillRecord>> authored;  // as read, behind "SkillData/"
+    std::map<SkillType, std::shared_ptr<SkillRecord>> skills;    // as loaded by path, with runtime fields
     std::map<SkillTree, std::shared_ptr<SkillTreeScriptableObject>> trees;
     std::vector<nlohmann::json> treeDocs;
 };
@@ -59,8 +59,8 @@ void ReadValue(const json& entry, const char* key, T& out) {
     if (it != entry.end() && !it->is_null()) out = it->get<T>();
 }
 
-std::shared_ptr<Record> ReadSkill(const json& e, std::string& error) {
-    auto r = std::make_shared<Record>();
+std::shared_ptr<SkillRecord> ReadSkill(const json& e, std::string& error) {
+    auto r = std::make_shared<SkillRecord>();
     if (!e.is_object() || !ReadEnum(e, "SkillType", r->skillType)) return error = "a record has no known SkillType", nullptr;
     const std::string name(engine::EnumName(r->skillType));
     r->name = name;
@@ -101,11 +101,11 @@ std::shared_ptr<SkillTreeScriptableObject> BuildTree(const json& doc) {
         LogError("a tree has no known SkillTree; it is skipped");
         return nullptr;
     }
-    auto cell = [&](const json& row, const char* key) -> const Record* {
+    auto cell = [&](const json& row, const char* key) -> const SkillRecord* {
         const auto it = row.find(key);
         if (it == row.end() || !it->is_string()) return nullptr;
         const auto skill = engine::EnumParse<SkillType>(it->get<std::string>());
-        const Record* r = skill ? SkillController::GetSkillData(*skill) : nullptr;
+        const SkillRecord* r = skill ? SkillController::GetSkillData(*skill) : nullptr;
         if (!r) LogError(std::string(engine::EnumName(tree->skillTree)) + " names a skill without a record: " + it->get<std::string>());
         return r;
     };
@@ -128,12 +128,12 @@ void EnsureLoaded() {
     if (!l.read) SkillController::RegisterResources();
     l.done = true;
     for (SkillType type : engine::EnumValues<SkillType>()) {
-        auto asset = engine::Resources::Load<Record>(SkillController::kDataPathPrefix + std::string(engine::EnumName(type)));
+        auto asset = engine::Resources::Load<SkillRecord>(SkillController::kDataPathPrefix + std::string(engine::EnumName(type)));
         if (!asset) {
             LogError(std::string(engine::EnumName(type)) + " has no record; its lookups fail");
             continue;
         }
-        l.skills.emplace(type, std::make_shared<Record>(*asset));  // runtime fields of our own
+        l.skills.emplace(type, std::make_shared<SkillRecord>(*asset));  // runtime fields of our own
     }
     for (auto& [type, r] : l.skills)
         if (r->isChild)
@@ -256,7 +256,7 @@ bool SkillController::PurchaseSkillPoint() {
 }
 
 bool SkillController::SpendPointOnSkill(SkillType skill) {
-    const Record* r = GetSkillData(skill);
+    const SkillRecord* r = GetSkillData(skill);
     if (!r) return false;
     if ((Level(skill) != 0 && r->isSingleUnlock()) || GameData::skillPointsPending <= 0) return false;
     --GameData::skillPointsPending;
@@ -282,7 +282,7 @@ void SkillController::ResetSkillPoints() {
     for (SkillType skill : engine::EnumValues<SkillType>()) {
         if (Level(skill) <= 0) continue;
         Level(skill) = 0;
-        if (Record* r = GetSkillData(skill)) r->UIDirty = true;
+        if (SkillRecord* r = GetSkillData(skill)) r->UIDirty = true;
     }
     GameData::skillPointsPending += refund;
     RefreshSkillPointCost();
@@ -313,11 +313,11 @@ void SkillController::FullSkillRefresh() {
 
 void SkillController::SkillLevelUpdated(SkillType skill) {
     SkillLevelChanged.Invoke(skill);
-    if (Record* r = GetSkillData(skill)) r->UIDirty = true;
+    if (SkillRecord* r = GetSkillData(skill)) r->UIDirty = true;
 }
 
 void SkillController::RefreshSkillEffect(SkillType skill) {
-    const Record* r = GetSkillData(skill);
+    const SkillRecord* r = GetSkillData(skill);
     if (!r) return;
     if (r->isStatModifier) StatController::UpdatePlayerStat(r->statType, skill, r->StatValue());
     if (r->isSingleUnlock()) HandleSingleUnlock(skill);
@@ -345,13 +345,13 @@ void SkillController::SetupLegacyBoosts() {
     const auto& relics = GameData::legacyRelicLevels;
     for (size_t i = 0; i < relics.size() && i < std::size(kRelicSkills); ++i) {
         if (relics[i] <= 0) continue;
-        if (Record* r = GetSkillData(kRelicSkills[i])) r->LegacyLevels = relics[i];
+        if (SkillRecord* r = GetSkillData(kRelicSkills[i])) r->LegacyLevels = relics[i];
         SkillLevelChanged.Invoke(kRelicSkills[i]);
     }
 }
 
 void SkillController::ModifySkillBoost(SkillType skill, int32_t newBoostLevels, bool p_doFireEvent) {
-    Record* r = GetSkillData(skill);
+    SkillRecord* r = GetSkillData(skill);
     if (!r || !r->isBoostable) return;
     r->BoostedLevels = newBoostLevels;
     if (p_doFireEvent) SkillLevelChanged.Invoke(skill);
@@ -362,12 +362,12 @@ void SkillController::ModifySkillBoost(SkillType skill, int32_t newBoostLevels, 
 bool SkillController::IsSkillUnlocked(SkillType skill) { return GetSkillLevel(skill) > 0; }
 
 bool SkillController::IsSkillLevelable(SkillType skill) {
-    const Record* r = GetSkillData(skill);
+    const SkillRecord* r = GetSkillData(skill);
     return r && r->isLevelable();
 }
 
 bool SkillController::IsSkillBoostable(SkillType skill) {
-    const Record* r = GetSkillData(skill);
+    const SkillRecord* r = GetSkillData(skill);
     return r && r->isBoostable;
 }
 

@@ -24,7 +24,7 @@ engine::Event<> StatusEffectController::OnStatusEffectsChanged;
 namespace {
 bool g_loaded = false;
 
-void LogError(const std::string& what) { engine::Debug::LogError("Status effects: " + what); }
+void LogErrorStatusEffectController(const std::string& what) { engine::Debug::LogError("Status effects: " + what); }
 
 template <class E>
 std::optional<E> ParseName(const json& entry, const char* key) {
@@ -57,24 +57,24 @@ bool StatusEffectController::LoadDefinitionsFromText(const std::string& text, co
         const json doc = json::parse(text);
         const auto list = doc.find("statusEffects");
         if (list == doc.end() || !list->is_array()) {
-            LogError(source + ": no \"statusEffects\" list");
+            LogErrorStatusEffectController(source + ": no \"statusEffects\" list");
             clean = false;
         } else {
             for (const json& entry : *list) {
                 StatusEffectDefinition d;
                 std::string error;
                 if (!ReadEntry(entry, d, error)) {
-                    LogError(source + ": " + error + "; the record is skipped");
+                    LogErrorStatusEffectController(source + ": " + error + "; the record is skipped");
                     clean = false;
                 } else if (!loaded.emplace(d.statusSource, d).second) {
-                    LogError(source + ": " + std::string(engine::EnumName(d.statusSource)) +
+                    LogErrorStatusEffectController(source + ": " + std::string(engine::EnumName(d.statusSource)) +
                              " is defined twice; the first record holds");
                     clean = false;
                 }
             }
         }
     } catch (const json::exception& e) {
-        LogError(source + " is not valid JSON (" + e.what() + "); no status effect is defined");
+        LogErrorStatusEffectController(source + " is not valid JSON (" + e.what() + "); no status effect is defined");
         clean = false;
     }
     StatusEffectDictionary = std::move(loaded);
@@ -86,7 +86,7 @@ bool StatusEffectController::LoadDefinitions() {
     const std::string path = engine::Application::DataPath() + "/status_effects.json";
     const std::optional<std::string> text = engine::AtomicFile::Read(path);
     if (!text) {
-        LogError("cannot read " + path + "; no status effect is defined");
+        LogErrorStatusEffectController("cannot read " + path + "; no status effect is defined");
         StatusEffectDictionary.clear();
         g_loaded = true;
         return false;
@@ -107,7 +107,7 @@ void StatusEffectController::SetUpTimer() {
 void StatusEffectController::SetStatusEffect(StatusSource source, float durationInSeconds, bool playSFX) {
     const StatusEffectDefinition* d = GetDefinition(source);
     if (!d) {
-        LogError(std::string(engine::EnumName(source)) + " has no definition; it cannot be started");
+        LogErrorStatusEffectController(std::string(engine::EnumName(source)) + " has no definition; it cannot be started");
         return;
     }
     StatController::UpdatePlayerStat(d->statToModify, source, d->statusValueFloat);
@@ -122,7 +122,7 @@ void StatusEffectController::SetStatusEffect(StatusSource source, float duration
 
 void StatusEffectController::SetStatusEffectOverride(StatusSource source, float durationInSeconds, float overrideValue) {
     if (!GetDefinition(source)) {
-        LogError(std::string(engine::EnumName(source)) + " has no definition; it cannot be started");
+        LogErrorStatusEffectController(std::string(engine::EnumName(source)) + " has no definition; it cannot be started");
         return;
     }
     StatusEffectDictionary[source].statusValueFloat = overrideValue;

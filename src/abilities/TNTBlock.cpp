@@ -16,7 +16,7 @@
 using engine::Vector3;
 
 namespace {
-float Uniform(float lo, float hi) { return lo + engine::Random::value() * (hi - lo); }
+float UniformTNTBlock(float lo, float hi) { return lo + engine::Random::value() * (hi - lo); }
 } // namespace
 
 void TNTBlock::Awake() {
@@ -29,7 +29,7 @@ void TNTBlock::Awake() {
 
 void TNTBlock::OnEnable() {
     if (ThrowSound) AudioManager::Play(ThrowSound, kThrowSoundDelay);
-    randomRotation = {Uniform(-100, 100), Uniform(-100, 100), Uniform(-100, 100)};
+    randomRotation = {UniformTNTBlock(-100, 100), UniformTNTBlock(-100, 100), UniformTNTBlock(-100, 100)};
     ResetProperties();
     StartCoroutine(ExplodeTNT());
     fixedUpdate_ = engine::Physics::AddFixedUpdate(this, [self = engine::Handle<TNTBlock>(this)] {

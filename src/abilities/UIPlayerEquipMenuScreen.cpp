@@ -77,7 +77,7 @@ namespace {
 constexpr std::array<const char*, UIPlayerEquipMenuScreen::kTabCount> kTabTerms{
     "UI_MENUS/EQUIP_TAB_ABILITIES", "UI_MENUS/EQUIP_TAB_SKILLS", "UI_MENUS/EQUIP_TAB_ARTIFACTS", "UI_MENUS/EQUIP_TAB_RUNIC"};
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildPlayerEquipMenuScreen(Transform* parent) {
     TabbedMenuTemplate t = TabbedMenuTemplate::Build(parent, ScreenNames::PlayerEquipMenu,
                                                      std::vector<std::string>(kTabTerms.begin(), kTabTerms.end()), 118);
     auto* menu = t.AddMenu<UIPlayerEquipMenuScreen>();
@@ -110,5 +110,5 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UIPlayerEquipMenuScreen::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::PlayerEquipMenu), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::PlayerEquipMenu), BuildPlayerEquipMenuScreen);
 }

@@ -5,10 +5,8 @@
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
 
-using namespace saved;
-
 void BackendSave::Capture(EncryptPrefs& r) { r.segments = SegmentController::GetAllSegmentIDs(); }
 
 void BackendSave::Restore(const EncryptPrefs& r, HookPhase phase) {
-    if (phase == HookPhase::After) SegmentController::InitSegments(ListOr(r.segments));
+    if (phase == HookPhase::After) SegmentController::InitSegments(saved::ListOr(r.segments));
 }

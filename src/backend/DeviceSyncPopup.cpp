@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-std::string Term(const char* term) { return LocalizationManager::GetTranslation(term); }
+std::string TermDeviceSyncPopup(const char* term) { return LocalizationManager::GetTranslation(term); }
 
 GUIStyle Styled(TextAlign align) {
     GUIStyle s = GUIUtil::baseTextStyle;
@@ -29,10 +29,10 @@ DeviceSyncPopup::DeviceSyncPopup()
       subTitleRect(std::make_shared<TweenRect>()), messageRect(std::make_shared<TweenRect>()),
       socialButtonRect(std::make_shared<TweenRect>()), socialIconRect(std::make_shared<TweenRect>()),
       socialLabelRect(std::make_shared<TweenRect>()) {
-    title = Term("UI_POPUP/DEVICESYNC_TITLE");
-    subTitle = Term("UI_POPUP/DEVICESYNC_CONNECT");
-    message = Term("UI_POPUP/DEVICESYNC_INFO");
-    buttonLabel = Term("UI_POPUP/DEVICESYNC_FB");
+    title = TermDeviceSyncPopup("UI_POPUP/DEVICESYNC_TITLE");
+    subTitle = TermDeviceSyncPopup("UI_POPUP/DEVICESYNC_CONNECT");
+    message = TermDeviceSyncPopup("UI_POPUP/DEVICESYNC_INFO");
+    buttonLabel = TermDeviceSyncPopup("UI_POPUP/DEVICESYNC_FB");
 
     const float W = static_cast<float>(Screen::width), H = static_cast<float>(Screen::height);
     const bool landscape = GUIextensions::IsLandscape;

@@ -16,14 +16,14 @@
 #include "state/GameData.h"
 
 namespace {
-platform::Backend& TheBackend() { return platform::Service<platform::Backend>::Get(); }
+platform::Backend& TheBackendPFAuthController() { return platform::Service<platform::Backend>::Get(); }
 } // namespace
 
 std::string PFAuthController::TitleId() {
     return engine::PlayerPrefs::GetString("BackendTitleId", platform::service::kDefaultTitleId);
 }
 
-bool PFAuthController::IsClientLoggedIn() { return TheBackend().IsClientLoggedIn(); }
+bool PFAuthController::IsClientLoggedIn() { return TheBackendPFAuthController().IsClientLoggedIn(); }
 
 void PFAuthController::PlayFabAuth(bool forcedLogin, const Callback& successCallback, const Callback& failCallback) {
     const std::string deviceId = PlatformController::DeviceID();
@@ -48,7 +48,7 @@ void PFAuthController::PlayFabAuth(bool forcedLogin, const Callback& successCall
         request.deviceModel = engine::Device::deviceModel();
         request.createAccount = true;
     }
-    TheBackend().Login(
+    TheBackendPFAuthController().Login(
         request,
         [successCallback](const platform::Backend::LoginResult& result) {
             GameData::playfabID = result.playerId;

@@ -38,7 +38,7 @@ std::optional<PFCloudSave::State>& Slot() {
     return state;
 }
 
-platform::Backend& TheBackend() { return platform::Service<platform::Backend>::Get(); }
+platform::Backend& TheBackendPFCloudSave() { return platform::Service<platform::Backend>::Get(); }
 
 engine::DateTime Now() { return engine::Clock::UtcNow(); }
 
@@ -57,7 +57,7 @@ int64_t Sum(const std::optional<std::vector<int32_t>>& values) {
     return sum;
 }
 
-std::string TextOf(const json& doc, const char* key) {
+std::string TextOfPFCloudSave(const json& doc, const char* key) {
     const auto it = doc.find(key);
     return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -215,7 +215,7 @@ void PFCloudSave::SaveToPlayFab(bool retryCall, bool onClose) {
         return;
     }
     const json args = {{"saveData", *text}, {"saveDataKey", SAVEKEY}};
-    TheBackend().ExecuteFunction(
+    TheBackendPFCloudSave().ExecuteFunction(
         "CheckAndSave", args.dump(),
         [onClose](const platform::Backend::FunctionResult& result) {
             state().PFSaveInProgress = false;
@@ -244,9 +244,9 @@ void PFCloudSave::OnCheckAndSaveAnswer(const std::string& functionResult, bool o
         engine::Debug::LogWarning("The server's answer to the cloud save is not an object; ignored");
         return;
     }
-    const std::string verdict = TextOf(doc, "resultMessage");
+    const std::string verdict = TextOfPFCloudSave(doc, "resultMessage");
     if (verdict == "need_customID_reauth") {
-        if (const std::string id = TextOf(doc, "linked_customID_reauth"); !id.empty()) GameData::CustomID = id;
+        if (const std::string id = TextOfPFCloudSave(doc, "linked_customID_reauth"); !id.empty()) GameData::CustomID = id;
         LoginAgainAndSave();
     } else if (verdict == "outdated_save") {
         State& s = state();
@@ -256,7 +256,7 @@ void PFCloudSave::OnCheckAndSaveAnswer(const std::string& functionResult, bool o
         }
     } else if (verdict == "not_saved") {
         if (onClose) return;  // no question while the game goes to the background
-        if (const std::string conflict = TextOf(doc, "conflictSave"); !conflict.empty()) {
+        if (const std::string conflict = TextOfPFCloudSave(doc, "conflictSave"); !conflict.empty()) {
             InputController::StartActivityIndicatorWithTimeout(10);
             auto record = ReadServerRecord(conflict);
             switch (Decide(record ? &*record : nullptr)) {
@@ -286,14 +286,14 @@ void PFCloudSave::ForceSave(bool retryCall) {
     }
     const auto text = EncryptPrefs::PrepareSaveDataForPF();
     if (!text) return;
-    TheBackend().UpdateUserData(
+    TheBackendPFCloudSave().UpdateUserData(
         {{SAVEKEY, SecurityController::Base64Encode(*text)}}, {}, false, nullptr,
         [](const platform::BackendError& error) { Analytics::LogPFError("ForceSave", error); });
 }
 
 void PFCloudSave::ForceLoad(bool retryCall) {
     if (!PFAuthController::SessionGate(retryCall, [] { ForceLoad(true); })) return;
-    TheBackend().GetUserData(
+    TheBackendPFCloudSave().GetUserData(
         {SAVEKEY},
         [](const std::map<std::string, platform::Backend::DataValue>& data) {
             const auto it = data.find(SAVEKEY);
@@ -329,10 +329,10 @@ void PFCloudSave::ResetPFCloudSave(bool skipTutorial) {
     const auto text = EncryptPrefs::PrepareSaveDataForPF();
     if (!text) return;
     // Without a session the backup fails, and nothing is wiped or reset.
-    TheBackend().UpdateUserData(
+    TheBackendPFCloudSave().UpdateUserData(
         {{SAVEKEY_BACKUP, SecurityController::Base64Encode(*text)}}, {}, false,
         [skipTutorial] {
-            TheBackend().UpdateUserData(
+            TheBackendPFCloudSave().UpdateUserData(
                 {}, {SAVEKEY}, false, [skipTutorial] { SaveSystem::DestructiveGameReset(skipTutorial); },
                 [](const platform::BackendError& error) { Analytics::LogPFError("ResetPFSave-remove", error); });
         },

@@ -31,16 +31,16 @@ using Backend = platform::Backend;
 
 namespace {
 
-Backend& TheBackend() { return platform::Service<Backend>::Get(); }
+Backend& TheBackendPFUserData() { return platform::Service<Backend>::Get(); }
 
-struct State {
+struct PFUserDataState {
     std::optional<std::map<std::string, json>> catalog;
     std::optional<std::vector<PFUserData::Item>> inventory;
     bool catalogReading = false;  // a catalogue read is on its way
     bool catalogRetry = false;    // a retry of a failed read is waiting
 };
-State& S() {
-    static State state;
+PFUserDataState& ThePFUserData() {
+    static PFUserDataState state;
     return state;
 }
 
@@ -53,19 +53,19 @@ void LogDataError(const std::string& error) {
 
 } // namespace
 
-const std::optional<std::map<std::string, json>>& PFUserData::catalogCustomData() { return S().catalog; }
-const std::optional<std::vector<PFUserData::Item>>& PFUserData::Inventory() { return S().inventory; }
+const std::optional<std::map<std::string, json>>& PFUserData::catalogCustomData() { return ThePFUserData().catalog; }
+const std::optional<std::vector<PFUserData::Item>>& PFUserData::Inventory() { return ThePFUserData().inventory; }
 
 // ---- catalogue ----
 
 void PFUserData::GetCatalogs() {
-    State& s = S();
+    PFUserDataState& s = ThePFUserData();
     if (s.catalogReading) return;  // the read on its way answers for this one too
     s.catalogReading = true;
-    TheBackend().GetCatalogItems(
+    TheBackendPFUserData().GetCatalogItems(
         TARGET_CATALOG,
         [](const std::vector<Backend::CatalogItem>& items) {
-            State& st = S();
+            PFUserDataState& st = ThePFUserData();
             st.catalogReading = false;
             st.catalogRetry = false;
             std::map<std::string, json> data;
@@ -78,7 +78,7 @@ void PFUserData::GetCatalogs() {
             OnInventoryGet.Invoke();
         },
         [](const platform::BackendError& error) {
-            State& st = S();
+            PFUserDataState& st = ThePFUserData();
             st.catalogReading = false;
             Analytics::LogPFError("GetCatalog", error);
             // Tried again while the session lasts, one retry waiting at a time.
@@ -87,7 +87,7 @@ void PFUserData::GetCatalogs() {
             st.catalogRetry = true;
             root->StartCoroutineWithDelay(
                 [] {
-                    if (!std::exchange(S().catalogRetry, false)) return;
+                    if (!std::exchange(ThePFUserData().catalogRetry, false)) return;
                     if (!PFAuthController::IsClientLoggedIn()) return;
                     if (GameLogic* logic = GameLogic::Instance()) logic->GetPlayfabCatalog();
                 },
@@ -99,12 +99,12 @@ void PFUserData::GetCatalogs() {
 
 void PFUserData::CheckVirtualCurrencies(bool retryCall) {
     if (!PFAuthController::SessionGate(retryCall, [] { CheckVirtualCurrencies(true); })) return;
-    TheBackend().GetUserInventory(
+    TheBackendPFUserData().GetUserInventory(
         [](const Backend::Inventory& inventory) {
-            S().inventory = inventory.items;
+            ThePFUserData().inventory = inventory.items;
             const auto runic = inventory.virtualCurrency.find(RUNIC_CURRENCY_CODE);
             if (runic != inventory.virtualCurrency.end() && runic->second > 0) {
-                TheBackend().SubtractUserVirtualCurrency(
+                TheBackendPFUserData().SubtractUserVirtualCurrency(
                     RUNIC_CURRENCY_CODE, runic->second,
                     [](const Backend::CurrencyChange& change) {
                         const int64_t amount = change.balanceChange < 0 ? -int64_t{change.balanceChange} : change.balanceChange;
@@ -124,7 +124,7 @@ void PFUserData::CheckVirtualCurrencies(bool retryCall) {
 }
 
 void PFUserData::ConsumeItem(const Item& item, std::function<void(const Item&)> callback) {
-    TheBackend().ConsumeItem(
+    TheBackendPFUserData().ConsumeItem(
         item.itemInstanceId, 1,
         [item, callback = std::move(callback)](const std::string&, int32_t) {
             if (callback) callback(item);
@@ -178,7 +178,7 @@ void PFUserData::OnStatsAnswer(const Backend::FunctionResult& result, const char
 
 void PFUserData::UpdateUserStats(bool retryCall) {
     if (!PFAuthController::SessionGate(retryCall, [] { UpdateUserStats(true); })) return;
-    TheBackend().ExecuteFunction(
+    TheBackendPFUserData().ExecuteFunction(
         "UpdateUserStatData", CollectUserStats().dump(),
         [](const Backend::FunctionResult& result) { OnStatsAnswer(result, "UpdateStatsResult: "); },
         [](const platform::BackendError& error) { Analytics::LogPFError("UpdateStats", error); });
@@ -186,7 +186,7 @@ void PFUserData::UpdateUserStats(bool retryCall) {
 
 void PFUserData::UpdateUserStat(const json& param, bool retryCall) {
     if (!PFAuthController::SessionGate(retryCall, [param] { UpdateUserStat(param, true); })) return;
-    TheBackend().ExecuteFunction(
+    TheBackendPFUserData().ExecuteFunction(
         "UpdateUserStatData", param.dump(),
         [](const Backend::FunctionResult& result) { OnStatsAnswer(result, "UpdateStatsResult: "); },
         [](const platform::BackendError& error) { Analytics::LogPFError("UpdateStats", error); });
@@ -194,7 +194,7 @@ void PFUserData::UpdateUserStat(const json& param, bool retryCall) {
 
 void PFUserData::UpdateOtherUserStat(const json& param, bool retryCall, std::function<void()> callback) {
     if (!PFAuthController::SessionGate(retryCall, [param, callback] { UpdateOtherUserStat(param, true, callback); })) return;
-    TheBackend().ExecuteFunction(
+    TheBackendPFUserData().ExecuteFunction(
         "UpdateOtherUserStatData", param.dump(),
         [callback](const Backend::FunctionResult& result) {
             if (result.error) LogDataError("UpdateOtherUserStatsResult: " + result.errorName + " __ " + *result.error);
@@ -214,7 +214,7 @@ int32_t PFUserData::GetSecondsSinceLastPurchase(int64_t lastPurchaseUnix) {
 // ---- reading statistics and leaderboards ----
 
 void PFUserData::GetStatistic(const std::string& statName, std::function<void(int32_t)> callback) {
-    TheBackend().GetPlayerStatistics(
+    TheBackendPFUserData().GetPlayerStatistics(
         {},
         [statName, callback = std::move(callback)](const std::vector<Backend::Statistic>& stats) {
             if (!callback) return;
@@ -230,7 +230,7 @@ void PFUserData::GetLeaderboard(const std::string& leaderboardName, int32_t star
                                 bool isRetry, LeaderboardCallback callback) {
     if (!PFAuthController::SessionGate(isRetry, [=] { GetLeaderboard(leaderboardName, startPosition, maxResultsCount, true, callback); }))
         return;
-    TheBackend().GetLeaderboard(
+    TheBackendPFUserData().GetLeaderboard(
         leaderboardName, startPosition, maxResultsCount,
         [callback](const std::vector<Backend::LeaderboardEntry>& entries) {
             if (callback) callback(entries);
@@ -242,7 +242,7 @@ void PFUserData::GetLeaderboardAroundPlayer(const std::string& leaderboardName, 
                                             LeaderboardCallback callback) {
     if (!PFAuthController::SessionGate(isRetry, [=] { GetLeaderboardAroundPlayer(leaderboardName, numEntries, true, callback); }))
         return;
-    TheBackend().GetLeaderboardAroundPlayer(
+    TheBackendPFUserData().GetLeaderboardAroundPlayer(
         leaderboardName, numEntries,
         [callback](const std::vector<Backend::LeaderboardEntry>& entries) {
             if (callback) callback(entries);
@@ -254,7 +254,7 @@ void PFUserData::GetLeaderboardAroundPlayer(const std::string& leaderboardName, 
 
 void PFUserData::CheckPFSegements(bool retryCall) {
     if (!PFAuthController::SessionGate(retryCall, [] { CheckPFSegements(true); })) return;
-    TheBackend().GetPlayerSegments([](const std::vector<Backend::Segment>& segments) { OnCheckPFSegmentsSuccess(segments); },
+    TheBackendPFUserData().GetPlayerSegments([](const std::vector<Backend::Segment>& segments) { OnCheckPFSegmentsSuccess(segments); },
                                    [](const platform::BackendError& error) { Analytics::LogPFError("GetSegments", error); });
 }
 
@@ -285,6 +285,6 @@ void PFUserData::OnCheckPFSegmentsSuccess(const std::optional<std::vector<Backen
 }
 
 void PFUserData::ResetForTests() {
-    S() = State{};
+    ThePFUserData() = PFUserDataState{};
     OnInventoryGet.Clear();
 }

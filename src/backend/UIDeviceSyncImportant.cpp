@@ -34,7 +34,7 @@ bool OfferedRecently(int lastDay, DateTime today) {
     return (today - LastDateOfDay(lastDay, today)).TotalDays() < UIDeviceSyncImportant::kDaysBetweenOffers;
 }
 
-constexpr Color kSocialBlue{0x3B / 255.0f, 0x59 / 255.0f, 0x98 / 255.0f, 1};
+constexpr Color kDeviceSyncImportantSocialBlue{0x3B / 255.0f, 0x59 / 255.0f, 0x98 / 255.0f, 1};
 
 GameObject* BuildScreen(Transform* parent) {
     const ModalBox m = ModalBox::Build(parent, ScreenNames::UIDeviceSyncImportant, {460, 460},
@@ -47,7 +47,7 @@ GameObject* BuildScreen(Transform* parent) {
 
     GameObject* social = ScreenTemplates::ButtonWithLabel(box->transform(), "SocialButton", "UI_POPUP/DEVICESYNC_FB", 0, -110,
                                                           380, 70);
-    social->GetComponent<Image>()->color = kSocialBlue;
+    social->GetComponent<Image>()->color = kDeviceSyncImportantSocialBlue;
     GameObject* cancel = ScreenTemplates::ButtonWithLabel(box->transform(), "CancelButton", "UI_POPUP/CANCEL", 0, -190, 240, 56);
     cancel->GetComponent<Image>()->color = {0.45f, 0.45f, 0.5f, 1};
     auto* cancelGroup = cancel->AddComponent<CanvasGroup>();

@@ -23,7 +23,7 @@ std::vector<std::string> Split(const std::string& text, char at) {
     return parts;
 }
 
-GUIStyle Centred(TextAlign align) {
+GUIStyle CentredVersionPopup(TextAlign align) {
     GUIStyle s = GUIUtil::baseTextStyle;
     s.alignment = align;
     s.wordWrap = true;
@@ -76,11 +76,11 @@ VersionPopup::VersionPopup(const std::string& newVersion, const std::string& new
     bottomButton->rect = required ? Rect{bg.x + bg.width * 0.3f, msg.y + msg.height + m, bg.width * 0.4f, bg.height * 0.12f}
                                   : Rect{bg.x + 3 * s, top.y + top.height + m, bg.width - 6 * s, bg.height * 0.1f};
 
-    titleStyle = Centred(TextAlign::MiddleCenter);
+    titleStyle = CentredVersionPopup(TextAlign::MiddleCenter);
     GUIUtil::FontSizeCalc(titleStyle, title, {t.width * 0.7f, t.height * 0.7f});
     buttonStyle = titleStyle;
     GUIUtil::FontSizeCalc(buttonStyle, DismissBtnTxt, {top.width * 0.6f, top.height * 0.6f});
-    descrStyle = Centred(TextAlign::UpperCenter);
+    descrStyle = CentredVersionPopup(TextAlign::UpperCenter);
     GUIUtil::FontSizeCalc(descrStyle, message, {msg.width * 0.9f, msg.height});
 
     popupJingle = ResourceManager::AudioLabel::CheerfulPopup;

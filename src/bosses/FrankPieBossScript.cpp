@@ -20,7 +20,7 @@
 using namespace engine;
 
 namespace {
-const TimerController::Action TickOf(FrankPieBossScript* boss) { return {boss, &FrankPieBossScript::timerUpdate}; }
+const TimerController::Action TickOfFrankPieBossScript(FrankPieBossScript* boss) { return {boss, &FrankPieBossScript::timerUpdate}; }
 } // namespace
 
 // The fight may hide its pies before the component's first frame, so the first of the two starts it.
@@ -56,7 +56,7 @@ void FrankPieBossScript::StartWaveTimer() {
     } else {
         CurrentWaveTimer = GameBalance::gameBalance->frankPieWaveTime + 1;
     }
-    TimerController::AddStartTimer(kTimerName, 0.0f, 1.0f, true, TickOf(this));
+    TimerController::AddStartTimer(kTimerName, 0.0f, 1.0f, true, TickOfFrankPieBossScript(this));
 }
 
 void FrankPieBossScript::PauseWaveTimer() { TimerController::Stop(kTimerName); }
@@ -74,7 +74,7 @@ void FrankPieBossScript::timerUpdate() {
 
 void FrankPieBossScript::OnDestroy() {
     // "frank" outlives the fight: stop it and take this boss's tick off it.
-    TimerController::StopAndUnsubscribe(kTimerName, TickOf(this));
+    TimerController::StopAndUnsubscribe(kTimerName, TickOfFrankPieBossScript(this));
 }
 
 // ---- template ----

@@ -68,7 +68,7 @@ BlockIndexQuantityMap ReadReward(const json& r, const std::string& where) {
     return m;
 }
 
-std::shared_ptr<MobData> ReadEntry(const json& entry, const std::string& where) {
+std::shared_ptr<MobData> ReadEntryMobData(const json& entry, const std::string& where) {
     if (!entry.is_object()) throw std::invalid_argument(where + ": not an object");
     auto d = std::make_shared<MobData>();
     d->MobType = EnumMember<MobType>(entry, "MobType", where);
@@ -122,7 +122,7 @@ std::shared_ptr<MobData> ReadEntry(const json& entry, const std::string& where) 
     return d;
 }
 
-std::vector<std::shared_ptr<MobData>>& Loaded() {
+std::vector<std::shared_ptr<MobData>>& LoadedMobData() {
     static std::vector<std::shared_ptr<MobData>> loaded;
     return loaded;
 }
@@ -175,7 +175,7 @@ bool MobData::IsMobActive() const {
 // ---- the catalogue ----
 
 std::vector<std::shared_ptr<MobData>> MobData::ReadDocument(const std::string& text, const std::string& source) {
-    return bosses::ReadEntries<MobData>(text, source, "mobs", "mob", "no mob comes", ReadEntry, [](const MobData& d) { return d.MobType; });
+    return bosses::ReadEntries<MobData>(text, source, "mobs", "mob", "no mob comes", ReadEntryMobData, [](const MobData& d) { return d.MobType; });
 }
 
 const std::vector<std::shared_ptr<MobData>>& MobData::Catalogue() {
@@ -184,12 +184,12 @@ const std::vector<std::shared_ptr<MobData>>& MobData::Catalogue() {
         const std::string path = engine::Application::DataPath() + "/mobs.json";
         const std::optional<std::string> text = engine::AtomicFile::Read(path);
         if (!text) engine::Debug::LogError("cannot read " + path + "; no mob comes");
-        else Loaded() = ReadDocument(*text, path);
+        else LoadedMobData() = ReadDocument(*text, path);
     }
-    return Loaded();
+    return LoadedMobData();
 }
 
 void MobData::ResetForTests() {
-    Loaded().clear();
+    LoadedMobData().clear();
     LoadedOnce() = false;
 }

@@ -134,13 +134,13 @@ void RipTideProjectileScript::OnTriggerEnter(GameObject* other) {
 // ---- the template ----
 
 namespace {
-constexpr const char* kProjectilePath = "Bosses/RipTideProjectile";
-constexpr float kProjectileSpeed = 2.5f;
+constexpr const char* kRipTideBossScriptProjectilePath = "Bosses/RipTideProjectile";
+constexpr float kRipTideBossScriptProjectileSpeed = 2.5f;
 
-GameObject* BuildProjectile(Transform* parent) {
+GameObject* BuildProjectileRipTideBossScript(Transform* parent) {
     GameObject* go = GameObject::Create("RipTideProjectile", parent);
     auto* script = go->AddComponent<RipTideProjectileScript>();
-    BuildProjectileBody(go, script, {0.3f, 0.85f, 0.95f, 1}, kProjectileSpeed);
+    BuildProjectileBody(go, script, {0.3f, 0.85f, 0.95f, 1}, kRipTideBossScriptProjectileSpeed);
     // A click on the projectile sends it back.
     go->AddComponent<OnMouseDownHelper>()->CallbackHit.AddPersistentListener(script, &RipTideProjectileScript::ReflectBackToRipTide,
                                                                             "ReflectBackToRipTide");
@@ -148,7 +148,7 @@ GameObject* BuildProjectile(Transform* parent) {
 }
 } // namespace
 
-void RegisterRipTideTemplates() { Resources::RegisterTemplate(kProjectilePath, BuildProjectile); }
+void RegisterRipTideTemplates() { Resources::RegisterTemplate(kRipTideBossScriptProjectilePath, BuildProjectileRipTideBossScript); }
 
 void BuildRipTideFight(const BossTemplateParts& parts, RipTideBossScript* ripTide) {
     Transform* root = parts.root->transform();
@@ -162,7 +162,7 @@ void BuildRipTideFight(const BossTemplateParts& parts, RipTideBossScript* ripTid
     ripTide->RipTideBossTransformsForProjectile = {catchPoint->transform()};
     ripTide->PositionToSpawnProjectile = spawn->transform();
     ripTide->CameraTransform = player->transform();
-    ripTide->ProjectileToSpawn = Resources::Load<Template>(kProjectilePath);
+    ripTide->ProjectileToSpawn = Resources::Load<Template>(kRipTideBossScriptProjectilePath);
     auto* vulnerable = parts.root->AddComponent<BossInvulnerableHelper>();
     vulnerable->BossHealthInstance = parts.health;
     vulnerable->HitsRequiredToMakeVulnerable = 3;

@@ -26,7 +26,7 @@ using namespace engine;
 
 namespace {
 // A group shown or hidden as a whole: seen and taking input, or neither.
-void SetShown(CanvasGroup* group, bool shown) {
+void SetShownBossRushScreen(CanvasGroup* group, bool shown) {
     if (!group) return;
     group->alpha = shown ? 1.0f : 0.0f;
     group->interactable = shown;
@@ -98,15 +98,15 @@ void UIBossRushScreen::Show() {
 
 void UIBossRushScreen::UpdateView() {
     const bool ready = GameData::bossRushTimer < 1;
-    SetShown(readyRoot.get(), ready);
-    SetShown(timerRoot.get(), GameData::bossRushTimer > 0);
+    SetShownBossRushScreen(readyRoot.get(), ready);
+    SetShownBossRushScreen(timerRoot.get(), GameData::bossRushTimer > 0);
     if (!ready) SetText(timerText, CooldownHours(GameData::bossRushTimer));
     const int32_t best = RecordsController::GetIntRecord(Record::BossRushElapsedTimeBest);
     const int32_t last = RecordsController::GetIntRecord(Record::BossRushElapsedTime);
     SetText(bestTimeText, TranslateSecondsToTimeString(best));
     SetText(previousTimeText, TranslateSecondsToTimeString(last));
-    SetShown(bestTimeRoot.get(), best > 0);
-    SetShown(lastTimeRoot.get(), last > 0);
+    SetShownBossRushScreen(bestTimeRoot.get(), best > 0);
+    SetShownBossRushScreen(lastTimeRoot.get(), last > 0);
     SetText(bossRushRankText, "");
     const std::string board = RecordsController::GetLeaderboardForRecord(Record::BossRushElapsedTime);
     if (best < 1 || board.empty()) return;

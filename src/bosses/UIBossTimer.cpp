@@ -24,7 +24,7 @@ namespace {
 constexpr float kBarTweenSeconds = 0.3f;
 constexpr float kDamageBarLag = 0.6f;
 constexpr float kTimeLossShown = 1.0f;
-constexpr float kShowSeconds = 1.5f;
+constexpr float kBossTimerShowSeconds = 1.5f;
 } // namespace
 
 // ---- set-up and show ----
@@ -76,11 +76,11 @@ void UIBossTimer::InitializeWithBoss(BossScript* obj) {
 
 void UIBossTimer::Show() {
     if (BossControllerNew::isBossRush && m_isShowing) return;
-    if (CanvasGroup* group = fadeGroup.get()) Tween::Alpha(group->gameObject(), 1.0f, kShowSeconds).setEase(Ease::OutCirc);
+    if (CanvasGroup* group = fadeGroup.get()) Tween::Alpha(group->gameObject(), 1.0f, kBossTimerShowSeconds).setEase(Ease::OutCirc);
     if (RectTransform* root = rootTransform.get()) {
         root->localScale = Vector3::Zero();
         Handle<RectTransform> target(root);
-        Tween::Value(gameObject(), 0.0f, 1.0f, kShowSeconds).setEase(Ease::OutBounce).setOnUpdate([target](float s) {
+        Tween::Value(gameObject(), 0.0f, 1.0f, kBossTimerShowSeconds).setEase(Ease::OutBounce).setOnUpdate([target](float s) {
             if (RectTransform* rt = target.get()) rt->localScale = {s, s, s};
         });
     }

@@ -9,8 +9,6 @@
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
 
-using namespace saved;
-
 void ChestsSave::Capture(EncryptPrefs& r) {
     r.chestMemory = ChestMemory::Serialize();
     const ChestController& chests = *ChestController::instance();
@@ -24,9 +22,9 @@ void ChestsSave::Capture(EncryptPrefs& r) {
 
 void ChestsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     if (phase != HookPhase::After) return;
-    ChestMemory::Deserialize(ListOr(r.chestMemory));
+    ChestMemory::Deserialize(saved::ListOr(r.chestMemory));
     // A slot of an unknown kind is freed by the slots themselves.
-    ChestController::instance()->LoadFromSave(ListOr(r.chestTimers), ListOr(r.chestSizes), ListOr(r.freeChestTimers),
+    ChestController::instance()->LoadFromSave(saved::ListOr(r.chestTimers), saved::ListOr(r.chestSizes), saved::ListOr(r.freeChestTimers),
                                               r.chestShuffleSeed, r.chestDiscoverIndex);
     ChestDiscoverController::instance()->LoadFromSave(r.chestDiscoverProgress);
 }

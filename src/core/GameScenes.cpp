@@ -17,7 +17,7 @@ void BuildLoadingScene() {
     engine::GameObject::Create("GameLogic")->AddComponent<GameLogic>();
 }
 
-void BuildMainScene() {
+void BuildMainSceneGameScenes() {
     GameModules::BuildMainScene();
     // The screen layer over everything: the main canvas with the "Main" screen, the HUD and the
     // floating numbers.
@@ -32,7 +32,7 @@ void GameScenes::RegisterScenes() {
     engine::SceneManager::Register(SceneController::ScenePrefixPath + SceneController::DefaultLoadingSceneName,
                                    BuildLoadingScene);
     engine::SceneManager::Register(SceneController::ScenePrefixPath + SceneController::DefaultMainSceneName,
-                                   BuildMainScene);
+                                   BuildMainSceneGameScenes);
 }
 
 void GameScenes::Boot() {

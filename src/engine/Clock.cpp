@@ -19,7 +19,7 @@ struct ClockState {
     std::chrono::steady_clock::time_point systemStart = std::chrono::steady_clock::now();
 };
 
-ClockState& State() {
+ClockState& TheClock() {
     static ClockState state;
     return state;
 }
@@ -27,7 +27,7 @@ ClockState& State() {
 } // namespace
 
 DateTime Clock::UtcNow() {
-    auto& s = State();
+    auto& s = TheClock();
     {
         std::lock_guard lock(s.mutex);
         if (s.manual) return DateTime(s.manualUtcTicks, DateTimeKind::Utc);
@@ -43,7 +43,7 @@ DateTime Clock::LocalNow() {
 }
 
 TimeSpan Clock::UtcOffsetAt(DateTime utc) {
-    auto& s = State();
+    auto& s = TheClock();
     {
         std::lock_guard lock(s.mutex);
         if (s.manual) return TimeSpan(s.zoneOffsetTicks);
@@ -55,7 +55,7 @@ TimeSpan Clock::UtcOffsetAt(DateTime utc) {
 }
 
 int64_t Clock::MonotonicNanoseconds() {
-    auto& s = State();
+    auto& s = TheClock();
     std::lock_guard lock(s.mutex);
     if (s.manual) return s.manualMonotonicNs;
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - s.systemStart)
@@ -63,7 +63,7 @@ int64_t Clock::MonotonicNanoseconds() {
 }
 
 void Clock::UseManual(DateTime utcStart) {
-    auto& s = State();
+    auto& s = TheClock();
     std::lock_guard lock(s.mutex);
     s.manual = true;
     s.manualMonotonicNs = 0;
@@ -72,14 +72,14 @@ void Clock::UseManual(DateTime utcStart) {
 }
 
 void Clock::UseSystem() {
-    auto& s = State();
+    auto& s = TheClock();
     std::lock_guard lock(s.mutex);
     s.manual = false;
     s.systemStart = std::chrono::steady_clock::now();
 }
 
 bool Clock::IsManual() {
-    auto& s = State();
+    auto& s = TheClock();
     std::lock_guard lock(s.mutex);
     return s.manual;
 }
@@ -87,7 +87,7 @@ bool Clock::IsManual() {
 void Clock::Advance(double seconds) { AdvanceTicks(legacy::TruncToInt64(seconds * 1e7 + (seconds >= 0 ? 0.5 : -0.5))); }
 
 void Clock::AdvanceTicks(int64_t ticks) {
-    auto& s = State();
+    auto& s = TheClock();
     std::lock_guard lock(s.mutex);
     if (!s.manual || ticks < 0) return;
     s.manualMonotonicNs += ticks * 100;
@@ -95,13 +95,13 @@ void Clock::AdvanceTicks(int64_t ticks) {
 }
 
 void Clock::SetUtcNow(DateTime utc) {
-    auto& s = State();
+    auto& s = TheClock();
     std::lock_guard lock(s.mutex);
     if (s.manual) s.manualUtcTicks = utc.Ticks();
 }
 
 void Clock::SetZoneOffset(TimeSpan offset) {
-    auto& s = State();
+    auto& s = TheClock();
     std::lock_guard lock(s.mutex);
     if (s.manual) s.zoneOffsetTicks = offset.Ticks();
 }

@@ -41,7 +41,7 @@ struct GuiState {
     GuiBehaviour* drawing = nullptr;
 };
 
-GuiState& S() {
+GuiState& TheGui() {
     static GuiState s;
     return s;
 }
@@ -55,7 +55,7 @@ std::vector<GuiBehaviour*>& Behaviours() {
 Vector2 ToGui(Vector2 input) { return {input.x, static_cast<float>(Screen::height) - input.y}; }
 
 Rect ToScreen(Rect r) {
-    auto& s = S();
+    auto& s = TheGui();
     if (s.groups.empty()) return r;
     Vector2 o = s.groups.back().offset;
     return {r.x + o.x, r.y + o.y, r.width, r.height};
@@ -65,7 +65,7 @@ Color Tinted(Color c) { return {c.r * Gui::color.r, c.g * Gui::color.g, c.b * Gu
 
 // A command that clips already (a clipped label) is clipped by its group as well.
 void Emit(DrawCommand cmd, std::string_view text = {}) {
-    auto& s = S();
+    auto& s = TheGui();
     if (!s.repaint || !s.list) return;
     if (!s.groups.empty()) {
         cmd.clipRect = cmd.clip ? cmd.clipRect.Intersection(s.groups.back().clip) : s.groups.back().clip;
@@ -105,7 +105,7 @@ void DrawText(Rect screen, const std::string& text, const GUIStyle& style) {
 }
 
 bool InsideClip(Vector2 p) {
-    auto& s = S();
+    auto& s = TheGui();
     return s.groups.empty() || s.groups.back().clip.Contains(p);
 }
 
@@ -129,7 +129,7 @@ GuiBehaviour::~GuiBehaviour() {
 void GuiBehaviour::OnEnable() { Gui::EnsureRunning(); }
 
 void Gui::EnsureRunning() {
-    auto& s = S();
+    auto& s = TheGui();
     if (!s.running.expired()) return;
     s = GuiState{};
     auto token = std::make_shared<int>(0);
@@ -153,7 +153,7 @@ void Gui::Box(Rect r, const std::string& text, const GUIStyle& style) {
 
 bool Gui::Button(Rect r, const std::string& text, const GUIStyle& style) {
     Rect screen = ToScreen(r);
-    auto& s = S();
+    auto& s = TheGui();
     if (s.repaint) {
         GUIStyle look = style;
         if (!look.plain && look.background.a <= 0 && look.backgroundTexture.empty()) look.background = {0.3f, 0.3f, 0.35f, 1};
@@ -193,7 +193,7 @@ void Gui::DrawTexture(Rect r, const Texture2D& texture) {
 }
 
 void Gui::BeginGroup(Rect r) {
-    auto& s = S();
+    auto& s = TheGui();
     Rect screen = ToScreen(r);
     Rect clip = screen;
     if (!s.groups.empty()) clip = clip.Intersection(s.groups.back().clip);
@@ -201,7 +201,7 @@ void Gui::BeginGroup(Rect r) {
 }
 
 void Gui::EndGroup() {
-    auto& s = S();
+    auto& s = TheGui();
     if (!s.groups.empty()) s.groups.pop_back();
 }
 
@@ -209,7 +209,7 @@ Vector2 Gui::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRec
     auto keep = [](float v, float room) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, std::max(room, 0.0f)); };
     const Vector2 scroll{keep(scrollPosition.x, viewRect.width - position.width),
                          keep(scrollPosition.y, viewRect.height - position.height)};
-    auto& s = S();
+    auto& s = TheGui();
     const Rect screen = ToScreen(position);
     Rect clip = screen;
     if (!s.groups.empty()) clip = clip.Intersection(s.groups.back().clip);
@@ -220,18 +220,18 @@ Vector2 Gui::BeginScrollView(Rect position, Vector2 scrollPosition, Rect viewRec
 
 void Gui::EndScrollView() { EndGroup(); }
 
-bool Gui::IsRepaint() { return S().repaint; }
+bool Gui::IsRepaint() { return TheGui().repaint; }
 
 Vector2 Gui::MousePosition() {
     Vector3 m = Input::mousePosition();
     Vector2 p = ToGui({m.x, m.y});
-    auto& s = S();
+    auto& s = TheGui();
     if (!s.groups.empty()) p = p - s.groups.back().offset;
     return p;
 }
 
 void Gui::RunFrame(DrawList& list) {
-    auto& s = S();
+    auto& s = TheGui();
     for (const PointerEvent& e : Input::PointerEvents()) {
         if (e.button != 0) continue;
         if (e.kind == PointerEvent::Kind::Down) {

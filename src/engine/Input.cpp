@@ -47,7 +47,7 @@ struct InputState {
     bool activityIndicator = false;
 };
 
-InputState& S() {
+InputState& TheInput() {
     static InputState s;
     return s;
 }
@@ -55,18 +55,18 @@ InputState& S() {
 ButtonState* KeySlot(KeyCode key) {
     auto v = static_cast<int32_t>(key);
     if (v <= 0 || v >= kKeySlots) return nullptr;
-    return &S().keys[static_cast<size_t>(v)];
+    return &TheInput().keys[static_cast<size_t>(v)];
 }
 
 ButtonState* MouseSlot(int32_t button) {
     if (button < 0 || button >= kMouseButtons) return nullptr;
-    return &S().mouse[static_cast<size_t>(button)];
+    return &TheInput().mouse[static_cast<size_t>(button)];
 }
 
 bool IsLive(const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; }
 
 void RecordPointer(PointerEvent::Kind kind, int32_t button, Vector2 pos) {
-    S().pointerEvents.push_back({kind, button, pos, S().frame});
+    TheInput().pointerEvents.push_back({kind, button, pos, TheInput().frame});
 }
 
 void MoveTouchTo(Touch& t, Vector2 pos) {
@@ -76,7 +76,7 @@ void MoveTouchTo(Touch& t, Vector2 pos) {
 
 // Applies one event; false when it would change a button that already changed in this frame.
 bool Apply(const QueuedEvent& e) {
-    auto& s = S();
+    auto& s = TheInput();
     switch (e.kind) {
     case QueuedEvent::Kind::KeyDown:
     case QueuedEvent::Kind::KeyUp: {
@@ -128,7 +128,7 @@ bool Apply(const QueuedEvent& e) {
 }
 
 void Feed(const QueuedEvent& e) {
-    auto& s = S();
+    auto& s = TheInput();
     int channel = e.Channel();
     for (const auto& q : s.deferred) {
         if (q.Channel() == channel) {
@@ -141,15 +141,15 @@ void Feed(const QueuedEvent& e) {
 
 } // namespace
 
-int32_t Input::touchCount() { return static_cast<int32_t>(S().touches.size()); }
+int32_t Input::touchCount() { return static_cast<int32_t>(TheInput().touches.size()); }
 
 Touch Input::GetTouch(int32_t index) {
-    const auto& t = S().touches;
+    const auto& t = TheInput().touches;
     if (index < 0 || index >= static_cast<int32_t>(t.size())) return Touch{};
     return t[static_cast<size_t>(index)];
 }
 
-Vector3 Input::mousePosition() { return S().mousePosition; }
+Vector3 Input::mousePosition() { return TheInput().mousePosition; }
 
 bool Input::GetMouseButtonDown(int32_t button) {
     const ButtonState* b = MouseSlot(button);
@@ -177,19 +177,19 @@ bool Input::GetKeyUp(KeyCode key) {
     return b && b->up;
 }
 
-Vector3 Input::acceleration() { return S().acceleration; }
-int32_t Input::accelerationEventCount() { return static_cast<int32_t>(S().accelerationEvents.size()); }
+Vector3 Input::acceleration() { return TheInput().acceleration; }
+int32_t Input::accelerationEventCount() { return static_cast<int32_t>(TheInput().accelerationEvents.size()); }
 AccelerationEvent Input::GetAccelerationEvent(int32_t index) {
-    const auto& e = S().accelerationEvents;
+    const auto& e = TheInput().accelerationEvents;
     if (index < 0 || index >= static_cast<int32_t>(e.size())) return AccelerationEvent{};
     return e[static_cast<size_t>(index)];
 }
 
-const std::vector<PointerEvent>& Input::PointerEvents() { return S().pointerEvents; }
-int64_t Input::FrameNumber() { return S().frame; }
+const std::vector<PointerEvent>& Input::PointerEvents() { return TheInput().pointerEvents; }
+int64_t Input::FrameNumber() { return TheInput().frame; }
 
 void Input::BeginFrame() {
-    auto& s = S();
+    auto& s = TheInput();
     ++s.frame;
     for (auto& k : s.keys) k.down = k.up = false;
     for (auto& m : s.mouse) m.down = m.up = false;
@@ -224,22 +224,22 @@ void Input::PointerUp(float x, float y, int32_t button) { Feed({QueuedEvent::Kin
 void Input::KeyDown(KeyCode key) { Feed({QueuedEvent::Kind::KeyDown, static_cast<int32_t>(key), {}}); }
 void Input::KeyUp(KeyCode key) { Feed({QueuedEvent::Kind::KeyUp, static_cast<int32_t>(key), {}}); }
 
-Gyroscope& Input::gyro() { return S().gyro; }
+Gyroscope& Input::gyro() { return TheInput().gyro; }
 
 void Input::SetGyroscope(Vector3 gravity, Vector3 rotationRate) {
-    auto& g = S().gyro;
+    auto& g = TheInput().gyro;
     g.gravity = gravity;
     g.rotationRate = rotationRate;
 }
 
 void Input::SetAcceleration(Vector3 value, float deltaTime) {
-    auto& s = S();
+    auto& s = TheInput();
     s.acceleration = value;
     s.accelerationEvents.push_back({value, deltaTime});
 }
 
 void Input::ReleaseAll() {
-    auto& s = S();
+    auto& s = TheInput();
     s.deferred.clear();
     auto release = [](ButtonState& b) {
         if (!b.held) return;
@@ -259,17 +259,17 @@ void Input::ReleaseAll() {
 }
 
 void Input::ResetForTests() {
-    S() = InputState{};
+    TheInput() = InputState{};
 }
 
-void Handheld::Vibrate() { ++S().vibrations; }
-int32_t Handheld::VibrationCount() { return S().vibrations; }
-void Handheld::StartActivityIndicator() { S().activityIndicator = true; }
-void Handheld::StopActivityIndicator() { S().activityIndicator = false; }
-bool Handheld::IsActivityIndicatorShown() { return S().activityIndicator; }
+void Handheld::Vibrate() { ++TheInput().vibrations; }
+int32_t Handheld::VibrationCount() { return TheInput().vibrations; }
+void Handheld::StartActivityIndicator() { TheInput().activityIndicator = true; }
+void Handheld::StopActivityIndicator() { TheInput().activityIndicator = false; }
+bool Handheld::IsActivityIndicatorShown() { return TheInput().activityIndicator; }
 void Handheld::ResetForTests() {
-    S().vibrations = 0;
-    S().activityIndicator = false;
+    TheInput().vibrations = 0;
+    TheInput().activityIndicator = false;
 }
 
 } // namespace engine

@@ -21,7 +21,7 @@ struct LogState {
     size_t fileLimit = 0;
     bool fileFull = false;
 };
-LogState& S() {
+LogState& TheLog() {
     static LogState s;
     return s;
 }
@@ -43,7 +43,7 @@ void ToFile(LogState& s, const char* prefix, const std::string& message) {
 }
 
 void Write(LogType type, const std::string& message) {
-    auto& s = S();
+    auto& s = TheLog();
     std::lock_guard lock(s.mutex);
     if (s.entries.size() >= kMaxCaptured) s.entries.erase(s.entries.begin(), s.entries.begin() + kMaxCaptured / 2);
     s.entries.push_back({type, message});
@@ -64,25 +64,25 @@ void Debug::LogWarning(const std::string& message) { Write(LogType::Warning, mes
 void Debug::LogError(const std::string& message) { Write(LogType::Error, message); }
 
 void Debug::SetQuiet(bool quiet) {
-    std::lock_guard lock(S().mutex);
-    S().quiet = quiet;
+    std::lock_guard lock(TheLog().mutex);
+    TheLog().quiet = quiet;
 }
 
 std::vector<LogEntry> Debug::Captured() {
-    std::lock_guard lock(S().mutex);
-    return S().entries;
+    std::lock_guard lock(TheLog().mutex);
+    return TheLog().entries;
 }
 
 bool Debug::Contains(const std::string& fragment) {
-    std::lock_guard lock(S().mutex);
-    for (auto& e : S().entries)
+    std::lock_guard lock(TheLog().mutex);
+    for (auto& e : TheLog().entries)
         if (e.message.find(fragment) != std::string::npos) return true;
     return false;
 }
 
 void Debug::ClearCaptured() {
-    std::lock_guard lock(S().mutex);
-    S().entries.clear();
+    std::lock_guard lock(TheLog().mutex);
+    TheLog().entries.clear();
 }
 
 bool Debug::OpenLogFile(const std::string& folder, size_t maxBytes, int keepRuns) {
@@ -102,7 +102,7 @@ bool Debug::OpenLogFile(const std::string& folder, size_t maxBytes, int keepRuns
         LogError("Cannot write the log file " + path + "; the log goes on without it");
         return false;
     }
-    auto& s = S();
+    auto& s = TheLog();
     std::lock_guard lock(s.mutex);
     s.file = file;
     s.filePath = path;
@@ -113,7 +113,7 @@ bool Debug::OpenLogFile(const std::string& folder, size_t maxBytes, int keepRuns
 }
 
 void Debug::CloseLogFile() {
-    auto& s = S();
+    auto& s = TheLog();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
     s.file = nullptr;
@@ -121,8 +121,8 @@ void Debug::CloseLogFile() {
 }
 
 std::string Debug::LogFilePath() {
-    std::lock_guard lock(S().mutex);
-    return S().filePath;
+    std::lock_guard lock(TheLog().mutex);
+    return TheLog().filePath;
 }
 
 } // namespace engine

@@ -22,7 +22,7 @@ struct Entry {
     std::function<void()> result;
 };
 
-struct State {
+struct OrderedWorkerState {
     std::mutex mutex;
     std::condition_variable finished;
     std::deque<std::shared_ptr<Entry>> given;   // in order, until handed over
@@ -31,8 +31,8 @@ struct State {
     std::atomic<size_t> pending{0};
 };
 // Never destroyed: the thread is detached and may still be leaving when the program ends.
-State& S() {
-    static State* s = new State;
+OrderedWorkerState& TheOrderedWorker() {
+    static OrderedWorkerState* s = new OrderedWorkerState;
     return *s;
 }
 
@@ -52,7 +52,7 @@ std::function<void()> Perform(Entry& e) {
 }
 
 void Work() {
-    auto& s = S();
+    auto& s = TheOrderedWorker();
     std::unique_lock lock(s.mutex);
     while (!s.waiting.empty()) {
         std::shared_ptr<Entry> e = std::move(s.waiting.front());
@@ -69,7 +69,7 @@ void Work() {
 }
 
 // Under the lock: the front entry's result goes to the main-thread queue.
-void HandOverFront(State& s) {
+void HandOverFront(OrderedWorkerState& s) {
     std::function<void()> result = std::move(s.given.front()->result);
     s.given.pop_front();
     s.pending.fetch_sub(1, std::memory_order_relaxed);
@@ -79,7 +79,7 @@ void HandOverFront(State& s) {
 } // namespace
 
 void OrderedWorker::Run(Job job, std::function<void(const std::string& error)> onFailure) {
-    auto& s = S();
+    auto& s = TheOrderedWorker();
     auto e = std::make_shared<Entry>();
     e->job = std::move(job);
     e->onFailure = std::move(onFailure);
@@ -94,7 +94,7 @@ void OrderedWorker::Run(Job job, std::function<void(const std::string& error)> o
 }
 
 void OrderedWorker::HandOverDue(bool manualClock) {
-    auto& s = S();
+    auto& s = TheOrderedWorker();
     if (s.pending.load(std::memory_order_relaxed) == 0) return;
     std::unique_lock lock(s.mutex);
     while (!s.given.empty()) {
@@ -110,7 +110,7 @@ void OrderedWorker::HandOverDue(bool manualClock) {
 }
 
 void OrderedWorker::Finish() {
-    auto& s = S();
+    auto& s = TheOrderedWorker();
     if (s.pending.load(std::memory_order_relaxed) == 0) return;
     std::unique_lock lock(s.mutex);
     while (!s.given.empty()) {
@@ -121,7 +121,7 @@ void OrderedWorker::Finish() {
 }
 
 void OrderedWorker::WaitForJobs(int32_t givenBeforeFrame) {
-    auto& s = S();
+    auto& s = TheOrderedWorker();
     if (s.pending.load(std::memory_order_relaxed) == 0) return;
     std::unique_lock lock(s.mutex);
     // Jobs run in order, so the last one given before the frame ends after all the others.
@@ -133,6 +133,6 @@ void OrderedWorker::WaitForJobs(int32_t givenBeforeFrame) {
     }
 }
 
-size_t OrderedWorker::Pending() { return S().pending.load(std::memory_order_relaxed); }
+size_t OrderedWorker::Pending() { return TheOrderedWorker().pending.load(std::memory_order_relaxed); }
 
 } // namespace engine

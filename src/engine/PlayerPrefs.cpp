@@ -32,7 +32,7 @@ struct Store {
     std::map<std::string, Value> values;
 };
 
-Store& S() {
+Store& ThePlayerPrefs() {
     static Store store;
     return store;
 }
@@ -82,7 +82,7 @@ void SetAside(const std::string& file, bool keepOriginal, const std::string& why
 }
 
 // Writes the values to the file. Caller holds the lock.
-void Write(Store& s) {
+void WritePlayerPrefs(Store& s) {
     json root = json::object();
     for (const auto& [key, value] : s.values) {
         if (const int32_t* i = std::get_if<int32_t>(&value)) root[key] = {{"type", "int"}, {"value", *i}};
@@ -135,11 +135,11 @@ void Load(Store& s) {
     // A copy of the whole file is kept once; the file itself is rewritten without the bad entries
     // at once, so the next start reads it cleanly instead of setting aside another copy.
     SetAside(s.path, true, "unreadable entries " + badKeys + " were skipped");
-    Write(s);
+    WritePlayerPrefs(s);
 }
 
 Store& Loaded(std::unique_lock<std::mutex>& lock) {
-    Store& s = S();
+    Store& s = ThePlayerPrefs();
     lock = std::unique_lock(s.mutex);
     if (!s.loaded) Load(s);
     return s;
@@ -195,7 +195,7 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
     std::unique_lock<std::mutex> lock;
     Store& s = Loaded(lock);
-    if (s.dirty) Write(s);
+    if (s.dirty) WritePlayerPrefs(s);
 }
 
 std::string PlayerPrefs::FilePath() {
@@ -204,7 +204,7 @@ std::string PlayerPrefs::FilePath() {
 }
 
 void PlayerPrefs::ResetForTests() {
-    Store& s = S();
+    Store& s = ThePlayerPrefs();
     std::lock_guard lock(s.mutex);
     s.loaded = false;
     s.dirty = false;

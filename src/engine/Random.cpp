@@ -42,7 +42,7 @@ struct RandomState {
     Mt19937 gen{std::random_device{}()};
 };
 
-RandomState& R() {
+RandomState& TheRandom() {
     static RandomState r;
     return r;
 }
@@ -78,7 +78,7 @@ void MtWords::Twist() {
 
 int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    auto& r = R();
+    auto& r = TheRandom();
     std::lock_guard lock(r.mutex);
     // 64-bit bounds: the width of the range may not fit in 32 bits.
     std::uniform_int_distribution<int64_t> d(minInclusive, static_cast<int64_t>(maxExclusive) - 1);
@@ -86,12 +86,12 @@ int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
 }
 
 float Random::value() {
-    auto& r = R();
+    auto& r = TheRandom();
     std::lock_guard lock(r.mutex);
     return UnitFloat(r.gen);
 }
 
-Random::Draws::Draws() : state_(&R()), words_(&R().gen.words) { static_cast<RandomState*>(state_)->mutex.lock(); }
+Random::Draws::Draws() : state_(&TheRandom()), words_(&TheRandom().gen.words) { static_cast<RandomState*>(state_)->mutex.lock(); }
 Random::Draws::~Draws() { static_cast<RandomState*>(state_)->mutex.unlock(); }
 
 uint32_t Random::EntropyWord() {
@@ -122,7 +122,7 @@ std::string Random::NewGuid(bool hyphens) {
 }
 
 void Random::InitState(uint32_t seed) {
-    auto& r = R();
+    auto& r = TheRandom();
     std::lock_guard lock(r.mutex);
     r.gen.Seed(seed);
 }

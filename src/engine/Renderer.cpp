@@ -55,7 +55,7 @@ struct RendererState {
     ViewBits view{};
 };
 
-RendererState& S() {
+RendererState& TheRenderer() {
     static RendererState s;
     return s;
 }
@@ -225,7 +225,7 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 void Renderer::OnEnable() {
-    auto& s = S();
+    auto& s = TheRenderer();
     if (s.layer.expired()) {
         s.enabled.clear();
         auto token = std::make_shared<int>(0);
@@ -237,12 +237,12 @@ void Renderer::OnEnable() {
 }
 
 void Renderer::OnDisable() {
-    auto& e = S().enabled;
+    auto& e = TheRenderer().enabled;
     e.erase(std::remove(e.begin(), e.end(), this), e.end());
 }
 
 void Renderer::DrawAll(DrawList& list) {
-    auto& state = S();
+    auto& state = TheRenderer();
     if (state.enabled.empty()) return;
     const CameraView camera = CameraView::MainOrDefault();
     const ViewProjection view(camera);

@@ -11,14 +11,14 @@ struct List {
     std::mutex mutex;
     std::vector<std::pair<std::string, ResetList::Hook>> hooks;
 };
-List& L() {
+List& TheResetList() {
     static List l;
     return l;
 }
 } // namespace
 
 void ResetList::Add(const std::string& unit, Hook hook) {
-    auto& l = L();
+    auto& l = TheResetList();
     std::lock_guard lock(l.mutex);
     auto known = [&unit](const auto& entry) { return entry.first == unit; };
     if (hook && std::none_of(l.hooks.begin(), l.hooks.end(), known)) l.hooks.emplace_back(unit, hook);
@@ -27,7 +27,7 @@ void ResetList::Add(const std::string& unit, Hook hook) {
 void ResetList::RunAll() {
     std::vector<Hook> hooks;
     {
-        auto& l = L();
+        auto& l = TheResetList();
         std::lock_guard lock(l.mutex);
         for (const auto& [unit, hook] : l.hooks) hooks.push_back(hook);
     }
@@ -36,7 +36,7 @@ void ResetList::RunAll() {
 }
 
 std::vector<std::string> ResetList::Units() {
-    auto& l = L();
+    auto& l = TheResetList();
     std::lock_guard lock(l.mutex);
     std::vector<std::string> units;
     for (const auto& [unit, hook] : l.hooks) units.push_back(unit);

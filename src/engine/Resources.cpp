@@ -21,7 +21,7 @@ struct ResourceState {
     std::unordered_map<std::string, int> lookups;
 };
 
-ResourceState& S() {
+ResourceState& TheResources() {
     static ResourceState s;
     return s;
 }
@@ -46,7 +46,7 @@ std::shared_ptr<Asset> ReadTextFile(const std::string& path) {
 } // namespace
 
 void Resources::Register(const std::string& path, std::shared_ptr<Asset> asset) {
-    auto& s = S();
+    auto& s = TheResources();
     std::lock_guard lock(s.mutex);
     if (asset && asset->name.empty()) {
         size_t slash = path.rfind('/');
@@ -57,7 +57,7 @@ void Resources::Register(const std::string& path, std::shared_ptr<Asset> asset) 
 }
 
 void Resources::RegisterLoader(const std::string& prefix, Loader loader) {
-    auto& s = S();
+    auto& s = TheResources();
     std::lock_guard lock(s.mutex);
     s.loaders[prefix] = std::move(loader);
     s.cache.clear();
@@ -70,7 +70,7 @@ void Resources::RegisterTemplate(const std::string& path, std::function<GameObje
 }
 
 std::shared_ptr<Asset> Resources::LoadAsset(const std::string& path) {
-    auto& s = S();
+    auto& s = TheResources();
     Loader loader;
     std::string rest;
     {
@@ -118,20 +118,20 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path) {
 }
 
 int Resources::LookupCount(const std::string& path) {
-    auto& s = S();
+    auto& s = TheResources();
     std::lock_guard lock(s.mutex);
     auto it = s.lookups.find(path);
     return it == s.lookups.end() ? 0 : it->second;
 }
 
 void Resources::UnloadUnusedAssets() {
-    auto& s = S();
+    auto& s = TheResources();
     std::lock_guard lock(s.mutex);
     s.cache.clear();
 }
 
 void Resources::ResetForTests() {
-    auto& s = S();
+    auto& s = TheResources();
     std::lock_guard lock(s.mutex);
     s.registered.clear();
     s.loaders.clear();

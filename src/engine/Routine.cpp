@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-struct Entry {
+struct RoutineEntry {
     uint64_t id;
     Routine::Handle handle;
     Component* host;
@@ -21,33 +21,33 @@ struct Entry {
 };
 
 struct SchedulerState {
-    std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<std::unique_ptr<RoutineEntry>> entries;
     // Finished entries kept for the next starts: a break starts a dozen routines at once.
-    std::vector<std::unique_ptr<Entry>> spare;
+    std::vector<std::unique_ptr<RoutineEntry>> spare;
     // Entries per host, so that stopping the routines of a host that has none (most components
     // of a destroyed subtree) looks at no entry.
     std::unordered_map<const Component*, size_t> perHost;
     uint64_t nextId = 1;
     int phase = 0;
-    Entry* current = nullptr;
+    RoutineEntry* current = nullptr;
 };
 
-SchedulerState& S() {
+SchedulerState& TheRoutine() {
     static SchedulerState s;
     return s;
 }
 
-Entry* Find(uint64_t id) {
-    for (auto& e : S().entries)
+RoutineEntry* Find(uint64_t id) {
+    for (auto& e : TheRoutine().entries)
         if (e->id == id) return e.get();
     return nullptr;
 }
 
-bool Finished(const Entry& e) { return e.stopped || !e.handle || e.handle.done(); }
+bool Finished(const RoutineEntry& e) { return e.stopped || !e.handle || e.handle.done(); }
 
-void Resume(Entry& e) {
-    auto& s = S();
-    Entry* prev = s.current;
+void Resume(RoutineEntry& e) {
+    auto& s = TheRoutine();
+    RoutineEntry* prev = s.current;
     s.current = &e;
     e.running = true;
     e.handle.promise().wait = WaitState{};
@@ -58,7 +58,7 @@ void Resume(Entry& e) {
     // A routine that awaited this one continues in the same frame, as soon as it has finished.
     uint64_t id = e.id;
     for (size_t i = 0; i < s.entries.size(); ++i) {
-        Entry& waiter = *s.entries[i];
+        RoutineEntry& waiter = *s.entries[i];
         if (Finished(waiter) || waiter.running || !IsLive(waiter.hostAlive)) continue;
         const WaitState& w = waiter.handle.promise().wait;
         if (w.kind == WaitKind::Routine && w.routine == id) Resume(waiter);
@@ -67,17 +67,17 @@ void Resume(Entry& e) {
 
 // One pass over the list: erasing the finished routines one at a time moved the rest each time,
 // which made a pass over many routines quadratic.
-bool Keeps(const Entry& e) { return e.running || !(Finished(e) || !IsLive(e.hostAlive)); }
+bool Keeps(const RoutineEntry& e) { return e.running || !(Finished(e) || !IsLive(e.hostAlive)); }
 
 void Compact() {
-    auto& s = S();
+    auto& s = TheRoutine();
     auto& entries = s.entries;
     // Most passes finish nothing: the list is only read until the first entry to let go.
     size_t kept = 0;
     while (kept < entries.size() && Keeps(*entries[kept])) ++kept;
     if (kept == entries.size()) return;
     for (size_t i = kept; i < entries.size(); ++i) {
-        Entry& e = *entries[i];
+        RoutineEntry& e = *entries[i];
         if (Keeps(e)) {
             std::swap(entries[kept], entries[i]);
             ++kept;
@@ -96,9 +96,9 @@ void Compact() {
     entries.resize(kept);
 }
 
-bool Ready(const Entry& e, bool endOfFrame) {
+bool Ready(const RoutineEntry& e, bool endOfFrame) {
     const WaitState& w = e.handle.promise().wait;
-    auto& s = S();
+    auto& s = TheRoutine();
     if (endOfFrame) return w.kind == WaitKind::EndOfFrame && w.phase < s.phase;
     switch (w.kind) {
         case WaitKind::None: return false;  // not yet suspended on anything (running)
@@ -108,7 +108,7 @@ bool Ready(const Entry& e, bool endOfFrame) {
         case WaitKind::RealSeconds: return w.phase < s.phase && Time::realtimeSinceStartupAsDouble() >= w.until;
         case WaitKind::Until: return w.phase < s.phase && (!w.predicate || w.predicate());
         case WaitKind::Routine: {
-            const Entry* child = Find(w.routine);
+            const RoutineEntry* child = Find(w.routine);
             return w.phase < s.phase && (!child || Finished(*child));
         }
     }
@@ -116,11 +116,11 @@ bool Ready(const Entry& e, bool endOfFrame) {
 }
 
 void Pass(bool endOfFrame) {
-    auto& s = S();
+    auto& s = TheRoutine();
     ++s.phase;
     size_t n = s.entries.size();
     for (size_t i = 0; i < n && i < s.entries.size(); ++i) {
-        Entry& e = *s.entries[i];
+        RoutineEntry& e = *s.entries[i];
         if (Finished(e) || e.running || !IsLive(e.hostAlive)) continue;
         if (Ready(e, endOfFrame)) Resume(e);
     }
@@ -128,7 +128,7 @@ void Pass(bool endOfFrame) {
 }
 
 Routine::promise_type::Awaiter Suspend(WaitState w) {
-    auto& s = S();
+    auto& s = TheRoutine();
     if (!s.current) return {};
     w.frame = Time::frameCount;
     w.phase = s.phase;
@@ -178,21 +178,21 @@ uint64_t RoutineScheduler::Start(Component* host, Routine routine) {
         if (host && routine) Debug::LogWarning("Coroutine couldn't be started because the object is inactive: " + host->name());
         return 0;
     }
-    auto& s = S();
-    std::unique_ptr<Entry> e;
+    auto& s = TheRoutine();
+    std::unique_ptr<RoutineEntry> e;
     if (!s.spare.empty()) {
         e = std::move(s.spare.back());
         s.spare.pop_back();
         e->stopped = e->running = false;
     } else {
-        e = std::make_unique<Entry>();
+        e = std::make_unique<RoutineEntry>();
     }
     e->id = s.nextId++;
     e->handle = routine.Release();
     e->handle.promise().host = host;
     e->host = host;
     e->hostAlive = host->AliveToken();
-    Entry* raw = e.get();
+    RoutineEntry* raw = e.get();
     s.entries.push_back(std::move(e));
     ++s.perHost[host];
     uint64_t id = raw->id;
@@ -201,11 +201,11 @@ uint64_t RoutineScheduler::Start(Component* host, Routine routine) {
 }
 
 void RoutineScheduler::Stop(uint64_t id) {
-    if (Entry* e = Find(id)) e->stopped = true;
+    if (RoutineEntry* e = Find(id)) e->stopped = true;
 }
 
 void RoutineScheduler::StopHost(Component* host) {
-    auto& s = S();
+    auto& s = TheRoutine();
     auto h = s.perHost.find(host);
     if (h == s.perHost.end()) return;
     if (h->second == 0) {
@@ -218,13 +218,13 @@ void RoutineScheduler::StopHost(Component* host) {
 }
 
 bool RoutineScheduler::IsRunning(uint64_t id) {
-    const Entry* e = Find(id);
+    const RoutineEntry* e = Find(id);
     return e && !Finished(*e) && IsLive(e->hostAlive);
 }
 
 size_t RoutineScheduler::RunningCount() {
     size_t n = 0;
-    for (auto& e : S().entries)
+    for (auto& e : TheRoutine().entries)
         if (!Finished(*e) && IsLive(e->hostAlive)) ++n;
     return n;
 }
@@ -233,7 +233,7 @@ void RoutineScheduler::RunFramePass() { Pass(false); }
 void RoutineScheduler::RunEndOfFramePass() { Pass(true); }
 
 void RoutineScheduler::Reset() {
-    auto& s = S();
+    auto& s = TheRoutine();
     for (auto& e : s.entries) e->stopped = true;
     Compact();
     s.entries.clear();

@@ -23,7 +23,7 @@ struct SceneState {
     std::vector<PendingLoad> pending;
 };
 
-SceneState& S() {
+SceneState& TheSceneManager() {
     static SceneState s;
     return s;
 }
@@ -34,7 +34,7 @@ std::string LastPart(const std::string& path) {
 }
 
 const std::pair<std::string, SceneManager::Builder>* Lookup(const std::string& nameOrPath) {
-    auto& b = S().builders;
+    auto& b = TheSceneManager().builders;
     auto it = b.find(nameOrPath);
     if (it == b.end()) it = b.find(LastPart(nameOrPath));
     return it == b.end() ? nullptr : &it->second;
@@ -43,7 +43,7 @@ const std::pair<std::string, SceneManager::Builder>* Lookup(const std::string& n
 void Activate(const std::string& nameOrPath) {
     const auto* entry = Lookup(nameOrPath);
     if (!entry) return;
-    auto& s = S();
+    auto& s = TheSceneManager();
     std::string name = entry->first;
     SceneManager::Builder builder = entry->second;
     if (s.active.IsValid()) World::UnloadScene(s.active.handle);
@@ -58,13 +58,13 @@ void Activate(const std::string& nameOrPath) {
 int SceneManager::loadFrames = 3;
 
 void SceneManager::Register(const std::string& name, Builder builder) {
-    S().builders[name] = {LastPart(name), builder};
-    S().builders[LastPart(name)] = {LastPart(name), std::move(builder)};
+    TheSceneManager().builders[name] = {LastPart(name), builder};
+    TheSceneManager().builders[LastPart(name)] = {LastPart(name), std::move(builder)};
 }
 
 bool SceneManager::Exists(const std::string& nameOrPath) { return Lookup(nameOrPath) != nullptr; }
 
-Scene SceneManager::GetActiveScene() { return S().active; }
+Scene SceneManager::GetActiveScene() { return TheSceneManager().active; }
 
 bool SceneManager::LoadScene(const std::string& nameOrPath) {
     if (!Lookup(nameOrPath)) {
@@ -82,7 +82,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     }
     auto op = std::make_shared<AsyncOperation>();
     int frames = loadFrames < 1 ? 1 : loadFrames;
-    S().pending.push_back({nameOrPath, op, frames, frames});
+    TheSceneManager().pending.push_back({nameOrPath, op, frames, frames});
     return op;
 }
 
@@ -92,7 +92,7 @@ Event<const std::string&>& SceneManager::sceneLoaded() {
 }
 
 void SceneManager::Step() {
-    auto& s = S();
+    auto& s = TheSceneManager();
     if (s.pending.empty()) return;
     // Loads finish in the order they were asked for, one activation per frame.
     PendingLoad& load = s.pending.front();
@@ -111,7 +111,7 @@ void SceneManager::Step() {
 }
 
 void SceneManager::ResetForTests() {
-    auto& s = S();
+    auto& s = TheSceneManager();
     s.builders.clear();
     s.pending.clear();
     s.active = Scene{"", "", 0};

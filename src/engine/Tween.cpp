@@ -120,13 +120,13 @@ struct TweenState {
     TweenDescr dead;  // handed out when the pool is full
 };
 
-TweenState& S() {
+TweenState& TheTween() {
     static TweenState s;
     return s;
 }
 
 void ResetPool(int capacity) {
-    auto& s = S();
+    auto& s = TheTween();
     s.slots.assign(static_cast<size_t>(capacity), TweenSlot{});
     s.freeSlots.resize(static_cast<size_t>(capacity));
     // Ascending order is already a min-heap.
@@ -136,7 +136,7 @@ void ResetPool(int capacity) {
 }
 
 void EnsureRunning() {
-    auto& s = S();
+    auto& s = TheTween();
     if (!s.running.expired()) return;
     // First use, or the engine was reset: a fresh pool and a new frame system.
     ResetPool(Tween::kDefaultCapacity);
@@ -146,7 +146,7 @@ void EnsureRunning() {
 }
 
 TweenSlot* SlotOf(int id) {
-    auto& s = S();
+    auto& s = TheTween();
     if (id < 0) return nullptr;
     size_t slot = static_cast<size_t>(id & kSlotMask);
     if (slot >= s.slots.size()) return nullptr;
@@ -155,7 +155,7 @@ TweenSlot* SlotOf(int id) {
 }
 
 void Free(TweenSlot& t) {
-    auto& s = S();
+    auto& s = TheTween();
     if (!t.used) return;  // a slot on the free list twice would be handed out twice
     t = TweenSlot{};
     --s.running_count;
@@ -165,7 +165,7 @@ void Free(TweenSlot& t) {
 
 // What a call that cannot start a tween hands back: its id is -1, so nothing acts on it.
 TweenDescr& Refused() {
-    auto& s = S();
+    auto& s = TheTween();
     s.dead = TweenDescr();
     return s.dead;
 }
@@ -173,7 +173,7 @@ TweenDescr& Refused() {
 TweenDescr& Add(GameObject* owner, int dims, std::function<void(float*)> read, std::function<void(const float*)> apply,
                 const float* to, float seconds, bool valueIsFirst) {
     EnsureRunning();
-    auto& s = S();
+    auto& s = TheTween();
     if (!s.freeSlots.empty()) {
         std::pop_heap(s.freeSlots.begin(), s.freeSlots.end(), std::greater<>{});
         const size_t i = static_cast<size_t>(s.freeSlots.back());
@@ -238,7 +238,7 @@ void Tween::Init(int maxTweens) {
 
 int Tween::Capacity() {
     EnsureRunning();
-    return static_cast<int>(S().slots.size());
+    return static_cast<int>(TheTween().slots.size());
 }
 
 TweenDescr& Tween::Value(GameObject* owner, float from, float to, float seconds) {
@@ -369,7 +369,7 @@ void Tween::Cancel(int id, bool callOnComplete) {
 
 void Tween::Cancel(GameObject* go, bool callOnComplete) {
     if (!go) return;
-    auto& s = S();
+    auto& s = TheTween();
     for (size_t i = 0; i < s.end; ++i) {
         TweenSlot& t = s.slots[i];
         if (t.used && t.bound && t.owner.get() == go) Cancel(t.descr.id(), callOnComplete);
@@ -379,7 +379,7 @@ void Tween::Cancel(GameObject* go, bool callOnComplete) {
 bool Tween::IsTweening(int id) { return SlotOf(id) != nullptr; }
 
 bool Tween::IsTweening(GameObject* go) {
-    auto& s = S();
+    auto& s = TheTween();
     for (size_t i = 0; i < s.end; ++i) {
         const TweenSlot& t = s.slots[i];
         if (t.used && t.bound && t.owner.get() == go) return true;
@@ -387,10 +387,10 @@ bool Tween::IsTweening(GameObject* go) {
     return false;
 }
 
-int Tween::RunningCount() { return S().running_count; }
+int Tween::RunningCount() { return TheTween().running_count; }
 
 void Tween::Update() {
-    auto& s = S();
+    auto& s = TheTween();
     int64_t step = s.step++;
     for (size_t i = 0; i < s.end; ++i) {
         TweenSlot& t = s.slots[i];

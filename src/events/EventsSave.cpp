@@ -16,17 +16,15 @@
 #include "save/SavedValues.h"
 #include "state/GameData.h"
 
-using namespace saved;
-
 void EventsSave::Capture(EncryptPrefs& r) {
-    r.snomonUnlocked = Copy(SnomonData::snomonUnlocked);
+    r.snomonUnlocked = saved::Copy(SnomonData::snomonUnlocked);
     r.teamSaveData = TeamManager::TeamSelectedSaveData;
 }
 
 void EventsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     if (phase != HookPhase::After) return;
     SeasonalBadgeController::Deserialize(GameData::eventBadges);
-    CopyArray<SnomonData::SnoMonRarity>(r.snomonUnlocked, SnomonData::snomonUnlocked, "snomonUnlocked");
+    saved::CopyArray<SnomonData::SnoMonRarity>(r.snomonUnlocked, SnomonData::snomonUnlocked, "snomonUnlocked");
     TeamManager::TeamSelectedSaveData = r.teamSaveData;
 }
 

@@ -59,7 +59,7 @@ GameObject* ScreenButton(UIEventHUDButtons* strip, int slot, const std::string& 
     return button;
 }
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildEventHUDButtons(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIEventHUDButtons::kScreenName, false);
     auto* strip = root->AddComponent<UIEventHUDButtons>();
     strip->isHud = true;
@@ -127,4 +127,4 @@ void UIEventButton::Refresh() {
 
 void UIEventButton::OnClick() { EventController::ShowCurrentEventPopup(); }
 
-void UIEventHUDButtons::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), Build); }
+void UIEventHUDButtons::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), BuildEventHUDButtons); }

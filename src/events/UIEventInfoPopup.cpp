@@ -22,7 +22,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kPanel{0.13f, 0.16f, 0.24f, 1};
+constexpr Color kEventInfoPopupPanel{0.13f, 0.16f, 0.24f, 1};
 constexpr Color kGo{0.85f, 0.55f, 0.15f, 1};
 
 // The Easter hunt: what it is before the run's info was seen, how many eggs are found after, the
@@ -62,7 +62,7 @@ GameObject* BuildPopup(Transform* parent, SpecialEvent season) {
     shade->GetComponent<Image>()->color = {0, 0, 0, 0.7f};
 
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 470, 560);
-    box->GetComponent<Image>()->color = kPanel;
+    box->GetComponent<Image>()->color = kEventInfoPopupPanel;
     GameObject* heading = ScreenTemplates::Label(box->transform(), "Heading", "EVENTS/INFO_TITLE", 24);
     ScreenTemplates::Place(heading, {0.5f, 1}, {0, -36}, {430, 40});
     ScreenTemplates::FitToOneLine(heading);

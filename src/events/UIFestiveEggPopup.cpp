@@ -358,7 +358,7 @@ namespace {
 constexpr Color kBasket{0.55f, 0.36f, 0.2f, 1};
 constexpr Color kShine{1, 0.9f, 0.4f, 0.45f};
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildFestiveEggPopup(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIFestiveEggPopup::kName, false);
     root->SetActive(false);  // wakes once wired
     auto* all = root->AddComponent<CanvasGroup>();
@@ -458,4 +458,4 @@ GameObject* Build(Transform* parent) {
 
 } // namespace
 
-void UIFestiveEggPopup::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kName), Build); }
+void UIFestiveEggPopup::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kName), BuildFestiveEggPopup); }

@@ -290,7 +290,7 @@ UIMissionTracker* MissionRow(Transform* parent, int index) {
     return t;
 }
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildLuckyEventScreen(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UILuckyEventScreen::kName);
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 500, 760);
     box->GetComponent<Image>()->color = PopupLook::kPanel;
@@ -358,7 +358,7 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UILuckyEventScreen::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(kName), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(kName), BuildLuckyEventScreen);
     Resources::RegisterTemplate(ScreenNames::TemplatePath(kDoublePopup),
                                 [](Transform* parent) { return ScreenTemplates::BuildSimplePopup(parent, kDoublePopup); });
 }

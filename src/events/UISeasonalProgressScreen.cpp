@@ -250,7 +250,7 @@ void UISeasonalProgressScreen::WhenClaimButton() {
 
 namespace {
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildSeasonalProgressScreen(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UISeasonalProgressScreen::kName);
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 500, 800);
     box->GetComponent<Image>()->color = PopupLook::kPanel;
@@ -284,5 +284,5 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UISeasonalProgressScreen::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(UISeasonalProgressScreen::kName), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(UISeasonalProgressScreen::kName), BuildSeasonalProgressScreen);
 }

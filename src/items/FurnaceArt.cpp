@@ -23,7 +23,7 @@ constexpr Look kLookColours[] = {
     {"Oven", 0x9A4A32, 0xFF6A1E, 0xFFD07A},
 };
 
-std::shared_ptr<engine::Texture2D> Paint(const std::string& rest) {
+std::shared_ptr<engine::Texture2D> PaintFurnaceArt(const std::string& rest) {
     const size_t cut = rest.rfind('_');
     if (cut == std::string::npos || cut + 2 != rest.size()) return nullptr;
     const int frame = rest[cut + 1] - '0';
@@ -49,7 +49,7 @@ std::shared_ptr<engine::Texture2D> Paint(const std::string& rest) {
 
 } // namespace
 
-void FurnaceArt::Register() { engine::art::GeneratedArt::Register(kPathPrefix, Paint); }
+void FurnaceArt::Register() { engine::art::GeneratedArt::Register(kPathPrefix, PaintFurnaceArt); }
 
 std::vector<std::string> FurnaceArt::Frames(const std::string& look) {
     std::vector<std::string> frames;

@@ -19,7 +19,7 @@ namespace {
 
 using engine::art::Bitmap;
 
-constexpr int kSize = 64;
+constexpr int kGearArtSize = 64;
 constexpr int kMaxGlow = 4;
 const engine::Color kInk{1, 1, 1, 1};
 const engine::Color kShadow{0, 0, 0, 0.55f};
@@ -31,11 +31,11 @@ engine::Color FaceFor(std::string_view key) {
 }
 
 std::shared_ptr<engine::Texture2D> Badge(std::string_view colourKey, std::string_view letters, float radius) {
-    Bitmap b(kSize, kSize);
-    b.FillRoundRect({4, 4, kSize - 8.0f, kSize - 8.0f}, radius, FaceFor(colourKey), true);
+    Bitmap b(kGearArtSize, kGearArtSize);
+    b.FillRoundRect({4, 4, kGearArtSize - 8.0f, kGearArtSize - 8.0f}, radius, FaceFor(colourKey), true);
     b.Bevel(4, 0.25f, 0.3f);
     b.Outline(kRim);
-    engine::art::DrawLetters(b, letters, {10, 16, kSize - 20.0f, kSize - 32.0f}, kInk, kShadow);
+    engine::art::DrawLetters(b, letters, {10, 16, kGearArtSize - 20.0f, kGearArtSize - 32.0f}, kInk, kShadow);
     return b.ToTexture(engine::FilterMode::Bilinear);
 }
 
@@ -65,10 +65,10 @@ std::shared_ptr<engine::Texture2D> PaintGlow(const std::string& rest) {
     const char* first = rest.data() + dash + 5;
     const auto [end, ec] = std::from_chars(first, rest.data() + rest.size(), n);
     if (ec != std::errc() || end != rest.data() + rest.size() || n < 0 || n > kMaxGlow) return nullptr;
-    Bitmap b(kSize, kSize);
+    Bitmap b(kGearArtSize, kGearArtSize);
     const float strength = 0.35f + 0.15f * static_cast<float>(n);
     for (int ring = 0; ring < 6; ++ring)
-        b.FillCircle(kSize / 2.0f, kSize / 2.0f, kSize / 2.0f - static_cast<float>(ring) * 3.0f,
+        b.FillCircle(kGearArtSize / 2.0f, kGearArtSize / 2.0f, kGearArtSize / 2.0f - static_cast<float>(ring) * 3.0f,
                      engine::Color{1, 1, 1, strength * 0.25f}, true);
     return b.ToTexture(engine::FilterMode::Bilinear);
 }

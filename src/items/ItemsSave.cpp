@@ -18,8 +18,6 @@
 #include "save/SavedValues.h"
 #include "state/GameData.h"
 
-using namespace saved;
-
 void ItemsSave::Capture(EncryptPrefs& r) {
     r.artifactPower = ArtifactController::SerializeArtifactPowerLevels();
     r.artifactState = ArtifactController::SerializeArtifactStates();
@@ -49,14 +47,14 @@ void ItemsSave::Capture(EncryptPrefs& r) {
     }
     r.furnaceBoostTime = FurnaceController::AdBoostDurationSec;
     r.furnaceBoostLevel = static_cast<int32_t>(FurnaceController::BoostLevel);
-    r.BlockFurnaceBiomeTabsExpanded = Copy(UIFurnaceBlockSelectScreen::biomeTabExpanded);
+    r.BlockFurnaceBiomeTabsExpanded = saved::Copy(UIFurnaceBlockSelectScreen::biomeTabExpanded);
 }
 
 void ItemsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     if (phase != HookPhase::After) return;
-    ArtifactController::Deserialize(ListOr(r.artifactPower), ListOr(r.artifactState), ListOr(r.artifactSeeds),
-                                    r.artifactSlots, ListOr(r.ArtifactAdditionalSlots), ListOr(r.artifactNew),
-                                    ListOr(r.artifactCreateId), ListOr(r.artifactLocked));
+    ArtifactController::Deserialize(saved::ListOr(r.artifactPower), saved::ListOr(r.artifactState), saved::ListOr(r.artifactSeeds),
+                                    r.artifactSlots, saved::ListOr(r.ArtifactAdditionalSlots), saved::ListOr(r.artifactNew),
+                                    saved::ListOr(r.artifactCreateId), saved::ListOr(r.artifactLocked));
     RunicDust::Setup(r.runicDust);  // each refuses a negative amount
     EnderPearls::Setup(r.enderPearls);
     ArtifactDust::Setup(r.artDust);
@@ -84,7 +82,7 @@ void ItemsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     FurnaceController::AdBoostDurationSec = boostSound ? r.furnaceBoostTime : 0;
     FurnaceController::BoostLevel = boostSound ? boostLevel : FurnaceBoostLevel::None;
     if (r.BlockFurnaceBiomeTabsExpanded && !r.BlockFurnaceBiomeTabsExpanded->empty())
-        CopyArray(r.BlockFurnaceBiomeTabsExpanded, UIFurnaceBlockSelectScreen::biomeTabExpanded,
+        saved::CopyArray(r.BlockFurnaceBiomeTabsExpanded, UIFurnaceBlockSelectScreen::biomeTabExpanded,
                   engine::EnumCount<Biomes>() + 3, "BlockFurnaceBiomeTabsExpanded");
 }
 

@@ -73,7 +73,7 @@ Text* PriceOn(Button* button) {
     return go->GetComponent<Text>();
 }
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildArtifactInfoPopup(Transform* parent) {
     auto frame = ModalFrame<UIArtifactInfoPopup>::Build(parent, UIArtifactInfoPopup::kScreenName, kBoxW, kBoxH);
     auto* popup = frame.screen;
     frame.shade->AddComponent<Button>()->onClick.Add(Action(popup, &UIArtifactInfoPopup::OnCloseButton));
@@ -151,5 +151,5 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UIArtifactInfoPopup::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), BuildArtifactInfoPopup);
 }

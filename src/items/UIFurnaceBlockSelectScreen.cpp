@@ -25,14 +25,14 @@
 using namespace engine;
 
 namespace {
-int32_t Held(BlockIndex b) { return GameData::GetBlockCount(b); }
+int32_t HeldFurnaceBlockSelectScreen(BlockIndex b) { return GameData::GetBlockCount(b); }
 
 // Whether the player holds any ingredient of the block's recipe.
 bool HoldsAnIngredientOf(BlockIndex b) {
     const BlockData* data = BlockCatalog::GetBlockData(b);
     if (!data) return false;
     return std::any_of(data->FurnaceRecipe.begin(), data->FurnaceRecipe.end(),
-                       [](const FurnaceRecipeComponent& c) { return Held(c.block) > 0; });
+                       [](const FurnaceRecipeComponent& c) { return HeldFurnaceBlockSelectScreen(c.block) > 0; });
 }
 
 // The group entries of the three special groups at the end of the remembered states.
@@ -81,7 +81,7 @@ void UIFurnaceBlockSelectScreen::Show() {
                         break;
                     }
                     visible = visible || HoldsAnIngredientOf(b);
-                } else if (showInventoryBlocks && !showRecipeBlocks && Held(b) > 0) {
+                } else if (showInventoryBlocks && !showRecipeBlocks && HeldFurnaceBlockSelectScreen(b) > 0) {
                     visible = true;
                     break;
                 }
@@ -96,7 +96,7 @@ void UIFurnaceBlockSelectScreen::Show() {
     // The special, mythical and seasonal groups, in that order after the biomes.
     const bool seasonOn = EventController::ACTIVE_SEASON != SpecialEvent::None;
     bool mythicalEligible = false;
-    for (BlockIndex b : BiomeController::MythicalBlocks) mythicalEligible = mythicalEligible || Held(b) > 0 || HoldsAnIngredientOf(b);
+    for (BlockIndex b : BiomeController::MythicalBlocks) mythicalEligible = mythicalEligible || HeldFurnaceBlockSelectScreen(b) > 0 || HoldsAnIngredientOf(b);
     struct Extra {
         bool special, mythical, seasonal, wanted, visibleIf;
         size_t memoryFromEnd;
@@ -215,7 +215,7 @@ RectTransform* UIFurnaceBlockSelectScreen::GetClayRect() const {
 // ---- the template ----
 
 namespace {
-GameObject* Build(Transform* parent) {
+GameObject* BuildFurnaceBlockSelectScreen(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIFurnaceBlockSelectScreen::kScreenName);
     GameObject* shade = ScreenTemplates::Panel(root->transform(), "Shade", 0, 0, 0, 0);
     RectOf(shade)->StretchToParent();
@@ -253,5 +253,5 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UIFurnaceBlockSelectScreen::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), BuildFurnaceBlockSelectScreen);
 }

@@ -34,10 +34,10 @@ using namespace engine;
 
 namespace {
 
-std::string Translate(const std::string& term) { return LocalizationManager::GetTranslation(term); }
+std::string TranslateGearInfoPopup(const std::string& term) { return LocalizationManager::GetTranslation(term); }
 
 template <class T>
-T At(const std::vector<T>& values, int32_t i) {
+T AtGearInfoPopup(const std::vector<T>& values, int32_t i) {
     return i >= 0 && static_cast<size_t>(i) < values.size() ? values[static_cast<size_t>(i)] : T{};
 }
 
@@ -113,10 +113,10 @@ void UIGearInfoPopup::SetGearItem(const GearItem& gearInfo) {
     case IT::Equipment: {
         // An item not owned yet is shown as its first level.
         const auto piece = static_cast<PPSEquipment>(i);
-        const int32_t L = std::max(1, At(GameData::ppsEquipmentLevels, i));
+        const int32_t L = std::max(1, AtGearInfoPopup(GameData::ppsEquipmentLevels, i));
         int32_t tier = 0, tail = 0;
         ItemTiers::GetTierTailForLevel(PPSGear::maxPPSTierLevel, L, tier, tail);
-        const std::string material = Translate(PPSGear::GetLocTermForTailLevel(piece, tail));
+        const std::string material = TranslateGearInfoPopup(PPSGear::GetLocTermForTailLevel(piece, tail));
         const std::string name = Localizer::GetLocalString(piece);
         termTitle = true;
         if (tier < 1)
@@ -131,7 +131,7 @@ void UIGearInfoPopup::SetGearItem(const GearItem& gearInfo) {
     }
     case IT::BiomeSpecific: {
         const auto item = static_cast<BiomeItem>(i);
-        const int32_t L = std::max(1, At(GameData::biomeItems, i));
+        const int32_t L = std::max(1, AtGearInfoPopup(GameData::biomeItems, i));
         termTitle = true;
         SetTitleTerm(Localizer::GetTermKey(item).value_or(""));
         level = LevelLine(L);
@@ -146,7 +146,7 @@ void UIGearInfoPopup::SetGearItem(const GearItem& gearInfo) {
     }
     case IT::SeasonalItem: {
         const auto item = static_cast<SeasonalItem>(i);
-        const int32_t n = At(GameData::seasonalItemLevels, i);
+        const int32_t n = AtGearInfoPopup(GameData::seasonalItemLevels, i);
         title = Counted(Localizer::GetLocalString(item), n);
         if (n >= 1) effect = std::to_string(SeasonalGear::GetSeasonalItemStrength(item) * n) + " PPS";
         break;
@@ -159,15 +159,15 @@ void UIGearInfoPopup::SetGearItem(const GearItem& gearInfo) {
     }
     case IT::Companion: {
         const auto c = static_cast<Struts::PPSCompanion>(i);
-        const int32_t n = At(GameData::ppsCompanionLevels, i);
+        const int32_t n = AtGearInfoPopup(GameData::ppsCompanionLevels, i);
         title = Counted(Localizer::GetLocalString(c), n);
         if (n >= 1) effect = std::to_string(Struts::getPPSCompanionStrength(c) * n) + " PPS";
         break;
     }
     case IT::Legacy: {
-        title = Translate("ITEMS/LEGACY_RELIC");
+        title = TranslateGearInfoPopup("ITEMS/LEGACY_RELIC");
         for (size_t k = 0; k < std::size(kLegacySkills); ++k) {
-            const int32_t relic = At(GameData::legacyRelicLevels, static_cast<int32_t>(k));
+            const int32_t relic = AtGearInfoPopup(GameData::legacyRelicLevels, static_cast<int32_t>(k));
             if (relic < 1) continue;
             effect += "+" + std::to_string(relic) + " " + Localizer::GetLocalString(kLegacySkills[k]);
             if (k + 1 < std::size(kLegacySkills)) effect += "\n";
@@ -181,7 +181,7 @@ void UIGearInfoPopup::SetGearItem(const GearItem& gearInfo) {
         const TrophyData* trophy = TrophyController::FindTrophy(data->Trophy);
         const TrophyLevelData* current = trophy ? trophy->CurrentTrophyLevelData() : nullptr;
         const std::string trophyName = Localizer::GetLocalString(data->Trophy);
-        title = current ? Translate(current->LevelLocalizePrefix) + " " + trophyName : trophyName;
+        title = current ? TranslateGearInfoPopup(current->LevelLocalizePrefix) + " " + trophyName : trophyName;
         level = std::to_string(wins) + " Wins";
         if (trophy && trophy->IsTrophyMaxed())
             effect = "<color=yellow>Max Trophy Earned!</color>";
@@ -223,7 +223,7 @@ void UIGearInfoPopup::SetGearItem(const GearItem& gearInfo) {
 
 namespace {
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildGearInfoPopup(Transform* parent) {
     auto frame = ModalFrame<UIGearInfoPopup>::Build(parent, UIGearInfoPopup::kScreenName, 420, 360);
     UIGearInfoPopup* popup = frame.screen;
     frame.shade->AddComponent<Button>()->onClick.Add(Action(popup, &UIGearInfoPopup::OnCloseButton));
@@ -279,4 +279,4 @@ GameObject* Build(Transform* parent) {
 
 } // namespace
 
-void UIGearInfoPopup::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), Build); }
+void UIGearInfoPopup::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), BuildGearInfoPopup); }

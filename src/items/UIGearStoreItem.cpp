@@ -214,7 +214,7 @@ namespace {
 constexpr Color kRowBack{0.2f, 0.22f, 0.29f, 1};
 constexpr Color kBuy{0.25f, 0.55f, 0.32f, 1};
 
-Text* TextAt(Transform* parent, const std::string& name, int size, Vector2 anchor, Vector2 at, Vector2 wh, TextAlign align) {
+Text* TextAtGearStoreItem(Transform* parent, const std::string& name, int size, Vector2 anchor, Vector2 at, Vector2 wh, TextAlign align) {
     GameObject* go = ScreenTemplates::Label(parent, name, "", size);
     ScreenTemplates::Place(go, anchor, at, wh);
     auto* text = go->GetComponent<Text>();
@@ -249,12 +249,12 @@ std::shared_ptr<Template> UIGearStoreItem::CellTemplate() {
         row->itemGlow = ImageAt(go->transform(), "Glow", left, {56, 0}, {88, 88});
         row->itemIcon = ImageAt(go->transform(), "Icon", left, {56, 0}, {72, 72});
         row->itemIcon->color = Color::White();
-        Text* name = TextAt(go->transform(), "Name", 22, left, {235, 16}, {240, 34}, TextAlign::MiddleLeft);
+        Text* name = TextAtGearStoreItem(go->transform(), "Name", 22, left, {235, 16}, {240, 34}, TextAlign::MiddleLeft);
         ScreenTemplates::FitToOneLine(name->gameObject(), 12);
         row->nameText = name;
         row->nameLoc = name->GetComponent<Localize>();
         row->nameParams = name->gameObject()->AddComponent<LocalizationParamsManager>();
-        row->effectText = TextAt(go->transform(), "Effect", 18, left, {235, -18}, {240, 28}, TextAlign::MiddleLeft);
+        row->effectText = TextAtGearStoreItem(go->transform(), "Effect", 18, left, {235, -18}, {240, 28}, TextAlign::MiddleLeft);
 
         GameObject* buy = ScreenTemplates::Panel(go->transform(), "BuyButton", 0, 0, 0, 0);
         ScreenTemplates::Place(buy, right, {-80, 0}, {136, 64});
@@ -263,7 +263,7 @@ std::shared_ptr<Template> UIGearStoreItem::CellTemplate() {
         row->buyButton->onClick.Add(Action(row, &UIGearStoreItem::OnBuyButton));
         row->costTypeImage = ImageAt(buy->transform(), "CostType", left, {22, 0}, {30, 30});
         row->costTypeImage->color = Color::White();
-        row->priceText = TextAt(buy->transform(), "Price", 20, left, {82, 0}, {84, 40}, TextAlign::MiddleCenter);
+        row->priceText = TextAtGearStoreItem(buy->transform(), "Price", 20, left, {82, 0}, {84, 40}, TextAlign::MiddleCenter);
         ScreenTemplates::FitToOneLine(row->priceText->gameObject(), 10);
 
         GameObject* info = ScreenTemplates::ButtonWithLabel(go->transform(), "MythicalInfo", "", 0, 0, 36, 36);

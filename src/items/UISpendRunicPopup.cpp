@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFlybySeconds = 1.0f;
+constexpr float kSpendRunicPopupFlybySeconds = 1.0f;
 
 } // namespace
 
@@ -44,7 +44,7 @@ void UISpendRunicPopup::CreateModal(const std::string& titleTerm, const std::str
 void UISpendRunicPopup::OnYesButton() {
     if (RunicDust::GetCount() < cost) {
         if (PopupViewController* legacy = PopupViewController::Find())
-            legacy->ShowPopup(std::make_shared<FlybyPopup>("Oh noes!", "Need more Runic!", kFlybySeconds), false);
+            legacy->ShowPopup(std::make_shared<FlybyPopup>("Oh noes!", "Need more Runic!", kSpendRunicPopupFlybySeconds), false);
         ShowRunicStore();
     } else if (m_payRunicInCallback || RunicDust::Spend(cost, itemName)) {
         // A price the counter refuses (a negative one) buys nothing: no callback for it.

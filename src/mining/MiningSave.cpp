@@ -9,8 +9,6 @@
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
 
-using namespace saved;
-
 namespace {
 
 // The biome in play, or the saved one while it waits for the main scene.
@@ -25,16 +23,16 @@ void MiningSave::Capture(EncryptPrefs& r) {
     r.mythicalItems = MythicalBlockController::SerializeMythicItems();
     r.GOCPending = MythicalBlockController::GiftOfConquerorPending;
     r.biomeTimers = BiomeController::SerializeBiomeTimers();
-    r.BlockInvBiomeTabsExpanded = Copy(UIBlockInventoryTab::biomeTabExpanded);
+    r.BlockInvBiomeTabsExpanded = saved::Copy(UIBlockInventoryTab::biomeTabExpanded);
     r.activeBiome = BiomeInPlay();
 }
 
 void MiningSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     if (phase != HookPhase::After) return;
-    MythicalBlockController::DeserializeMythicItems(ListOr(r.mythicalItems));
+    MythicalBlockController::DeserializeMythicItems(saved::ListOr(r.mythicalItems));
     MythicalBlockController::GiftOfConquerorPending = r.GOCPending;
     MythicalBlockController::CheckForGiftOfConqueror();
-    BiomeController::DeserializeBiomeTimers(ListOr(r.biomeTimers));
+    BiomeController::DeserializeBiomeTimers(saved::ListOr(r.biomeTimers));
     if (r.BlockInvBiomeTabsExpanded && !r.BlockInvBiomeTabsExpanded->empty())
         UIBlockInventoryTab::LoadExpanded(*r.BlockInvBiomeTabsExpanded);
 }

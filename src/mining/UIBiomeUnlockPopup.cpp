@@ -86,7 +86,7 @@ void UIBiomeUnlockPopup::OnDisable() {
 
 namespace {
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildBiomeUnlockPopup(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIBiomeUnlockPopup::kScreenName);
     root->SetActive(false);
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 40, 420, 300);
@@ -113,4 +113,4 @@ GameObject* Build(Transform* parent) {
 
 } // namespace
 
-void UIBiomeUnlockPopup::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), Build); }
+void UIBiomeUnlockPopup::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), BuildBiomeUnlockPopup); }

@@ -184,14 +184,14 @@ namespace {
 
 constexpr Color kGroupBack{0.17f, 0.18f, 0.24f, 1};
 constexpr Color kHeader{0.3f, 0.32f, 0.4f, 1};
-constexpr float kCellWidth = 96, kCellHeight = 112;
+constexpr float kBlockInventoryTabCellWidth = 96, kBlockInventoryTabCellHeight = 112;
 
 std::shared_ptr<Template> CellTemplate(bool selectable) {
     auto t = std::make_shared<Template>();
     t->name = selectable ? "BlockPickCell" : "BlockCell";
     t->build = [selectable, name = t->name](Transform* parent) {
         GameObject* go = CreateUIObject(name, parent);
-        RectOf(go)->sizeDelta = {kCellWidth, kCellHeight};
+        RectOf(go)->sizeDelta = {kBlockInventoryTabCellWidth, kBlockInventoryTabCellHeight};
         auto* widget = go->AddComponent<UIBlockWidget>();
         widget->background = go->AddComponent<Image>();
         widget->background->raycastTarget = false;
@@ -242,7 +242,7 @@ std::shared_ptr<Template> UIBlockInventoryTab::GroupTemplate(bool picker) {
         auto* group = go->AddComponent<UIBlockBiomeGroup>();
         group->isFurnace = picker;
         group->blockSelectPrototype = cell;
-        group->cellHeight = kCellHeight;
+        group->cellHeight = kBlockInventoryTabCellHeight;
 
         GameObject* header = ScreenTemplates::Panel(go->transform(), "Header", 0, 0, 0, group->headerHeight);
         RectTransform* hr = RectOf(header);
@@ -266,7 +266,7 @@ std::shared_ptr<Template> UIBlockInventoryTab::GroupTemplate(bool picker) {
         br->StretchToParent();
         br->set_offsetMax({0, -group->headerHeight});
         auto* grid = blocks->AddComponent<GridLayoutGroup>();
-        grid->cellSize = {kCellWidth, kCellHeight};
+        grid->cellSize = {kBlockInventoryTabCellWidth, kBlockInventoryTabCellHeight};
         grid->spacing = {group->cellSpacing, group->cellSpacing};
         grid->padding.left = 8;
         grid->padding.top = group->cellSpacing;

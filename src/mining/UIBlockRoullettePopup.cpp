@@ -137,7 +137,7 @@ GameObject* BuildConfetti(Transform* parent) {
     return root;
 }
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildBlockRoullettePopup(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIBlockRoullettePopup::PrefabScreenName, false);
     root->SetActive(false);  // wakes once wired
     auto* fade = root->AddComponent<CanvasGroup>();
@@ -165,5 +165,5 @@ GameObject* Build(Transform* parent) {
 
 void UIBlockRoullettePopup::RegisterTemplate() {
     Resources::RegisterTemplate(UIBlockRoullettePopup::kConfettiTemplatePath, BuildConfetti);
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(PrefabScreenName), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(PrefabScreenName), BuildBlockRoullettePopup);
 }

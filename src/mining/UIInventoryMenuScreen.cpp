@@ -30,7 +30,7 @@ void UIInventoryMenuScreen::Activate() {
 
 namespace {
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildInventoryMenuScreen(Transform* parent) {
     TabbedMenuTemplate t = TabbedMenuTemplate::Build(
         parent, ScreenNames::InventoryMenu, {"UI_MENUS/INVENTORY_TAB_BLOCKS", "UI_MENUS/INVENTORY_TAB_PICKAXES", "UI_MENUS/INVENTORY_TAB_GEAR",
                                      "UI_MENUS/INVENTORY_TAB_FURNACE"},
@@ -54,5 +54,5 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UIInventoryMenuScreen::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::InventoryMenu), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::InventoryMenu), BuildInventoryMenuScreen);
 }

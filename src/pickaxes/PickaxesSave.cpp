@@ -18,11 +18,9 @@
 #include "save/SavedValues.h"
 #include "state/GameData.h"
 
-using namespace saved;
-
 void PickaxesSave::Capture(EncryptPrefs& r) {
     r.onFireCoolDown = PickaxePowerController::CurrentCooldown;
-    r.SonosTracksListenedTo = Copy(PickaxeController::SonosTracksHeard);
+    r.SonosTracksListenedTo = saved::Copy(PickaxeController::SonosTracksHeard);
     std::vector<Pickaxe> favourites;
     for (const auto& [pickaxe, favourite] : PickaxeController::PickaxesFavorited) favourites.push_back(pickaxe);
     r.FavoritePickaxes = std::move(favourites);
@@ -32,8 +30,8 @@ void PickaxesSave::Capture(EncryptPrefs& r) {
 void PickaxesSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     if (phase != HookPhase::After) return;
     PickaxePowerController::SetCoolDown(std::max(0.0f, r.onFireCoolDown));
-    PickaxeController::SonosTracksHeard = ListOr(r.SonosTracksListenedTo);
-    PickaxeController::DeserializeFavoritePickaxeList(ListOr(r.FavoritePickaxes));
+    PickaxeController::SonosTracksHeard = saved::ListOr(r.SonosTracksListenedTo);
+    PickaxeController::DeserializeFavoritePickaxeList(saved::ListOr(r.FavoritePickaxes));
 }
 
 void PickaxesSave::RestoreConverted(const EncryptPrefs& r, bool, HookPhase phase) {

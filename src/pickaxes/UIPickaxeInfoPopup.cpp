@@ -88,7 +88,7 @@ Text* HeldText(GameObject* panel, const std::string& name, int size, float y, fl
     return t;
 }
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildPickaxeInfoPopup(Transform* parent) {
     PickaxeTemplates::Popup p = PickaxeTemplates::BuildPopup(parent, UIPickaxeInfoPopup::PrefabScreenName, 480, 640);
     auto* popup = p.root->AddComponent<UIPickaxeInfoPopup>();
     popup->isModal = true;
@@ -121,5 +121,5 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UIPickaxeInfoPopup::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(PrefabScreenName), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(PrefabScreenName), BuildPickaxeInfoPopup);
 }

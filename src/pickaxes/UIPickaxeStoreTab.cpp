@@ -122,7 +122,7 @@ constexpr Color kRowBack{0.2f, 0.21f, 0.28f, 1};
 constexpr Color kBuy{0.25f, 0.55f, 0.32f, 1};
 constexpr Color kInfo{0.3f, 0.42f, 0.62f, 1};
 
-GameObject* Label(Transform* parent, const std::string& name, int size, Vector2 anchor, Vector2 at, Vector2 wh,
+GameObject* LabelPickaxeStoreTab(Transform* parent, const std::string& name, int size, Vector2 anchor, Vector2 at, Vector2 wh,
                   TextAlign align = TextAlign::MiddleLeft) {
     GameObject* go = ScreenTemplates::Label(parent, name, "", size);
     Object::DestroyImmediate(go->GetComponent<Localize>());  // set in code
@@ -131,7 +131,7 @@ GameObject* Label(Transform* parent, const std::string& name, int size, Vector2 
     return go;
 }
 
-Image* Picture(Transform* parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 wh) {
+Image* PicturePickaxeStoreTab(Transform* parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 wh) {
     GameObject* go = ScreenTemplates::Panel(parent, name, 0, 0, 0, 0);
     ScreenTemplates::Place(go, anchor, at, wh);
     auto* image = go->GetComponent<Image>();
@@ -139,7 +139,7 @@ Image* Picture(Transform* parent, const std::string& name, Vector2 anchor, Vecto
     return image;
 }
 
-Button* ButtonAt(Transform* parent, const std::string& name, const std::string& term, Vector2 at, Vector2 wh, Color c) {
+Button* ButtonAtPickaxeStoreTab(Transform* parent, const std::string& name, const std::string& term, Vector2 at, Vector2 wh, Color c) {
     GameObject* go = ScreenTemplates::ButtonWithLabel(parent, name, term, 0, 0, wh.x, wh.y);
     ScreenTemplates::Place(go, {1, 0.5f}, at, wh);
     go->GetComponent<Image>()->color = c;
@@ -155,25 +155,25 @@ std::shared_ptr<Template> RowTemplate() {
         go->GetComponent<Image>()->color = kRowBack;
         auto* row = go->AddComponent<UIPickaxeStoreRow>();
         const Vector2 left{0, 0.5f};
-        row->icon = Picture(go->transform(), "Icon", left, {46, 0}, {70, 70});
+        row->icon = PicturePickaxeStoreTab(go->transform(), "Icon", left, {46, 0}, {70, 70});
         GameObject* name = ScreenTemplates::Label(go->transform(), "Name", "PICKAXES/WOOD", 20);
         ScreenTemplates::Place(name, left, {190, 20}, {200, 28});
         name->GetComponent<Text>()->alignment = TextAlign::MiddleLeft;
         ScreenTemplates::FitToOneLine(name, 12);
         row->nameText = name->GetComponent<Text>();
         row->nameTextLoc = name->GetComponent<Localize>();
-        Picture(go->transform(), "StrIcon", left, {100, -14}, {18, 18})->sprite = "Textures/GUI/str-icon";
-        row->strengthText = Label(go->transform(), "Strength", 16, left, {144, -14}, {64, 22})->GetComponent<Text>();
-        Picture(go->transform(), "CritIcon", left, {186, -14}, {18, 18})->sprite = "Textures/GUI/crit-icon";
-        row->critText = Label(go->transform(), "Critical", 16, left, {232, -14}, {70, 22})->GetComponent<Text>();
-        row->powerIcon = Picture(go->transform(), "PowerIcon", left, {284, -14}, {24, 24});
+        PicturePickaxeStoreTab(go->transform(), "StrIcon", left, {100, -14}, {18, 18})->sprite = "Textures/GUI/str-icon";
+        row->strengthText = LabelPickaxeStoreTab(go->transform(), "Strength", 16, left, {144, -14}, {64, 22})->GetComponent<Text>();
+        PicturePickaxeStoreTab(go->transform(), "CritIcon", left, {186, -14}, {18, 18})->sprite = "Textures/GUI/crit-icon";
+        row->critText = LabelPickaxeStoreTab(go->transform(), "Critical", 16, left, {232, -14}, {70, 22})->GetComponent<Text>();
+        row->powerIcon = PicturePickaxeStoreTab(go->transform(), "PowerIcon", left, {284, -14}, {24, 24});
         row->powerIcon->color = ResourceManager::powColor;
-        row->costIcon = Picture(go->transform(), "CostIcon", {1, 0.5f}, {-190, -14}, {22, 22});
-        row->costText = Label(go->transform(), "Cost", 16, {1, 0.5f}, {-226, 14}, {130, 24}, TextAlign::MiddleCenter)
+        row->costIcon = PicturePickaxeStoreTab(go->transform(), "CostIcon", {1, 0.5f}, {-190, -14}, {22, 22});
+        row->costText = LabelPickaxeStoreTab(go->transform(), "Cost", 16, {1, 0.5f}, {-226, 14}, {130, 24}, TextAlign::MiddleCenter)
                             ->GetComponent<Text>();
-        row->buyButton = ButtonAt(go->transform(), "BuyButton", "UI_MENUS/BUY", {-96, 0}, {92, 56}, kBuy);
+        row->buyButton = ButtonAtPickaxeStoreTab(go->transform(), "BuyButton", "UI_MENUS/BUY", {-96, 0}, {92, 56}, kBuy);
         row->buyButton->onClick.Add(Action(row, &UIPickaxeStoreRow::OnBuyButton));
-        ButtonAt(go->transform(), "InfoButton", "UI_MENUS/PICKAXE_INFO_BUTTON", {-24, 0}, {40, 56}, kInfo)
+        ButtonAtPickaxeStoreTab(go->transform(), "InfoButton", "UI_MENUS/PICKAXE_INFO_BUTTON", {-24, 0}, {40, 56}, kInfo)
             ->onClick.Add(Action(row, &UIPickaxeStoreRow::OnInfoButton));
         go->SetActive(true);
         return go;

@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 
 template <class Callback, class... Args>
-void Later(Callback onDone, Args... args) {
+void LaterSavedGames(Callback onDone, Args... args) {
     engine::MainThreadQueue::Enqueue([onDone, args...] {
         if (onDone) onDone(args...);
     });
@@ -16,15 +16,15 @@ void Later(Callback onDone, Args... args) {
 class NoSavedGames final : public SavedGames {
 public:
     void ShowSelectUI(const std::string&, int, bool, bool, std::function<void(SelectStatus, const SavedGame&)> onDone) override {
-        Later(onDone, SelectStatus::Failed, SavedGame{});
+        LaterSavedGames(onDone, SelectStatus::Failed, SavedGame{});
     }
     void Open(const std::string&, ConflictResolution, std::function<void(std::optional<SavedGame>)> onDone) override {
-        Later(onDone, std::optional<SavedGame>{});
+        LaterSavedGames(onDone, std::optional<SavedGame>{});
     }
     void Read(const SavedGame&, std::function<void(std::optional<std::string>)> onDone) override {
-        Later(onDone, std::optional<std::string>{});
+        LaterSavedGames(onDone, std::optional<std::string>{});
     }
-    void Write(const SavedGame&, const std::string&, std::function<void(bool)> onDone) override { Later(onDone, false); }
+    void Write(const SavedGame&, const std::string&, std::function<void(bool)> onDone) override { LaterSavedGames(onDone, false); }
     std::vector<SavedGame> List() const override { return {}; }
 };
 

@@ -8,7 +8,7 @@ using PPC = PickaxePowerController;
 
 namespace {
 // Breaks a speed step lasts: the step goes up once the breaks since the last one exceed this.
-constexpr float kBreaksPerStep = 2.0f;
+constexpr float kExponentialBlockBreakEffectBreaksPerStep = 2.0f;
 } // namespace
 
 void ExponentialBlockBreakEffect::Start() {
@@ -59,7 +59,7 @@ engine::Routine ExponentialBlockBreakEffect::Run() {
             m_blocksBroken.ShowAndClear();
             co_return;
         }
-        if (tempCounter > kBreaksPerStep) {
+        if (tempCounter > kExponentialBlockBreakEffectBreaksPerStep) {
             tempCounter = 0;
             cycleSpeed = std::clamp(cycleSpeed + 1.0f, 0.0f, MaxCycleSpeed);
         }

@@ -9,8 +9,8 @@
 using PPC = PickaxePowerController;
 
 namespace {
-constexpr float kShakeMagnitude = 3.0f, kShakeRoughness = 16.29f, kShakeIn = 1.0f, kShakeOut = 1.0f;
-constexpr engine::Vector3 kShakeMove{0.4f, 0.15f, 0};
+constexpr float kLightningPickaxeScriptShakeMagnitude = 3.0f, kLightningPickaxeScriptShakeRoughness = 16.29f, kLightningPickaxeScriptShakeIn = 1.0f, kLightningPickaxeScriptShakeOut = 1.0f;
+constexpr engine::Vector3 kLightningPickaxeScriptShakeMove{0.4f, 0.15f, 0};
 } // namespace
 
 void LightningPickaxeScript::Start() {
@@ -38,7 +38,7 @@ engine::Routine LightningPickaxeScript::lightningStorm() {
     co_await engine::WaitForSeconds{kFlashIn};
     FadeGUI::FadeOut(kFlashOut);
     if (engine::CameraShaker* shaker = engine::CameraShaker::Instance())
-        shaker->ShakeOnce(kShakeMagnitude, kShakeRoughness, kShakeIn, kShakeOut, kShakeMove, {});
+        shaker->ShakeOnce(kLightningPickaxeScriptShakeMagnitude, kLightningPickaxeScriptShakeRoughness, kLightningPickaxeScriptShakeIn, kLightningPickaxeScriptShakeOut, kLightningPickaxeScriptShakeMove, {});
     PickaxeScript::ShouldTrackSwinging = true;
     if (MasterLightScript* light = MasterLightScript::Instance.get()) light->FadeLightIntensity(kDimmed, 1.0f, true);
 }

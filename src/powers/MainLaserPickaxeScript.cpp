@@ -21,7 +21,7 @@ using engine::Vector3;
 using LT = baseLaserScript::LaserType;
 
 namespace {
-constexpr Vector3 kShakeMove{0.4f, 0.15f, 0};
+constexpr Vector3 kMainLaserPickaxeScriptShakeMove{0.4f, 0.15f, 0};
 constexpr float kActiveMaxPitch = 2.0f;
 constexpr float kFlashIn = 0.1f, kFlashOut = 0.5f, kTexturesAfterFlash = 0.5f;
 constexpr float kEndFade = 0.5f, kEndHold = 1.0f, kEndWait = 1.5f, kEndSoundDelay = 0.5f;
@@ -233,7 +233,7 @@ engine::Routine MainLaserPickaxeScript::PowerStart() {
     pauseBeforePickaxePower = false;
     if (engine::CameraShaker* shaker = engine::CameraShaker::Instance()) {
         const float half = PPC::CurrentDuration / 2.0f;
-        shaker->ShakeOnce(3.0f, 16.29f, half, half, kShakeMove, {});
+        shaker->ShakeOnce(3.0f, 16.29f, half, half, kMainLaserPickaxeScriptShakeMove, {});
     }
     co_await engine::WaitForSeconds{kTexturesAfterFlash};
     SetLaserTexture(levelTwoTexture);

@@ -10,9 +10,9 @@
 using PPC = PickaxePowerController;
 
 namespace {
-constexpr engine::Vector3 kShakeMove{0.4f, 0.15f, 0};
+constexpr engine::Vector3 kMoltenPickaxeScriptShakeMove{0.4f, 0.15f, 0};
 void Shake(float magnitude, float roughness, float in, float out) {
-    if (engine::CameraShaker* shaker = engine::CameraShaker::Instance()) shaker->ShakeOnce(magnitude, roughness, in, out, kShakeMove, {});
+    if (engine::CameraShaker* shaker = engine::CameraShaker::Instance()) shaker->ShakeOnce(magnitude, roughness, in, out, kMoltenPickaxeScriptShakeMove, {});
 }
 } // namespace
 

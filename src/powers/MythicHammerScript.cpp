@@ -17,8 +17,8 @@
 using PPC = PickaxePowerController;
 
 namespace {
-constexpr float kShakeMagnitude = 1.0f, kShakeRoughness = 10.0f, kShakeIn = 0.1f, kShakeOut = 0.1f;
-constexpr engine::Vector3 kShakeMove{0.4f, 0.15f, 0};
+constexpr float kMythicHammerScriptShakeMagnitude = 1.0f, kMythicHammerScriptShakeRoughness = 10.0f, kMythicHammerScriptShakeIn = 0.1f, kMythicHammerScriptShakeOut = 0.1f;
+constexpr engine::Vector3 kMythicHammerScriptShakeMove{0.4f, 0.15f, 0};
 using HitHandler = engine::Delegate<void(double, const std::string&, bool, double)>;
 
 void FadeLight(float from, float to, bool reset) {
@@ -100,7 +100,7 @@ void MythicHammerScript::CallBackForEffect() {
         AudioManager::Play(HitEffects[static_cast<size_t>(engine::Random::Range(0, last))]);
     }
     if (engine::CameraShaker* shaker = engine::CameraShaker::Instance())
-        shaker->ShakeOnce(kShakeMagnitude, kShakeRoughness, kShakeIn, kShakeOut, kShakeMove, {});
+        shaker->ShakeOnce(kMythicHammerScriptShakeMagnitude, kMythicHammerScriptShakeRoughness, kMythicHammerScriptShakeIn, kMythicHammerScriptShakeOut, kMythicHammerScriptShakeMove, {});
     if (MythicHitEffect) engine::Object::Destroy(engine::Object::Instantiate(*MythicHitEffect), kEffectSeconds);
 }
 

@@ -6,8 +6,6 @@
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
 
-using namespace saved;
-
 void PowersSave::Capture(EncryptPrefs& r) {
     r.RunicBuildUpForPickaxeExplosion = RunicPickaxeScript::RunicBuildUpForPickaxeExplosion;
     r.SolarPickaxeCharges = SolarPickaxeScript::CurrentCharges;
@@ -26,8 +24,8 @@ void PowersSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     RunicPickaxeScript::RunicBuildUpForPickaxeExplosion = r.RunicBuildUpForPickaxeExplosion;
     SolarPickaxeScript::CurrentCharges = r.SolarPickaxeCharges;
     LunarPickaxeScript::CurrentCharges = r.LunarPickaxeCharges;
-    PencilPickaxeScript::DeserializeListOfGesturesUnlocked(ListOr(r.PencilGesturesUnlocked), Pickaxe::MagicPencil);
-    PencilPickaxeScript::DeserializeListOfGesturesUnlocked(ListOr(r.DarkPencilGesturesUnlocked), Pickaxe::DarkMagicPencil);
+    PencilPickaxeScript::DeserializeListOfGesturesUnlocked(saved::ListOr(r.PencilGesturesUnlocked), Pickaxe::MagicPencil);
+    PencilPickaxeScript::DeserializeListOfGesturesUnlocked(saved::ListOr(r.DarkPencilGesturesUnlocked), Pickaxe::DarkMagicPencil);
     PencilPickaxeScript::HasReceivedEnderPearls = r.HasCollectedEnderFromDark;
     PencilPickaxeScript::HasReceivedRunic = r.HasCollectedRunicFromDark;
     PencilPickaxeScript::HasEnteredPencilCode = r.HasEnteredPencilSecretCode;

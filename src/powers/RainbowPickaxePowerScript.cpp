@@ -8,8 +8,8 @@
 using PPC = PickaxePowerController;
 
 namespace {
-constexpr float kShakeMagnitude = 1.0f, kShakeRoughness = 10.0f, kShakeIn = 15.0f, kShakeOut = 5.0f;
-constexpr engine::Vector3 kShakeMove{0.4f, 0.15f, 0};
+constexpr float kRainbowPickaxePowerScriptShakeMagnitude = 1.0f, kRainbowPickaxePowerScriptShakeRoughness = 10.0f, kRainbowPickaxePowerScriptShakeIn = 15.0f, kRainbowPickaxePowerScriptShakeOut = 5.0f;
+constexpr engine::Vector3 kRainbowPickaxePowerScriptShakeMove{0.4f, 0.15f, 0};
 } // namespace
 
 void RainbowPickaxePowerScript::Start() {
@@ -40,7 +40,7 @@ engine::Routine RainbowPickaxePowerScript::startEffect() {
         if (t) t->localScale.x = x;
     });
     if (engine::CameraShaker* shaker = engine::CameraShaker::Instance())
-        shaker->ShakeOnce(kShakeMagnitude, kShakeRoughness, kShakeIn, kShakeOut, kShakeMove, {});
+        shaker->ShakeOnce(kRainbowPickaxePowerScriptShakeMagnitude, kRainbowPickaxePowerScriptShakeRoughness, kRainbowPickaxePowerScriptShakeIn, kRainbowPickaxePowerScriptShakeOut, kRainbowPickaxePowerScriptShakeMove, {});
 }
 
 void RainbowPickaxePowerScript::Update() {

@@ -23,7 +23,7 @@ struct Candy {
 constexpr Candy kHalloweenCandy[] = {
     {0.04, BlockIndex::SpookyCandyFinal}, {0.36, BlockIndex::SpookyCandyB}, {0.68, BlockIndex::SpookyCandyC}};
 
-void SetLight(float from, float to, bool reset) {
+void SetLightScarecrowPickaxeScript(float from, float to, bool reset) {
     if (MasterLightScript* light = MasterLightScript::Instance.get()) light->FadeLightIntensity(from, to, reset);
 }
 } // namespace
@@ -49,10 +49,10 @@ void ScarecrowPickaxeScript::CheckPickaxeLevel() {
 void ScarecrowPickaxeScript::CheckPowerEvent(PPC::PowerState state) {
     if (state == PPC::PowerState::Active) {
         if (engine::Random::Range(1, 11) <= kTumbleweedChances) MobControllerNew::SummonMob(MobType::Tumbleweed, 1, false, 0.0f);
-        SetLight(1.0f, kNightLight, false);
+        SetLightScarecrowPickaxeScript(1.0f, kNightLight, false);
         CandyHunt();
     } else if (state == PPC::PowerState::End) {
-        SetLight(kNightLight, 1.0f, true);
+        SetLightScarecrowPickaxeScript(kNightLight, 1.0f, true);
     }
 }
 

@@ -12,8 +12,8 @@
 using PPC = PickaxePowerController;
 
 namespace {
-constexpr float kShakeMagnitude = 1.0f, kShakeRoughness = 5.0f, kShakeIn = 4.0f, kShakeOut = 0.5f;
-constexpr engine::Vector3 kShakeMove{0.4f, 0.15f, 0};
+constexpr float kSolarPickaxeScriptShakeMagnitude = 1.0f, kSolarPickaxeScriptShakeRoughness = 5.0f, kSolarPickaxeScriptShakeIn = 4.0f, kSolarPickaxeScriptShakeOut = 0.5f;
+constexpr engine::Vector3 kSolarPickaxeScriptShakeMove{0.4f, 0.15f, 0};
 } // namespace
 
 // ---- the shared charge ----
@@ -53,7 +53,7 @@ void ChargedStatusPickaxeScript::FadeLight(float from, float to) {
 
 void ChargedStatusPickaxeScript::Shake() {
     if (engine::CameraShaker* shaker = engine::CameraShaker::Instance())
-        shaker->ShakeOnce(kShakeMagnitude, kShakeRoughness, kShakeIn, kShakeOut, kShakeMove, {});
+        shaker->ShakeOnce(kSolarPickaxeScriptShakeMagnitude, kSolarPickaxeScriptShakeRoughness, kSolarPickaxeScriptShakeIn, kSolarPickaxeScriptShakeOut, kSolarPickaxeScriptShakeMove, {});
 }
 
 engine::Routine ChargedStatusPickaxeScript::LightBack(float from) {

@@ -24,7 +24,7 @@ using PPC = PickaxePowerController;
 namespace {
 constexpr engine::Vector3 kBeatShakeMove{0.4f, 0.15f, 0};
 
-void SetLight(float from, float to, bool reset) {
+void SetLightSonoPickaxeScript(float from, float to, bool reset) {
     if (MasterLightScript* light = MasterLightScript::Instance.get()) light->FadeLightIntensity(from, to, reset);
 }
 
@@ -102,7 +102,7 @@ void SonoPickaxeScript::CheckPickaxePowerEvent(PPC::PowerState state) {
         Show(SonoParticleEffect.get(), false);
         if (SonoRecordScript* record = RecordScript.get()) record->gameObject()->SetActive(false);
         Show(MusicTrail.get(), false);
-        SetLight(kPlayingLight, 1.0f, true);
+        SetLightSonoPickaxeScript(kPlayingLight, 1.0f, true);
         AudioManager::Play(RecordScratch);
     }
 }
@@ -113,7 +113,7 @@ void SonoPickaxeScript::CallbackWithSongToPlay(SonoAudioTracks track) {
     swingPaused_ = false;
     hasActive = true;
     Show(SonoParticleEffect.get(), true);
-    SetLight(1.0f, kPlayingLight, false);
+    SetLightSonoPickaxeScript(1.0f, kPlayingLight, false);
     dimmed_ = true;
     for (size_t i = 0; i < AudioRecordLabels.size(); ++i) {
         if (AudioRecordLabels[i] != track) continue;

@@ -12,8 +12,8 @@
 using PPC = PickaxePowerController;
 
 namespace {
-constexpr float kShakeMagnitude = 1.0f, kShakeRoughness = 10.0f, kShakeIn = 4.0f, kShakeOut = 4.0f;
-constexpr engine::Vector3 kShakeMove{0.4f, 0.15f, 0};
+constexpr float kTapSpunDialShakeMagnitude = 1.0f, kTapSpunDialShakeRoughness = 10.0f, kTapSpunDialShakeIn = 4.0f, kTapSpunDialShakeOut = 4.0f;
+constexpr engine::Vector3 kTapSpunDialShakeMove{0.4f, 0.15f, 0};
 bool PowerActive() { return PPC::CurrentPowerState() == PPC::PowerState::Active; }
 } // namespace
 
@@ -38,7 +38,7 @@ void TapSpunDial::ReturnSource() {
 
 void TapSpunDial::StartSunDial() {
     if (engine::CameraShaker* shaker = engine::CameraShaker::Instance())
-        shaker->ShakeOnce(kShakeMagnitude, kShakeRoughness, kShakeIn, kShakeOut, kShakeMove, {});
+        shaker->ShakeOnce(kTapSpunDialShakeMagnitude, kTapSpunDialShakeRoughness, kTapSpunDialShakeIn, kTapSpunDialShakeOut, kTapSpunDialShakeMove, {});
     StartCoroutine(BreakRoutine());
     StartCoroutine(DecayRoutine());
     if (InterruptableAudioSource) InterruptableAudioSource->Play();

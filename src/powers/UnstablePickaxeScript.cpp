@@ -11,11 +11,11 @@
 using PPC = PickaxePowerController;
 
 namespace {
-constexpr float kShakeMagnitude = 15.0f, kShakeRoughness = 16.29f, kShakeIn = 10.0f, kShakeOut = 10.0f;
-constexpr engine::Vector3 kShakeMove{0.4f, 0.15f, 0};
+constexpr float kUnstablePickaxeScriptShakeMagnitude = 15.0f, kUnstablePickaxeScriptShakeRoughness = 16.29f, kUnstablePickaxeScriptShakeIn = 10.0f, kUnstablePickaxeScriptShakeOut = 10.0f;
+constexpr engine::Vector3 kUnstablePickaxeScriptShakeMove{0.4f, 0.15f, 0};
 
-float Between(float a, float b) { return a + (b - a) * static_cast<float>(ResourceManager::rand.NextDouble()); }
-void Show(const engine::Handle<engine::GameObject>& go, bool on) {
+float BetweenUnstablePickaxeScript(float a, float b) { return a + (b - a) * static_cast<float>(ResourceManager::rand.NextDouble()); }
+void ShowUnstablePickaxeScript(const engine::Handle<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 } // namespace
@@ -43,8 +43,8 @@ void UnstablePickaxeScript::ResetEffect() {
     StopAllCoroutines();
     engine::Tween::Cancel(gameObject());
     TimePickaxeScript::SetTimeScale(1.0f);
-    Show(SpeedUpEffect, false);
-    Show(SlowDownEffect, false);
+    ShowUnstablePickaxeScript(SpeedUpEffect, false);
+    ShowUnstablePickaxeScript(SlowDownEffect, false);
     if (InterruptableAudioSource) AudioManager::ReturnInterruptableAudioSource(InterruptableAudioSource);
     InterruptableAudioSource = nullptr;
 }
@@ -57,17 +57,17 @@ engine::Routine UnstablePickaxeScript::randomizeTime() {
         source->Play();
     }
     if (engine::CameraShaker* shaker = engine::CameraShaker::Instance())
-        shaker->ShakeOnce(kShakeMagnitude, kShakeRoughness, kShakeIn, kShakeOut, kShakeMove, {});
+        shaker->ShakeOnce(kUnstablePickaxeScriptShakeMagnitude, kUnstablePickaxeScriptShakeRoughness, kUnstablePickaxeScriptShakeIn, kUnstablePickaxeScriptShakeOut, kUnstablePickaxeScriptShakeMove, {});
     while (PPC::CurrentPowerState() == PPC::PowerState::Active) {
         const bool fast = ResourceManager::rand.Next(0, 2) == 1;
-        const float target = fast ? Between(kFastLow, kFastHigh) : Between(kSlowLow, kSlowHigh);
+        const float target = fast ? BetweenUnstablePickaxeScript(kFastLow, kFastHigh) : BetweenUnstablePickaxeScript(kSlowLow, kSlowHigh);
         // Read now, right after the previous glide began: each glide starts where the one before
         // the previous glide left off.
         const float start = engine::Time::timeScale;
         co_await engine::WaitForSecondsRealtime{1.0f};
         if (PPC::CurrentPowerState() != PPC::PowerState::Active) break;
-        Show(SpeedUpEffect, fast);
-        Show(SlowDownEffect, !fast);
+        ShowUnstablePickaxeScript(SpeedUpEffect, fast);
+        ShowUnstablePickaxeScript(SlowDownEffect, !fast);
         lastTarget = target;
         engine::Handle<UnstablePickaxeScript> self(this);
         engine::Tween::Value(gameObject(), start, target, kGlideSeconds).setIgnoreTimeScale(true).setOnUpdate([self](float v) {

@@ -12,7 +12,7 @@
 #include "ui/OnMouseDownHelper.h"
 
 namespace {
-float Between(float a, float b) { return a + (b - a) * engine::Random::value(); }
+float BetweenWinterBerryPickaxeScript(float a, float b) { return a + (b - a) * engine::Random::value(); }
 } // namespace
 
 void WinterBerryPickaxeScript::StartSpawnBerries() {
@@ -37,7 +37,7 @@ engine::Routine WinterBerryPickaxeScript::SpawnBerries() {
             const engine::Vector3 c0 = view.ScreenToWorldPoint({area.x, screenH - area.yMax(), distance});
             const engine::Vector3 c2 = view.ScreenToWorldPoint({area.xMax(), screenH - area.y, distance});
             engine::GameObject* berry = engine::Object::Instantiate(*WinterBerryPrefab);
-            berry->transform()->set_position({Between(c0.x, c2.x), Between(c0.y, c2.y), z});
+            berry->transform()->set_position({BetweenWinterBerryPickaxeScript(c0.x, c2.x), BetweenWinterBerryPickaxeScript(c0.y, c2.y), z});
             if (auto* press = berry->GetComponentInChildren<OnMouseDownHelper>(true))
                 press->CallbackHit.AddListener(engine::Action(this, &WinterBerryPickaxeScript::OnBerryTapped));
         }

@@ -11,11 +11,11 @@
 using PPC = PickaxePowerController;
 
 namespace {
-constexpr float kShakeMagnitude = 1.0f, kShakeRoughness = 5.0f, kShakeIn = 1.0f, kShakeOut = 0.5f;
-constexpr engine::Vector3 kShakeMove{0.4f, 0.15f, 0};
+constexpr float kYoggPickaxeScriptShakeMagnitude = 1.0f, kYoggPickaxeScriptShakeRoughness = 5.0f, kYoggPickaxeScriptShakeIn = 1.0f, kYoggPickaxeScriptShakeOut = 0.5f;
+constexpr engine::Vector3 kYoggPickaxeScriptShakeMove{0.4f, 0.15f, 0};
 constexpr float kFlashSeconds = 0.1f, kFlashHold = 0.5f;
 
-void FadeLight(float from, float to) {
+void FadeLightYoggPickaxeScript(float from, float to) {
     if (MasterLightScript* light = MasterLightScript::Instance.get()) light->FadeLightIntensity(from, to, false);
 }
 } // namespace
@@ -28,14 +28,14 @@ void YoggPickaxeScript::OnDestroy() {
     PPC::PickaxePowerEvent.Remove(engine::Delegate<void(PPC::PowerState)>(this, &YoggPickaxeScript::CheckPickaxePowerState));
     if (filledStack_) ResetPower();
     blockChange_.Stop();
-    FadeLight(1.0f, 1.0f);
+    FadeLightYoggPickaxeScript(1.0f, 1.0f);
 }
 
 void YoggPickaxeScript::CheckPickaxePowerState(PPC::PowerState state) {
     if (state == PPC::PowerState::Active) {
         StartCoroutine(StartYoggEffect());
     } else if (state == PPC::PowerState::End) {
-        FadeLight(kDimPercent, 1.0f);
+        FadeLightYoggPickaxeScript(kDimPercent, 1.0f);
         ResetPower();
     }
 }
@@ -46,10 +46,10 @@ engine::Routine YoggPickaxeScript::StartYoggEffect() {
     AudioManager::Play(startPortalEffect);
     AudioManager::Play(startSummonEffect);
     AudioManager::Play(startEarthQuakeEffect);
-    FadeLight(1.0f, kDimPercent);
+    FadeLightYoggPickaxeScript(1.0f, kDimPercent);
     FadeGUI::FadeInWithHold(kFlashSeconds, kFlashHold, engine::Color::White());
     if (engine::CameraShaker* shaker = engine::CameraShaker::Instance())
-        shaker->ShakeOnce(kShakeMagnitude, kShakeRoughness, kShakeIn, kShakeOut, kShakeMove, {});
+        shaker->ShakeOnce(kYoggPickaxeScriptShakeMagnitude, kYoggPickaxeScriptShakeRoughness, kYoggPickaxeScriptShakeIn, kYoggPickaxeScriptShakeOut, kYoggPickaxeScriptShakeMove, {});
     RebuildCandidates();
     AddBulkBlocksToStack();
     blockChange_.Start(engine::Action(this, &YoggPickaxeScript::AddRandomBlockToStack));

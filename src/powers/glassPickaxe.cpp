@@ -15,8 +15,8 @@
 using PPC = PickaxePowerController;
 
 namespace {
-constexpr float kShakeMagnitude = 3.0f, kShakeRoughness = 16.29f, kShakeIn = 2.0f, kShakeOut = 2.0f;
-constexpr engine::Vector3 kShakeMove{0.4f, 0.15f, 0};
+constexpr float kGlassPickaxeShakeMagnitude = 3.0f, kGlassPickaxeShakeRoughness = 16.29f, kGlassPickaxeShakeIn = 2.0f, kGlassPickaxeShakeOut = 2.0f;
+constexpr engine::Vector3 kGlassPickaxeShakeMove{0.4f, 0.15f, 0};
 constexpr float kRumbleSeconds = 0.5f, kShakeSeconds = 1.5f, kIconGap = 0.1f;
 constexpr float kEarthGravity = 9.8f;
 } // namespace
@@ -46,7 +46,7 @@ engine::Routine glassPickaxe::breakEffect() {
     AudioManager::Play(rumbleAudio);
     co_await engine::WaitForSeconds{kRumbleSeconds};
     if (engine::CameraShaker* shaker = engine::CameraShaker::Instance())
-        shaker->ShakeOnce(kShakeMagnitude, kShakeRoughness, kShakeIn, kShakeOut, kShakeMove, {});
+        shaker->ShakeOnce(kGlassPickaxeShakeMagnitude, kGlassPickaxeShakeRoughness, kGlassPickaxeShakeIn, kGlassPickaxeShakeOut, kGlassPickaxeShakeMove, {});
     co_await engine::WaitForSeconds{kShakeSeconds};
     if (defaultGlassMaterial) defaultGlassMaterial->mainTexture = glassBreakTexture;
     const int32_t n = GlassGranted();

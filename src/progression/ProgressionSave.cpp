@@ -15,8 +15,6 @@
 #include "services/Analytics.h"
 #include "state/GameData.h"
 
-using namespace saved;
-
 void ProgressionSave::Capture(EncryptPrefs& r) {
     r.prestigeLevel = PrestigeController::Level;
     r.missionGoals = MissionController::Instance()->Serialize();
@@ -39,12 +37,12 @@ void ProgressionSave::Capture(EncryptPrefs& r) {
 void ProgressionSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     if (phase != HookPhase::After) return;
     PrestigeController::SetPrestigeLevel(std::max(0, r.prestigeLevel));
-    MissionController::Instance()->Deserialize(ListOr(r.missionGoals));
+    MissionController::Instance()->Deserialize(saved::ListOr(r.missionGoals));
     DiscoveryController::discoveryBlockProgress = r.discoveryBlockProgress;
     DiscoveryController::discoveryLastProcTime = r.discoveryLastProcTime;
 
     // Lifetime records; the three older single fields are floors.
-    RecordsController::DeserializeData(ListOr(r.RecordIntList), ListOr(r.RecordDoubleList), ListOr(r.RecordStringList));
+    RecordsController::DeserializeData(saved::ListOr(r.RecordIntList), saved::ListOr(r.RecordDoubleList), saved::ListOr(r.RecordStringList));
     if (RecordsController::GetIntRecord(Record::ChestsOpened) < r.chestsOpened)
         RecordsController::SetRecord(Record::ChestsOpened, r.chestsOpened);
     if (RecordsController::GetDoubleRecord(Record::LifetimeBlocks) < r.totalBlocks)

@@ -124,7 +124,7 @@ std::string Translated(const std::string& term) {
 }
 
 template <class Array>
-int32_t At(const Array& a, int32_t i) {
+int32_t AtStatisticsScrollView(const Array& a, int32_t i) {
     return i >= 0 && static_cast<size_t>(i) < a.size() ? a[static_cast<size_t>(i)] : 0;
 }
 
@@ -199,20 +199,20 @@ void StatisticsScrollView::updateData() {
     basePPS = 0;
     ppsPercent = 0;
     for (PPSEquipment i : EnumValues<PPSEquipment>())
-        basePPS += PPSGear::GetPPSrateForItem(i, At(GameData::ppsEquipmentLevels, EnumToInt(i)));
+        basePPS += PPSGear::GetPPSrateForItem(i, AtStatisticsScrollView(GameData::ppsEquipmentLevels, EnumToInt(i)));
     for (BiomeItem j : EnumValues<BiomeItem>())
-        basePPS += PPSBiomeItems::GetPPSrateForItem(j, At(GameData::biomeItems, EnumToInt(j)));
+        basePPS += PPSBiomeItems::GetPPSrateForItem(j, AtStatisticsScrollView(GameData::biomeItems, EnumToInt(j)));
     for (Struts::PPSCompanion k : EnumValues<Struts::PPSCompanion>())
-        if (const int32_t level = At(GameData::ppsCompanionLevels, EnumToInt(k)); level > 0)
+        if (const int32_t level = AtStatisticsScrollView(GameData::ppsCompanionLevels, EnumToInt(k)); level > 0)
             basePPS += static_cast<double>(Struts::getPPSCompanionStrength(k)) * level;
     for (SeasonalItem k : EnumValues<SeasonalItem>())
-        if (const int32_t level = At(GameData::seasonalItemLevels, EnumToInt(k)); level > 0)
+        if (const int32_t level = AtStatisticsScrollView(GameData::seasonalItemLevels, EnumToInt(k)); level > 0)
             basePPS += static_cast<double>(SeasonalGear::GetSeasonalItemStrength(k)) * level;
     for (Struts::ChestTreasure k : EnumValues<Struts::ChestTreasure>())
-        if (At(GameData::chestTreasures, EnumToInt(k)))
+        if (AtStatisticsScrollView(GameData::chestTreasures, EnumToInt(k)))
             ppsPercent += static_cast<int32_t>(Struts::getTreasureStrength(k) * 100);
     for (SeasonalTreasure k : EnumValues<SeasonalTreasure>())
-        if (At(GameData::seasonalTreasures, EnumToInt(k)))
+        if (AtStatisticsScrollView(GameData::seasonalTreasures, EnumToInt(k)))
             ppsPercent += static_cast<int32_t>(SeasonalGear::GetSeasonalTreasureStrength(k) * 100);
 
     if (hiddenEggs) RefreshHiddenEggs();
@@ -261,7 +261,7 @@ void StatisticsScrollView::updateStatsData() {
     int32_t b = 0;
     for (BlockIndex block : EnumValues<BlockIndex>()) {
         if (block == BlockIndex::Runic) continue;
-        m_blockLines[static_cast<size_t>(b++)]->update(At(GameData::totalBlockInventory, EnumToInt(block)));
+        m_blockLines[static_cast<size_t>(b++)]->update(AtStatisticsScrollView(GameData::totalBlockInventory, EnumToInt(block)));
     }
 }
 

@@ -398,7 +398,7 @@ void UIDailyRewards::EggBundleReward() { UIFestiveEggPopup::CreateFestiveEgg(); 
 
 namespace {
 
-constexpr Color kPanel{0.15f, 0.16f, 0.22f, 0.97f};
+constexpr Color kDailyRewardsPanel{0.15f, 0.16f, 0.22f, 0.97f};
 constexpr Color kBox{0.24f, 0.26f, 0.34f, 1};
 constexpr Color kGlow{1, 0.85f, 0.3f, 0.85f};
 constexpr Color kCheck{0.3f, 0.85f, 0.4f, 1};
@@ -459,7 +459,7 @@ GameObject* Build(Transform* parent) {
     tap->onClick.Add(Action(screen, &UIDailyRewards::OnBackgroundPress));
 
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 500, 780);
-    box->GetComponent<Image>()->color = kPanel;
+    box->GetComponent<Image>()->color = kDailyRewardsPanel;
     GameObject* title = ScreenTemplates::Label(box->transform(), "Title", "UI_POPUP/DAILY_TITLE", 32);
     ScreenTemplates::Place(title, {0.5f, 1}, {0, -40}, {460, 50});
     ScreenTemplates::FitToOneLine(title);

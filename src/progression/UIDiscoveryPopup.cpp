@@ -462,7 +462,7 @@ void UIDiscoveryPopup::OnDestroy() {
 
 namespace {
 
-constexpr Color kPanel{0.12f, 0.1f, 0.2f, 0.97f};
+constexpr Color kDiscoveryPopupPanel{0.12f, 0.1f, 0.2f, 0.97f};
 constexpr float kWheel = 380;
 
 struct SliceSpec {
@@ -496,7 +496,7 @@ UIPieSliceRewardItem* RewardItem(Transform* parent, float distance) {
     return item;
 }
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildDiscoveryPopup(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIDiscoveryPopup::kScreenName, false);
     root->SetActive(false);  // wakes once wired
     auto* w = root->AddComponent<UIDiscoveryPopup>();
@@ -508,7 +508,7 @@ GameObject* Build(Transform* parent) {
     RectOf(shade)->StretchToParent();
     shade->GetComponent<Image>()->color = {0, 0, 0, 0.7f};
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 500, 800);
-    box->GetComponent<Image>()->color = kPanel;
+    box->GetComponent<Image>()->color = kDiscoveryPopupPanel;
     ScreenTemplates::Place(ScreenTemplates::FitToOneLine(ScreenTemplates::Label(box->transform(), "Title", "UI_POPUP/DISCOVERY_TITLE", 32)),
                            {0.5f, 1}, {0, -40}, {460, 50});
 
@@ -599,5 +599,5 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UIDiscoveryPopup::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), BuildDiscoveryPopup);
 }

@@ -16,10 +16,10 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kPanel{0.2f, 0.16f, 0.3f, 1};
+constexpr Color kGiftOfTheConquerorPanel{0.2f, 0.16f, 0.3f, 1};
 constexpr Color kCollect{0.85f, 0.62f, 0.15f, 1};
 
-GameObject* BuildScreen(Transform* parent) {
+GameObject* BuildScreenGiftOfTheConqueror(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIGiftOfTheConqueror::PrefabScreenName, false);
     auto* group = root->AddComponent<CanvasGroup>();
     group->alpha = 0;
@@ -27,7 +27,7 @@ GameObject* BuildScreen(Transform* parent) {
     RectOf(shade)->StretchToParent();
     shade->GetComponent<Image>()->color = {0, 0, 0, 0.75f};
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 460, 420);
-    box->GetComponent<Image>()->color = kPanel;
+    box->GetComponent<Image>()->color = kGiftOfTheConquerorPanel;
     GameObject* title = ScreenTemplates::Label(box->transform(), "Title", "UI_POPUP/GIFT_OF_CONQUEROR_TITLE", 30);
     ScreenTemplates::Place(title, {0.5f, 1}, {0, -50}, {420, 60});
     ScreenTemplates::FitToOneLine(title);
@@ -60,5 +60,5 @@ void UIGiftOfTheConqueror::OnCollect() {
 }
 
 void UIGiftOfTheConqueror::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(UIGiftOfTheConqueror::PrefabScreenName), BuildScreen);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(UIGiftOfTheConqueror::PrefabScreenName), BuildScreenGiftOfTheConqueror);
 }

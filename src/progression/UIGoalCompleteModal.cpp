@@ -111,7 +111,7 @@ Routine UIGoalCompleteModal::DismissModal(float delay) {
 
 namespace {
 
-constexpr Color kPanel{0.14f, 0.13f, 0.2f, 0.96f};
+constexpr Color kGoalCompleteModalPanel{0.14f, 0.13f, 0.2f, 0.96f};
 constexpr Color kGold{1, 0.85f, 0.35f, 1};
 
 GameObject* Label(Transform* parent, const char* name, const char* term, int size, Vector2 at, Vector2 box,
@@ -121,14 +121,14 @@ GameObject* Label(Transform* parent, const char* name, const char* term, int siz
     return go;
 }
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildGoalCompleteModal(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIGoalCompleteModal::PrefabScreenName, false);
     root->SetActive(false);  // wakes once wired
     auto* modal = root->AddComponent<UIGoalCompleteModal>();
     modal->isModal = true;
 
     GameObject* box = ScreenTemplates::Panel(root->transform(), "FullModal", 0, -60, 440, 400);
-    box->GetComponent<Image>()->color = kPanel;
+    box->GetComponent<Image>()->color = kGoalCompleteModalPanel;
     modal->FullModalRect = RectOf(box);
     auto* group = box->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
@@ -160,5 +160,5 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UIGoalCompleteModal::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(PrefabScreenName), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(PrefabScreenName), BuildGoalCompleteModal);
 }

@@ -227,12 +227,12 @@ void UIPrestigeTab::PrestigeAnimationsComplete() {
 
 namespace {
 
-constexpr Color kPanel{0.12f, 0.1f, 0.18f, 0.95f};
+constexpr Color kPrestigeTabPanel{0.12f, 0.1f, 0.18f, 0.95f};
 constexpr Color kBarMid{0.55f, 0.35f, 0.9f, 1};
 constexpr Color kBarFull{0.35f, 0.95f, 0.55f, 1};
 constexpr const char* kFrameEmpty = "Sprites/Prestige/EndFrame";
 
-GameObject* Label(Transform* parent, const char* name, const std::string& term, int size, Vector2 at, Vector2 box) {
+GameObject* LabelPrestigeTab(Transform* parent, const char* name, const std::string& term, int size, Vector2 at, Vector2 box) {
     GameObject* go = ScreenTemplates::Label(parent, name, term, size);
     ScreenTemplates::Place(go, {0.5f, 0.5f}, at, box);
     return go;
@@ -266,18 +266,18 @@ GameObject* UIPrestigeTab::BuildPanel(Transform* body, GameObject* mapTab) {
     tab->EndFrameEmpty = kFrameEmpty;
     for (int i = 1; i <= 6; ++i) tab->EndFrameAnimtions.push_back(std::string(kFrameEmpty) + std::to_string(i));
 
-    GameObject* reward = Label(t, "RewardTitle", "UI_MENUS/PRESTIGE_REWARD", 22, {0, 120}, {340, 36});
+    GameObject* reward = LabelPrestigeTab(t, "RewardTitle", "UI_MENUS/PRESTIGE_REWARD", 22, {0, 120}, {340, 36});
     (void)reward;
-    GameObject* pearls = Label(t, "EnderPearlCount", "", 30, {0, 80}, {340, 44});
+    GameObject* pearls = LabelPrestigeTab(t, "EnderPearlCount", "", 30, {0, 80}, {340, 44});
     pearls->GetComponent<Text>()->text = std::to_string(PrestigeController::EnderPearlsPerPrestige);
     tab->EnderPearlCountText = pearls->GetComponent<Text>();
-    Label(t, "ResetNote", "UI_MENUS/PRESTIGE_RESET_NOTE", 16, {0, 26}, {440, 64});
+    LabelPrestigeTab(t, "ResetNote", "UI_MENUS/PRESTIGE_RESET_NOTE", 16, {0, 26}, {440, 64});
 
     // Not possible: the first requirement not met.
     GameObject* unavail = ScreenTemplates::Panel(t, "LowerUnavail", 0, -140, 460, 150);
-    unavail->GetComponent<Image>()->color = kPanel;
-    Label(unavail->transform(), "ReqTitle", "UI_MENUS/PRESTIGE_REQUIREMENTS", 22, {0, 45}, {420, 36});
-    GameObject* req = Label(unavail->transform(), "ReqText", "", 20, {0, -15}, {420, 70});
+    unavail->GetComponent<Image>()->color = kPrestigeTabPanel;
+    LabelPrestigeTab(unavail->transform(), "ReqTitle", "UI_MENUS/PRESTIGE_REQUIREMENTS", 22, {0, 45}, {420, 36});
+    GameObject* req = LabelPrestigeTab(unavail->transform(), "ReqText", "", 20, {0, -15}, {420, 70});
     tab->ReqTextLoc = req->GetComponent<Localize>();
     tab->LowerUnavail = unavail;
 
@@ -287,18 +287,18 @@ GameObject* UIPrestigeTab::BuildPanel(Transform* body, GameObject* mapTab) {
     GameObject* progress = CreateUIObject("PicksProgress", avail->transform());
     ScreenTemplates::Place(progress, {0.5f, 0.5f}, {0, 60}, {440, 90});
     tab->PicksProgressRoot = progress;
-    Label(progress->transform(), "CostTitle", "UI_MENUS/PRESTIGE_COST", 20, {0, 30}, {420, 30});
-    GameObject* cost = Label(progress->transform(), "PickCost", "", 22, {0, 0}, {420, 30});
+    LabelPrestigeTab(progress->transform(), "CostTitle", "UI_MENUS/PRESTIGE_COST", 20, {0, 30}, {420, 30});
+    GameObject* cost = LabelPrestigeTab(progress->transform(), "PickCost", "", 22, {0, 0}, {420, 30});
     tab->PickCostText = cost->GetComponent<Text>();
     GameObject* track = ScreenTemplates::Panel(progress->transform(), "PickCostBar", 0, -32, 400, 22);
     track->GetComponent<Image>()->color = {0.2f, 0.2f, 0.25f, 1};
     tab->PickCostBar = UIBarFill::Create(track->transform(), kBarMid, kBarFull);
     GameObject* percent = CreateUIObject("PickCostPercentRoot", track->transform());
     ScreenTemplates::Place(percent, {0.5f, 0.5f}, {0, 0}, {400, 22});
-    GameObject* pct = Label(percent->transform(), "PickCostPercent", "", 16, {0, 0}, {400, 22});
+    GameObject* pct = LabelPrestigeTab(percent->transform(), "PickCostPercent", "", 16, {0, 0}, {400, 22});
     tab->PickCostPercent = pct->GetComponent<Text>();
     tab->PickCostPercentRoot = percent;
-    GameObject* complete = Label(avail->transform(), "PicksCostComplete", "UI_MENUS/PRESTIGE_READY", 22, {0, 60}, {420, 40});
+    GameObject* complete = LabelPrestigeTab(avail->transform(), "PicksCostComplete", "UI_MENUS/PRESTIGE_READY", 22, {0, 60}, {420, 40});
     complete->SetActive(false);
     tab->PicksCostCompleteRoot = complete;
 

@@ -322,7 +322,7 @@ void UIReturnRewardScreen::OnDestroy() {
 
 namespace {
 
-constexpr Color kPanel{0.14f, 0.15f, 0.21f, 0.97f};
+constexpr Color kReturnRewardScreenPanel{0.14f, 0.15f, 0.21f, 0.97f};
 constexpr Color kBanner{0.95f, 0.7f, 0.2f, 1};
 
 CanvasGroup* Group(GameObject* go, float alpha) {
@@ -331,7 +331,7 @@ CanvasGroup* Group(GameObject* go, float alpha) {
     return g;
 }
 
-GameObject* Label(Transform* parent, const char* name, const char* term, int size, Vector2 at, Vector2 box) {
+GameObject* LabelReturnRewardScreen(Transform* parent, const char* name, const char* term, int size, Vector2 at, Vector2 box) {
     GameObject* go = ScreenTemplates::Label(parent, name, term, size);
     ScreenTemplates::Place(go, {0.5f, 0.5f}, at, box);
     return go;
@@ -348,15 +348,15 @@ GameObject* BuildItem(Transform* parent) {
     GameObject* icon = ScreenTemplates::Panel(root->transform(), "BlockImage", 0, 18, 56, 56);
     icon->GetComponent<Image>()->raycastTarget = false;
     item->blockImage = icon->GetComponent<Image>();
-    GameObject* count = Label(root->transform(), "CountText", "", 20, {0, -22}, {96, 24});
+    GameObject* count = LabelReturnRewardScreen(root->transform(), "CountText", "", 20, {0, -22}, {96, 24});
     item->countText = count->GetComponent<Text>();
-    GameObject* name = ScreenTemplates::FitToOneLine(Label(root->transform(), "BlockName", "", 16, {0, -46}, {96, 22}));
+    GameObject* name = ScreenTemplates::FitToOneLine(LabelReturnRewardScreen(root->transform(), "BlockName", "", 16, {0, -46}, {96, 22}));
     item->blockTextLoc = name->GetComponent<Localize>();
     root->SetActive(true);
     return root;
 }
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildReturnRewardScreen(Transform* parent) {
     GameObject* root = CreateUIObject("UIReturnRewardScreen", parent);
     RectOf(root)->StretchToParent();
     root->SetActive(false);  // wakes once wired
@@ -370,14 +370,14 @@ GameObject* Build(Transform* parent) {
     view->backgroundImage = blocker->GetComponent<Image>();
 
     GameObject* content = ScreenTemplates::Panel(root->transform(), "Content", 0, 0, 500, 700);
-    content->GetComponent<Image>()->color = kPanel;
+    content->GetComponent<Image>()->color = kReturnRewardScreenPanel;
     view->ContentRootCG = Group(content, 0);
     Transform* c = content->transform();
 
     GameObject* banner = ScreenTemplates::Panel(c, "Banner", 0, 300, 420, 80);
     banner->GetComponent<Image>()->color = kBanner;
     banner->GetComponent<Image>()->raycastTarget = false;
-    ScreenTemplates::FitToOneLine(Label(banner->transform(), "Title", "UI_POPUP/RETURN_WELCOME_BACK", 32, {0, 0}, {400, 60}));
+    ScreenTemplates::FitToOneLine(LabelReturnRewardScreen(banner->transform(), "Title", "UI_POPUP/RETURN_WELCOME_BACK", 32, {0, 0}, {400, 60}));
     view->bannerImage = banner->GetComponent<Image>();
 
     LocalizationParamsManager* awayParams = nullptr;
@@ -387,7 +387,7 @@ GameObject* Build(Transform* parent) {
     view->whileAwayTextParam = awayParams;
     view->biomeIdleTextCG = Group(away, 0);
 
-    GameObject* picks = Label(c, "PickGainText", "", 34, {0, 130}, {460, 50});
+    GameObject* picks = LabelReturnRewardScreen(c, "PickGainText", "", 34, {0, 130}, {460, 50});
     picks->GetComponent<Text>()->color = {1, 0.88f, 0.4f, 1};
     view->pickGainText = picks->GetComponent<Text>();
     view->pickGainTextCG = Group(picks, 0);
@@ -416,7 +416,7 @@ GameObject* Build(Transform* parent) {
     view->AdbuttonCG = Group(ad, 0);
     GameObject* unavailable = ScreenTemplates::Panel(ad->transform(), "AdUnavailable", 0, 0, 210, 70);
     unavailable->GetComponent<Image>()->color = {0.2f, 0.2f, 0.25f, 0.9f};
-    ScreenTemplates::FitToOneLine(Label(unavailable->transform(), "Text", "UI_POPUP/RETURN_NO_VIDEO", 20, {0, 0}, {200, 60}));
+    ScreenTemplates::FitToOneLine(LabelReturnRewardScreen(unavailable->transform(), "Text", "UI_POPUP/RETURN_NO_VIDEO", 20, {0, 0}, {200, 60}));
     unavailable->SetActive(false);
     view->adButtonUnavailableRoot = unavailable;
     view->adButtonUnavailableTween = Group(unavailable, 0.4f);
@@ -424,7 +424,7 @@ GameObject* Build(Transform* parent) {
     GameObject* elite = ScreenTemplates::Panel(c, "DoubleRewardElite", -115, -290, 210, 70);
     elite->GetComponent<Image>()->color = {0.87f, 0.13f, 0.92f, 1};
     elite->GetComponent<Image>()->raycastTarget = false;
-    ScreenTemplates::FitToOneLine(Label(elite->transform(), "Text", "UI_POPUP/RETURN_ELITE_DOUBLE", 20, {0, 0}, {200, 60}));
+    ScreenTemplates::FitToOneLine(LabelReturnRewardScreen(elite->transform(), "Text", "UI_POPUP/RETURN_ELITE_DOUBLE", 20, {0, 0}, {200, 60}));
     elite->SetActive(false);
     view->doubleRewardEliteRoot = elite;
 
@@ -438,4 +438,4 @@ GameObject* Build(Transform* parent) {
 
 } // namespace
 
-void UIReturnRewardScreen::RegisterTemplate() { Resources::RegisterTemplate(kTemplatePath, Build); }
+void UIReturnRewardScreen::RegisterTemplate() { Resources::RegisterTemplate(kTemplatePath, BuildReturnRewardScreen); }

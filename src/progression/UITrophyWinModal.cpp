@@ -37,7 +37,7 @@ std::string LevelName(const TrophyLevelData* level) {
     return text.empty() ? level->LevelLocalizePrefix : text;
 }
 
-void SetAlpha(const Handle<CanvasGroup>& group, float alpha) {
+void SetAlphaTrophyWinModal(const Handle<CanvasGroup>& group, float alpha) {
     if (CanvasGroup* g = group.get()) g->alpha = alpha;
 }
 
@@ -80,15 +80,15 @@ void UITrophyWinModal::Initalize(const TrophyData& trophy) {
     SetParam(TitleParams, "ONE", LevelName(trophy.CurrentTrophyLevelData()));
     SetParam(TitleParams, "TWO", Localizer::GetLocalString(trophy.Trophy));
     if (trophy.IsTrophyMaxed()) {
-        SetAlpha(NextTrophyGroup, 0);
-        SetAlpha(MaxTrophyGroup, 1);
+        SetAlphaTrophyWinModal(NextTrophyGroup, 0);
+        SetAlphaTrophyWinModal(MaxTrophyGroup, 1);
     } else {
         SetParam(NextTrophyParams, "NUM", std::to_string(trophy.NextLevelTrophyData()->WinRequirement));
-        SetAlpha(NextTrophyGroup, 1);
-        SetAlpha(MaxTrophyGroup, 0);
+        SetAlphaTrophyWinModal(NextTrophyGroup, 1);
+        SetAlphaTrophyWinModal(MaxTrophyGroup, 0);
         SetBar(trophy.CurrentTrophyProgress());
     }
-    SetAlpha(NextTrophyGroupBar, 1);
+    SetAlphaTrophyWinModal(NextTrophyGroupBar, 1);
     if (Image* img = TrophyImg.get()) {
         img->sprite = trophy.CurrentTrophySprite();
         // Before the first win the first trophy shows as a silhouette.
@@ -159,7 +159,7 @@ Routine UITrophyWinModal::Reveal() {
         FadeTo(MaxTrophyGroup, 1);
         co_return;
     }
-    SetAlpha(NextTrophyGroupBar, 0);
+    SetAlphaTrophyWinModal(NextTrophyGroupBar, 0);
     SetParam(NextTrophyParams, "NUM", std::to_string(tData->NextLevelTrophyData()->WinRequirement));
     FadeTo(NextTrophyGroup, 1);
 }
@@ -183,38 +183,38 @@ void UITrophyWinModal::OnDestroy() {
 
 namespace {
 
-constexpr Color kPanel{0.14f, 0.13f, 0.2f, 0.96f};
-constexpr Color kGold{1, 0.85f, 0.35f, 1};
+constexpr Color kTrophyWinModalPanel{0.14f, 0.13f, 0.2f, 0.96f};
+constexpr Color kTrophyWinModalGold{1, 0.85f, 0.35f, 1};
 
-GameObject* Label(Transform* parent, const char* name, const char* term, int size, Vector2 at, Vector2 box,
+GameObject* LabelTrophyWinModal(Transform* parent, const char* name, const char* term, int size, Vector2 at, Vector2 box,
                   LocalizationParamsManager** params) {
     GameObject* go = ScreenTemplates::ParamLabel(parent, name, term, size, params);
     ScreenTemplates::Place(go, {0.5f, 0.5f}, at, box);
     return go;
 }
 
-CanvasGroup* Group(GameObject* go) {
+CanvasGroup* GroupTrophyWinModal(GameObject* go) {
     auto* g = go->AddComponent<CanvasGroup>();
     g->blocksRaycasts = false;
     return g;
 }
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildTrophyWinModal(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UITrophyWinModal::PrefabScreenName, false);
     root->SetActive(false);  // wakes once wired
     auto* modal = root->AddComponent<UITrophyWinModal>();
     modal->isModal = true;
 
     GameObject* box = ScreenTemplates::Panel(root->transform(), "FullModal", 0, -60, 440, 420);
-    box->GetComponent<Image>()->color = kPanel;
+    box->GetComponent<Image>()->color = kTrophyWinModalPanel;
     modal->FullModalRect = RectOf(box);
-    CanvasGroup* full = Group(box);
+    CanvasGroup* full = GroupTrophyWinModal(box);
     full->alpha = 0;  // nothing shows before the slide-in
     modal->FullModal = full;
 
     LocalizationParamsManager* params = nullptr;
-    GameObject* title = Label(box->transform(), "Title", "UI_POPUP/TROPHY_WIN_TITLE", 30, {0, 170}, {400, 50}, &params);
-    title->GetComponent<Text>()->color = kGold;
+    GameObject* title = LabelTrophyWinModal(box->transform(), "Title", "UI_POPUP/TROPHY_WIN_TITLE", 30, {0, 170}, {400, 50}, &params);
+    title->GetComponent<Text>()->color = kTrophyWinModalGold;
     ScreenTemplates::FitToOneLine(title);
     modal->TitleParams = params;
 
@@ -241,26 +241,26 @@ GameObject* Build(Transform* parent) {
                         }});
     modal->AccoladeAnimator = accolade;
 
-    GameObject* wins = Label(box->transform(), "WinsText", "UI_POPUP/TROPHY_WINS", 28, {0, -60}, {400, 44}, &params);
+    GameObject* wins = LabelTrophyWinModal(box->transform(), "WinsText", "UI_POPUP/TROPHY_WINS", 28, {0, -60}, {400, 44}, &params);
     modal->WinsText = wins->GetComponent<Text>();
     modal->WinsParams = params;
 
     GameObject* next = CreateUIObject("NextTrophyGroup", box->transform());
     ScreenTemplates::Place(next, {0.5f, 0.5f}, {0, -135}, {400, 90});
-    modal->NextTrophyGroup = Group(next);
-    Label(next->transform(), "NextText", "UI_POPUP/TROPHY_NEXT", 22, {0, 22}, {400, 36}, &params);
+    modal->NextTrophyGroup = GroupTrophyWinModal(next);
+    LabelTrophyWinModal(next->transform(), "NextText", "UI_POPUP/TROPHY_NEXT", 22, {0, 22}, {400, 36}, &params);
     modal->NextTrophyParams = params;
     GameObject* track = ScreenTemplates::Panel(next->transform(), "Bar", 0, -20, 340, 24);
     track->GetComponent<Image>()->color = {0, 0, 0, 0.5f};
     track->GetComponent<Image>()->raycastTarget = false;
-    modal->NextTrophyGroupBar = Group(track);
-    modal->progressBar = UIBarFill::Create(track->transform(), {0.45f, 0.75f, 1, 1}, kGold);
+    modal->NextTrophyGroupBar = GroupTrophyWinModal(track);
+    modal->progressBar = UIBarFill::Create(track->transform(), {0.45f, 0.75f, 1, 1}, kTrophyWinModalGold);
 
     GameObject* max = CreateUIObject("MaxTrophyGroup", box->transform());
     ScreenTemplates::Place(max, {0.5f, 0.5f}, {0, -135}, {400, 90});
-    modal->MaxTrophyGroup = Group(max);
+    modal->MaxTrophyGroup = GroupTrophyWinModal(max);
     modal->MaxTrophyGroup->alpha = 0;
-    Label(max->transform(), "MaxText", "UI_POPUP/TROPHY_MAX", 24, {0, 0}, {400, 40}, nullptr)->GetComponent<Text>()->color = kGold;
+    LabelTrophyWinModal(max->transform(), "MaxText", "UI_POPUP/TROPHY_MAX", 24, {0, 0}, {400, 40}, nullptr)->GetComponent<Text>()->color = kTrophyWinModalGold;
 
     UIHiddenEggBundle::Create(box->transform(), "HiddenEgg", Struts::EasterEggUILocations::TrophyModal, {0, 0}, {30, 36}, {26, 34});
     modal->LevelUpSfx = Resources::Load<AudioClip>("Audio/Pickaxe/levelup");
@@ -275,5 +275,5 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UITrophyWinModal::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(PrefabScreenName), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(PrefabScreenName), BuildTrophyWinModal);
 }

@@ -24,8 +24,6 @@
 #include "save/SavedValues.h"
 #include "state/GameData.h"
 
-using namespace saved;
-
 // ---- Capture ----
 
 void SavedState::Capture(EncryptPrefs& r) {
@@ -70,7 +68,7 @@ void SavedState::Capture(EncryptPrefs& r) {
     r.lastDailyDayRewarded = GameData::lastDailyDayRewarded;
     r.maxRewardStreak = GameData::maxRewardStreak;
     r.lastPurchaseDateUnix = GameData::lastPurchaseDateUnix;
-    r.newsMessagesPopupsSeen = Copy(GameData::NewsMessagesPopupsSeen);
+    r.newsMessagesPopupsSeen = saved::Copy(GameData::NewsMessagesPopupsSeen);
     r.pushNotifPermRequested = GameData::pushNotifPermRequested;
     r.pushIOSDialogPrompted = GameData::pushIOSDialogPrompted;
     r.pushTokenRegistered = GameData::pushTokenRegistered;
@@ -94,44 +92,44 @@ void SavedState::Capture(EncryptPrefs& r) {
     r.lastSeasonalBossName = GameData::lastSeasonalBossName;
     r.lastSeasonalBossActive = GameData::lastSeasonalBossActive;
     r.lastSpookyCandyInChest = GameData::lastSpookyCandyInChest;
-    r.tempQuestTrackingList = Copy(GameData::tempQuestTrackingList);
+    r.tempQuestTrackingList = saved::Copy(GameData::tempQuestTrackingList);
     r.BossSeasonKills = GameData::BossSeasonKills;
     r.friendPickaxeInviteProgress = GameData::friendPickaxeInviteProgress;
     r.pickFeatureHighlightNextPrompt = GameData::pickFeatureHighlightNextPrompt;
-    r.pickaxeFeaturesPurchased = Copy(GameData::pickaxeFeaturesPurchased);
-    r.iapTransactionsGranted = Copy(GameData::iapTransactionsGranted);
-    r.offersPurchased = Copy(GameData::offersPurchased);
-    r.eventPopupsSeen = Copy(GameData::eventPopupsSeen);
-    r.lastSaveTime = FileTimeText(GameData::lastSaveTime);
-    r.firstLaunch = FileTimeText(GameData::firstLaunchDate);
+    r.pickaxeFeaturesPurchased = saved::Copy(GameData::pickaxeFeaturesPurchased);
+    r.iapTransactionsGranted = saved::Copy(GameData::iapTransactionsGranted);
+    r.offersPurchased = saved::Copy(GameData::offersPurchased);
+    r.eventPopupsSeen = saved::Copy(GameData::eventPopupsSeen);
+    r.lastSaveTime = saved::FileTimeText(GameData::lastSaveTime);
+    r.firstLaunch = saved::FileTimeText(GameData::firstLaunchDate);
 
     // The arrays of the player state.
-    r.biomesUnlocked = Copy(GameData::biomesUnlocked);
-    r.activeBlockInventory = Copy(GameData::activeBlockInventory);
-    r.totalBlockInventory = Copy(GameData::totalBlockInventory);
-    r.totalBlocksBrokenArray = Copy(GameData::totalBlocksBroken);
-    r.biomesTimeUnlocked = Copy(GameData::biomesTimeUnlocked);
-    r.eventChestsOpened = Copy(GameData::eventChestsOpened);
-    r.specificChestsOpened = Copy(GameData::chestsOpened);
-    r.pickAxesUnlocked = Copy(GameData::pickaxesUnlocked);
-    r.pickaxeLevels = Copy(GameData::pickaxeLevels);
-    r.ppsEquipmentLevels = Copy(GameData::ppsEquipmentLevels);
-    r.rareKeyLevels = Copy(GameData::rareKeyLevels);
-    r.ppsCompanionLevels = Copy(GameData::ppsCompanionLevels);
-    r.seasonalItemLevels = Copy(GameData::seasonalItemLevels);
-    r.chestTreasures = Copy(GameData::chestTreasures);
-    r.seasonalTreasures = Copy(GameData::seasonalTreasures);
-    r.biomeItems = Copy(GameData::biomeItems);
-    r.achievementsEarned = Copy(GameData::achievementsEarned);
-    r.GachievementsEarned = Copy(GameData::GachievementsEarned);
-    r.tutorialsCompleted = Copy(GameData::tutorialsCompleted);
-    r.easterUIEggsCollected = Copy(GameData::easterUIEggsCollected);
-    r.skillLevels = Copy(GameData::skillLevels);
-    r.skillTreePrestigeLevels = Copy(GameData::skillTreePrestigeLevels);
-    r.legacyRelicLevels = Copy(GameData::legacyRelicLevels);
-    r.lastGemRewardArray = Copy(GameData::lastGemRewardArray);
-    r.bossPPSItemLevels = Copy(GameData::bossItemLevels);
-    r.eventBadges = Copy(GameData::eventBadges);
+    r.biomesUnlocked = saved::Copy(GameData::biomesUnlocked);
+    r.activeBlockInventory = saved::Copy(GameData::activeBlockInventory);
+    r.totalBlockInventory = saved::Copy(GameData::totalBlockInventory);
+    r.totalBlocksBrokenArray = saved::Copy(GameData::totalBlocksBroken);
+    r.biomesTimeUnlocked = saved::Copy(GameData::biomesTimeUnlocked);
+    r.eventChestsOpened = saved::Copy(GameData::eventChestsOpened);
+    r.specificChestsOpened = saved::Copy(GameData::chestsOpened);
+    r.pickAxesUnlocked = saved::Copy(GameData::pickaxesUnlocked);
+    r.pickaxeLevels = saved::Copy(GameData::pickaxeLevels);
+    r.ppsEquipmentLevels = saved::Copy(GameData::ppsEquipmentLevels);
+    r.rareKeyLevels = saved::Copy(GameData::rareKeyLevels);
+    r.ppsCompanionLevels = saved::Copy(GameData::ppsCompanionLevels);
+    r.seasonalItemLevels = saved::Copy(GameData::seasonalItemLevels);
+    r.chestTreasures = saved::Copy(GameData::chestTreasures);
+    r.seasonalTreasures = saved::Copy(GameData::seasonalTreasures);
+    r.biomeItems = saved::Copy(GameData::biomeItems);
+    r.achievementsEarned = saved::Copy(GameData::achievementsEarned);
+    r.GachievementsEarned = saved::Copy(GameData::GachievementsEarned);
+    r.tutorialsCompleted = saved::Copy(GameData::tutorialsCompleted);
+    r.easterUIEggsCollected = saved::Copy(GameData::easterUIEggsCollected);
+    r.skillLevels = saved::Copy(GameData::skillLevels);
+    r.skillTreePrestigeLevels = saved::Copy(GameData::skillTreePrestigeLevels);
+    r.legacyRelicLevels = saved::Copy(GameData::legacyRelicLevels);
+    r.lastGemRewardArray = saved::Copy(GameData::lastGemRewardArray);
+    r.bossPPSItemLevels = saved::Copy(GameData::bossItemLevels);
+    r.eventBadges = saved::Copy(GameData::eventBadges);
     r.eventExpiringModalDayShown = GameData::eventExpiringModalDayShown;
 
     // The snowman's and the boss rush's countdowns, the lucky portal.
@@ -142,9 +140,9 @@ void SavedState::Capture(EncryptPrefs& r) {
     r.isLuckyPortalPending = GameData::IsLuckyPortalPending;
 
     // Bosses, the team popup, the ads watched.
-    r.BossSecretCodes = Copy(GameData::BossSecretCodes);
-    r.teamSelectionPopupRunicPromotionClaimed = Copy(GameData::teamSelectionPopupRunicPromotionClaimed);
-    r.adCostItemsWatched = Copy(GameData::adCostsSaveData);
+    r.BossSecretCodes = saved::Copy(GameData::BossSecretCodes);
+    r.teamSelectionPopupRunicPromotionClaimed = saved::Copy(GameData::teamSelectionPopupRunicPromotionClaimed);
+    r.adCostItemsWatched = saved::Copy(GameData::adCostsSaveData);
 
     // Every subsystem's own members.
     GameModules::CaptureSave(r);
@@ -191,7 +189,7 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
     GameData::daysRewardedStreak = r.daysRewardedStreak;
     GameData::lastDailyDayRewarded = r.lastDailyDayRewarded;
     GameData::lastPurchaseDateUnix = r.lastPurchaseDateUnix;
-    GameData::NewsMessagesPopupsSeen = ListOr(r.newsMessagesPopupsSeen);
+    GameData::NewsMessagesPopupsSeen = saved::ListOr(r.newsMessagesPopupsSeen);
     GameData::maxRewardStreak = r.maxRewardStreak;
     GameData::pushNotifPermRequested = r.pushNotifPermRequested;
     GameData::pushIOSDialogPrompted = r.pushIOSDialogPrompted;
@@ -201,10 +199,10 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
     GameData::bvxCodesPromptShown = r.bvxCodesPromptShown;
     GameData::segmentsChecked = r.segmentsChecked;
     GameData::statsPushed = r.statsPushed;
-    GameData::specialEventPayload = TextOr(r.specialEventList);
-    GameData::bossQueueList = TextOr(r.bossQueueList);
-    GameData::setUserID(TextOr(r.user_guid));
-    GameData::CustomID = TextOr(r.customID);
+    GameData::specialEventPayload = saved::TextOr(r.specialEventList);
+    GameData::bossQueueList = saved::TextOr(r.bossQueueList);
+    GameData::setUserID(saved::TextOr(r.user_guid));
+    GameData::CustomID = saved::TextOr(r.customID);
     GameData::skillPointsEarned = r.skillPointsEarned;
     GameData::skillPointsPending = r.skillPointsPending;
     GameData::isBlockBreakDisabled = r.blockBreakEnabled;
@@ -215,50 +213,50 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
     GameData::runicMachineLastDay = r.runicMachineLastDay;
     GameData::runicMachineWatchCount = r.runicMachineWatchCount;
     GameData::lastBossSeasonEndTime = r.lastBossSeasonEndTime;
-    GameData::lastSeasonalBossName = TextOr(r.lastSeasonalBossName);
+    GameData::lastSeasonalBossName = saved::TextOr(r.lastSeasonalBossName);
     GameData::lastSeasonalBossActive = r.lastSeasonalBossActive;
     GameData::lastSpookyCandyInChest = r.lastSpookyCandyInChest;
-    GameData::tempQuestTrackingList = ListOr(r.tempQuestTrackingList);
+    GameData::tempQuestTrackingList = saved::ListOr(r.tempQuestTrackingList);
     GameData::BossSeasonKills = r.BossSeasonKills;
     GameData::friendPickaxeInviteProgress = r.friendPickaxeInviteProgress;
     GameData::pickFeatureHighlightNextPrompt = r.pickFeatureHighlightNextPrompt;
-    GameData::pickaxeFeaturesPurchased = ListOr(r.pickaxeFeaturesPurchased);
-    GameData::iapTransactionsGranted = ListOr(r.iapTransactionsGranted);
-    GameData::offersPurchased = ListOr(r.offersPurchased);
-    GameData::eventPopupsSeen = ListOr(r.eventPopupsSeen);
+    GameData::pickaxeFeaturesPurchased = saved::ListOr(r.pickaxeFeaturesPurchased);
+    GameData::iapTransactionsGranted = saved::ListOr(r.iapTransactionsGranted);
+    GameData::offersPurchased = saved::ListOr(r.offersPurchased);
+    GameData::eventPopupsSeen = saved::ListOr(r.eventPopupsSeen);
 
     // The arrays of the player state, each kept at its enumeration's length.
-    CopyArray<Biomes>(r.biomesUnlocked, GameData::biomesUnlocked, "biomesUnlocked");
-    CopyArray<BlockIndex>(r.activeBlockInventory, GameData::activeBlockInventory, "activeBlockInventory");
-    CopyArray<BlockIndex>(r.totalBlockInventory, GameData::totalBlockInventory, "totalBlockInventory");
-    CopyArray<BlockIndex>(r.totalBlocksBrokenArray, GameData::totalBlocksBroken, "totalBlocksBrokenArray");
-    CopyArray<Biomes>(r.biomesTimeUnlocked, GameData::biomesTimeUnlocked, "biomesTimeUnlocked");
-    CopyArray<SpecialEvent>(r.eventChestsOpened, GameData::eventChestsOpened, "eventChestsOpened");
-    CopyArray<ChestSize>(r.specificChestsOpened, GameData::chestsOpened, "specificChestsOpened");
-    CopyArray<Pickaxe>(r.pickAxesUnlocked, GameData::pickaxesUnlocked, "pickAxesUnlocked");
-    CopyArray<Pickaxe>(r.pickaxeLevels, GameData::pickaxeLevels, "pickaxeLevels");
-    CopyArray<PPSEquipment>(r.ppsEquipmentLevels, GameData::ppsEquipmentLevels, "ppsEquipmentLevels");
-    CopyArray<RareKey>(r.rareKeyLevels, GameData::rareKeyLevels, "rareKeyLevels");
-    CopyArray<Struts::PPSCompanion>(r.ppsCompanionLevels, GameData::ppsCompanionLevels, "ppsCompanionLevels");
-    CopyArray<SeasonalItem>(r.seasonalItemLevels, GameData::seasonalItemLevels, "seasonalItemLevels");
-    CopyArray<Struts::ChestTreasure>(r.chestTreasures, GameData::chestTreasures, "chestTreasures");
-    CopyArray<SeasonalTreasure>(r.seasonalTreasures, GameData::seasonalTreasures, "seasonalTreasures");
-    CopyArray<BiomeItem>(r.biomeItems, GameData::biomeItems, "biomeItems");
-    CopyArray<AchievementIds::AcIds>(r.achievementsEarned, GameData::achievementsEarned, "achievementsEarned");
-    CopyArray<AchievementIds::AcIds>(r.GachievementsEarned, GameData::GachievementsEarned, "GachievementsEarned");
-    CopyArray<TutorialType>(r.tutorialsCompleted, GameData::tutorialsCompleted, "tutorialsCompleted");
-    CopyArray<Struts::EasterEggUILocations>(r.easterUIEggsCollected, GameData::easterUIEggsCollected,
+    saved::CopyArray<Biomes>(r.biomesUnlocked, GameData::biomesUnlocked, "biomesUnlocked");
+    saved::CopyArray<BlockIndex>(r.activeBlockInventory, GameData::activeBlockInventory, "activeBlockInventory");
+    saved::CopyArray<BlockIndex>(r.totalBlockInventory, GameData::totalBlockInventory, "totalBlockInventory");
+    saved::CopyArray<BlockIndex>(r.totalBlocksBrokenArray, GameData::totalBlocksBroken, "totalBlocksBrokenArray");
+    saved::CopyArray<Biomes>(r.biomesTimeUnlocked, GameData::biomesTimeUnlocked, "biomesTimeUnlocked");
+    saved::CopyArray<SpecialEvent>(r.eventChestsOpened, GameData::eventChestsOpened, "eventChestsOpened");
+    saved::CopyArray<ChestSize>(r.specificChestsOpened, GameData::chestsOpened, "specificChestsOpened");
+    saved::CopyArray<Pickaxe>(r.pickAxesUnlocked, GameData::pickaxesUnlocked, "pickAxesUnlocked");
+    saved::CopyArray<Pickaxe>(r.pickaxeLevels, GameData::pickaxeLevels, "pickaxeLevels");
+    saved::CopyArray<PPSEquipment>(r.ppsEquipmentLevels, GameData::ppsEquipmentLevels, "ppsEquipmentLevels");
+    saved::CopyArray<RareKey>(r.rareKeyLevels, GameData::rareKeyLevels, "rareKeyLevels");
+    saved::CopyArray<Struts::PPSCompanion>(r.ppsCompanionLevels, GameData::ppsCompanionLevels, "ppsCompanionLevels");
+    saved::CopyArray<SeasonalItem>(r.seasonalItemLevels, GameData::seasonalItemLevels, "seasonalItemLevels");
+    saved::CopyArray<Struts::ChestTreasure>(r.chestTreasures, GameData::chestTreasures, "chestTreasures");
+    saved::CopyArray<SeasonalTreasure>(r.seasonalTreasures, GameData::seasonalTreasures, "seasonalTreasures");
+    saved::CopyArray<BiomeItem>(r.biomeItems, GameData::biomeItems, "biomeItems");
+    saved::CopyArray<AchievementIds::AcIds>(r.achievementsEarned, GameData::achievementsEarned, "achievementsEarned");
+    saved::CopyArray<AchievementIds::AcIds>(r.GachievementsEarned, GameData::GachievementsEarned, "GachievementsEarned");
+    saved::CopyArray<TutorialType>(r.tutorialsCompleted, GameData::tutorialsCompleted, "tutorialsCompleted");
+    saved::CopyArray<Struts::EasterEggUILocations>(r.easterUIEggsCollected, GameData::easterUIEggsCollected,
                                             "easterUIEggsCollected");
-    CopyArray<SkillType>(r.skillLevels, GameData::skillLevels, "skillLevels");
-    CopyArray<SkillTree>(r.skillTreePrestigeLevels, GameData::skillTreePrestigeLevels, "skillTreePrestigeLevels");
-    CopyArray(r.legacyRelicLevels, GameData::legacyRelicLevels, 4, "legacyRelicLevels");
+    saved::CopyArray<SkillType>(r.skillLevels, GameData::skillLevels, "skillLevels");
+    saved::CopyArray<SkillTree>(r.skillTreePrestigeLevels, GameData::skillTreePrestigeLevels, "skillTreePrestigeLevels");
+    saved::CopyArray(r.legacyRelicLevels, GameData::legacyRelicLevels, 4, "legacyRelicLevels");
     if (r.lastGemRewardArray) {
         // The mystery boxes' last prizes are block kinds.
-        const List<int32_t> prizes = OnlyMembers<BlockIndex>(*r.lastGemRewardArray, 0, "lastGemRewardArray");
-        CopyArray(prizes, GameData::lastGemRewardArray, 3, "lastGemRewardArray");
+        const saved::List<int32_t> prizes = saved::OnlyMembers<BlockIndex>(*r.lastGemRewardArray, 0, "lastGemRewardArray");
+        saved::CopyArray(prizes, GameData::lastGemRewardArray, 3, "lastGemRewardArray");
     }
-    CopyArray<Struts::BossPPSItem>(r.bossPPSItemLevels, GameData::bossItemLevels, "bossPPSItemLevels");
-    GameData::eventBadges = ListOr(r.eventBadges);
+    saved::CopyArray<Struts::BossPPSItem>(r.bossPPSItemLevels, GameData::bossItemLevels, "bossPPSItemLevels");
+    GameData::eventBadges = saved::ListOr(r.eventBadges);
     GameData::eventExpiringModalDayShown = r.eventExpiringModalDayShown;
     // Counts of blocks held and collected are never negative.
     for (int32_t& n : GameData::activeBlockInventory) n = std::max(0, n);
@@ -272,9 +270,9 @@ void SavedState::RestoreState(const EncryptPrefs& r) {
     GameData::IsLuckyPortalPending = r.isLuckyPortalPending;
 
     // Bosses, the team popup, the ads watched.
-    GameData::BossSecretCodes = ListOr(r.BossSecretCodes);
-    GameData::teamSelectionPopupRunicPromotionClaimed = ListOr(r.teamSelectionPopupRunicPromotionClaimed);
-    GameData::adCostsSaveData = ListOr(r.adCostItemsWatched);
+    GameData::BossSecretCodes = saved::ListOr(r.BossSecretCodes);
+    GameData::teamSelectionPopupRunicPromotionClaimed = saved::ListOr(r.teamSelectionPopupRunicPromotionClaimed);
+    GameData::adCostsSaveData = saved::ListOr(r.adCostItemsWatched);
 
     GameModules::RestoreSave(r, HookPhase::After);
 }
@@ -288,20 +286,20 @@ void SavedState::RestorePayloads(const EncryptPrefs& r, bool fromRecovery) {
         GameData::_fromBiome = r.activeBiome;
         GameData::_furnaceBoostTime = r.furnaceBoostTime;
         GameData::_furnaceBoostLevel = r.furnaceBoostLevel;
-        GameData::_lastSaveTimeFromSave = TextOr(r.lastSaveTime);
+        GameData::_lastSaveTimeFromSave = saved::TextOr(r.lastSaveTime);
         GameData::_isRecoverySave = false;
     } else {
         // A copy from outside pays no time away: the next start of play finds it marked.
         GameData::_isRecoverySave = true;
     }
-    if (auto first = engine::text::ParseInt64(TextOr(r.firstLaunch))) {
+    if (auto first = engine::text::ParseInt64(saved::TextOr(r.firstLaunch))) {
         try {
             GameData::firstLaunchDate = engine::DateTime::FromFileTimeUtc(*first);
         } catch (const std::out_of_range&) {
             engine::Debug::LogWarning("Save record: firstLaunch is no file time; the first launch stays now");
         }
     }
-    if (TextOr(r.AppVersion) != EncryptPrefs::kAppVersion && r.ratePopupStatus != Struts::RatePopUp::Never)
+    if (saved::TextOr(r.AppVersion) != EncryptPrefs::kAppVersion && r.ratePopupStatus != Struts::RatePopUp::Never)
         GameData::rateDisabled = false;
     GameModules::RestoreConverted(r, fromRecovery, HookPhase::After);
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-platform::MobileAnalytics& Sdk() { return platform::Service<platform::MobileAnalytics>::Get(); }
+platform::MobileAnalytics& SdkFirebaseLogger() { return platform::Service<platform::MobileAnalytics>::Get(); }
 
 // Read in the invariant form, whatever the device's number format, so that one event carries the
 // same numbers on every device.
@@ -42,18 +42,18 @@ void FirebaseLogger::_Init() {
 }
 
 void FirebaseLogger::SetupPlayerId(const std::string& playerId) {
-    if (!playerId.empty()) Sdk().SetUserId(playerId);
+    if (!playerId.empty()) SdkFirebaseLogger().SetUserId(playerId);
 }
 
 void FirebaseLogger::UpdateUserProperty(const std::string& name, const std::string& value) {
-    Sdk().SetUserProperty(name, value);
+    SdkFirebaseLogger().SetUserProperty(name, value);
 }
 
 void FirebaseLogger::LogEvent(const std::string& name, const AnalyticsParams& parameters) {
     const auto mapped = FirebaseEventMapping().find(name);
     const std::string& sent = mapped == FirebaseEventMapping().end() ? name : mapped->second;
     if (name == AnalyticsEvent::ScreenEvent && parameters.contains("screen_name") && parameters.contains("screen_class")) {
-        Sdk().SetCurrentScreen(AnalyticsText(parameters.at("screen_name")), AnalyticsText(parameters.at("screen_class")));
+        SdkFirebaseLogger().SetCurrentScreen(AnalyticsText(parameters.at("screen_name")), AnalyticsText(parameters.at("screen_class")));
         return;
     }
     AnalyticsParams list;
@@ -66,5 +66,5 @@ void FirebaseLogger::LogEvent(const std::string& name, const AnalyticsParams& pa
         if (ReadsAsNumber(text, number)) list.emplace(as, number);
         else list.emplace(as, text);
     }
-    Sdk().LogEvent(sent, list);
+    SdkFirebaseLogger().LogEvent(sent, list);
 }

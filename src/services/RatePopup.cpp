@@ -34,7 +34,7 @@ bool Online() { return platform::Service<platform::Reachability>::Get().IsReacha
 
 std::string Term(const std::string& term) { return LocalizationManager::GetTranslation(term); }
 
-std::string Replace(std::string text, const std::string& marker, const std::string& by) {
+std::string ReplaceRatePopup(std::string text, const std::string& marker, const std::string& by) {
     for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + by.size())) text.replace(at, marker.size(), by);
     return text;
 }
@@ -283,7 +283,7 @@ void RatePopup::SetMessageAndActionForRating(int32_t index) {
     if (index == 4) {
         message = GameData::RateStatus == Status::FiveStarYes
                       ? Term("UI_POPUP/RATING_REVIEWAGAIN")
-                      : Replace(Term("UI_POPUP/RATING_REVIEW"), "{[STORE]}", Term("UI_POPUP/RATING_STORE_GOOGLE"));
+                      : ReplaceRatePopup(Term("UI_POPUP/RATING_REVIEW"), "{[STORE]}", Term("UI_POPUP/RATING_STORE_GOOGLE"));
         yesAction = [this] { RateConfirmed(); };
     } else {
         message = Term(GameData::RateStatus == Status::FeedbackYes ? "UI_POPUP/RATING_FEEDBACKAGAIN" : "UI_POPUP/RATING_FEEDBACK");

@@ -7,8 +7,6 @@
 #include "services/PluginController.h"
 #include "services/UICTAController.h"
 
-using namespace saved;
-
 void ServicesSave::Capture(EncryptPrefs& r) {
     r.newsRead = PFNewsController::lastReadTime();
     r.CTAList = UICTAController::Serialize();
@@ -18,7 +16,7 @@ void ServicesSave::Capture(EncryptPrefs& r) {
 void ServicesSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     if (phase != HookPhase::After) return;
     PFNewsController::RestoreLastReadTime(r.newsRead);
-    UICTAController::Deserialize(ListOr(r.CTAList));
+    UICTAController::Deserialize(saved::ListOr(r.CTAList));
 }
 
 void ServicesSave::RestoreConverted(const EncryptPrefs& r, bool, HookPhase phase) {

@@ -25,7 +25,7 @@
 
 namespace {
 
-platform::SocialNetwork& Social() { return platform::Service<platform::SocialNetwork>::Get(); }
+platform::SocialNetwork& SocialSocialEvent() { return platform::Service<platform::SocialNetwork>::Get(); }
 
 void Queue(std::shared_ptr<PopupView> popup) {
     if (PopupViewController* popups = PopupViewController::Find()) popups->ShowPopup(std::move(popup), false);
@@ -45,20 +45,20 @@ double RoundOneDecimal(double value) { return std::nearbyint(value * 10.0) / 10.
 
 } // namespace
 
-bool SocialEvent::IsLoggedIn() { return Social().IsLoggedIn(); }
+bool SocialEvent::IsLoggedIn() { return SocialSocialEvent().IsLoggedIn(); }
 
 void SocialEvent::Share() { Queue(std::make_shared<SharePopup>()); }
 
 bool SocialEvent::shareRewardAvailable() { return TodayUtc() != RecordsController::GetIntRecord(Record::LastShareDay); }
 
 void SocialEvent::FacebookSDKShare() {
-    if (!Social().IsInitialized()) {
-        Social().Init([] {
-            if (Social().IsInitialized()) FacebookSDKShare();
+    if (!SocialSocialEvent().IsInitialized()) {
+        SocialSocialEvent().Init([] {
+            if (SocialSocialEvent().IsInitialized()) FacebookSDKShare();
         });
         return;
     }
-    if (Social().IsLoggedIn()) FBShareLink();
+    if (SocialSocialEvent().IsLoggedIn()) FBShareLink();
     else FBLogin(FacebookSDKShare);
     Analytics::LogEvent(AnalyticsEvent::ShareInit, {{"content", std::string("Facebook")}});
 }
@@ -74,7 +74,7 @@ void SocialEvent::TwitterShare() {
 }
 
 void SocialEvent::FBLogin(const std::function<void()>& callback) {
-    Social().Login({"public_profile", "email"}, [callback](const platform::SocialNetwork::LoginResult& result) {
+    SocialSocialEvent().Login({"public_profile", "email"}, [callback](const platform::SocialNetwork::LoginResult& result) {
         if (!result.error.empty()) return;
         if (PluginController::IsFacebookLoggedIn()) {
             if (callback) callback();
@@ -85,7 +85,7 @@ void SocialEvent::FBLogin(const std::function<void()>& callback) {
 }
 
 void SocialEvent::FBShareLink() {
-    if (Social().Share("Tunnelwight", engine::PlayerPrefs::GetString(kWebsiteSetting, kDefaultWebsite)))
+    if (SocialSocialEvent().Share("Tunnelwight", engine::PlayerPrefs::GetString(kWebsiteSetting, kDefaultWebsite)))
         shareCallBackSuccess(shareType::Facebook);
 }
 

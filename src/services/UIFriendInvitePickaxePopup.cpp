@@ -118,7 +118,7 @@ void UIFriendInvitePickaxePopup::OnDismissButton() { RemoveSelf(); }
 
 namespace {
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildFriendInvitePickaxePopup(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIFriendInvitePickaxePopup::PrefabName);
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 460, 520);
     box->GetComponent<Image>()->color = PopupLook::kPanel;
@@ -163,5 +163,5 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UIFriendInvitePickaxePopup::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(UIFriendInvitePickaxePopup::PrefabName), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(UIFriendInvitePickaxePopup::PrefabName), BuildFriendInvitePickaxePopup);
 }

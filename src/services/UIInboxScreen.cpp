@@ -168,7 +168,7 @@ void UIInboxScreen::updateInbox() {
 
 namespace {
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildInboxScreen(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIInboxScreen::kName);
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 500, 680);
     box->GetComponent<Image>()->color = PopupLook::kPanel;
@@ -198,4 +198,4 @@ GameObject* Build(Transform* parent) {
 
 } // namespace
 
-void UIInboxScreen::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(UIInboxScreen::kName), Build); }
+void UIInboxScreen::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(UIInboxScreen::kName), BuildInboxScreen); }

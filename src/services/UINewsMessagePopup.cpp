@@ -60,7 +60,7 @@ void UINewsMessagePopup::ButtonPressedAction() {
 
 namespace {
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildNewsMessagePopup(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::UINewsMessagePopup);
     GameObject* shade = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);
     RectOf(shade)->StretchToParent();
@@ -100,5 +100,5 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UINewsMessagePopup::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::UINewsMessagePopup), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::UINewsMessagePopup), BuildNewsMessagePopup);
 }

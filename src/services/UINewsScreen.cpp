@@ -22,7 +22,7 @@ void Fade(const Handle<CanvasGroup>& group, float to, float seconds) {
     if (group) Tween::Alpha(group->gameObject(), to, seconds).setEase(Ease::OutCubic);
 }
 
-void Shown(GameObject* go, bool shown) {
+void ShownNewsScreen(GameObject* go, bool shown) {
     if (go && go->activeSelf() != shown) go->SetActive(shown);
 }
 
@@ -99,7 +99,7 @@ void UINewsScreen::CheckIfPaginateNeeded() {
     if (!news || news->empty() || m_currIndex < 0 || m_currIndex >= static_cast<int32_t>(news->size())) return;
     const auto pages = static_cast<int32_t>((*news)[static_cast<size_t>(m_currIndex)].content.size());
     if (CurrentPagedIndex >= pages) CurrentPagedIndex = 0;
-    Shown(PaginateMoreButton.get(), pages != 1);
+    ShownNewsScreen(PaginateMoreButton.get(), pages != 1);
 }
 
 void UINewsScreen::ShowIndexedNews() {
@@ -114,7 +114,7 @@ void UINewsScreen::ShowIndexedNews() {
             if (newsContentText) newsContentText->text = page.GetBodyForCurrentLanguage();
             // Remote pictures are not drawn (images draw by resource name only): only the place.
             if (NewsImage) NewsImage->set_enabled(false);
-            Shown(ImagePlaceHolder.get(), page.image.has_value());
+            ShownNewsScreen(ImagePlaceHolder.get(), page.image.has_value());
         }
         if (!(message.dateOfNewsItem < PFNewsController::lastReadTime())) PFNewsController::SetLastReadTime(message.dateOfNewsItem);
     } else if (news) {
@@ -132,7 +132,7 @@ void UINewsScreen::ShowIndexedNews() {
 
 namespace {
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildNewsScreen(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UINewsScreen::kName);
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 500, 680);
     box->GetComponent<Image>()->color = PopupLook::kPanel;
@@ -196,4 +196,4 @@ GameObject* Build(Transform* parent) {
 
 } // namespace
 
-void UINewsScreen::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(UINewsScreen::kName), Build); }
+void UINewsScreen::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(UINewsScreen::kName), BuildNewsScreen); }

@@ -59,7 +59,7 @@ void UIPushNotifPopup::CancelButton() {
 
 namespace {
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildPushNotifPopup(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIPushNotifPopup::kName);
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 460, 380);
     box->GetComponent<Image>()->color = PopupLook::kPanel;
@@ -92,4 +92,4 @@ GameObject* Build(Transform* parent) {
 
 } // namespace
 
-void UIPushNotifPopup::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(UIPushNotifPopup::kName), Build); }
+void UIPushNotifPopup::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(UIPushNotifPopup::kName), BuildPushNotifPopup); }

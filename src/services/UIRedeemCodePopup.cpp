@@ -20,7 +20,7 @@ using Label = ResourceManager::AudioLabel;
 
 namespace {
 
-void Shown(GameObject* go, bool shown) {
+void ShownRedeemCodePopup(GameObject* go, bool shown) {
     if (go && go->activeSelf() != shown) go->SetActive(shown);
 }
 
@@ -41,10 +41,10 @@ void UIRedeemCodePopup::Show() {
     m_serverCallOver = false;
     SetTitle("UI_POPUP/BVX_ENTER_TITLE");
     SetAlpha(inputFieldGraphic.get(), 0);
-    Shown(inputFieldGraphic.get(), false);
-    Shown(enterCodeButtonGraphic.get(), true);
-    Shown(submitButtonGraphic.get(), false);
-    if (dotsText) Shown(dotsText->gameObject(), false);
+    ShownRedeemCodePopup(inputFieldGraphic.get(), false);
+    ShownRedeemCodePopup(enterCodeButtonGraphic.get(), true);
+    ShownRedeemCodePopup(submitButtonGraphic.get(), false);
+    if (dotsText) ShownRedeemCodePopup(dotsText->gameObject(), false);
 }
 
 void UIRedeemCodePopup::Hide() { RemoveSelf(); }
@@ -63,11 +63,11 @@ void UIRedeemCodePopup::TweenPanelHeight(float to) {
 }
 
 void UIRedeemCodePopup::EnterCodeAction() {
-    Shown(enterCodeButtonGraphic.get(), false);
+    ShownRedeemCodePopup(enterCodeButtonGraphic.get(), false);
     TweenPanelHeight(kEntryHeight);
     for (GameObject* faded : {inputFieldGraphic.get(), submitButtonGraphic.get()}) {
         if (!faded) continue;
-        Shown(faded, true);
+        ShownRedeemCodePopup(faded, true);
         SetAlpha(faded, 0);
         Tween::Alpha(faded, 1.0f, aniSpeed).setEase(Ease::OutCubic);
     }
@@ -104,11 +104,11 @@ void UIRedeemCodePopup::RedeemCode(const std::string& code) {
         });
     // The panel keeps 60% of its height while it waits.
     if (backgroundGraphic) TweenPanelHeight(backgroundGraphic->sizeDelta.y * 0.6f);
-    Shown(inputFieldGraphic.get(), false);
-    Shown(submitButtonGraphic.get(), false);
-    Shown(cancelButtonGraphic.get(), false);
+    ShownRedeemCodePopup(inputFieldGraphic.get(), false);
+    ShownRedeemCodePopup(submitButtonGraphic.get(), false);
+    ShownRedeemCodePopup(cancelButtonGraphic.get(), false);
     if (dotsText) {
-        Shown(dotsText->gameObject(), true);
+        ShownRedeemCodePopup(dotsText->gameObject(), true);
         dotsText->text = "";
     }
     StartCoroutine(Dots());
@@ -145,7 +145,7 @@ void UIRedeemCodePopup::RedeemFailCallback() {
 
 namespace {
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildRedeemCodePopup(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIRedeemCodePopup::kName);
     GameObject* shade = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);
     RectOf(shade)->StretchToParent();
@@ -204,4 +204,4 @@ GameObject* Build(Transform* parent) {
 
 } // namespace
 
-void UIRedeemCodePopup::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kName), Build); }
+void UIRedeemCodePopup::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kName), BuildRedeemCodePopup); }

@@ -34,7 +34,7 @@ using namespace engine;
 
 namespace {
 
-void Shown(GameObject* go, bool shown) {
+void ShownSocialTab(GameObject* go, bool shown) {
     if (go && go->activeSelf() != shown) go->SetActive(shown);
 }
 
@@ -54,15 +54,15 @@ void Open(const std::string& name) {
 
 void UISocialTab::Activate() {
     UISubcanvas::Activate();
-    Shown(DailyButton.get(), TutorialController::ShouldOpenNormalChests());
+    ShownSocialTab(DailyButton.get(), TutorialController::ShouldOpenNormalChests());
     if (PlayerIDFieldToSet) PlayerIDFieldToSet->text = GameData::playfabID;
-    Shown(PlayerIDRow.get(), !GameData::playfabID.empty());
+    ShownSocialTab(PlayerIDRow.get(), !GameData::playfabID.empty());
     SetupSeasonalRow();
 }
 
 void UISocialTab::SetupSeasonalRow() {
     if (EventController::ACTIVE_SEASON == SpecialEvent::None) {
-        Shown(SeasonalButton.get(), false);
+        ShownSocialTab(SeasonalButton.get(), false);
         return;
     }
     if (seasonalButtonLabel)
@@ -70,7 +70,7 @@ void UISocialTab::SetupSeasonalRow() {
             seasonalButtonLabel->text = LocalizationManager::GetTranslation(*term);
     for (const auto& icon : seasonalIcons)
         if (icon) icon->sprite = EventController::ActiveSeasonImagePath();
-    Shown(SeasonalButton.get(), true);
+    ShownSocialTab(SeasonalButton.get(), true);
 }
 
 void UISocialTab::AchievementAction() {

@@ -38,7 +38,7 @@
 namespace {
 
 template <engine::NamedEnum E>
-size_t At(E value) {
+size_t AtGameDataMigrations(E value) {
     return static_cast<size_t>(engine::EnumToInt(value));
 }
 
@@ -97,13 +97,13 @@ void V2Migrations(EncryptPrefs& r) {
 
     GameData::pickaxesUnlocked.assign(engine::EnumCount<Pickaxe>(), false);
     GameData::pickaxeLevels.assign(engine::EnumCount<Pickaxe>(), 0);
-    GameData::pickaxesUnlocked[At(Pickaxe::Wood)] = true;
+    GameData::pickaxesUnlocked[AtGameDataMigrations(Pickaxe::Wood)] = true;
     if (r.pickAxesUnlocked)
         for (size_t old = 0; old < r.pickAxesUnlocked->size() && old < kOldPickaxes.size(); ++old)
-            if ((*r.pickAxesUnlocked)[old]) GameData::pickaxesUnlocked[At(kOldPickaxes[old])] = true;
+            if ((*r.pickAxesUnlocked)[old]) GameData::pickaxesUnlocked[AtGameDataMigrations(kOldPickaxes[old])] = true;
     for (size_t p = 0; p < GameData::pickaxesUnlocked.size(); ++p)
         if (GameData::pickaxesUnlocked[p]) GameData::pickaxeLevels[p] = 1;
-    if (r.glassPicksBroken > 0 && !GameData::pickaxesUnlocked[At(Pickaxe::Glass)])
+    if (r.glassPicksBroken > 0 && !GameData::pickaxesUnlocked[AtGameDataMigrations(Pickaxe::Glass)])
         PickaxeController::UnlockPickaxe(Pickaxe::Glass, true);
 
     if (r.ppsItemLevels && r.ppsItemLevels->size() == 8) {
@@ -124,12 +124,12 @@ void V2Migrations(EncryptPrefs& r) {
     if (!r.upgradeItemsUnlocked || r.upgradeItemsUnlocked->size() <= 8) return;
     const auto& items = *r.upgradeItemsUnlocked;
     for (size_t i = 0; i < 9; ++i) SetAt(GameData::chestTreasures, i, static_cast<bool>(items[i]));
-    if (items.size() > 9) SetAt(GameData::seasonalTreasures, At(SeasonalTreasure::PumpkinPie), static_cast<bool>(items[9]));
+    if (items.size() > 9) SetAt(GameData::seasonalTreasures, AtGameDataMigrations(SeasonalTreasure::PumpkinPie), static_cast<bool>(items[9]));
     if (items.size() > 11) {
-        SetAt(GameData::seasonalTreasures, At(SeasonalTreasure::SnowGolem), static_cast<bool>(items[10]));
-        SetAt(GameData::seasonalTreasures, At(SeasonalTreasure::SantaHat), static_cast<bool>(items[11]));
+        SetAt(GameData::seasonalTreasures, AtGameDataMigrations(SeasonalTreasure::SnowGolem), static_cast<bool>(items[10]));
+        SetAt(GameData::seasonalTreasures, AtGameDataMigrations(SeasonalTreasure::SantaHat), static_cast<bool>(items[11]));
     }
-    if (r.magicCrumbs) SetAt(GameData::seasonalTreasures, At(SeasonalTreasure::MagicCrumbs), true);
+    if (r.magicCrumbs) SetAt(GameData::seasonalTreasures, AtGameDataMigrations(SeasonalTreasure::MagicCrumbs), true);
 }
 
 } // namespace
@@ -179,8 +179,8 @@ void RebuildBlockInventories(const EncryptPrefs& r) {
         return list && old < list->size() ? std::max(0, (*list)[old]) : 0;
     };
     for (const auto& [kind, old] : kOldBlockIndex) {
-        SetAt(active, At(kind), oldCount(r.activeBlockInventory, old));
-        SetAt(total, At(kind), oldCount(r.totalBlockInventory, old));
+        SetAt(active, AtGameDataMigrations(kind), oldCount(r.activeBlockInventory, old));
+        SetAt(total, AtGameDataMigrations(kind), oldCount(r.totalBlockInventory, old));
     }
 }
 
@@ -198,7 +198,7 @@ void V3Migrations(EncryptPrefs& r) {
                                                          {4, TutorialType::PickaxeUnlock},
                                                          {5, TutorialType::BiomeUnlock}};
     for (const auto& [old, tutorial] : tutorials)
-        if (ElementIs(r.tutorialStates, old, false)) SetAt(GameData::tutorialsCompleted, At(tutorial), true);
+        if (ElementIs(r.tutorialStates, old, false)) SetAt(GameData::tutorialsCompleted, AtGameDataMigrations(tutorial), true);
 
     RebuildBlockInventories(r);
 
@@ -217,7 +217,7 @@ void V3Migrations(EncryptPrefs& r) {
     if (r.HopperLevel > 0) GameData::legacyRelicLevels[3] = r.HopperLevel;
 
     if (r.biomeItems && r.biomeItems->size() > kOldAsteroidKeyItem && (*r.biomeItems)[kOldAsteroidKeyItem] >= 1) {
-        SetAt(GameData::rareKeyLevels, At(RareKey::Asteroid), true);
+        SetAt(GameData::rareKeyLevels, AtGameDataMigrations(RareKey::Asteroid), true);
         SetAt(GameData::biomeItems, kOldAsteroidKeyItem, 0);
     }
 }
@@ -267,7 +267,7 @@ void V34Migrations(EncryptPrefs& r) {
 void V35Migrations(EncryptPrefs& r) {
     if (!r.seasonalItemLevels) return;
     const auto& old = *r.seasonalItemLevels;
-    if (old.size() > 1 && old[1] >= 1) SetAt(GameData::seasonalTreasures, At(SeasonalTreasure::Cornucopia), true);
+    if (old.size() > 1 && old[1] >= 1) SetAt(GameData::seasonalTreasures, AtGameDataMigrations(SeasonalTreasure::Cornucopia), true);
     for (size_t k = 2; k < old.size() && k - 1 < GameData::seasonalItemLevels.size(); ++k)
         GameData::seasonalItemLevels[k - 1] = old[k];
 }
@@ -278,17 +278,17 @@ void V39Migrations(EncryptPrefs& r) {
         const T passed[] = {T::FTE1_swing,         T::FTE2_buy,         T::FTE6_pickstore,     T::FTE7_cheststore,
                             T::FTE8_explorebiomes, T::FTE5_ability,     T::FTE9_desertunlock,  T::FTE4_questchest,
                             T::FTE9_furnaceunlock, T::FTE9_skilltreeunlock, T::FTE3_skill};
-        for (T t : passed) SetAt(GameData::tutorialsCompleted, At(t), true);
+        for (T t : passed) SetAt(GameData::tutorialsCompleted, AtGameDataMigrations(t), true);
         const bool firstOpen =
-            ElementIs(r.tutorialsCompleted, At(T::FTE1_swing), false) || ElementIs(r.tutorialsCompleted, At(T::FTE2_buy), false);
-        const bool desert = r.biomesUnlocked && At(Biomes::Desert) < r.biomesUnlocked->size() &&
-                            (*r.biomesUnlocked)[At(Biomes::Desert)];
+            ElementIs(r.tutorialsCompleted, AtGameDataMigrations(T::FTE1_swing), false) || ElementIs(r.tutorialsCompleted, AtGameDataMigrations(T::FTE2_buy), false);
+        const bool desert = r.biomesUnlocked && AtGameDataMigrations(Biomes::Desert) < r.biomesUnlocked->size() &&
+                            (*r.biomesUnlocked)[AtGameDataMigrations(Biomes::Desert)];
         if (firstOpen && !desert && r.prestigeLevel < 1)
             for (T t : {T::FTE6_pickstore, T::FTE7_cheststore, T::FTE8_explorebiomes, T::FTE5_ability, T::FTE9_desertunlock,
                         T::FTE4_questchest, T::FTE9_furnaceunlock, T::FTE9_skilltreeunlock, T::FTE3_skill})
-                SetAt(GameData::tutorialsCompleted, At(t), false);
+                SetAt(GameData::tutorialsCompleted, AtGameDataMigrations(t), false);
         for (T t : {T::FTE3_skill, T::FTE4_questchest, T::FTE5_ability})
-            if (ElementIs(r.tutorialsCompleted, At(t), false)) SetAt(GameData::tutorialsCompleted, At(t), false);
+            if (ElementIs(r.tutorialsCompleted, AtGameDataMigrations(t), false)) SetAt(GameData::tutorialsCompleted, AtGameDataMigrations(t), false);
     }
     GameData::hopperUnlocked = true;
 }
@@ -302,7 +302,7 @@ void V40Migrations(EncryptPrefs& r) {
     for (const MythicalStruct& entry : *r.mythicalItems) {
         const int32_t type = engine::EnumToInt(entry.Type);
         if (type < 0 || type > 4) continue;
-        const size_t block = At(BlockIndex::TearsOfFrost) + static_cast<size_t>(type);
+        const size_t block = AtGameDataMigrations(BlockIndex::TearsOfFrost) + static_cast<size_t>(type);
         if (!r.totalBlockInventory || block >= r.totalBlockInventory->size()) continue;  // no count to compare
         const int32_t count = (*r.totalBlockInventory)[block];
         if (count >= entry.Level) continue;
@@ -328,7 +328,7 @@ void V46Migrations(EncryptPrefs& r) {
     engine::AudioListener::volume = r.audioEnabled ? 1.0f : 0.0f;
 }
 
-void V51Migrations(EncryptPrefs&) { SetAt(SnomonData::snomonUnlocked, At(SnomonData::SnoMonRarity::Ender), false); }
+void V51Migrations(EncryptPrefs&) { SetAt(SnomonData::snomonUnlocked, AtGameDataMigrations(SnomonData::SnoMonRarity::Ender), false); }
 
 // The daily streak's cycle shrank to 16 days.
 void V52Migrations(EncryptPrefs&) {

@@ -74,7 +74,7 @@ void PickaxeUpgraded(Pickaxe pick, const char* currency) {
 int32_t LevelOf(const GameData::IntArray& levels, size_t i) { return i < levels.size() ? levels[i] : 0; }
 
 // Award levels have no upper limit of their own; they stop at the 32-bit limit instead of wrapping.
-void RaiseLevel(GameData::IntArray& levels, size_t i) {
+void RaiseLevelGameDataPurchases(GameData::IntArray& levels, size_t i) {
     if (i < levels.size() && levels[i] < std::numeric_limits<int32_t>::max()) ++levels[i];
 }
 
@@ -225,7 +225,7 @@ bool GameData::upgradePPSItem(PPSEquipment itemToUpgrade, const ItemCost& iCost)
         AudioManager::Play(Sound::InsufficientFunds);
         return false;
     }
-    RaiseLevel(ppsEquipmentLevels, i);
+    RaiseLevelGameDataPurchases(ppsEquipmentLevels, i);
     AudioManager::Play(Sound::PPSGearBuy);
     updatePPS();
     Analytics::LogEvent(TunnelwightAnalyticsEvent::ItemEvent, {{"content", std::string("GearUnlock")},
@@ -237,11 +237,11 @@ bool GameData::upgradePPSItem(PPSEquipment itemToUpgrade, const ItemCost& iCost)
 // ---- Awards ----
 
 void GameData::AwardUnlockablePPSItem(Struts::PPSCompanion item) {
-    RaiseLevel(ppsCompanionLevels, static_cast<size_t>(engine::EnumToInt(item)));
+    RaiseLevelGameDataPurchases(ppsCompanionLevels, static_cast<size_t>(engine::EnumToInt(item)));
     updatePPS();
 }
 
 void GameData::AwardUnlockableSeasonalItem(SeasonalItem item) {
-    RaiseLevel(seasonalItemLevels, static_cast<size_t>(engine::EnumToInt(item)));
+    RaiseLevelGameDataPurchases(seasonalItemLevels, static_cast<size_t>(engine::EnumToInt(item)));
     updatePPS();
 }

@@ -10,7 +10,7 @@
 #include "state/GameData.h"
 
 namespace {
-int32_t LevelAt(const GameData::IntArray& levels, std::size_t i) { return i < levels.size() ? levels[i] : 0; }
+int32_t LevelAtIdleDamageController(const GameData::IntArray& levels, std::size_t i) { return i < levels.size() ? levels[i] : 0; }
 } // namespace
 
 const std::map<Biomes, double>& IdleDamageController::BiomePPSCalculatedCaps() {
@@ -55,13 +55,13 @@ double IdleDamageController::CorePPSForBiome(Biomes biome, bool UseActualUnlocks
     const int32_t referenceLevel = reference.empty() ? 0 : reference[std::min(b, reference.size() - 1)];
     for (PPSEquipment e : engine::EnumValues<PPSEquipment>()) {
         const int32_t level =
-            UseActualUnlocks ? LevelAt(GameData::ppsEquipmentLevels, static_cast<std::size_t>(e)) : referenceLevel;
+            UseActualUnlocks ? LevelAtIdleDamageController(GameData::ppsEquipmentLevels, static_cast<std::size_t>(e)) : referenceLevel;
         sum += PPSGear::GetPPSrateForItem(e, level);
     }
     for (int32_t b2 = 0; b2 <= static_cast<int32_t>(biome); ++b2) {
         if (BiomeController::IsBiomeSpecialNonCannon(static_cast<Biomes>(b2))) break;
         for (int32_t item : PPSBiomeItems::GetIntIndexesForBiome(static_cast<Biomes>(b2))) {
-            const int32_t level = UseActualUnlocks ? LevelAt(GameData::biomeItems, static_cast<std::size_t>(item)) : 1;
+            const int32_t level = UseActualUnlocks ? LevelAtIdleDamageController(GameData::biomeItems, static_cast<std::size_t>(item)) : 1;
             sum += PPSBiomeItems::GetPPSrateForItem(static_cast<BiomeItem>(item), level);
         }
     }

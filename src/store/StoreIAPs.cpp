@@ -29,7 +29,7 @@ std::vector<Purchasing::ProductDefinition> Catalogue() {
     return products;
 }
 
-void LogError(const std::string& type, const std::string& error) {
+void LogErrorStoreIAPs(const std::string& type, const std::string& error) {
     Analytics::LogEvent(AnalyticsEvent::Error, {{"content", std::string("StoreIAPs")}, {"type", type}, {"error", error}});
 }
 
@@ -94,7 +94,7 @@ void StoreIAPs::ProcessPurchase(const Purchasing::PurchaseResult& purchase) { IA
 
 void StoreIAPs::OnPurchaseFailed(const std::string& productId, Purchasing::FailureReason reason) {
     IAPController::PurchaseFailure(productId, reason);
-    LogError("Error", "IAP Fail: " + std::string(engine::EnumName(reason)));
+    LogErrorStoreIAPs("Error", "IAP Fail: " + std::string(engine::EnumName(reason)));
 }
 
 void StoreIAPs::ConfirmPurchase(const Purchasing::PurchaseResult& purchase) {

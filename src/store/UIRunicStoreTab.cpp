@@ -35,7 +35,7 @@ namespace {
 constexpr const char* kSubscriptionPopup = "SubscriptionPopup";
 constexpr int32_t kSheenFrames = 10;
 
-void SetShown(GameObject* go, bool shown) {
+void SetShownRunicStoreTab(GameObject* go, bool shown) {
     if (go && go->activeSelf() != shown) go->SetActive(shown);
 }
 bool Overlap(const Rect& a, const Rect& b) {
@@ -79,8 +79,8 @@ void UIRunicStoreButton::Activate() {
 }
 
 void UIRunicStoreButton::CheckForSetActive() {
-    if (IAPController::IsSubscriptonIAP(iapType)) SetShown(gameObject(), !IAPController::IsSubscribed());
-    else if (iapType == IAP::SpecialOffer) SetShown(gameObject(), !SpecialOfferController::GenericSpecialOfferClaimed());
+    if (IAPController::IsSubscriptonIAP(iapType)) SetShownRunicStoreTab(gameObject(), !IAPController::IsSubscribed());
+    else if (iapType == IAP::SpecialOffer) SetShownRunicStoreTab(gameObject(), !SpecialOfferController::GenericSpecialOfferClaimed());
 }
 
 void UIRunicStoreButton::UpdateView() {
@@ -88,7 +88,7 @@ void UIRunicStoreButton::UpdateView() {
     if (!gameObject()->activeSelf()) return;
     if (Text* runic = runicAmountText.get()) runic->text = std::to_string(IAPController::RunicRewardForIAP(iapType, true));
     if (Text* cost = currencyCostText.get()) cost->text = Price(iapType);
-    SetShown(subBonusRoot.get(), IAPController::IsSubscribed());
+    SetShownRunicStoreTab(subBonusRoot.get(), IAPController::IsSubscribed());
 }
 
 void UIRunicStoreButton::Update() {
@@ -98,7 +98,7 @@ void UIRunicStoreButton::Update() {
     RectTransform* bar = aboveTab.get();
     if (!shinySheenRoot || !self || !bar) return;
     // The sheen only plays where the button is clear of the tab bar it scrolls under.
-    SetShown(shinySheenRoot.get(), !Overlap(self->WorldRect(), bar->WorldRect()));
+    SetShownRunicStoreTab(shinySheenRoot.get(), !Overlap(self->WorldRect(), bar->WorldRect()));
 }
 
 void UIRunicStoreButton::OnButtonPress() {
@@ -127,7 +127,7 @@ void UIRunicStoreHeader::CheckForEnabledChildren() {
     const bool any = std::any_of(iapButtons.begin(), iapButtons.end(), [](const Handle<UIRunicStoreButton>& b) {
         return b && b->gameObject()->activeInHierarchy();
     });
-    SetShown(gameObject(), any);
+    SetShownRunicStoreTab(gameObject(), any);
 }
 
 void UIRunicStoreHeader::Update() {
@@ -179,25 +179,25 @@ void UIRunicStoreEventOffer::SetupOfferItems() {
     for (auto [view, has, item] : views) {
         UIRunicStoreEventOfferItem* v = view->get();
         if (!v) continue;
-        SetShown(v->gameObject(), has);
+        SetShownRunicStoreTab(v->gameObject(), has);
         if (has) v->Setup(*item);
     }
 }
 
 void UIRunicStoreEventOfferItem::Setup(const SpecialOfferItem& item) {
     Image* image = itemImage.get();
-    SetShown(itemImageDupe ? itemImageDupe->gameObject() : nullptr, false);
-    SetShown(runicStyleCountText ? runicStyleCountText->gameObject() : nullptr, false);
-    SetShown(chestMultiText ? chestMultiText->gameObject() : nullptr, false);
-    SetShown(subBonusRoot.get(), false);
+    SetShownRunicStoreTab(itemImageDupe ? itemImageDupe->gameObject() : nullptr, false);
+    SetShownRunicStoreTab(runicStyleCountText ? runicStyleCountText->gameObject() : nullptr, false);
+    SetShownRunicStoreTab(chestMultiText ? chestMultiText->gameObject() : nullptr, false);
+    SetShownRunicStoreTab(subBonusRoot.get(), false);
     switch (item.itemType) {
     case SpecialOfferItemType::Runic:
         if (image) image->sprite = item.showRunicPileIcon ? "Textures/GUI/RunicPile" : "Textures/GUI/RunicIcon";
         if (Text* count = runicStyleCountText.get()) {
             count->text = std::to_string(item.count);
-            SetShown(count->gameObject(), true);
+            SetShownRunicStoreTab(count->gameObject(), true);
         }
-        SetShown(subBonusRoot.get(), IAPController::IsSubscribed());
+        SetShownRunicStoreTab(subBonusRoot.get(), IAPController::IsSubscribed());
         break;
     case SpecialOfferItemType::Block: {
         const auto& data = BlockLevelManager::BlockDataDict();
@@ -205,7 +205,7 @@ void UIRunicStoreEventOfferItem::Setup(const SpecialOfferItem& item) {
         if (image) image->sprite = it != data.end() && it->second ? it->second->Icon : std::string();
         if (Text* multi = chestMultiText.get()) {
             multi->text = std::to_string(item.count);
-            SetShown(multi->gameObject(), true);
+            SetShownRunicStoreTab(multi->gameObject(), true);
         }
         break;
     }
@@ -214,11 +214,11 @@ void UIRunicStoreEventOfferItem::Setup(const SpecialOfferItem& item) {
         if (item.count >= 2) {
             if (Image* dupe = itemImageDupe.get()) {
                 dupe->sprite = ChestScreenText::SpritePath(item.chestSize);
-                SetShown(dupe->gameObject(), true);
+                SetShownRunicStoreTab(dupe->gameObject(), true);
             }
             if (Text* multi = chestMultiText.get()) {
                 multi->text = "x" + std::to_string(item.count);
-                SetShown(multi->gameObject(), true);
+                SetShownRunicStoreTab(multi->gameObject(), true);
             }
         }
         break;

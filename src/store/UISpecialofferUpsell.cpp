@@ -74,7 +74,7 @@ void UISpecialofferUpsell::FadeOutAndClose() {
 
 namespace {
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildSpecialofferUpsell(Transform* parent) {
     const ModalBox m = ModalBox::Build(parent, UISpecialofferUpsell::kScreenName, {480, 420}, "IAP/generic_offer",
                                        "UI_POPUP/SPECIAL_OFFER_BODY", 150, PopupLook::kShade);
     auto* screen = m.root->AddComponent<UISpecialofferUpsell>();
@@ -100,5 +100,5 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UISpecialofferUpsell::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(UISpecialofferUpsell::kScreenName), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(UISpecialofferUpsell::kScreenName), BuildSpecialofferUpsell);
 }

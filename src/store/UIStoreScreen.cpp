@@ -23,7 +23,7 @@ std::map<int, Tab>& Tabs() {
     return tabs;
 }
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildStoreScreen(Transform* parent) {
     const int count = Tabs().empty() ? 0 : Tabs().rbegin()->first + 1;
     std::vector<std::string> terms;
     for (int i = 0; i < count; ++i) terms.push_back(Tabs().count(i) ? Tabs()[i].term : std::string());
@@ -60,5 +60,5 @@ void UIStoreScreen::RegisterTab(int index, std::string term, TabBuilder build) {
 }
 
 void UIStoreScreen::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::StoreScreen), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::StoreScreen), BuildStoreScreen);
 }

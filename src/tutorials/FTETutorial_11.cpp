@@ -23,9 +23,9 @@ using PS = PickaxePowerController::PowerState;
 using Bits = UIHUDController::MenuButtonDisabledState;
 
 namespace {
-constexpr float kTextFade = 0.8f;
+constexpr float kFTETutorial11TextFade = 0.8f;
 constexpr float kSmokingSeconds = 5.0f, kOnFireSeconds = 3.5f;
-constexpr float kPopupDelay = 1.0f, kHandOverSeconds = 1.0f;
+constexpr float kPopupDelay = 1.0f, kFTETutorial11HandOverSeconds = 1.0f;
 } // namespace
 
 void FTETutorial_11::Awake() {
@@ -49,7 +49,7 @@ void FTETutorial_11::FadeLater(Handle<CanvasGroup> group, float delay) {
     if (!root || !group) return;
     root->StartCoroutineWithDelay(
         [group] {
-            if (group) AlphaTweenCanvas(group.get(), 0, kTextFade);
+            if (group) AlphaTweenCanvas(group.get(), 0, kFTETutorial11TextFade);
         },
         delay);
 }
@@ -73,7 +73,7 @@ void FTETutorial_11::Update() {
         }
         if (UIHUDController* hud = Hud()) hud->SetButtonStatus(Bits::Player | Bits::Chest | Bits::Biome);
         if (SmokingText) {
-            AlphaTweenCanvas(SmokingText.get(), 1, kTextFade);
+            AlphaTweenCanvas(SmokingText.get(), 1, kFTETutorial11TextFade);
             FadeLater(SmokingText, kSmokingSeconds);
         }
         state = TutState::Wait;
@@ -89,7 +89,7 @@ void FTETutorial_11::CheckPickaxePowerTransitionEvent(PS changedState) {
     switch (changedState) {
     case PS::Active:
         state = TutState::OnFire;
-        AlphaTweenCanvas(OnFireText.get(), 1, kTextFade);
+        AlphaTweenCanvas(OnFireText.get(), 1, kFTETutorial11TextFade);
         if (SmokingText) AlphaTweenCanvas(SmokingText.get(), 0, 0.5f);
         FadeLater(OnFireText, kOnFireSeconds);
         StatController::UpdatePlayerStat(Stat::BlockAdder, TutorialType::FTE11_fire, kExtraBlocks);
@@ -138,7 +138,7 @@ void FTETutorial_11::CompleteTutorial() {
     TutorialController::MarkTutorialComplete(TutorialType::FTE11_fire);
     PickaxePowerController::FTEDurationOverride = false;
     StatController::RemoveAllStatModifiersForOrigin(TutorialType::FTE11_fire);
-    HandOver(TutorialType::FTE5_ability, kHandOverSeconds);
+    HandOver(TutorialType::FTE5_ability, kFTETutorial11HandOverSeconds);
     KillTutorial();
 }
 

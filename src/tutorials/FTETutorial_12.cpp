@@ -14,7 +14,7 @@
 using namespace engine;
 
 namespace {
-constexpr float kHandOverSeconds = 5.0f;
+constexpr float kFTETutorial12HandOverSeconds = 5.0f;
 } // namespace
 
 void FTETutorial_12::Update() {
@@ -68,7 +68,7 @@ void FTETutorial_12::FollowAlong() {
 
 void FTETutorial_12::CompleteTutorial() {
     TutorialController::MarkTutorialComplete(TutorialType::FTE12_furancePointer);
-    HandOver(TutorialType::FTE4_questchest, kHandOverSeconds);
+    HandOver(TutorialType::FTE4_questchest, kFTETutorial12HandOverSeconds);
     KillTutorial();
 }
 

@@ -34,7 +34,7 @@ using Bits = UIHUDController::MenuButtonDisabledState;
 
 namespace {
 constexpr float kPointerShare = 0.9f;  // of the pointer's size, right and up from the target
-constexpr float kHandOverSeconds = 1.0f;
+constexpr float kFTETutorial2HandOverSeconds = 1.0f;
 } // namespace
 
 bool FTETutorial_2::CreateTutorial(bool force) { return Show(kTemplateName, force); }
@@ -171,7 +171,7 @@ void FTETutorial_2::PlacePointer(const RectTransform& target) {
 
 void FTETutorial_2::CompleteTutorial() {
     TutorialController::MarkTutorialComplete(TutorialType::FTE2_buy);
-    HandOver(TutorialType::FTE11_fire, kHandOverSeconds);
+    HandOver(TutorialType::FTE11_fire, kFTETutorial2HandOverSeconds);
     KillTutorial();
 }
 

@@ -26,7 +26,7 @@ using namespace engine;
 using Bits = UIHUDController::MenuButtonDisabledState;
 
 namespace {
-constexpr float kHandOverSeconds = 10.0f;
+constexpr float kFTETutorial3HandOverSeconds = 10.0f;
 constexpr const char* kTapLoopClip = "FTE2_2ActionFingerTapLoop";
 } // namespace
 
@@ -183,7 +183,7 @@ void FTETutorial_3::PointAtSkill() {
 void FTETutorial_3::CompleteTutorial() {
     TutorialController::MarkTutorialComplete(TutorialType::FTE3_skill);
     if (UIHUDController* hud = Hud()) hud->ClearAllButtonStates();
-    HandOver(TutorialType::FTE8_explorebiomes, kHandOverSeconds);
+    HandOver(TutorialType::FTE8_explorebiomes, kFTETutorial3HandOverSeconds);
     KillTutorial();
 }
 

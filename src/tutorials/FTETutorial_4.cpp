@@ -24,9 +24,9 @@ using namespace engine;
 using CS = ChestData::ChestState;
 
 namespace {
-constexpr const char* kTapLoopClip = "FTE2_2ActionFingerTapLoop";
+constexpr const char* kFTETutorial4TapLoopClip = "FTE2_2ActionFingerTapLoop";
 constexpr int32_t kGoalAhead = 5, kPanelAhead = 4;
-constexpr float kHesitationSeconds = 30.0f, kHandOverSeconds = 10.0f;
+constexpr float kHesitationSeconds = 30.0f, kFTETutorial4HandOverSeconds = 10.0f;
 
 UIChestDiscover* Panel() { return UIChestDiscover::GetInstance(FTETutorialBase::Landscape()); }
 } // namespace
@@ -103,7 +103,7 @@ bool FTETutorial_4::Step() {
                 ActionFingerLoc->anchoredPosition.x -= 1.5f * ActionFingerLoc->sizeDelta.x;
             }
         }
-        if (MainAnimator) MainAnimator->Play(kTapLoopClip);
+        if (MainAnimator) MainAnimator->Play(kFTETutorial4TapLoopClip);
         ActionAfterDelay([this] { AlphaTweenCanvas(ActionFinger.get(), 1, 1, actionFingerTween); }, 1.5f);
         AdvanceAfterDelay(state, TutState::CheckForWallCountTab, 1, std::optional<TutState>());
         break;
@@ -172,7 +172,7 @@ void FTETutorial_4::OnChestDiscovered(ChestSize) {
     if (Visible(TapFingerCorner.get())) AlphaTweenCanvas(TapFingerCorner.get(), 0, 1, fingerCornerTween);
     if (ActionFingerLoc) ActionFingerLoc->localScale = {1, 1, 1};
     if (UIHUDController* hud = Hud()) PointerAt(hud->chestLoc.get(), 0.9f, 0.9f);
-    if (MainAnimator) MainAnimator->Play(kTapLoopClip);
+    if (MainAnimator) MainAnimator->Play(kFTETutorial4TapLoopClip);
     ActionAfterDelay(
         [this] {
             AlphaTweenCanvas(ActionFinger.get(), 1, 1, actionFingerTween);
@@ -256,7 +256,7 @@ void FTETutorial_4::ScreenClick() {
 void FTETutorial_4::CompleteTutorial() {
     TutorialController::MarkTutorialComplete(TutorialType::FTE4_questchest);
     if (UIHUDController* hud = Hud()) hud->ClearAllButtonStates();
-    HandOver(TutorialType::FTE9_runicgift, kHandOverSeconds);
+    HandOver(TutorialType::FTE9_runicgift, kFTETutorial4HandOverSeconds);
     KillTutorial();
 }
 

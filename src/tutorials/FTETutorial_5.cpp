@@ -27,7 +27,7 @@
 using namespace engine;
 
 namespace {
-constexpr float kHandOverSeconds = 3.0f;
+constexpr float kFTETutorial5HandOverSeconds = 3.0f;
 constexpr float kStoreHintSeconds = 3.0f, kStoreHintFade = 0.8f;
 constexpr float kBackFromSlotSeconds = 2.0f;
 } // namespace
@@ -223,7 +223,7 @@ void FTETutorial_5::ScreenClick() {
 void FTETutorial_5::CompleteTutorial() {
     TutorialController::MarkTutorialComplete(TutorialType::FTE5_ability);
     if (UIHUDController* hud = Hud()) hud->ClearAllButtonStates();
-    HandOver(TutorialType::FTE10_boss, kHandOverSeconds);
+    HandOver(TutorialType::FTE10_boss, kFTETutorial5HandOverSeconds);
     KillTutorial();
 }
 

@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 constexpr float kTextIn = 0.5f, kTextHold = 4.0f, kFingerDelay = 0.5f;
-constexpr float kHandOverSeconds = 5.0f;
+constexpr float kFTETutorial6HandOverSeconds = 5.0f;
 
 double Target() { return GameBalance::gameBalance->tutPickCountOpenStore; }
 } // namespace
@@ -124,7 +124,7 @@ void FTETutorial_6::OpenedFreeChest() {
 void FTETutorial_6::CompleteTutorial() {
     TutorialController::MarkTutorialComplete(TutorialType::FTE6_pickstore);
     Analytics::LogEvent(TunnelwightAnalyticsEvent::FTE_CompletePickSink, {});
-    HandOver(TutorialType::FTE7_cheststore, kHandOverSeconds);
+    HandOver(TutorialType::FTE7_cheststore, kFTETutorial6HandOverSeconds);
     KillTutorial();
 }
 

@@ -17,7 +17,7 @@
 using namespace engine;
 
 namespace {
-constexpr float kHandOverSeconds = 15.0f;
+constexpr float kFTETutorial7HandOverSeconds = 15.0f;
 } // namespace
 
 void FTETutorial_7::Awake() {
@@ -83,7 +83,7 @@ void FTETutorial_7::ScreenClick() {
 
 void FTETutorial_7::CompleteTutorial() {
     TutorialController::MarkTutorialComplete(TutorialType::FTE7_cheststore);
-    HandOver(TutorialType::FTE3_skill, kHandOverSeconds);
+    HandOver(TutorialType::FTE3_skill, kFTETutorial7HandOverSeconds);
     KillTutorial();
 }
 

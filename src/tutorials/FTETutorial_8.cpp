@@ -14,7 +14,7 @@
 using namespace engine;
 
 namespace {
-constexpr float kTextIn = 0.5f, kTextHold = 4.0f;
+constexpr float kFTETutorial8TextIn = 0.5f, kFTETutorial8TextHold = 4.0f;
 
 // The rating prompt's own rules decide whether it shows.
 void AskForRating() { RatePopup::AttemptShow(false); }
@@ -36,8 +36,8 @@ void FTETutorial_8::Update() {
         }
         Handle<CanvasGroup> text = Text;
         if (CanvasGroup* t = Text.get())
-            Tween::Alpha(t->gameObject(), 1, kTextIn).setOnComplete([text] {
-                if (text) AlphaTweenCanvas(text.get(), 0, kTextIn, kTextHold);
+            Tween::Alpha(t->gameObject(), 1, kFTETutorial8TextIn).setOnComplete([text] {
+                if (text) AlphaTweenCanvas(text.get(), 0, kFTETutorial8TextIn, kFTETutorial8TextHold);
             });
         state = TutState::Wait;
         StartCoroutine(PointFingerAtMapAfterFrame());

@@ -13,13 +13,13 @@ using namespace engine;
 
 namespace {
 
-float ScreenH() { return static_cast<float>(Screen::height); }
+float ScreenHGUIImagePulse() { return static_cast<float>(Screen::height); }
 
 } // namespace
 
 void GUI_imagePulse::Start() {
     const Rect tap = mainGUI::TouchClickLocation;
-    tweenRect->rect = {tap.x + tap.width * 0.5f, ScreenH() * 0.5f, 1, 1};
+    tweenRect->rect = {tap.x + tap.width * 0.5f, ScreenHGUIImagePulse() * 0.5f, 1, 1};
     tweenRect->alpha = 0;
 }
 
@@ -27,7 +27,7 @@ Rect GUI_imagePulse::StandardSize() const {
     const Rect tap = mainGUI::TouchClickLocation;
     const float side = 0.8f * tap.width;
     // A square centred vertically on the screen.
-    return {tap.x + 0.1f * tap.width, (ScreenH() - side) / 2, side, side};
+    return {tap.x + 0.1f * tap.width, (ScreenHGUIImagePulse() - side) / 2, side, side};
 }
 
 void GUI_imagePulse::showIndicator(const std::string& image) { showIndicatorWithSize(image, StandardSize()); }
@@ -37,7 +37,7 @@ void GUI_imagePulse::showIndicatorWithSize(const std::string& image, Rect size) 
     // A new pulse starts from the middle again, but the tweens of one still running keep acting
     // on the same rectangle.
     tweenRect->alpha = 0;
-    tweenRect->rect = {tap.x + tap.width * 0.5f, ScreenH() * 0.5f, 1, 1};
+    tweenRect->rect = {tap.x + tap.width * 0.5f, ScreenHGUIImagePulse() * 0.5f, 1, 1};
     textureToShow = image;
     Tween::Alpha(gameObject(), tweenRect, 1.0f, 0.6f).setEase(Ease::OutCirc);
     Tween::Move(gameObject(), tweenRect, {size.x, size.y}, 1.0f).setEase(Ease::OutBounce);

@@ -17,23 +17,23 @@ engine::SingleInstance<GUI_pointsHUD> GUI_pointsHUD::Instance;
 
 namespace {
 
-float ScreenW() { return static_cast<float>(Screen::width); }
-float ScreenH() { return static_cast<float>(Screen::height); }
+float ScreenWGUIPointsHUD() { return static_cast<float>(Screen::width); }
+float ScreenHGUIPointsHUD() { return static_cast<float>(Screen::height); }
 
 float RandomIn(float min, float max) { return min + Random::value() * (max - min); }
 
 } // namespace
 
 GUI_pointsHUD::GUI_pointsHUD()
-    : SPAWN_RANGE_X_MIN(ScreenW() * 0.1f),
-      SPAWN_RANGE_X_MAX(ScreenW() * 0.9f),
-      SPAWN_RANGE_Y_MIN(ScreenH() * 0.3f),
-      SPAWN_RANGE_Y_MAX(ScreenH() * 0.7f) {}
+    : SPAWN_RANGE_X_MIN(ScreenWGUIPointsHUD() * 0.1f),
+      SPAWN_RANGE_X_MAX(ScreenWGUIPointsHUD() * 0.9f),
+      SPAWN_RANGE_Y_MIN(ScreenHGUIPointsHUD() * 0.3f),
+      SPAWN_RANGE_Y_MAX(ScreenHGUIPointsHUD() * 0.7f) {}
 
 void GUI_pointsHUD::Awake() {
     Instance.ClaimLast(this);
     guiDepth = kDepth;
-    UpdateFonts({0, 0, ScreenW(), ScreenH()});
+    UpdateFonts({0, 0, ScreenWGUIPointsHUD(), ScreenHGUIPointsHUD()});
 }
 
 void GUI_pointsHUD::OnDestroy() { Instance.Release(this); }
@@ -70,11 +70,11 @@ void GUI_pointsHUD::SetupDimensions(Rect displayArea) {
         SPAWN_RANGE_Y_MAX = yMax * displayArea.height;
         UpdateFonts(displayArea);
     } else {
-        SPAWN_RANGE_X_MIN = 0.1f * ScreenW();
-        SPAWN_RANGE_X_MAX = 0.9f * ScreenW();
-        SPAWN_RANGE_Y_MIN = yMin * ScreenH();
-        SPAWN_RANGE_Y_MAX = yMax * ScreenH();
-        UpdateFonts({0, 0, ScreenW(), ScreenH()});
+        SPAWN_RANGE_X_MIN = 0.1f * ScreenWGUIPointsHUD();
+        SPAWN_RANGE_X_MAX = 0.9f * ScreenWGUIPointsHUD();
+        SPAWN_RANGE_Y_MIN = yMin * ScreenHGUIPointsHUD();
+        SPAWN_RANGE_Y_MAX = yMax * ScreenHGUIPointsHUD();
+        UpdateFonts({0, 0, ScreenWGUIPointsHUD(), ScreenHGUIPointsHUD()});
     }
 }
 
@@ -102,7 +102,7 @@ void GUI_pointsHUD::displayPickPlus(std::string pickString, bool trueSwing, bool
     const GUIStyle* style = crit ? &criticalStyle : trueSwing ? &trueSwingStyle : &normalStyle;
     HUD_list.push_back({rect, std::move(pickString), style});
 
-    const float rise = 0.2f * ScreenH();
+    const float rise = 0.2f * ScreenHGUIPointsHUD();
     Tween::Move(gameObject(), rect, {at.x, at.y - rise}, p_tweenTime);
     Tween::Alpha(gameObject(), rect, 0.0f, p_tweenTime * 0.25f).setDelay(p_tweenTime * 0.5f);
 }

@@ -25,8 +25,8 @@ namespace {
 
 constexpr Rect kReferenceArea{0, 0, 640, 1136};
 
-float ScreenW() { return static_cast<float>(Screen::width); }
-float ScreenH() { return static_cast<float>(Screen::height); }
+float ScreenWMainGUI() { return static_cast<float>(Screen::width); }
+float ScreenHMainGUI() { return static_cast<float>(Screen::height); }
 
 } // namespace
 
@@ -124,7 +124,7 @@ void mainGUI::runScreenCalculations() {
     const bool landscape = GUIextensions::IsLandscape;
     const auto desiredW = static_cast<float>(GUIextensions::desiredWidth);
     const auto desiredH = static_cast<float>(GUIextensions::desiredHeight);
-    const float SW = ScreenW(), SH = ScreenH();
+    const float SW = ScreenWMainGUI(), SH = ScreenHMainGUI();
     MainGUIArea = {0, 0, landscape ? desiredW * 0.4f : desiredW, desiredH};
     const float W = MainGUIArea.width, H = MainGUIArea.height;
 

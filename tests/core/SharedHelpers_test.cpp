@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-struct Host : Component {};
+struct SharedHelpersHost : Component {};
 
 std::string TinyPng() {
     unsigned char rgba[2 * 3 * 4];
@@ -50,7 +50,7 @@ TEST_F(SharedHelpersTest, ImageDownloadGivesASpriteOrNothing) {
     int port = server.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { server.listen_after_bind(); });
 
-    auto* host = GameObject::Create("Host")->AddComponent<Host>();
+    auto* host = GameObject::Create("Host")->AddComponent<SharedHelpersHost>();
     std::string base = "http://127.0.0.1:" + std::to_string(port);
     struct Result {
         bool called = false;

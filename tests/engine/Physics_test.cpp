@@ -38,7 +38,7 @@ protected:
     }
 };
 
-using Names = std::vector<std::string>;
+using PhysicsNames = std::vector<std::string>;
 
 TEST_F(PhysicsTest, GravityFallsTheDistanceOfTheFixedStepIntegration) {
     // Semi-implicit Euler from rest: after n steps v = -g n dt and y = -g dt^2 n (n + 1) / 2.
@@ -144,19 +144,19 @@ TEST_F(PhysicsTest, BodyLandsOnTheFloorRaisesCollisionOnceAndFallsAsleep) {
 
     Steps(100);
     EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.02f);
-    EXPECT_EQ(ballLog->collisions, Names{"Floor"});
-    EXPECT_EQ(floorLog->collisions, Names{"Ball"});
+    EXPECT_EQ(ballLog->collisions, PhysicsNames{"Floor"});
+    EXPECT_EQ(floorLog->collisions, PhysicsNames{"Ball"});
     EXPECT_TRUE(body->IsSleeping());
     EXPECT_EQ(Physics::AwakeBodyCount(), 0);
 
     // Woken while resting on the floor: still the same contact, no second enter.
     body->WakeUp();
     Steps(5);
-    EXPECT_EQ(ballLog->collisions, Names{"Floor"});
+    EXPECT_EQ(ballLog->collisions, PhysicsNames{"Floor"});
     // Thrown up and landing again is a new contact.
     body->AddForce({0, 8, 0}, ForceMode::VelocityChange);
     Steps(150);
-    EXPECT_EQ(ballLog->collisions, (Names{"Floor", "Floor"}));
+    EXPECT_EQ(ballLog->collisions, (PhysicsNames{"Floor", "Floor"}));
 }
 
 TEST_F(PhysicsTest, TriggerEnterFiresOnEntryNotWhileStaying) {
@@ -178,12 +178,12 @@ TEST_F(PhysicsTest, TriggerEnterFiresOnEntryNotWhileStaying) {
     };
     walk(-3, 0);
     Steps(30);  // staying inside
-    EXPECT_EQ(zoneLog->triggers, Names{"Probe"});
-    EXPECT_EQ(probeLog->triggers, Names{"Zone"});
+    EXPECT_EQ(zoneLog->triggers, PhysicsNames{"Probe"});
+    EXPECT_EQ(probeLog->triggers, PhysicsNames{"Zone"});
     EXPECT_TRUE(zoneLog->collisions.empty());
     walk(0, 3);
     walk(3, 0);
-    EXPECT_EQ(zoneLog->triggers, (Names{"Probe", "Probe"}));
+    EXPECT_EQ(zoneLog->triggers, (PhysicsNames{"Probe", "Probe"}));
 
     // A body that falls asleep inside is still inside: no new entry when it wakes.
     GameObject* pebble = nullptr;
@@ -194,13 +194,13 @@ TEST_F(PhysicsTest, TriggerEnterFiresOnEntryNotWhileStaying) {
     EXPECT_TRUE(body->IsSleeping());
     body->WakeUp();
     Steps(5);
-    EXPECT_EQ(zoneLog->triggers, (Names{"Probe", "Probe", "Pebble"}));
+    EXPECT_EQ(zoneLog->triggers, (PhysicsNames{"Probe", "Probe", "Pebble"}));
     // Switched off and on again, it enters anew.
     pebble->SetActive(false);
     Steps(1);
     pebble->SetActive(true);
     Steps(1);
-    EXPECT_EQ(zoneLog->triggers, (Names{"Probe", "Probe", "Pebble", "Pebble"}));
+    EXPECT_EQ(zoneLog->triggers, (PhysicsNames{"Probe", "Probe", "Pebble", "Pebble"}));
 }
 
 TEST_F(PhysicsTest, PointQueryFindsTheTopmost2DColliderAndSkipsDisabledOnes) {
@@ -259,7 +259,7 @@ TEST_F(PhysicsTest, OverlapSphereHonoursTheMaskAndCanSkipTriggers) {
     Make<SphereCollider>("Far", {5, 0, 0})->gameObject()->layer = 15;
 
     auto names = [](const std::vector<Collider*>& cs) {
-        Names out;
+        PhysicsNames out;
         for (auto* c : cs) out.push_back(c->gameObject()->name());
         return out;
     };
@@ -267,7 +267,7 @@ TEST_F(PhysicsTest, OverlapSphereHonoursTheMaskAndCanSkipTriggers) {
         const char* what;
         int32_t mask;
         QueryTriggerInteraction triggers;
-        Names expected;
+        PhysicsNames expected;
     } cases[] = {
         {"layer 15 without triggers", 0x8000, QueryTriggerInteraction::Ignore, {"Creep", "Boss"}},
         {"layer 15 with triggers", 0x8000, QueryTriggerInteraction::Collide, {"Creep", "Aura", "Boss"}},

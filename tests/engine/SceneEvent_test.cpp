@@ -14,15 +14,15 @@ namespace {
 
 class SceneEventTest : public tw::test::EngineTest {};
 
-struct Listener : Component {
+struct SceneEventListener : Component {
     std::vector<std::string>* log = nullptr;
     std::string label;
     void Hit(int n) { log->push_back(label + std::to_string(n)); }
     bool WantsUpdate() const override { return false; }
 };
 
-Listener* MakeListener(const char* name, std::vector<std::string>& log) {
-    auto* l = GameObject::Create(name)->AddComponent<Listener>();
+SceneEventListener* MakeListener(const char* name, std::vector<std::string>& log) {
+    auto* l = GameObject::Create(name)->AddComponent<SceneEventListener>();
     l->log = &log;
     l->label = name;
     return l;
@@ -31,12 +31,12 @@ Listener* MakeListener(const char* name, std::vector<std::string>& log) {
 TEST_F(SceneEventTest, TemplateWiringRunsFirstAndCanBeSilencedWithoutTouchingCode) {
     std::vector<std::string> log;
     SceneEvent<int> onHit;
-    Listener* a = MakeListener("A", log);
-    Listener* b = MakeListener("B", log);
-    Listener* c = MakeListener("C", log);
-    onHit.AddPersistentListener(a, &Listener::Hit, "Hit");
+    SceneEventListener* a = MakeListener("A", log);
+    SceneEventListener* b = MakeListener("B", log);
+    SceneEventListener* c = MakeListener("C", log);
+    onHit.AddPersistentListener(a, &SceneEventListener::Hit, "Hit");
     onHit.AddPersistentListener(b, "Hit", [b](int n) { b->Hit(n * 10); });
-    onHit.AddListener(Delegate<void(int)>(c, &Listener::Hit));
+    onHit.AddListener(Delegate<void(int)>(c, &SceneEventListener::Hit));
     ASSERT_EQ(onHit.GetPersistentEventCount(), 2);
     EXPECT_EQ(onHit.GetPersistentMethodName(1), "Hit");
 
@@ -61,10 +61,10 @@ TEST_F(SceneEventTest, TemplateWiringRunsFirstAndCanBeSilencedWithoutTouchingCod
 TEST_F(SceneEventTest, DestroyedTargetsAreSkipped) {
     std::vector<std::string> log;
     SceneEvent<int> onHit;
-    Listener* a = MakeListener("A", log);
-    Listener* b = MakeListener("B", log);
-    onHit.AddPersistentListener(a, &Listener::Hit, "Hit");
-    onHit.AddListener(Delegate<void(int)>(b, &Listener::Hit));
+    SceneEventListener* a = MakeListener("A", log);
+    SceneEventListener* b = MakeListener("B", log);
+    onHit.AddPersistentListener(a, &SceneEventListener::Hit, "Hit");
+    onHit.AddListener(Delegate<void(int)>(b, &SceneEventListener::Hit));
     int free = 0;
     onHit.AddPersistentListener<Object>(nullptr, "Count", [&free](int) { ++free; });
     Object::DestroyImmediate(a->gameObject());

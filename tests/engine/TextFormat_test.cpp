@@ -16,8 +16,8 @@ namespace text = engine::text;
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kTextFormatNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kTextFormatInf = std::numeric_limits<double>::infinity();
 
 struct DoubleCase {
     double value;
@@ -63,9 +63,9 @@ TEST(TextFormat, DoubleGeneralFormHasFifteenDigits) {
         {0.00001, "", "1E-05"},
         {-1.5e-7, "", "-1.5E-07"},
         {5e-324, "", "4.94065645841247E-324"},
-        {kNaN, "", "NaN"},
-        {kInf, "", "Infinity"},
-        {-kInf, "", "-Infinity"},
+        {kTextFormatNaN, "", "NaN"},
+        {kTextFormatInf, "", "Infinity"},
+        {-kTextFormatInf, "", "-Infinity"},
         {1e15, "G", "1E+15"},
         {1e15, "g", "1e+15"},
         // An explicit precision cuts the binary value itself.
@@ -119,8 +119,8 @@ TEST(TextFormat, RoundTripFormIsShortestAndReadsBack) {
         {1e-5, "R", "1E-05"},
         {5e-324, "R", "5E-324"},
         {std::numeric_limits<double>::max(), "R", "1.7976931348623157E+308"},
-        {kNaN, "R", "NaN"},
-        {-kInf, "R", "-Infinity"},
+        {kTextFormatNaN, "R", "NaN"},
+        {-kTextFormatInf, "R", "-Infinity"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(text::FormatNumber(c.value, c.format), c.expected) << c.value;
@@ -157,9 +157,9 @@ TEST(TextFormat, GroupedNumberRoundsHalfAwayFromZero) {
         {0.05, "N1", "0.1"},
         {0.04, "N1", "0.0"},
         {1.005, "N2", "1.01"},  // 1.00499999... in binary, 1.00500000000000 at 15 digits
-        {kNaN, "N0", "NaN"},
-        {kInf, "N0", "Infinity"},
-        {-kInf, "N2", "-Infinity"},
+        {kTextFormatNaN, "N0", "NaN"},
+        {kTextFormatInf, "N0", "Infinity"},
+        {-kTextFormatInf, "N2", "-Infinity"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(text::FormatNumber(c.value, c.format), c.expected) << c.value << " \"" << c.format << "\"";
@@ -191,7 +191,7 @@ TEST(TextFormat, FixedPointForms) {
         {1.5, "F", "1.50"},
         {1234567.891, "F1", "1234567.9"},
         {1e20, "F0", "100000000000000000000"},
-        {kNaN, "F2", "NaN"},
+        {kTextFormatNaN, "F2", "NaN"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(text::FormatNumber(c.value, c.format), c.expected) << c.value << " \"" << c.format << "\"";
@@ -244,7 +244,7 @@ TEST(TextFormat, CustomNumericPatterns) {
         {5.0, "'x'0", "x5"},
         {5.0, "0\\%", "5%"},
         {12.0, "0 pts", "12 pts"},
-        {kNaN, "0.##", "NaN"},
+        {kTextFormatNaN, "0.##", "NaN"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(text::FormatNumber(c.value, c.format), c.expected) << c.value << " \"" << c.format << "\"";
@@ -447,8 +447,8 @@ TEST(TextParse, FloatingPoint) {
         {"1,000.5", 1000.5},
         {"0.1", 0.1},
         {"1.7976931348623157E+308", std::numeric_limits<double>::max()},
-        {"Infinity", kInf},
-        {"-Infinity", -kInf},
+        {"Infinity", kTextFormatInf},
+        {"-Infinity", -kTextFormatInf},
         {"1e-400", 0.0},
         {"0.000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
          "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"

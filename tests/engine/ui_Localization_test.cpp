@@ -85,11 +85,12 @@ TEST_F(LocalizationFilesTest, TheShippedTablesWriteEachTermOnce) {
         std::ifstream in(entry.path());
         std::set<std::string> seen;
         std::vector<std::string> twice;
-        nlohmann::json::parse(in, [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        const auto table = nlohmann::json::parse(in, [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
             if (event == nlohmann::json::parse_event_t::key && depth == 1 && !seen.insert(parsed.get<std::string>()).second)
                 twice.push_back(parsed.get<std::string>());
             return true;
         });
+        EXPECT_TRUE(table.is_object());
         EXPECT_TRUE(twice.empty()) << twice.front();
     }
     EXPECT_GE(tables, 1);

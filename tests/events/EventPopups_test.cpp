@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int64_t kDay = 86400;
+constexpr int64_t kEventPopupsDay = 86400;
 
 class EventPopupsTest : public tw::test::ScreenTest {
 protected:
@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(EventPopupsTest, TheTimeLeftReadsInWholeDaysThenAsAClock) {
-    tw::test::Process({{"winter", -10, 5 * kDay}});
+    tw::test::Process({{"winter", -10, 5 * kEventPopupsDay}});
     EventController::ShowCurrentEventPopup();
     UIEventInfoPopup* popup = InfoPopup();
     ASSERT_NE(popup, nullptr);
@@ -62,14 +62,14 @@ TEST_F(EventPopupsTest, TheTimeLeftReadsInWholeDaysThenAsAClock) {
     // The popup's own count starts from the run's seconds left and ticks once a second.
     EventController::ShowCurrentEventPopup();
     const int32_t start = popup->secondsRemaining;
-    EXPECT_EQ(start, 5 * kDay - 1);
+    EXPECT_EQ(start, 5 * kEventPopupsDay - 1);
     RunFor(3.0);
     EXPECT_EQ(popup->secondsRemaining, start - 3);
     EXPECT_EQ(popup->TimeRemainingText->text, "4 days left");
 }
 
 TEST_F(EventPopupsTest, TheInfoPopupShowsOncePerRunAfterTheFirstTutorials) {
-    tw::test::Process({{"halloween", -10, kDay, 5}});
+    tw::test::Process({{"halloween", -10, kEventPopupsDay, 5}});
     EXPECT_FALSE(EventController::CheckToAutoshowCurrentEventPopup()) << "the first tutorials come first";
     FirstTutorialsDone();
     ASSERT_TRUE(EventController::CheckToAutoshowCurrentEventPopup());
@@ -99,13 +99,13 @@ TEST_F(EventPopupsTest, TheInfoPopupShowsOncePerRunAfterTheFirstTutorials) {
     EXPECT_EQ(GameData::eventPopupsSeen.size(), 1u);
 
     // The next run of the same event is a new run.
-    tw::test::Process({{"halloween", -10, kDay, 6}});
+    tw::test::Process({{"halloween", -10, kEventPopupsDay, 6}});
     EXPECT_TRUE(EventController::CheckToAutoshowCurrentEventPopup());
 }
 
 TEST_F(EventPopupsTest, AnInfoPopupClosedWithoutCompletingShowsAgain) {
     FirstTutorialsDone();
-    tw::test::Process({{"easter", -10, kDay}});
+    tw::test::Process({{"easter", -10, kEventPopupsDay}});
     ASSERT_TRUE(EventController::CheckToAutoshowCurrentEventPopup());
     manager->Back();
     RunFor(1.0);

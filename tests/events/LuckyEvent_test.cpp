@@ -25,7 +25,7 @@ namespace {
 using namespace engine;
 using Req = SeasonalGoalData::GoalRequirement;
 
-Req Requirement(const std::string& id) {
+Req LuckyRequirement(const std::string& id) {
     Req r;
     r.goalId = id;
     return r;
@@ -55,7 +55,7 @@ protected:
         MissionController::GenerateInstance();
         auto track = std::make_shared<SeasonalGoalData>();
         track->specialEvent = SpecialEvent::Lucky;
-        track->eventGoals = {Requirement("L0"), Requirement("L1"), Requirement("L2"), Requirement("L3")};
+        track->eventGoals = {LuckyRequirement("L0"), LuckyRequirement("L1"), LuckyRequirement("L2"), LuckyRequirement("L3")};
         SeasonalBadgeController::s_eventDict = {{SpecialEvent::Lucky, track}};
         UILuckyEventScreen::RegisterTemplate();
         tw::test::Process({{"lucky", -10, 86400}});

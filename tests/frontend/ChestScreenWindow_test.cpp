@@ -25,7 +25,7 @@
 #include "ui/UISimplePopup.h"
 
 using namespace engine;
-using State = ChestData::ChestState;
+using SlotState = ChestData::ChestState;
 
 namespace {
 
@@ -92,7 +92,7 @@ TEST_F(ChestScreenWindowTest, TheChestButtonShowsTheSlotsAndAWaitingChestStartsF
     ASSERT_NE(info, nullptr);
     ASSERT_TRUE(info->startCountdownButton->interactable);
     ClickOn(info->startCountdownButton->gameObject(), 30);
-    EXPECT_EQ(chests->chests[0].chestState, State::Timer);
+    EXPECT_EQ(chests->chests[0].chestState, SlotState::Timer);
     Step(70);  // the slot's next tick
     EXPECT_EQ(tab->chestWidgets[0]->timerText->text, chests->chests[0].GetTimeCountdownString());
     Shot("chest-screen-unlocking.png");
@@ -121,7 +121,7 @@ TEST_F(ChestScreenWindowTest, TheFreeChestIsDoubledByTheLocalVideo) {
     EXPECT_EQ(tw::test::CloseChestOpenings(), 2) << "the double opens as the first one's scene closes";
     EXPECT_EQ(Opened(ChestSize::free), 2) << "the free chest and its double";
     EXPECT_EQ(manager->ClickBlockSourceCount(), 0);
-    EXPECT_EQ(chests->freeChests[0].chestState, State::Timer) << "the free chest counts again";
+    EXPECT_EQ(chests->freeChests[0].chestState, SlotState::Timer) << "the free chest counts again";
 }
 
 } // namespace

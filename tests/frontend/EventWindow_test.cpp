@@ -23,7 +23,7 @@ namespace {
 
 class EventWindowTest : public tw::test::WindowTest {};
 
-engine::GameObject* Find(const char* name) { return engine::GameObject::Find(name); }
+engine::GameObject* FindEventWindow(const char* name) { return engine::GameObject::Find(name); }
 
 TEST_F(EventWindowTest, TheWinterEventIsAnnouncedAndOpensFromTheHud) {
     // The start-up check's answer carries the schedule as a text.
@@ -51,24 +51,24 @@ TEST_F(EventWindowTest, TheWinterEventIsAnnouncedAndOpensFromTheHud) {
     // the info popup.
     GameData::biomesUnlocked[1] = true;
     TutorialController::OnTutorialStateChange.Invoke();
-    engine::GameObject* button = Find("EventButton");
+    engine::GameObject* button = FindEventWindow("EventButton");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(EventController::CheckToAutoshowCurrentEventPopup());
     EXPECT_EQ(manager->GetActiveScreenName(), "EventInfoPopupWinter");
     Seconds(3.2);
     Shot("event-info.png");
-    ClickOn(Find("CloseButton"), 45);
+    ClickOn(FindEventWindow("CloseButton"), 45);
     EXPECT_EQ(GameData::eventPopupsSeen, (GameData::StringList{"winter-12"}));
     EXPECT_EQ(manager->GetScreenComponent<UIEventInfoPopup>(), nullptr);
     EXPECT_FALSE(EventController::CheckToAutoshowCurrentEventPopup()) << "once per run";
 
     Seconds(1.5);
-    EXPECT_FALSE(Find("TimeLeft")->GetComponent<engine::Text>()->text.empty());
+    EXPECT_FALSE(FindEventWindow("TimeLeft")->GetComponent<engine::Text>()->text.empty());
     Shot("event-hud.png");
     ClickOn(button, 10);
     EXPECT_EQ(manager->GetActiveScreenName(), "EventInfoPopupWinter") << "the button opens it again";
     Seconds(1.0);
-    ClickOn(Find("CloseButton"), 45);
+    ClickOn(FindEventWindow("CloseButton"), 45);
 
     // The event's end takes the button away.
     EventController::ResetEventData();

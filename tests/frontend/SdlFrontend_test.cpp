@@ -31,26 +31,26 @@ using frontend::SdlFrontend;
 
 namespace {
 
-struct Image {
+struct PngImage {
     int w = 0, h = 0;
     std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
     const unsigned char* At(int x, int y) const { return data.get() + (static_cast<size_t>(y) * w + x) * 4; }
 };
 
-Image ReadPng(const std::string& path) {
-    Image img;
+PngImage ReadPng(const std::string& path) {
+    PngImage img;
     int channels = 0;
     img.data.reset(stbi_load(path.c_str(), &img.w, &img.h, &channels, 4));
     return img;
 }
 
-bool PixelIs(const Image& img, int x, int y, int r, int g, int b) {
+bool PixelIs(const PngImage& img, int x, int y, int r, int g, int b) {
     const unsigned char* p = img.At(x, y);
     return std::abs(p[0] - r) <= 2 && std::abs(p[1] - g) <= 2 && std::abs(p[2] - b) <= 2;
 }
 
 // Pixels in the region that are bright on every channel (white text on a dark ground).
-int BrightPixels(const Image& img, int x0, int y0, int x1, int y1) {
+int BrightPixels(const PngImage& img, int x0, int y0, int x1, int y1) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
@@ -107,7 +107,7 @@ TEST_F(SdlFrontendTest, ScreenshotShowsRectsTextAndSprites) {
 
     std::string path = dataDir + "/shot.png";
     ASSERT_TRUE(window.WriteScreenshot(path));
-    Image img = ReadPng(path);
+    PngImage img = ReadPng(path);
     ASSERT_TRUE(img.data) << stbi_failure_reason();
     ASSERT_EQ(img.w, 540);
     ASSERT_EQ(img.h, 960);

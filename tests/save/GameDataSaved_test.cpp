@@ -58,7 +58,7 @@ void Change(const std::string& name, T& v) {
 }
 
 template <class T>
-bool Same(const T& a, const T& b) {
+bool SameValue(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, std::vector<EventBadgeSaveData>>) {
         if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i)
@@ -97,7 +97,7 @@ TEST_F(GameDataSavedTest, EverySavedFieldGoesIntoTheRecordAndComesBack) {
         GameData::ResetForTests();
         SavedState::RestoreState(record);
         SavedState::RestorePayloads(record, false);
-        EXPECT_TRUE(Same(field, changed));
+        EXPECT_TRUE(SameValue(field, changed));
     });
     EXPECT_EQ(fields, 100);
 }

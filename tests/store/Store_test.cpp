@@ -32,10 +32,10 @@ namespace {
 using P = AdsController::AdPlacements;
 using Outcome = tw::test::FakeRewardedAds::Outcome;
 
-std::vector<std::string> heard;
-void Completed(P p) { heard.push_back("completed " + std::string(engine::EnumName(p))); }
-void Closed() { heard.push_back("closed"); }
-void FailedAd() { heard.push_back("failed"); }
+std::vector<std::string> heardAds;
+void Completed(P p) { heardAds.push_back("completed " + std::string(engine::EnumName(p))); }
+void ClosedStore() { heardAds.push_back("closed"); }
+void FailedAd() { heardAds.push_back("failed"); }
 
 class StoreTest : public tw::test::ScreenTest {
 protected:
@@ -44,9 +44,9 @@ protected:
         ads = &tw::test::FakeRewardedAds::Install();
         store = &tw::test::FakePurchasing::Install();
         network = &tw::test::FakeReachability::Install();
-        heard.clear();
+        heardAds.clear();
         AdsController::AdCompletedEvent.Add(engine::Delegate<void(P)>(&Completed));
-        AdsController::AdClosedEvent.Add(engine::Action(&Closed));
+        AdsController::AdClosedEvent.Add(engine::Action(&ClosedStore));
         AdsController::AdFailedEvent.Add(engine::Action(&FailedAd));
         IAPController::Create();  // the purchase flow, which starts the store when it starts
         Frames(1);
@@ -83,13 +83,13 @@ TEST_F(StoreTest, VideosRaiseTheirEventsAndFailuresTellThePlayerWhy) {
         manager->ClearModals();
         manager->BackToRoot();
         Frames(30);
-        heard.clear();
+        heardAds.clear();
         ads->videoReady = c.ready;
         ads->outcome = c.outcome;
         network->reachable = c.reachable;
         EXPECT_EQ(AdsController::IsAdReady(c.placement), c.ready && c.placement != P::None);
         AdsController::ShowAdForPlacement(c.placement);
-        EXPECT_EQ(heard, c.events);
+        EXPECT_EQ(heardAds, c.events);
         EXPECT_EQ(PopupTitle(), c.popup);
     }
     EXPECT_EQ(ads->shown, (std::vector<std::string>{"RunicMachine", "PPSBoost", "RunicMachine", "FurnaceBoost"}));
@@ -105,26 +105,26 @@ TEST_F(StoreTest, TheBridgePaysAVideoOnceBothItsRewardAndItsCloseHaveCome) {
     AdsController::PendingAdPlacement = P::FurnaceBoost;
 
     bridge->RewardedVideoOnAdClosedEvent();  // closed without its reward
-    EXPECT_EQ(heard, std::vector<std::string>{"closed"});
+    EXPECT_EQ(heardAds, std::vector<std::string>{"closed"});
     bridge->RewardedVideoOnAdRewardedEvent("DiscoverySpin");  // the reward comes late
-    EXPECT_EQ(heard, (std::vector<std::string>{"closed", "completed ExtraDiscoverySpin"})) << "the network's name wins";
+    EXPECT_EQ(heardAds, (std::vector<std::string>{"closed", "completed ExtraDiscoverySpin"})) << "the network's name wins";
     EXPECT_FALSE(AdsController::PendingAdShowing);
     ASSERT_EQ(analytics.events.size(), 1u);
     EXPECT_EQ(std::get<std::string>(analytics.events[0].parameters.at("content")), "AdComplete");
     EXPECT_EQ(std::get<std::string>(analytics.events[0].parameters.at("type")), "ExtraDiscoverySpin");
 
-    heard.clear();
+    heardAds.clear();
     AdsController::PendingAdShowing = true;
     AdsController::PendingAdPlacement = P::FurnaceBoost;
     bridge->RewardedVideoOnAdRewardedEvent("someone else's name");
-    EXPECT_TRUE(heard.empty()) << "a reward waits for its close";
+    EXPECT_TRUE(heardAds.empty()) << "a reward waits for its close";
     bridge->RewardedVideoOnAdClosedEvent();
-    EXPECT_EQ(heard, (std::vector<std::string>{"completed FurnaceBoost", "closed"})) << "an unknown name pays the pending one";
+    EXPECT_EQ(heardAds, (std::vector<std::string>{"completed FurnaceBoost", "closed"})) << "an unknown name pays the pending one";
 
-    heard.clear();
+    heardAds.clear();
     bridge->RewardedVideoOnAdRewardedEvent("none");
     bridge->RewardedVideoOnAdClosedEvent();
-    EXPECT_EQ(heard, std::vector<std::string>{"closed"}) << "nothing pending: the reward is dropped";
+    EXPECT_EQ(heardAds, std::vector<std::string>{"closed"}) << "nothing pending: the reward is dropped";
     EXPECT_EQ(RecordsController::GetIntRecord(Record::AdViews), 2);
 
     // A failed show tells the player and the analytics, and leaves the pending placement.

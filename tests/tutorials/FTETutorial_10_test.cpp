@@ -8,7 +8,7 @@
 #include "tutorials/UIFTEFinger.h"
 
 using namespace engine;
-using S = FTETutorial_10::TutState;
+using Step10 = FTETutorial_10::TutState;
 
 namespace {
 
@@ -26,25 +26,25 @@ TEST_F(BossTutorialTest, ABossReadyBeforeTheTapIsPointedAtAfterItAndATapSummonsI
     ASSERT_NE(tut, nullptr);
     UIChestDiscover* panel = UIChestDiscover::GetInstance(false);
     ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(tut->state, S::WaitForTap);
+    ASSERT_EQ(tut->state, Step10::WaitForTap);
     EXPECT_TRUE(tut->finger->gameObject()->activeSelf());
 
     BossControllerNew::OnBossReady.Invoke();
     EXPECT_TRUE(tut->bossReadyFired);
-    EXPECT_EQ(tut->state, S::WaitForTap) << "only noted before the tap";
+    EXPECT_EQ(tut->state, Step10::WaitForTap) << "only noted before the tap";
     tut->ScreenClick();
-    EXPECT_EQ(tut->state, S::WaitForTap) << "a quarter second after the finger moved";
+    EXPECT_EQ(tut->state, Step10::WaitForTap) << "a quarter second after the finger moved";
     RunFor(0.3);
     tut->ScreenClick();
-    EXPECT_EQ(tut->state, S::WaitForBoss);
+    EXPECT_EQ(tut->state, Step10::WaitForBoss);
     EXPECT_EQ(analytics->Count("FTE_OpenBossQuest"), 1);
     RunFor(0.6);
-    EXPECT_EQ(tut->state, S::WaitForBoss) << "the panel is still sliding in";
+    EXPECT_EQ(tut->state, Step10::WaitForBoss) << "the panel is still sliding in";
     RunFor(0.5);
     EXPECT_TRUE(panel->m_shown);
-    ASSERT_EQ(tut->state, S::WaitForButtonPress);
+    ASSERT_EQ(tut->state, Step10::WaitForButtonPress);
     tut->ScreenClick();  // within a quarter second of the move
-    EXPECT_EQ(tut->state, S::WaitForButtonPress);
+    EXPECT_EQ(tut->state, Step10::WaitForButtonPress);
 
     BossControllerNew::OnBossCompleted.Invoke(BossType{}, false);
     EXPECT_EQ(analytics->Count("FTE_BossComplete"), 1);
@@ -59,11 +59,11 @@ TEST_F(BossTutorialTest, APanelClosedBeforeTheBossIsReadySendsTheFingerBackToIts
     ASSERT_NE(tut, nullptr);
     RunFor(0.3);
     tut->ScreenClick();
-    ASSERT_EQ(tut->state, S::WaitForBoss);
+    ASSERT_EQ(tut->state, Step10::WaitForBoss);
     UIChestDiscover::GetInstance(false)->Hide();
     RunFor(1.5);
     BossControllerNew::OnBossReady.Invoke();
-    EXPECT_EQ(tut->state, S::WaitForTap);
+    EXPECT_EQ(tut->state, Step10::WaitForTap);
 }
 
 TEST_F(BossTutorialTest, APlayerPastTheFirstBiomeCompletesAtTheFirstTap) {

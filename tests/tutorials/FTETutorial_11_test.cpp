@@ -13,7 +13,7 @@
 
 using namespace engine;
 using PS = PickaxePowerController::PowerState;
-using S = FTETutorial_11::TutState;
+using Step11 = FTETutorial_11::TutState;
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST_F(FireTutorialTest, TheMeterIsHeldReadyAndThePowerBurnsTenSecondsForAFirstC
     PickaxePowerController::SetCoolDown(300);
     FTETutorial_11* tut = Start<FTETutorial_11>(TutorialType::FTE11_fire);
     ASSERT_NE(tut, nullptr);
-    EXPECT_EQ(tut->state, S::Wait);
+    EXPECT_EQ(tut->state, Step11::Wait);
     EXPECT_NE(PickaxePowerController::CurrentPowerState(), PS::Cooldown) << "the cooldown ended at once";
     EXPECT_TRUE(Locked(Bits::Player | Bits::Chest | Bits::Biome));
     EXPECT_FALSE(Locked(Bits::Store));
@@ -71,7 +71,7 @@ TEST_F(FireTutorialTest, TheMeterIsHeldReadyAndThePowerBurnsTenSecondsForAFirstC
 
     const float adder = StatController::CalculatedStats[Stat::BlockAdder];
     PickaxePowerController::SetState(PS::Active);
-    EXPECT_EQ(tut->state, S::OnFire);
+    EXPECT_EQ(tut->state, Step11::OnFire);
     EXPECT_FLOAT_EQ(PickaxePowerController::CurrentDuration, 10.0f);
     EXPECT_FLOAT_EQ(StatController::CalculatedStats[Stat::BlockAdder], adder + 3);
     PickaxePowerController::PercentCompleteThreshold = 0.1f;
@@ -80,7 +80,7 @@ TEST_F(FireTutorialTest, TheMeterIsHeldReadyAndThePowerBurnsTenSecondsForAFirstC
     EXPECT_EQ(analytics->Count("FTE_OnFire"), 1);
 
     RunFor(11);  // the power's own timer ends it
-    EXPECT_EQ(tut->state, S::OnFireEnded);
+    EXPECT_EQ(tut->state, Step11::OnFireEnded);
     EXPECT_FLOAT_EQ(StatController::CalculatedStats[Stat::BlockAdder], adder);
     EXPECT_EQ(analytics->Count("FTE_OnFireEnd"), 1);
     RunFor(1.2);

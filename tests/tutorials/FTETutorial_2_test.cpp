@@ -19,7 +19,7 @@
 
 using namespace engine;
 using Bits = UIHUDController::MenuButtonDisabledState;
-using S = FTETutorial_2::TutState;
+using Step2 = FTETutorial_2::TutState;
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(BuyTutorialTest, ThreeDirtAreLeftToCollectWhateverThePlayerHolds) {
         Frames(1);
         FTETutorial_2* tut = StartWith(c.held);
         ASSERT_NE(tut, nullptr);
-        EXPECT_EQ(tut->state, S::WaitForBreak);
+        EXPECT_EQ(tut->state, Step2::WaitForBreak);
         EXPECT_EQ(tut->dirtTarget, c.target);
         EXPECT_EQ(GameData::GetBlockCount(BlockIndex::Dirt), c.held + c.given);
         EXPECT_EQ(tut->BlockProgressCount->text, std::to_string(c.held + c.given));
@@ -79,32 +79,32 @@ TEST_F(BuyTutorialTest, TheDirtLeadsToTheStoreWhereTheBootsAreBoughtAndTheStoreC
 
     // Taps dig; the third Dirt moves on. Dirt from elsewhere counts once a block breaks.
     GameData::AddBlockToInventory(BlockIndex::Dirt, 2, false, 0);
-    EXPECT_EQ(tut->state, S::WaitForBreak) << "counted only at a break";
-    for (int i = 0; i < 2000 && tut->state == S::WaitForBreak; ++i) {
+    EXPECT_EQ(tut->state, Step2::WaitForBreak) << "counted only at a break";
+    for (int i = 0; i < 2000 && tut->state == Step2::WaitForBreak; ++i) {
         tut->ScreenClick();
         Frames(4);
     }
     EXPECT_EQ(analytics->Count("FTE_DirtCollected"), 1);
     Frames(1);
-    EXPECT_EQ(tut->state, S::Wait);
+    EXPECT_EQ(tut->state, Step2::Wait);
     EXPECT_FALSE(Locked(Bits::Store));
     EXPECT_TRUE(Locked(Bits::Player));
     tut->ScreenClick();  // the pointer is still on its way: nothing
     EXPECT_FALSE(UIScreenManager::Instance->HasActiveNonRootScreen());
     RunFor(1.1);
-    ASSERT_EQ(tut->state, S::OpenMenu);
+    ASSERT_EQ(tut->state, Step2::OpenMenu);
 
     tut->ScreenClick();
     EXPECT_EQ(UIScreenManager::Instance->GetActiveScreenName(), ScreenNames::StoreScreen);
     RunFor(0.2);
-    ASSERT_EQ(tut->state, S::BuyBoots) << "the boots were found";
+    ASSERT_EQ(tut->state, Step2::BuyBoots) << "the boots were found";
     ASSERT_TRUE(tut->bootsBuy);
     const int32_t boots = GameData::ppsEquipmentLevels[static_cast<size_t>(PPSEquipment::Boots)];
     tut->ScreenClick();
     EXPECT_EQ(GameData::ppsEquipmentLevels[static_cast<size_t>(PPSEquipment::Boots)], boots + 1);
     EXPECT_EQ(analytics->Count("FTE_BuyBoots"), 1);
     RunFor(1.1);
-    ASSERT_EQ(tut->state, S::ExitMenu);
+    ASSERT_EQ(tut->state, Step2::ExitMenu);
     tut->ScreenClick();
     EXPECT_FALSE(UIScreenManager::Instance->HasActiveNonRootScreen());
     EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE2_buy));
@@ -123,17 +123,17 @@ TEST_F(BuyTutorialTest, TheHintComesOnlyToAPlayerStillDiggingAndAMissingBootsRow
     tut = StartWith(20);
     GameData::AddBlockToInventory(BlockIndex::Dirt, 3, false, 0);
     tut->BlockBreakEvent(BlockIndex::Dirt);
-    EXPECT_EQ(tut->state, S::FingerToMenu);
+    EXPECT_EQ(tut->state, Step2::FingerToMenu);
     RunFor(11.5);
     EXPECT_EQ(tut->TapFingerCorner->alpha, 0.0f);
 
     // No boots row: the pointer never reaches the list, the next tap completes.
-    tut->state = S::OpenMenu;
+    tut->state = Step2::OpenMenu;
     tut->ScreenClick();
     tut->bootsBuy = nullptr;
     for (UIGearStoreItem* row : Object::FindObjectsOfType<UIGearStoreItem>(true)) Object::DestroyImmediate(row);
     RunFor(0.2);
-    EXPECT_EQ(tut->state, S::ExitMenu);
+    EXPECT_EQ(tut->state, Step2::ExitMenu);
     tut->ScreenClick();
     EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE2_buy));
 }

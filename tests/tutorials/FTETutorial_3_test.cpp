@@ -7,7 +7,7 @@
 #include "ui/widgets/UITabbedWindow.h"
 
 using namespace engine;
-using S = FTETutorial_3::TutState;
+using Step3 = FTETutorial_3::TutState;
 
 namespace {
 
@@ -15,7 +15,7 @@ class SkillTutorialTest : public tw::test::TutorialTest {
 protected:
     // Runs until the tutorial leaves its holding step, a second at most.
     void Settle(FTETutorial_3* tut) {
-        for (int i = 0; i < 12 && tut->state == S::Wait; ++i) RunFor(0.1);
+        for (int i = 0; i < 12 && tut->state == Step3::Wait; ++i) RunFor(0.1);
     }
 };
 
@@ -24,7 +24,7 @@ TEST_F(SkillTutorialTest, AMenuOpenAtTheTargetIsWaitedForAndTheTapsUnlockTheFirs
     FTETutorial_3* tut = Start<FTETutorial_3>(TutorialType::FTE3_skill);
     ASSERT_NE(tut, nullptr);
     Frames(1);
-    EXPECT_EQ(tut->state, S::CheckPicksTarget);
+    EXPECT_EQ(tut->state, Step3::CheckPicksTarget);
     EXPECT_FALSE(tut->TakesTaps()) << "taps dig until the take-over";
 
     Screens().Show(ScreenNames::InventoryMenu);
@@ -32,30 +32,30 @@ TEST_F(SkillTutorialTest, AMenuOpenAtTheTargetIsWaitedForAndTheTapsUnlockTheFirs
     EXPECT_EQ(tut->rootCG->alpha, 0.0f) << "hidden behind the menu";
     GameData::currentPicks = 1e6;
     Frames(1);
-    EXPECT_EQ(tut->state, S::WaitForMenuClose);
+    EXPECT_EQ(tut->state, Step3::WaitForMenuClose);
     EXPECT_TRUE(tut->WaitsForTheMenusToClose());
     Screens().BackToRoot();
     Frames(3);
     EXPECT_EQ(tut->rootCG->alpha, 1.0f);
     EXPECT_TRUE(tut->TakesTaps());
     Settle(tut);
-    ASSERT_EQ(tut->state, S::OpenMenu);
+    ASSERT_EQ(tut->state, Step3::OpenMenu);
 
     const int32_t points = GameData::skillPointsPending;
     tut->ScreenClick();
     EXPECT_EQ(Screens().GetActiveScreenName(), ScreenNames::PlayerEquipMenu);
     ASSERT_TRUE(tut->skillTab);
     Settle(tut);
-    ASSERT_EQ(tut->state, S::BuyPoint) << "a point is affordable";
+    ASSERT_EQ(tut->state, Step3::BuyPoint) << "a point is affordable";
     tut->ScreenClick();
     EXPECT_EQ(GameData::skillPointsPending, points + 1);
     Settle(tut);
-    ASSERT_EQ(tut->state, S::OpenSkillInfo);
+    ASSERT_EQ(tut->state, Step3::OpenSkillInfo);
     ASSERT_TRUE(tut->hopperSkillButton);
     tut->ScreenClick();
     Frames(1);
     Settle(tut);
-    ASSERT_EQ(tut->state, S::SkillUnlock);
+    ASSERT_EQ(tut->state, Step3::SkillUnlock);
     ASSERT_TRUE(tut->skillUnlockButton) << "the skill's popup is open";
     tut->ScreenClick();
     EXPECT_EQ(GameData::skillPointsPending, points) << "spent on the skill";
@@ -70,11 +70,11 @@ TEST_F(SkillTutorialTest, APendingPointThatCannotBeMatchedSkipsTheBuying) {
     ASSERT_NE(tut, nullptr);
     Frames(2);
     Settle(tut);
-    ASSERT_EQ(tut->state, S::OpenMenu);
+    ASSERT_EQ(tut->state, Step3::OpenMenu);
     SkillController::NextSkillPointCost = 1e9;
     tut->ScreenClick();
     Settle(tut);
-    EXPECT_EQ(tut->state, S::OpenSkillInfo);
+    EXPECT_EQ(tut->state, Step3::OpenSkillInfo);
 }
 
 } // namespace

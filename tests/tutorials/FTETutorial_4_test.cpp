@@ -10,7 +10,7 @@
 #include "tutorials/TutorialTest.h"
 
 using namespace engine;
-using S = FTETutorial_4::TutState;
+using Step4 = FTETutorial_4::TutState;
 using CS = ChestData::ChestState;
 
 namespace {
@@ -30,7 +30,7 @@ TEST_F(QuestChestTutorialTest, TheGoalIsSetFromTheProgressHeld) {
         FTETutorial_4* tut = Start<FTETutorial_4>(TutorialType::FTE4_questchest);
         ASSERT_NE(tut, nullptr);
         RunFor(1);
-        EXPECT_EQ(tut->state, S::WaitForTundra);
+        EXPECT_EQ(tut->state, Step4::WaitForTundra);
         EXPECT_FALSE(tut->TakesTaps());
         ToSnow();
         Frames(3);
@@ -49,7 +49,7 @@ TEST_F(QuestChestTutorialTest, TheTutorialChestLeadsToItsUnlockAndThePowerPutsIt
     Frames(3);
     EXPECT_EQ(analytics->Count("FTE_ChestFirstDiscovery"), 1) << "the chest in a slot leads straight on";
     RunFor(1.1);
-    ASSERT_EQ(tut->state, S::OpenMenu);
+    ASSERT_EQ(tut->state, Step4::OpenMenu);
     EXPECT_TRUE(tut->TakesTaps());
 
     PickaxePowerController::SetState(PickaxePowerController::PowerState::Active);
@@ -64,11 +64,11 @@ TEST_F(QuestChestTutorialTest, TheTutorialChestLeadsToItsUnlockAndThePowerPutsIt
     tut->ScreenClick();
     EXPECT_EQ(Screens().GetActiveScreenName(), ScreenNames::ChestScreen);
     RunFor(1.1);
-    ASSERT_EQ(tut->state, S::OpenChestInfo);
+    ASSERT_EQ(tut->state, Step4::OpenChestInfo);
     EXPECT_EQ(tut->chestIndex, 0);
     tut->ScreenClick();
     RunFor(1.1);
-    ASSERT_EQ(tut->state, S::UnlockChest);
+    ASSERT_EQ(tut->state, Step4::UnlockChest);
     tut->ScreenClick();
     EXPECT_EQ(chests->chests[0].chestState, CS::Timer) << "its unlock started";
     EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE4_questchest));

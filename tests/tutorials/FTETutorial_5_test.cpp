@@ -9,7 +9,7 @@
 #include "tutorials/TutorialTest.h"
 
 using namespace engine;
-using S = FTETutorial_5::TutState;
+using Step5 = FTETutorial_5::TutState;
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST_F(AbilityTutorialTest, ALockedDrillHoldsItAndAnEarlierTutorialTakesItsPlace
     FTETutorial_5* tut = Start<FTETutorial_5>(TutorialType::FTE5_ability);
     ASSERT_NE(tut, nullptr);
     RunFor(2.5);
-    EXPECT_EQ(tut->state, S::Init) << "no step while the Drill is locked";
+    EXPECT_EQ(tut->state, Step5::Init) << "no step while the Drill is locked";
 
     tw::test::TutorialPending(TutorialType::FTE11_fire);
     tw::test::TutorialPending(TutorialType::FTE7_cheststore);
@@ -39,40 +39,40 @@ TEST_F(AbilityTutorialTest, TapsEquipTheDrillWhichIsUsedFromTheHudAndItsCooldown
     ASSERT_NE(tut, nullptr);
     Frames(1);
     RunFor(1.1);
-    ASSERT_EQ(tut->state, S::OpenMenu);
+    ASSERT_EQ(tut->state, Step5::OpenMenu);
     EXPECT_TRUE(tut->screenBlocker->activeSelf());
 
     tut->ScreenClick();
     EXPECT_EQ(Screens().GetActiveScreenName(), ScreenNames::PlayerEquipMenu);
     ASSERT_TRUE(tut->drillButton);
     RunFor(0.6);
-    ASSERT_EQ(tut->state, S::OpenAbilityInfo);
+    ASSERT_EQ(tut->state, Step5::OpenAbilityInfo);
     tut->ScreenClick();
     RunFor(0.6);
     Frames(1);
-    ASSERT_EQ(tut->state, S::EquipButton) << "the Drill's popup is open";
+    ASSERT_EQ(tut->state, Step5::EquipButton) << "the Drill's popup is open";
     tut->ScreenClick();
-    ASSERT_EQ(tut->state, S::ChooseSlot);
+    ASSERT_EQ(tut->state, Step5::ChooseSlot);
     tut->ScreenClick();
     EXPECT_EQ(analytics->Count("FTE_AbilityEquip"), 1);
-    EXPECT_EQ(tut->state, S::WaitForMenuClose);
+    EXPECT_EQ(tut->state, Step5::WaitForMenuClose);
     tut->ScreenClick();
     EXPECT_FALSE(Screens().HasActiveNonRootScreen());
     Frames(1);
-    ASSERT_EQ(tut->state, S::ClickAbility);
+    ASSERT_EQ(tut->state, Step5::ClickAbility);
     ASSERT_TRUE(tut->drillButtonInScene);
     EXPECT_EQ(AbilityController::AbilitiesEquipped[static_cast<size_t>(tut->drillSlot)], Drill());
 
     tut->ScreenClick();
     EXPECT_EQ(analytics->Count("FTE_AbilityUse"), 1);
     EXPECT_NE(Drill()->CurrentAbilityState(), Ability::AbilityState::Ready) << "the Drill was used";
-    for (int i = 0; i < 120 && tut->state == S::WaitForAbilityComplete; ++i) RunFor(1);
+    for (int i = 0; i < 120 && tut->state == Step5::WaitForAbilityComplete; ++i) RunFor(1);
     RunFor(0.6);
-    ASSERT_EQ(tut->state, S::OpenStore);
+    ASSERT_EQ(tut->state, Step5::OpenStore);
     tut->ScreenClick();
     EXPECT_EQ(Screens().GetActiveScreenName(), ScreenNames::StoreScreen);
     RunFor(1.1);
-    EXPECT_EQ(tut->state, S::WaitForStoreClose);
+    EXPECT_EQ(tut->state, Step5::WaitForStoreClose);
     Screens().BackToRoot();
     Frames(2);
     EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE5_ability));
@@ -86,7 +86,7 @@ TEST_F(AbilityTutorialTest, AMenuWithoutTheDrillCompletesAtTheNextTap) {
     ASSERT_NE(tut, nullptr);
     Frames(1);
     RunFor(1.1);
-    tut->state = S::OpenAbilityInfo;
+    tut->state = Step5::OpenAbilityInfo;
     tut->drillButton = nullptr;
     tut->ScreenClick();
     EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE5_ability));

@@ -7,7 +7,7 @@
 #include "tutorials/TutorialTest.h"
 
 using namespace engine;
-using S = FTETutorial_6::TutState;
+using Step6 = FTETutorial_6::TutState;
 
 namespace {
 
@@ -21,12 +21,12 @@ TEST_F(PickStoreTutorialTest, ThePickTargetUnlocksTheStoreAndOnlyALaterChestComp
     EXPECT_FALSE(FTETutorial_6::CanOpenPickSink());
     ChestController::OnChestOpenEvent.Invoke();  // before the store is open: ignored
     Frames(1);
-    EXPECT_EQ(tut->state, S::Wait);
+    EXPECT_EQ(tut->state, Step6::Wait);
     EXPECT_DOUBLE_EQ(tut->lastPickCount, 40);
 
     GameData::currentPicks = 100;
     Frames(1);
-    EXPECT_EQ(tut->state, S::PickStoreUnlocked);
+    EXPECT_EQ(tut->state, Step6::PickStoreUnlocked);
     EXPECT_TRUE(FTETutorial_6::CanOpenPickSink());
     EXPECT_EQ(tut->Text->alpha, 0.0f);
     ChestController::OnChestOpenEvent.Invoke();

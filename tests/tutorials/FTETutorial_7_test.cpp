@@ -10,7 +10,7 @@
 #include "ui/widgets/UITabbedWindow.h"
 
 using namespace engine;
-using S = FTETutorial_7::TutState;
+using Step7 = FTETutorial_7::TutState;
 using CS = ChestData::ChestState;
 
 namespace {
@@ -30,7 +30,7 @@ TEST_F(ChestStoreTutorialTest, TimersLoseADayAndTheFirstTapAfterTheChestOpensThe
 
     FTETutorial_7* tut = Start<FTETutorial_7>(TutorialType::FTE7_cheststore);
     ASSERT_NE(tut, nullptr);
-    EXPECT_EQ(tut->state, S::ChestOpening);
+    EXPECT_EQ(tut->state, Step7::ChestOpening);
     EXPECT_EQ(chests->freeChests[0].chestState, CS::Ready);
     EXPECT_EQ(chests->chests[0].remainDurationSeconds, 90000 - 86400);
     EXPECT_EQ(chests->chests[1].chestState, CS::Ready);
@@ -43,7 +43,7 @@ TEST_F(ChestStoreTutorialTest, TimersLoseADayAndTheFirstTapAfterTheChestOpensThe
     Frames(1);
 
     ChestController::OnChestOpenEvent.Invoke();
-    EXPECT_EQ(tut->state, S::ChestOpened);
+    EXPECT_EQ(tut->state, Step7::ChestOpened);
     EXPECT_EQ(analytics->Count("FTE_FreeChestOpened"), 1);
     tut->ScreenClick();  // too soon
     EXPECT_FALSE(Screens().HasActiveNonRootScreen());

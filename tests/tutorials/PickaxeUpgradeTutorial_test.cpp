@@ -16,7 +16,7 @@
 #include "ui/widgets/UITabbedWindow.h"
 
 using namespace engine;
-using S = PickaxeUpgradeTutorial::TutState;
+using UpgradeStep = PickaxeUpgradeTutorial::TutState;
 
 namespace {
 
@@ -43,11 +43,11 @@ TEST_F(PickaxeUpgradeTutorialTest, TheSecondTapUpgradesThePickaxeAndTapsWhileThe
     Frames(1);
     PickaxeUpgradeTutorial* tut = Tutorial();
     ASSERT_NE(tut, nullptr);
-    EXPECT_EQ(tut->state, S::Wait);
+    EXPECT_EQ(tut->state, UpgradeStep::Wait);
     tut->ScreenClick();
     EXPECT_FALSE(UIScreenManager::Instance->HasActiveNonRootScreen()) << "the first second";
     RunFor(1.1);
-    ASSERT_EQ(tut->state, S::OpenMenu);
+    ASSERT_EQ(tut->state, UpgradeStep::OpenMenu);
 
     tut->ScreenClick();
     EXPECT_EQ(UIScreenManager::Instance->GetActiveScreenName(), ScreenNames::InventoryMenu);
@@ -56,7 +56,7 @@ TEST_F(PickaxeUpgradeTutorialTest, TheSecondTapUpgradesThePickaxeAndTapsWhileThe
     tut->ScreenClick();
     EXPECT_EQ(PickaxeController::GetLevel(Pickaxe::Wood), level) << "the hand is still on its way";
     RunFor(1.1);
-    ASSERT_EQ(tut->state, S::UpgradePick);
+    ASSERT_EQ(tut->state, UpgradeStep::UpgradePick);
     ASSERT_TRUE(tut->pickUpgradeButton);
 
     tut->ScreenClick();

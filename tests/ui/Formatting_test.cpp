@@ -7,7 +7,8 @@
 #include "ui/GUIUtil.h"
 #include "ui/UIUtility.h"
 
-using BrelvoxNew::UIUtility;
+// The newer screens' helpers (the tutorials have a UIUtility of their own, at global scope).
+using NewUIUtility = BrelvoxNew::UIUtility;
 
 namespace {
 struct NumberCase {
@@ -45,7 +46,7 @@ TEST(Formatting, NewerSuffixedForms) {
         {1050, "1.05 K"},  {1234, "1.23 K"}, {1500, "1.50 K"}, {1200, "1.20 K"}, {12345, "12.3 K"},
         {123456, "123 K"}, {2500000, "2.50 M"}, {1e18, "1 aa"}, {1e96, "1 AA"},  {1e174, "1 aaa"},
     };
-    for (const auto& c : cases) EXPECT_EQ(UIUtility::Suffixify(c.value), c.expected) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(NewUIUtility::Suffixify(c.value), c.expected) << c.value;
 }
 
 TEST(Formatting, CommaForms) {
@@ -79,29 +80,29 @@ TEST(Formatting, ClockStrings) {
     const TimeCase clock[] = {{0, ""},           {5, "5"},          {60, "1:00"},       {65, "1:05"},
                               {3599, "59:59"},   {3600, "1:00:00"}, {3605, "1:00:05"},  {86399, "23:59:59"},
                               {86400, "1.0:00:00"}, {90061, "1.1:01:01"}, {172800, "2.0:00:00"}};
-    for (const auto& c : clock) EXPECT_EQ(UIUtility::SecondsToClockString(c.seconds, false), c.expected) << c.seconds;
-    EXPECT_EQ(UIUtility::SecondsToClockString(65, true), "1 : 05");
-    EXPECT_EQ(UIUtility::SecondsToClockString(90061, true), "1 . 1 : 01 : 01");
+    for (const auto& c : clock) EXPECT_EQ(NewUIUtility::SecondsToClockString(c.seconds, false), c.expected) << c.seconds;
+    EXPECT_EQ(NewUIUtility::SecondsToClockString(65, true), "1 : 05");
+    EXPECT_EQ(NewUIUtility::SecondsToClockString(90061, true), "1 . 1 : 01 : 01");
 
     const TimeCase units[] = {{0, ""},          {5, "5 s"},           {60, "1 m  "},         {65, "1 m  5 s"},
                               {3600, "1 h  0 m  "}, {3725, "1 h  2 m  5 s"}, {86400, "1 d  "}, {90061, "1 d  1 h  1 m  1 s"}};
     for (const auto& c : units) EXPECT_EQ(GUIUtil::SecondsToTimeCharString(c.seconds), c.expected) << c.seconds;
 
-    EXPECT_EQ(UIUtility::SecondsToTimeCharString(3725, false, false, false, "", ""), "1h 2m 5s");
-    EXPECT_EQ(UIUtility::SecondsToTimeCharString(3725, true, true, false, "", ""), "1HR 2MIN 5SEC");
-    EXPECT_EQ(UIUtility::SecondsToTimeCharString(65, false, true, true, "", ""), "1min ");
-    EXPECT_EQ(UIUtility::SecondsToTimeCharString(5, false, true, true, "", ""), "5sec");
-    EXPECT_EQ(UIUtility::SecondsToTimeCharString(86400, false, false, false, "", ""), "1d ");
-    EXPECT_EQ(UIUtility::SecondsToTimeCharString(90061, false, false, false, "", ""), "1d 1h 1m 1s");
-    EXPECT_EQ(UIUtility::SecondsToTimeCharString(65, true, false, false, "<b>", "</b>"), "1<b>M </b>5<b>S</b>");
-    EXPECT_EQ(UIUtility::SecondsToTimeCharString(0, false, false, false, "", ""), "");
-    EXPECT_EQ(UIUtility::TimeArrayFromSeconds(90061), (std::array<int32_t, 3>{25, 1, 1}));
+    EXPECT_EQ(NewUIUtility::SecondsToTimeCharString(3725, false, false, false, "", ""), "1h 2m 5s");
+    EXPECT_EQ(NewUIUtility::SecondsToTimeCharString(3725, true, true, false, "", ""), "1HR 2MIN 5SEC");
+    EXPECT_EQ(NewUIUtility::SecondsToTimeCharString(65, false, true, true, "", ""), "1min ");
+    EXPECT_EQ(NewUIUtility::SecondsToTimeCharString(5, false, true, true, "", ""), "5sec");
+    EXPECT_EQ(NewUIUtility::SecondsToTimeCharString(86400, false, false, false, "", ""), "1d ");
+    EXPECT_EQ(NewUIUtility::SecondsToTimeCharString(90061, false, false, false, "", ""), "1d 1h 1m 1s");
+    EXPECT_EQ(NewUIUtility::SecondsToTimeCharString(65, true, false, false, "<b>", "</b>"), "1<b>M </b>5<b>S</b>");
+    EXPECT_EQ(NewUIUtility::SecondsToTimeCharString(0, false, false, false, "", ""), "");
+    EXPECT_EQ(NewUIUtility::TimeArrayFromSeconds(90061), (std::array<int32_t, 3>{25, 1, 1}));
 }
 
 TEST(Formatting, ColoursAndTextures) {
     auto c = GUIUtil::hexToColor("#3B5998");
     EXPECT_EQ(c, (engine::Color{59 / 255.0f, 89 / 255.0f, 152 / 255.0f, 1}));
-    EXPECT_EQ(UIUtility::HexToColor("FE94FF"), (engine::Color{254 / 255.0f, 148 / 255.0f, 1, 1}));
+    EXPECT_EQ(NewUIUtility::HexToColor("FE94FF"), (engine::Color{254 / 255.0f, 148 / 255.0f, 1, 1}));
     EXPECT_EQ(GUIUtil::hexToColor("0x545454FF"), (engine::Color{84 / 255.0f, 84 / 255.0f, 84 / 255.0f, 1}));
     EXPECT_EQ(GUIUtil::hexToColor("#00000000").a, 0.0f);
     EXPECT_EQ(GUIUtil::hexToColor("#1234567").a, 1.0f);

@@ -4,6 +4,7 @@
 
 #include "core/StandInCalls.h"
 #include "engine/Animator.h"
+#include "support/TestScreens.h"
 #include "ui/ScreenFixture.h"
 #include "ui/UIShowScreen.h"
 
@@ -213,10 +214,7 @@ TEST_F(ScreenTest, ShowScreenActions) {
     EXPECT_EQ(Active(), Names{"Main"});
 }
 
-struct SwipeScreen : UIScreenManager::UIScreen {
-    std::vector<int> swipes;
-    void HandleTouchSwipe(int d) override { swipes.push_back(d); }
-};
+using tw::test::SwipeScreen;
 
 TEST_F(ScreenTest, SceneScreensDelayedShowsSwipesAndComponentQueries) {
     // A screen placed in the scene is registered when the manager wakes, in neither list.

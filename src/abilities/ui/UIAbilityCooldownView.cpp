@@ -10,7 +10,7 @@ using engine::Delegate;
 using State = Ability::AbilityState;
 
 namespace {
-void SetActive(engine::GameObject* go, bool active) {
+void SetActiveAbilityCooldownView(engine::GameObject* go, bool active) {
     if (go && go->activeSelf() != active) go->SetActive(active);
 }
 void ShowText(engine::Text* text, const std::string& value) {
@@ -59,8 +59,8 @@ void UIAbilityCooldownView::UpdateView(State state, bool forceSet) {
     } else if (state == State::InUse) {
         if (shown) InUseCoroutine = StartCoroutine(InUseRoutine(forceSet));
     }
-    SetActive(inUseRoot.get(), state == State::InUse);
-    SetActive(cooldownRoot.get(), state == State::OnCoolDown);
+    SetActiveAbilityCooldownView(inUseRoot.get(), state == State::InUse);
+    SetActiveAbilityCooldownView(cooldownRoot.get(), state == State::OnCoolDown);
 }
 
 void UIAbilityCooldownView::StopRoutines() {
@@ -75,8 +75,8 @@ engine::Routine UIAbilityCooldownView::CooldownRoutine() {
     if (!targetAbility) co_return;
     Ability* a = targetAbility;
     auto pickText = [this](bool big) {
-        if (cooldownTextBigDigit) SetActive(cooldownTextBigDigit->gameObject(), big);
-        if (cooldownText) SetActive(cooldownText->gameObject(), !big);
+        if (cooldownTextBigDigit) SetActiveAbilityCooldownView(cooldownTextBigDigit->gameObject(), big);
+        if (cooldownText) SetActiveAbilityCooldownView(cooldownText->gameObject(), !big);
     };
     bool big = a->CoolDownTextBig;
     pickText(big);

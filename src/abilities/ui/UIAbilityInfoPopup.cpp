@@ -28,7 +28,7 @@
 using namespace engine;
 
 namespace {
-void SetShown(GameObject* go, bool on) {
+void SetShownAbilityInfoPopup(GameObject* go, bool on) {
     if (go && go->activeSelf() != on) go->SetActive(on);
 }
 bool IsPercentStat(AbilityStatType s) {
@@ -119,7 +119,7 @@ void UIAbilityUpgradeLine::UpdateDisplay() {
     Ability* a = m_targetAbility;
     if (!a) return;
     const bool unlocked = a->IsUnlocked();
-    SetShown(lockedRoot.get(), !unlocked);
+    SetShownAbilityInfoPopup(lockedRoot.get(), !unlocked);
     if (Image* i = icon.get()) i->sprite = a->AbilityIcon();
     if (Localize* n = nameLoc.get()) n->SetTerm(a->AbilityNameKey);
     if (Text* level = levelText.get()) {
@@ -129,7 +129,7 @@ void UIAbilityUpgradeLine::UpdateDisplay() {
                 value += std::string(BOOST_COLOR_CODE) + "+" + std::to_string(a->BoostedLevel + a->BuffedLevel) + "</color>";
             if (LocalizationParamsManager* p = levelParams.get()) p->SetParameterValue(Localizer::NUM_KEY, value);
         }
-        SetShown(level->gameObject(), unlocked);
+        SetShownAbilityInfoPopup(level->gameObject(), unlocked);
     }
     if (Localize* d = descriptionLoc.get()) d->SetTerm(a->AbilityDescriptionKey);
     if (Localize* t = tierLoc.get()) t->SetTerm(Localizer::GetTermKey(a->Rarity).value_or(""));
@@ -140,7 +140,7 @@ void UIAbilityUpgradeLine::UpdateDisplay() {
         bar->fillAmount = static_cast<float>(held) / static_cast<float>(needed);
         bar->color = bar->fillAmount < 1 ? ResourceManager::progressBarMidway : ResourceManager::progressBarFull;
     }
-    SetShown(lineRoot.get(), !a->IsMaxLevel());
+    SetShownAbilityInfoPopup(lineRoot.get(), !a->IsMaxLevel());
 }
 
 void UIAbilityUpgradeLine::OnInfoButton() {
@@ -159,9 +159,9 @@ void UIAbilityInfoPopup::UpdateView() {
     if (UIAbilityUpgradeLine* line = abilityLine.get()) line->set_targetAbility(a);
     const auto& slots = AbilityController::AbilitiesEquipped;
     const bool equipped = std::find(slots.begin(), slots.end(), a) != slots.end();
-    if (Button* b = equipButton.get()) SetShown(b->gameObject(), a->IsUnlocked() && !equipped);
+    if (Button* b = equipButton.get()) SetShownAbilityInfoPopup(b->gameObject(), a->IsUnlocked() && !equipped);
     const bool u = a->HaveCardsToUpgradeUI();
-    if (Button* b = upgradeButton.get()) SetShown(b->gameObject(), u);
+    if (Button* b = upgradeButton.get()) SetShownAbilityInfoPopup(b->gameObject(), u);
 
     const AbilityLevelStruct cur = a->GetAbilityStatsForCurrentLevel(), next = a->GetAbilityStatsForNextLevel();
     const bool boosted = a->BoostedLevel > 0;
@@ -175,7 +175,7 @@ void UIAbilityInfoPopup::UpdateView() {
     size_t used = 0;
     if (AbilityStatLine* l = line(used)) {
         l->SetAsCooldown(a->BaseCoolDown, boosted);
-        SetShown(row(used), true);
+        SetShownAbilityInfoPopup(row(used), true);
     }
     ++used;
     const auto value = [](const AbilityLevelStruct& r, AbilityStatType s) {
@@ -201,12 +201,12 @@ void UIAbilityInfoPopup::UpdateView() {
         const auto n = value(next, stat);
         if (n && u) l->SetupView(stat, current, *n, true, percent, boosted);
         else l->SetupView(stat, current, 0, false, percent, boosted);
-        if (used % 2 == 0) SetShown(row(used), true);
+        if (used % 2 == 0) SetShownAbilityInfoPopup(row(used), true);
         ++used;
     }
     for (size_t i = used; i < statLines.size(); ++i) {
         if (AbilityStatLine* l = line(i)) l->HideView();
-        if (i % 2 == 0) SetShown(row(i), false);
+        if (i % 2 == 0) SetShownAbilityInfoPopup(row(i), false);
     }
 
     const auto prices = Ability::PickCostsForUpgrade.find(a->Rarity);
@@ -220,7 +220,7 @@ void UIAbilityInfoPopup::UpdateView() {
         t->color = shortOfPicks ? kShortPrice : pickCostColor;
     }
     if (Button* b = upgradeButton.get()) b->interactable = !shortOfPicks;
-    SetShown(HiddenEgg.get(), a->CurrentAbility == AbilityType::Drill);
+    SetShownAbilityInfoPopup(HiddenEgg.get(), a->CurrentAbility == AbilityType::Drill);
 }
 
 void UIAbilityInfoPopup::OnUseButton() {

@@ -31,7 +31,7 @@ constexpr float kGap = 12;
 constexpr float kAboveBar = 128;      // the menu bar's height and a margin
 constexpr float kBelowCounter = 128;  // the picks counter's height and a margin (landscape)
 constexpr float kSideMargin = 24;
-constexpr Color kFace{0.12f, 0.12f, 0.16f, 0.9f};
+constexpr Color kAbilityScreenFace{0.12f, 0.12f, 0.16f, 0.9f};
 constexpr Color kInUse{0.35f, 0.95f, 0.45f, 0.55f};
 constexpr Color kInUseTint{0.35f, 0.95f, 0.45f, 0.25f};
 constexpr Color kCoolShade{0, 0, 0, 0.6f};
@@ -89,7 +89,7 @@ Text* Counter(Transform* parent, const std::string& name, Handle<GameObject>& ro
 
 UIAbilityButton* BuildButton(Transform* parent, int32_t slot) {
     GameObject* go = ScreenTemplates::Panel(parent, "AbilitySlot" + std::to_string(slot), 0, 0, kButton, kButton);
-    go->GetComponent<Image>()->color = kFace;
+    go->GetComponent<Image>()->color = kAbilityScreenFace;
     auto* button = go->AddComponent<UIAbilityButton>();
     button->abilityIndex = slot;
     button->emptyIcon = AbilityArt::kEmptySlot;

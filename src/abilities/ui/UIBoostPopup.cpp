@@ -23,7 +23,7 @@ namespace {
 constexpr Color kCapRed{0.95f, 0.3f, 0.3f, 1};
 const char* const kMultiplier = "<color=yellow>x2</color>";
 
-void SetShown(GameObject* go, bool on) {
+void SetShownBoostPopup(GameObject* go, bool on) {
     if (go && go->activeSelf() != on) go->SetActive(on);
 }
 } // namespace
@@ -33,10 +33,10 @@ void UIBoostPopup::SetupPopup(std::function<void()> ConfirmCallback, const std::
     if (Image* icon = BoostIconImg.get(); icon && !currentLevelSprite.empty()) icon->sprite = currentLevelSprite;
 
     // The look of a popup that can still offer a video; the cases below change what differs.
-    SetShown(EliteImg.get(), false);
-    SetShown(timeRemainingRoot.get(), true);
-    SetShown(okayButtonAds.get(), true);
-    SetShown(okayButtonDismiss.get(), false);
+    SetShownBoostPopup(EliteImg.get(), false);
+    SetShownBoostPopup(timeRemainingRoot.get(), true);
+    SetShownBoostPopup(okayButtonAds.get(), true);
+    SetShownBoostPopup(okayButtonDismiss.get(), false);
     if (Text* t = multiplierText.get()) t->color = multiplierColor;
     if (Localize* m = multiplierLoc.get()) m->SetTerm(kMultiplierTerm);
     if (Localize* t = titleLoc.get()) t->SetTerm(kTitleTerm);
@@ -47,14 +47,14 @@ void UIBoostPopup::SetupPopup(std::function<void()> ConfirmCallback, const std::
     if (EliteSubController::isSubscriber) {
         if (Localize* t = titleLoc.get()) t->SetTerm("UI_POPUP/ADBOOST_TITLE_ELITE");
         message = "UI_POPUP/ADBOOST_BODY_ELITE";
-        SetShown(EliteImg.get(), true);
-        SetShown(timeRemainingRoot.get(), false);
-        SetShown(okayButtonAds.get(), false);
-        SetShown(okayButtonDismiss.get(), true);
+        SetShownBoostPopup(EliteImg.get(), true);
+        SetShownBoostPopup(timeRemainingRoot.get(), false);
+        SetShownBoostPopup(okayButtonAds.get(), false);
+        SetShownBoostPopup(okayButtonDismiss.get(), true);
     } else if (BoostController::CanBoostFurther()) {
         if (level == 0) {
             message = "UI_POPUP/ADBOOST_BODY_FRESH";
-            SetShown(timeRemainingRoot.get(), false);
+            SetShownBoostPopup(timeRemainingRoot.get(), false);
         } else {
             message = level == max ? "UI_POPUP/ADBOOST_BODY_REFRESH" : "UI_POPUP/ADBOOST_BODY_ADD";
         }
@@ -62,8 +62,8 @@ void UIBoostPopup::SetupPopup(std::function<void()> ConfirmCallback, const std::
         message = "UI_POPUP/ADBOOST_BODY_MAX";
         if (Text* t = multiplierText.get()) t->color = kCapRed;
         if (Localize* m = multiplierLoc.get()) m->SetTerm("UI_POPUP/ADBOOST_MULT_MAX");
-        SetShown(okayButtonAds.get(), false);
-        SetShown(okayButtonDismiss.get(), true);
+        SetShownBoostPopup(okayButtonAds.get(), false);
+        SetShownBoostPopup(okayButtonDismiss.get(), true);
     }
 
     if (LocalizationParamsManager* p = multiplierLocParams.get()) p->SetParameterValue("NUM", kMultiplier);
@@ -102,7 +102,7 @@ void UIBoostPopup::OnCancelButton() { RemoveSelf(); }
 
 namespace {
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildBoostPopup(Transform* parent) {
     auto frame = ModalFrame<UIBoostPopup>::Build(parent, UIBoostPopup::kScreenName, 480, 560);
     GameObject* root = frame.root;
     auto* popup = frame.screen;
@@ -160,5 +160,5 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UIBoostPopup::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), BuildBoostPopup);
 }

@@ -119,7 +119,7 @@ Text* LineText(Transform* parent, const std::string& name, int size, Vector2 at,
     return text;
 }
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildBuffStrip(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIBuffStrip::kScreenName, false);
     auto* strip = root->AddComponent<UIBuffStrip>();
     strip->isHud = true;
@@ -181,4 +181,4 @@ GameObject* Build(Transform* parent) {
 
 } // namespace
 
-void UIBuffStrip::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), Build); }
+void UIBuffStrip::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), BuildBuffStrip); }

@@ -25,7 +25,7 @@ namespace {
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kShortRed{1, 0.25f, 0.25f, 1};
 
-void SetShown(GameObject* go, bool on) {
+void SetShownSkillInfoPopup(GameObject* go, bool on) {
     if (go && go->activeSelf() != on) go->SetActive(on);
 }
 std::string Colored(const std::string& hex, const std::string& text) { return "<color=" + hex + ">" + text + "</color>"; }
@@ -90,7 +90,7 @@ void UISkillInfoPopup::RefreshView() {
 
     // The level bar.
     const bool bar = !max && s->isLevelable();
-    SetShown(iconProgressBarArea.get(), bar);
+    SetShownSkillInfoPopup(iconProgressBarArea.get(), bar);
     if (bar) {
         const int32_t cap = s->CurrentMaxUnlockLevel();
         if (Image* fill = iconProgressBar.get()) fill->fillAmount = cap > 0 ? static_cast<float>(base) / static_cast<float>(cap) : 0;
@@ -98,7 +98,7 @@ void UISkillInfoPopup::RefreshView() {
     }
 
     // The stat.
-    SetShown(StatsArea.get(), s->isStatModifier);
+    SetShownSkillInfoPopup(StatsArea.get(), s->isStatModifier);
     if (s->isStatModifier) {
         LocalizationParamsManager* stat = statTxtParam.get();
         if (max || (base == 0 && !hopper)) {
@@ -120,11 +120,11 @@ void UISkillInfoPopup::RefreshView() {
     }
 
     // The action and the points left.
-    SetShown(upgradeButtonArea.get(), canUpgrade);
+    SetShownSkillInfoPopup(upgradeButtonArea.get(), canUpgrade);
     const bool pressable = canUpgrade && GameData::skillPointsPending > 0;
     if (Button* b = upgradeButton.get()) b->interactable = pressable;
     if (CanvasGroup* g = unlockBtnTxtGroup.get()) g->alpha = pressable ? 1.0f : 0.5f;
-    SetShown(SkillPointsCounterArea.get(), canUpgrade);
+    SetShownSkillInfoPopup(SkillPointsCounterArea.get(), canUpgrade);
     if (canUpgrade) {
         if (LocalizationParamsManager* p = skillPointCounterTxtParam.get())
             p->SetParameterValue("NUM", std::to_string(GameData::skillPointsPending));
@@ -134,16 +134,16 @@ void UISkillInfoPopup::RefreshView() {
     // Why it cannot be bought yet.
     UISkillTreeRow* row = cell->parentRow.get();
     if (parentsOk && cell->RowReqMet) {
-        SetShown(RowReqArea.get(), false);
+        SetShownSkillInfoPopup(RowReqArea.get(), false);
     } else if (parentsOk) {
-        SetShown(RowReqArea.get(), true);
+        SetShownSkillInfoPopup(RowReqArea.get(), true);
         if (LocalizationParamsManager* p = rowReqTxtParam.get()) {
             p->SetParameterValue("NUM", std::to_string(row ? row->TotalPointReq : 0), false);
             p->SetParameterValue("TREE", std::string(engine::EnumName(s->skillTree)), false);
         }
         if (Localize* r = rowReqTxt.get()) r->SetTerm("UI_POPUP/SKILLS_UNLOCKREQ");
     } else {
-        SetShown(RowReqArea.get(), true);
+        SetShownSkillInfoPopup(RowReqArea.get(), true);
         const std::string parent = s->parents.empty() ? "" : Localizer::GetLocalString(s->parents.front());
         if (LocalizationParamsManager* p = rowReqTxtParam.get()) p->SetParameterValue("PARENT", parent, false);
         if (Localize* r = rowReqTxt.get()) r->SetTerm("UI_POPUP/SKILLS_UNLOCKREQ_PARENT");
@@ -174,7 +174,7 @@ Text* Line(Transform* parent, const std::string& name, const std::string& term, 
     return go->GetComponent<Text>();
 }
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildSkillInfoPopup(Transform* parent) {
     auto frame = ModalFrame<UISkillInfoPopup>::Build(parent, UISkillInfoPopup::kScreenName, 470, 600);
     GameObject* root = frame.root;
     auto* popup = frame.screen;
@@ -249,5 +249,5 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UISkillInfoPopup::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), BuildSkillInfoPopup);
 }

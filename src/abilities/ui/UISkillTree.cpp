@@ -22,7 +22,7 @@ using namespace engine;
 using Config = SkillScriptableObject::SkillRequirementConfig;
 
 namespace {
-void SetShown(GameObject* go, bool on) {
+void SetShownSkillTree(GameObject* go, bool on) {
     if (go && go->activeSelf() != on) go->SetActive(on);
 }
 int32_t BaseLevel(const SkillScriptableObject* s) { return s ? s->UnlockLevel() : 0; }
@@ -82,8 +82,8 @@ void UISkillTreeReqArrow::BalanceLeftRightUpperArrows(UISkillTreeReqArrow* left,
     const float w = left->Head ? RectOf(left->Head->gameObject())->sizeDelta.x : 0;
     left->rTransform->anchoredPosition = left->rTransform->anchoredPosition + Vector2{-0.6f * w, 0};
     right->rTransform->anchoredPosition = right->rTransform->anchoredPosition + Vector2{0.6f * w, 0};
-    SetShown(left->LeftHorizTail.get(), true);
-    SetShown(right->RightHorizTail.get(), true);
+    SetShownSkillTree(left->LeftHorizTail.get(), true);
+    SetShownSkillTree(right->RightHorizTail.get(), true);
 }
 
 // ---- cells ----
@@ -91,13 +91,13 @@ void UISkillTreeReqArrow::BalanceLeftRightUpperArrows(UISkillTreeReqArrow* left,
 void UISkillTreeRowItem::SetupItem(const SkillScriptableObject* record) {
     if (!record) {
         IsEmptyItem = true;
-        SetShown(contents.get(), false);
+        SetShownSkillTree(contents.get(), false);
         return;
     }
     SkillData = SkillController::GetSkillData(record->skillType);
     if (!SkillData) {
         IsEmptyItem = true;
-        SetShown(contents.get(), false);
+        SetShownSkillTree(contents.get(), false);
         return;
     }
     if (Text* letters = icon.get()) letters->text = Letters(SkillData->skillType);
@@ -163,7 +163,7 @@ void UISkillTreeRow::UpdateRequirements(int32_t invested) {
         item->RowReqMet = met;
         if (item->SkillData) item->SkillData->UIDirty = true;
     }
-    SetShown(rowReq.get(), invested < TotalPointReq);
+    SetShownSkillTree(rowReq.get(), invested < TotalPointReq);
     if (LocalizationParamsManager* p = rowReqTextParams.get()) p->SetParameterValue("NUM", std::to_string(TotalPointReq));
 }
 
@@ -174,8 +174,8 @@ void UISkillTreeBottomRow::SetPointsInvested(int32_t n) {
 }
 
 void UISkillTreeBottomRow::SetPrestige(int32_t level) {
-    SetShown(prestigeRoot.get(), true);
-    SetShown(bufferRoot.get(), true);
+    SetShownSkillTree(prestigeRoot.get(), true);
+    SetShownSkillTree(bufferRoot.get(), true);
     if (level >= 2) {
         if (LocalizationParamsManager* p = prestigeTextParam.get()) p->SetParameterValue("NUM", std::to_string(level), false);
         if (Localize* t = prestigeText.get()) t->SetTerm("UI_MENUS/SKILLS_TRANS_NUM");

@@ -37,12 +37,12 @@ using State = ChestData::ChestState;
 
 namespace {
 
-void SetShown(GameObject* go, bool on) {
+void SetShownChestInfoPopup(GameObject* go, bool on) {
     if (go && go->activeSelf() != on) go->SetActive(on);
 }
 template <class C>
-void SetShown(const Handle<C>& c, bool on) {
-    if (c) SetShown(c->gameObject(), on);
+void SetShownChestInfoPopup(const Handle<C>& c, bool on) {
+    if (c) SetShownChestInfoPopup(c->gameObject(), on);
 }
 
 // Whole days are not shown: a day-long unlock reads 00:00:00.
@@ -110,15 +110,15 @@ void UIChestInfoPopup::UpdateView() {
     const bool premium = ChestController::IsIAPChest(size);
 
     // 1. Open now / buy.
-    SetShown(runicOpenNowButton, (!free && !special) || size == ChestSize::ender);
-    SetShown(openNowRunic, m_targetChest != nullptr);
+    SetShownChestInfoPopup(runicOpenNowButton, (!free && !special) || size == ChestSize::ender);
+    SetShownChestInfoPopup(openNowRunic, m_targetChest != nullptr);
 
     // 2. Picture.
     if (Image* i = chestIcon.get()) i->sprite = ChestScreenText::SpritePath(size);
     if (free && size != ChestSize::free && EventController::ACTIVE_SEASON != SpecialEvent::None)
         if (Image* s = seasonalIcon.get()) {
             s->sprite = ChestScreenText::SeasonImagePath();
-            SetShown(s->gameObject(), true);
+            SetShownChestInfoPopup(s->gameObject(), true);
         }
 
     // 3. Name and description.
@@ -143,8 +143,8 @@ void UIChestInfoPopup::UpdateView() {
     OnChestTimer();
 
     // 5. Drop lines.
-    SetShown(guaranteeDropsArea.get(), premium);
-    SetShown(maybeDropsArea.get(), true);
+    SetShownChestInfoPopup(guaranteeDropsArea.get(), premium);
+    SetShownChestInfoPopup(maybeDropsArea.get(), true);
     const Handle<UIChestDropInfoLine> guaranteed[] = {g_blockLine, g_rareBlockLine, g_mythBlockLine, g_abilLine,
                                                       g_artLine,   g_specificBlockLine, g_seasonlLine};
     const Handle<UIChestDropInfoLine> maybe[] = {m_blockLine, m_rareBlockLine, m_mythBlockLine, m_abilLine,
@@ -152,7 +152,7 @@ void UIChestInfoPopup::UpdateView() {
     if (premium)
         for (const auto& line : guaranteed)
             if (line) line->UpdateView(size);
-    if (g_mythBlockLine) SetShown(g_mythRow.get(), g_mythBlockLine->gameObject()->activeSelf());
+    if (g_mythBlockLine) SetShownChestInfoPopup(g_mythRow.get(), g_mythBlockLine->gameObject()->activeSelf());
     for (size_t i = 0; i < std::size(maybe); ++i)
         if (maybe[i]) maybe[i]->UpdateMaybeViewBasedOnGuarantee(size, guaranteed[i].get());
     if (m_pickLine) m_pickLine->UpdateView(size);
@@ -161,7 +161,7 @@ void UIChestInfoPopup::UpdateView() {
     if (lineShown(m_pickLine) && lineShown(m_runicLine) && m_specificBlockLine &&
         (!lineShown(m_specificBlockLine) || !lineShown(m_seasonlLine)))
         m_specificBlockLine->transform()->SetAsLastSibling();
-    if (m_mythBlockLine) SetShown(m_mythRow.get(), m_mythBlockLine->gameObject()->activeSelf());
+    if (m_mythBlockLine) SetShownChestInfoPopup(m_mythRow.get(), m_mythBlockLine->gameObject()->activeSelf());
 
     // 6. A new player hears of artifacts only with premium chests.
     if (TutorialController::IsTutorialEnabled(TutorialType::ArtifactMenuSeen) && PrestigeController::Level == 0 && !premium) {
@@ -172,7 +172,7 @@ void UIChestInfoPopup::UpdateView() {
     // 7. Start unlock.
     ChestController* chests = ChestScreenText::LiveChests();
     const bool canStart = chests && chests->CanStartChestTimer();
-    SetShown(startCountdownButton, m_targetChest && !free && !m_targetChest->isFreeChest && !counting);
+    SetShownChestInfoPopup(startCountdownButton, m_targetChest && !free && !m_targetChest->isFreeChest && !counting);
     if (Button* b = startCountdownButton.get()) b->interactable = canStart;
     if (Text* t = startUnlockText.get())
         t->text = LocalizationManager::GetTranslation(canStart ? "CHEST_OPEN/START_UNLOCK" : "CHEST_OPEN/UNLOCK_MAX");
@@ -185,7 +185,7 @@ void UIChestInfoPopup::UpdateView() {
     if (Text* t = runicCostText.get()) t->text = std::to_string(price);
     if (Image* i = runicIcon.get()) {
         i->sprite = ender ? enderSprite : runicSprite;
-        SetShown(i->gameObject(), true);
+        SetShownChestInfoPopup(i->gameObject(), true);
     }
 
     for (GameObject* area : {guaranteeDropsArea.get(), maybeDropsArea.get()}) FitToLines(area);
@@ -361,7 +361,7 @@ GameObject* Area(Transform* parent, const std::string& name, const std::string& 
     return area;
 }
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildChestInfoPopup(Transform* parent) {
     using DT = ChestDrops::DropType;
     auto frame = ModalFrame<UIChestInfoPopup>::Build(parent, UIChestInfoPopup::kScreenName, 480, 620);
     // Clear of the HUD's counters above and its menu bar below.
@@ -475,5 +475,5 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UIChestInfoPopup::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), BuildChestInfoPopup);
 }

@@ -17,7 +17,7 @@ using Label = ResourceManager::AudioLabel;
 
 namespace {
 
-void SetShown(const Handle<GameObject>& go, bool on) {
+void SetShownChestRewardItem(const Handle<GameObject>& go, bool on) {
     if (go && go->activeSelf() != on) go->SetActive(on);
 }
 
@@ -30,13 +30,13 @@ std::string CountOf(int32_t count) { return std::to_string(count); }
 
 } // namespace
 
-void UIChestRewardItem::ShowView() { SetShown(viewRoot, true); }
-void UIChestRewardItem::HideView() { SetShown(viewRoot, false); }
+void UIChestRewardItem::ShowView() { SetShownChestRewardItem(viewRoot, true); }
+void UIChestRewardItem::HideView() { SetShownChestRewardItem(viewRoot, false); }
 
 void UIChestRewardItem::OnEnable() {
     if (Text* t = countText.get()) t->color = Color::White();
     if (Text* t = nameText.get()) t->color = Color::White();
-    SetShown(glowRoot, false);
+    SetShownChestRewardItem(glowRoot, false);
 }
 
 void UIChestRewardItem::Fill(const std::string& picture, const std::string& nameTerm, const std::string& count, bool glow,
@@ -44,8 +44,8 @@ void UIChestRewardItem::Fill(const std::string& picture, const std::string& name
     if (Image* i = icon.get()) i->sprite = picture;
     if (Localize* l = nameTextLoc.get()) l->SetTerm(nameTerm);
     if (Text* t = countText.get()) t->text = count;
-    SetShown(glowRoot, glow);
-    SetShown(isNewRoot, isNew);
+    SetShownChestRewardItem(glowRoot, glow);
+    SetShownChestRewardItem(isNewRoot, isNew);
     audioLabel = sound;
 }
 

@@ -210,7 +210,7 @@ UIChestWidget* Widget(Transform* parent, const std::string& name, Vector2 size, 
     return widget;
 }
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildChestStoreTab(Transform* parent) {
     const auto [root, frame] = TabbedMenuTemplate::MenuShell(parent, ScreenNames::ChestScreen);
     root->AddComponent<UIScreenStub>();
     auto* tab = root->AddComponent<UIChestStoreTab>();
@@ -290,6 +290,6 @@ GameObject* BuildDoublePopup(Transform* parent) { return ScreenTemplates::BuildS
 } // namespace
 
 void UIChestStoreTab::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::ChestScreen), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::ChestScreen), BuildChestStoreTab);
     Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::ChestDoublePopup), BuildDoublePopup);
 }

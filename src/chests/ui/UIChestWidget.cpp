@@ -25,15 +25,15 @@ using State = ChestData::ChestState;
 
 namespace {
 
-void SetShown(GameObject* go, bool on) {
+void SetShownChestWidget(GameObject* go, bool on) {
     if (go && go->activeSelf() != on) go->SetActive(on);
 }
 
 engine::Routine HideOpenedArtAfter(Handle<UIChestWidget> widget, float seconds) {
     co_await WaitForSeconds{seconds};
     if (!widget) co_return;
-    SetShown(widget->readyRoot.get(), false);
-    SetShown(widget->timerRoot.get(), false);
+    SetShownChestWidget(widget->readyRoot.get(), false);
+    SetShownChestWidget(widget->timerRoot.get(), false);
     if (ChestData* chest = widget->chestData(); chest && widget->timerText)
         widget->timerText->text = chest->GetTimeStatusString();
 }
@@ -51,7 +51,7 @@ ChestData* UIChestWidget::chestData() {
         return &free;
     }
     if (chestIndex < 0 || chestIndex >= static_cast<int32_t>(chests->chests.size())) {
-        SetShown(gameObject(), false);
+        SetShownChestWidget(gameObject(), false);
         return nullptr;
     }
     return &chests->chests[static_cast<size_t>(chestIndex)];
@@ -96,10 +96,10 @@ void UIChestWidget::UpdateView() {
     StopAllCoroutines();
     const State s = chest->chestState;
     const State p = m_prevState;
-    SetShown(emptyRoot.get(), s == State::Empty);
+    SetShownChestWidget(emptyRoot.get(), s == State::Empty);
     if (s != State::Empty || p == State::Empty) {
-        SetShown(readyRoot.get(), s != State::Empty);
-        SetShown(timerRoot.get(), s != State::Empty);
+        SetShownChestWidget(readyRoot.get(), s != State::Empty);
+        SetShownChestWidget(timerRoot.get(), s != State::Empty);
         if (Text* status = timerText.get(); status && status->gameObject()->activeInHierarchy()) {
             status->text = chest->GetTimeStatusString();
             status->color = s == State::Timer   ? ResourceManager::skillOrange
