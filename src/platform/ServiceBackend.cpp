@@ -86,10 +86,11 @@ OnData With(Callback onResult, Make make) {
 
 json Names(const std::vector<std::string>& names) { return names; }
 
-std::vector<Backend::LeaderboardEntry> Entries(const json& data) {
-    std::vector<Backend::LeaderboardEntry> out;
+Backend::Leaderboard Entries(const json& data) {
+    Backend::Leaderboard out;
     for (const auto& e : data.at("leaderboard"))
-        out.push_back({e.at("playerId").get<std::string>(), e.at("position").get<int32_t>(), e.at("statValue").get<int32_t>()});
+        out.entries.push_back({e.at("playerId").get<std::string>(), e.at("position").get<int32_t>(), e.at("statValue").get<int32_t>()});
+    if (auto reset = data.find("nextReset"); reset != data.end()) out.nextReset = reset->get<int64_t>();
     return out;
 }
 
@@ -298,17 +299,17 @@ void ServiceBackend::GetPlayerStatistics(const std::vector<std::string>& names,
 }
 
 void ServiceBackend::GetLeaderboard(const std::string& statisticName, int32_t startPosition, int32_t maxResults,
-                                    std::function<void(const std::vector<LeaderboardEntry>&)> onResult, ErrorCallback onError) {
+                                    std::function<void(const Leaderboard&)> onResult, ErrorCallback onError) {
     Send(shared_, "GetLeaderboard",
          {{"statisticName", statisticName}, {"startPosition", startPosition}, {"maxResultsCount", maxResults}},
-         With<std::vector<LeaderboardEntry>>(onResult, Entries), onError);
+         With<Leaderboard>(onResult, Entries), onError);
 }
 
 void ServiceBackend::GetLeaderboardAroundPlayer(const std::string& statisticName, int32_t maxResults,
-                                                std::function<void(const std::vector<LeaderboardEntry>&)> onResult,
+                                                std::function<void(const Leaderboard&)> onResult,
                                                 ErrorCallback onError) {
     Send(shared_, "GetLeaderboardAroundPlayer", {{"statisticName", statisticName}, {"maxResultsCount", maxResults}},
-         With<std::vector<LeaderboardEntry>>(onResult, Entries), onError);
+         With<Leaderboard>(onResult, Entries), onError);
 }
 
 void ServiceBackend::GetPlayerSegments(std::function<void(const std::vector<Segment>&)> onResult, ErrorCallback onError) {
