@@ -17,16 +17,8 @@
 #include "engine/Object.h"
 #include "engine/SingleInstance.h"
 #include "events/EventTeamConfigAsset.h"
+#include "events/TeamContributionSaveData.h"
 #include "events/TeamSaveData.h"
-
-// The saved contributions: those not yet in a batch, and the batch on its way (no id: none).
-struct TeamContributionSaveData {
-    int32_t pendingContributions = 0;
-    std::string batchId;
-    int32_t batchAmount = 0;
-
-    bool operator==(const TeamContributionSaveData&) const = default;
-};
 
 // One team of the title data "currentTeamStandings".
 struct PFTeamRecord {

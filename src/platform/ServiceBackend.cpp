@@ -1,7 +1,9 @@
 // Sections: sending (worker thread, answer to the main thread), the calls.
 #include "platform/ServiceBackend.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -86,11 +88,22 @@ OnData With(Callback onResult, Make make) {
 
 json Names(const std::vector<std::string>& names) { return names; }
 
+// A whole number of 32 bits, or the answer is not read (a wrapped value would show a wrong rank).
+int32_t Whole32(const json& v) {
+    if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<uint64_t>() > uint64_t{INT32_MAX}) ||
+        v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX)
+        throw std::out_of_range("not a 32-bit whole number");
+    return v.get<int32_t>();
+}
+
 Backend::Leaderboard Entries(const json& data) {
     Backend::Leaderboard out;
     for (const auto& e : data.at("leaderboard"))
-        out.entries.push_back({e.at("playerId").get<std::string>(), e.at("position").get<int32_t>(), e.at("statValue").get<int32_t>()});
-    if (auto reset = data.find("nextReset"); reset != data.end()) out.nextReset = reset->get<int64_t>();
+        out.entries.push_back({e.at("playerId").get<std::string>(), Whole32(e.at("position")), Whole32(e.at("statValue"))});
+    if (auto reset = data.find("nextReset"); reset != data.end()) {
+        if (!reset->is_number_integer()) throw std::out_of_range("nextReset is not a time");
+        out.nextReset = reset->get<int64_t>();
+    }
     return out;
 }
 

@@ -203,8 +203,11 @@ TEST_F(TeamsTest, TheLeaderIsTheFirstHighestScoreAboveNothing) {
         std::string error;
         const auto standings = TeamManager::ParseStandings(c.text, error);
         ASSERT_EQ(standings.has_value(), c.leader >= 0) << error;
-        if (standings) EXPECT_EQ(TeamManager::LeadingTeam(*standings), c.leader);
-        else EXPECT_FALSE(error.empty());
+        if (standings) {
+            EXPECT_EQ(TeamManager::LeadingTeam(*standings), c.leader);
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
     }
 }
 
@@ -265,7 +268,9 @@ TEST_F(TeamsTest, BarsFillByTheirShareHighestFirstAndStayEmptyAtNothing) {
     boards->UpdateProgressBarLeaderboardEntriesWithResult(
         Board{{{"7EA3000000000001", 0, 0}, {"7EA3000000000002", 1, 0}, {"7EA3000000000003", 2, 0}}, std::nullopt}, teams);
     RunFor(0.6);
-    for (const auto& [id, fill] : fills()) EXPECT_EQ(fill, 0.0f) << "team " << id;
+    for (const auto& [id, fill] : fills()) {
+        EXPECT_EQ(fill, 0.0f) << "team " << id;
+    }
 
     // The player's own board: position 0 is rank 1.
     boards->UpdatePersonalRankWithResult(Board{{{"me", 0, 75}}, std::nullopt}, boards->LeaderboardHolders[0]);

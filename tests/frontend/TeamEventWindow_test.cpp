@@ -67,9 +67,9 @@ protected:
         ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
         GameData::biomesUnlocked[1] = true;  // past the first biome: the event strip shows
         TutorialController::OnTutorialStateChange.Invoke();
-        Seconds(6);  // the info popup and notices settle
+        Wait(6);  // the info popup and notices settle
         Screens()->BackToRoot();
-        Seconds(1);
+        Wait(1);
         ASSERT_EQ(EventController::ACTIVE_SEASON, SpecialEvent::Heart);
     }
     void OpenFromHud() {
@@ -97,10 +97,10 @@ TEST_F(TeamEventWindowTest, AFirstPickTheHeartScreenAGiftAndTheRouletteAfterLeav
     Shot("team-manual.png");
     ClickOn(Find("Team1"), 20);
     EXPECT_EQ(TeamManager::TeamSelectedSaveData.lastTeamSelected, 1);
-    Seconds(2.5);
+    Wait(2.5);
     auto* heart = Top<UIHeartEventScreen>();
     ASSERT_NE(heart, nullptr) << "the Heart screen opens again after the choice";
-    Seconds(1);
+    Wait(1);
     EXPECT_FALSE(Find("LoadingArea") && Find("LoadingArea")->activeInHierarchy()) << "the team is known";
     EXPECT_EQ(Find("TeamName")->GetComponent<engine::Text>()->text, "Arrows");
 
@@ -112,30 +112,31 @@ TEST_F(TeamEventWindowTest, AFirstPickTheHeartScreenAGiftAndTheRouletteAfterLeav
     EXPECT_EQ(GameData::GetBlockCount(BlockIndex::GoldenEnchantArrow), golden + 1);
     EXPECT_FLOAT_EQ(Fill(1), 1.0f) << "the only team with blocks holds the whole bar";
     EXPECT_EQ(TeamManager::ContributionsNotCounted(), 25);
-    Seconds(6);  // the next check seals the gift and saves it before it leaves
+    Wait(6);  // the next check seals the gift and saves it before it leaves
     EXPECT_FALSE(TeamManager::PendingContributions.batchId.empty());
     engine::WorkerThreads::JoinAll();  // the save is written
-    Seconds(1);  // sent, counted, and the boards read again
+    Wait(1);  // sent, counted, and the boards read again
     EXPECT_EQ(TeamManager::ContributionsNotCounted(), 0);
     EXPECT_EQ(Find("Mine")->GetComponent<engine::Text>()->text, "25");
     EXPECT_EQ(Find("Rank")->GetComponent<engine::Text>()->text, "1");
     EXPECT_TRUE(Find("ResetRow") && Find("ResetRow")->activeInHierarchy()) << "the boards start again when the run ends";
+    Seconds(0.6);  // the bars' fill
     Shot("heart-screen.png");
 
     // Leaving through the videos: the next opening asks again, and the roulette picks.
     heart->WhenResetTeams();
     Screens()->BackToRoot();
-    Seconds(1);
+    Wait(1);
     OpenFromHud();
     Seconds(0.5);
     ASSERT_NE(Top<UITeamSelectPopup>(), nullptr);
     ClickOn(Find("RandomButton"), 50);
     Shot("team-roulette.png");
     EXPECT_NE(TeamManager::TeamSelectedSaveData.lastTeamSelected, 0) << "the roulette's team is kept before it plays";
-    Seconds(6);
+    Wait(6);
     EXPECT_NE(Top<UIHeartEventScreen>(), nullptr);
     Screens()->Back();
-    Seconds(1);
+    Wait(1);
     EXPECT_EQ(Top<UIHeartEventScreen>(), nullptr) << "the back key closes the screen";
 }
 
@@ -154,7 +155,7 @@ TEST_F(TeamEventWindowTest, AtHalfPastMidnightTheChoiceOpensAtOne) {
     EXPECT_FALSE(Find("PickButton") && Find("PickButton")->activeInHierarchy());
     Shot("team-cooldown.png");
     engine::Clock::Advance(29 * 60 + 57);
-    Seconds(3);
+    Wait(3);
     ASSERT_NE(Find("PickButton"), nullptr);
     EXPECT_TRUE(Find("PickButton")->activeInHierarchy()) << "at 01:00 the choice opens";
 }
@@ -181,9 +182,9 @@ TEST_F(TeamEventSizesTest, ThePopupAndTheScreenFitSmallAndLandscapeWindows) {
         Shot("team-select-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
         TeamManager::SetTeam(2);
         Screens()->BackToRoot();
-        Seconds(1);
+        Wait(1);
         OpenFromHud();
-        Seconds(1);
+        Wait(1);
         ASSERT_NE(Top<UIHeartEventScreen>(), nullptr);
         Shot("heart-screen-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
     }
