@@ -4,6 +4,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -27,6 +28,7 @@ struct Options {
     std::string data = TW_DATA_DIR "/backend";
     double sessionHours = 24;
     int threads = 256;
+    int64_t teamContributionLimit = platform::service::ServiceConfig{}.maxTeamContribution;
 };
 
 void Usage(std::FILE* out) {
@@ -37,8 +39,11 @@ void Usage(std::FILE* out) {
                  "  --data DIR           title data, catalogue and news to load (default %s)\n"
                  "  --session-hours H    how long a login lasts (default 24)\n"
                  "  --threads N          connections served at once (default 256)\n"
+                 "  --team-contribution-limit N\n"
+                 "                       the most blocks one request adds to the team event (default %lld)\n"
                  "  --help               show this text\n",
-                 platform::service::kDefaultTitleId, TW_DATA_DIR "/backend");
+                 platform::service::kDefaultTitleId, TW_DATA_DIR "/backend",
+                 static_cast<long long>(platform::service::ServiceConfig{}.maxTeamContribution));
 }
 
 bool Number(std::string_view text, double min, double max, double& out) {
@@ -77,6 +82,10 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) 
         } else if (a == "--session-hours") {
             if (!Number(v, 0.01, 24 * 365, n)) return "--session-hours needs a number of hours";
             o.sessionHours = n;
+        } else if (a == "--team-contribution-limit") {
+            if (!Number(v, 1, 2147483647, n) || n != static_cast<double>(static_cast<int64_t>(n)))
+                return "--team-contribution-limit needs a whole number from 1 to 2147483647";
+            o.teamContributionLimit = static_cast<int64_t>(n);
         } else if (a == "--threads") {
             if (!Number(v, 1, 4096, n) || n != int(n)) return "--threads needs a whole number from 1 to 4096";
             o.threads = static_cast<int>(n);
@@ -117,6 +126,7 @@ int main(int argc, char** argv) {
         config.titleId = o.title;
         config.seedDir = o.data;
         config.sessionSeconds = static_cast<int64_t>(o.sessionHours * 3600);
+        config.maxTeamContribution = o.teamContributionLimit;
         config.log = [](const std::string& line) { std::fprintf(stderr, "tunnelwight-backend: %s\n", line.c_str()); };
         platform::service::BackendService service(*store, config);
         platform::service::BackendHttpServer server(service, {o.host, o.port, o.threads});

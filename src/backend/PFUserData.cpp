@@ -232,8 +232,8 @@ void PFUserData::GetLeaderboard(const std::string& leaderboardName, int32_t star
         return;
     TheBackendPFUserData().GetLeaderboard(
         leaderboardName, startPosition, maxResultsCount,
-        [callback](const std::vector<Backend::LeaderboardEntry>& entries) {
-            if (callback) callback(entries);
+        [callback](const Backend::Leaderboard& board) {
+            if (callback) callback(board);
         },
         [](const platform::BackendError& error) { Analytics::LogPFError("GetLeaderboard", error); });
 }
@@ -244,8 +244,8 @@ void PFUserData::GetLeaderboardAroundPlayer(const std::string& leaderboardName, 
         return;
     TheBackendPFUserData().GetLeaderboardAroundPlayer(
         leaderboardName, numEntries,
-        [callback](const std::vector<Backend::LeaderboardEntry>& entries) {
-            if (callback) callback(entries);
+        [callback](const Backend::Leaderboard& board) {
+            if (callback) callback(board);
         },
         [](const platform::BackendError& error) { Analytics::LogPFError("GetLeaderboardAroundPlayer", error); });
 }

@@ -24,7 +24,7 @@ public:
     // Seconds (scaled) before a failed catalogue read is tried again.
     static constexpr float kCatalogRetrySeconds = 5.0f;
 
-    using LeaderboardCallback = std::function<void(const std::vector<platform::Backend::LeaderboardEntry>&)>;
+    using LeaderboardCallback = std::function<void(const platform::Backend::Leaderboard&)>;
     using Item = platform::Backend::ItemInstance;
 
     // Raised after a catalogue read and after an inventory read.

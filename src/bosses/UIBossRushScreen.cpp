@@ -111,9 +111,9 @@ void UIBossRushScreen::UpdateView() {
     const std::string board = RecordsController::GetLeaderboardForRecord(Record::BossRushElapsedTime);
     if (best < 1 || board.empty()) return;
     Handle<UIBossRushScreen> self(this);
-    PFUserData::GetLeaderboardAroundPlayer(board, 1, false, [self](const std::vector<platform::Backend::LeaderboardEntry>& entries) {
+    PFUserData::GetLeaderboardAroundPlayer(board, 1, false, [self](const platform::Backend::Leaderboard& board) {
         UIBossRushScreen* screen = self.get();
-        if (screen && !entries.empty()) SetText(screen->bossRushRankText, std::to_string(entries.front().position + 1));
+        if (screen && !board.entries.empty()) SetText(screen->bossRushRankText, std::to_string(board.entries.front().position + 1));
     });
 }
 

@@ -1,6 +1,6 @@
-// The registration unit of the seasonal and special events: their pictures, screens and HUD
-// strip, the event hook of the main scene's field, the debug command "event" and the events'
-// class-level state.
+// The registration unit of the seasonal and special events: their pictures, the team file,
+// screens and HUD strip, the event hook of the main scene's field and the teams' keeper, the
+// debug command "event" and the events' class-level state.
 #include <optional>
 #include <string>
 
@@ -14,19 +14,25 @@
 #include "events/SeasonalBadgeController.h"
 #include "events/SnomonData.h"
 #include "events/SnomonDropData.h"
+#include "events/EventTeamConfigAsset.h"
+#include "events/TeamArt.h"
 #include "events/TeamManager.h"
 #include "events/UIChatBoxInstance.h"
 #include "events/UIEventExpiringModal.h"
 #include "events/UIEventHUDButtons.h"
 #include "events/UIEventInfoPopup.h"
 #include "events/UIFestiveEggPopup.h"
+#include "events/UIHeartEventScreen.h"
 #include "events/UILuckyEventScreen.h"
 #include "events/UISeasonalProgressScreen.h"
+#include "events/UITeamSelectPopup.h"
 
 namespace {
 
 void RegisterResources() {
     EventArt::Register();
+    TeamArt::Register();
+    EventTeamConfigAsset::RegisterResources();
     ChatBoxController::RegisterResources();
 }
 
@@ -38,10 +44,16 @@ void RegisterScreens() {
     UIFestiveEggPopup::RegisterTemplate();
     UIChatBoxInstance::RegisterTemplate();
     UILuckyEventScreen::RegisterTemplate();
+    UITeamSelectPopup::RegisterTemplate();
+    UIHeartEventScreen::RegisterTemplate();
 }
 
-// The field of a new main scene gets the running event's blocks and break hook.
-void BuildMainScene() { EventController::OnMainSceneBuilt(); }
+// The field of a new main scene gets the running event's blocks and break hook; the teams' keeper
+// comes with the scene.
+void BuildMainScene() {
+    EventController::OnMainSceneBuilt();
+    engine::GameObject::Create("TeamManager")->AddComponent<TeamManager>();
+}
 
 // "event KIND" runs an event of that kind from 25 hours ago to 25 hours ahead ("event None" ends it).
 void RegisterDebugCommands() {

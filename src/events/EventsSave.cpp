@@ -4,9 +4,12 @@
 // recomputed (which reads the season in force).
 #include "events/EventsSave.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "engine/Enum.h"
+#include "engine/Log.h"
 #include "events/EventController.h"
 #include "events/SeasonalBadgeController.h"
 #include "events/SnomonData.h"
@@ -16,9 +19,37 @@
 #include "save/SavedValues.h"
 #include "state/GameData.h"
 
+namespace {
+
+// A batch id the backend would refuse (a damaged file): its gifts wait again under a new one.
+bool UsableBatchId(const std::string& id) {
+    if (id.empty() || id.size() > 64) return false;
+    for (char c : id)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_')) return false;
+    return true;
+}
+
+// The team gifts the backend has not counted, as far as the game can send them.
+TeamContributionSaveData UsableContributions(TeamContributionSaveData c) {
+    if (c.pendingContributions < 0 || c.batchAmount < 0) {
+        engine::Debug::LogWarning("teamContributions: negative counts; none are kept");
+        return {};
+    }
+    if (!c.batchId.empty() && (!UsableBatchId(c.batchId) || c.batchAmount < 1)) {
+        engine::Debug::LogWarning("teamContributions: the batch has no usable id; its gifts wait again");
+        c.pendingContributions = static_cast<int32_t>(std::min<int64_t>(INT32_MAX, int64_t{c.pendingContributions} + c.batchAmount));
+        c.batchId.clear();
+    }
+    if (c.batchId.empty()) c.batchAmount = 0;
+    return c;
+}
+
+} // namespace
+
 void EventsSave::Capture(EncryptPrefs& r) {
     r.snomonUnlocked = saved::Copy(SnomonData::snomonUnlocked);
     r.teamSaveData = TeamManager::TeamSelectedSaveData;
+    r.teamContributions = TeamManager::PendingContributions;
 }
 
 void EventsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
@@ -26,6 +57,7 @@ void EventsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     SeasonalBadgeController::Deserialize(GameData::eventBadges);
     saved::CopyArray<SnomonData::SnoMonRarity>(r.snomonUnlocked, SnomonData::snomonUnlocked, "snomonUnlocked");
     TeamManager::TeamSelectedSaveData = r.teamSaveData;
+    TeamManager::PendingContributions = UsableContributions(r.teamContributions);
 }
 
 void EventsSave::RestoreConverted(const EncryptPrefs&, bool, HookPhase phase) {

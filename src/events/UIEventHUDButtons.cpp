@@ -10,6 +10,7 @@
 #include "events/EventArt.h"
 #include "events/EventController.h"
 #include "events/UIEventTextCountdownHelper.h"
+#include "events/UIHeartEventScreen.h"
 #include "events/UILuckyEventScreen.h"
 #include "events/UISeasonGate.h"
 #include "ui/ScreenTemplates.h"
@@ -125,6 +126,13 @@ void UIEventButton::Refresh() {
     }
 }
 
-void UIEventButton::OnClick() { EventController::ShowCurrentEventPopup(); }
+// The team event's button leads to its own screen (which asks for a team first).
+void UIEventButton::OnClick() {
+    if (EventController::ACTIVE_SEASON == SpecialEvent::Heart) {
+        if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->Show(UIHeartEventScreen::kName);
+        return;
+    }
+    EventController::ShowCurrentEventPopup();
+}
 
 void UIEventHUDButtons::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kScreenName), BuildEventHUDButtons); }

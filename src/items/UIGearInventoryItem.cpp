@@ -51,10 +51,10 @@ void UIGearInventoryItem::_UpdateView() {
     // The slot may be recycled (or gone) by the time the backend answers.
     Handle<UIGearInventoryItem> self(this);
     std::weak_ptr<GearItem> askedFor = gearItem;
-    PFUserData::GetLeaderboardAroundPlayer(board, 1, false, [self, askedFor](const auto& entries) {
+    PFUserData::GetLeaderboardAroundPlayer(board, 1, false, [self, askedFor](const platform::Backend::Leaderboard& board) {
         UIGearInventoryItem* slot = self.get();
         if (!slot || !slot->bottomRightText || slot->gearItem != askedFor.lock()) return;
-        slot->bottomRightText->text = entries.empty() ? std::string() : "#" + std::to_string(entries.front().position + 1);
+        slot->bottomRightText->text = board.entries.empty() ? std::string() : "#" + std::to_string(board.entries.front().position + 1);
     });
 }
 

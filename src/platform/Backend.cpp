@@ -62,12 +62,12 @@ void Backend::GetPlayerStatistics(const std::vector<std::string>&, std::function
                                   ErrorCallback e) {
     Unavailable("GetPlayerStatistics", e);
 }
-void Backend::GetLeaderboard(const std::string&, int32_t, int32_t, std::function<void(const std::vector<LeaderboardEntry>&)>,
+void Backend::GetLeaderboard(const std::string&, int32_t, int32_t, std::function<void(const Leaderboard&)>,
                              ErrorCallback e) {
     Unavailable("GetLeaderboard", e);
 }
 void Backend::GetLeaderboardAroundPlayer(const std::string&, int32_t,
-                                         std::function<void(const std::vector<LeaderboardEntry>&)>, ErrorCallback e) {
+                                         std::function<void(const Leaderboard&)>, ErrorCallback e) {
     Unavailable("GetLeaderboardAroundPlayer", e);
 }
 void Backend::GetPlayerSegments(std::function<void(const std::vector<Segment>&)>, ErrorCallback e) {

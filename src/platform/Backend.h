@@ -98,6 +98,10 @@ public:
         int32_t position = 0;  // from 0
         int32_t statValue = 0;
     };
+    struct Leaderboard {
+        std::vector<LeaderboardEntry> entries;
+        std::optional<int64_t> nextReset = {};  // Unix seconds: when a board that starts again next does
+    };
     struct Segment {
         std::string id, name;
     };
@@ -134,9 +138,9 @@ public:
     virtual void GetPlayerStatistics(const std::vector<std::string>& names,
                                      std::function<void(const std::vector<Statistic>&)> onResult, ErrorCallback onError);
     virtual void GetLeaderboard(const std::string& statisticName, int32_t startPosition, int32_t maxResults,
-                                std::function<void(const std::vector<LeaderboardEntry>&)> onResult, ErrorCallback onError);
+                                std::function<void(const Leaderboard&)> onResult, ErrorCallback onError);
     virtual void GetLeaderboardAroundPlayer(const std::string& statisticName, int32_t maxResults,
-                                            std::function<void(const std::vector<LeaderboardEntry>&)> onResult,
+                                            std::function<void(const Leaderboard&)> onResult,
                                             ErrorCallback onError);
     virtual void GetPlayerSegments(std::function<void(const std::vector<Segment>&)> onResult, ErrorCallback onError);
     // count 0: the backend's own number of items.

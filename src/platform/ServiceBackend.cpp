@@ -1,7 +1,9 @@
 // Sections: sending (worker thread, answer to the main thread), the calls.
 #include "platform/ServiceBackend.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -86,10 +88,22 @@ OnData With(Callback onResult, Make make) {
 
 json Names(const std::vector<std::string>& names) { return names; }
 
-std::vector<Backend::LeaderboardEntry> Entries(const json& data) {
-    std::vector<Backend::LeaderboardEntry> out;
+// A whole number of 32 bits, or the answer is not read (a wrapped value would show a wrong rank).
+int32_t Whole32(const json& v) {
+    if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<uint64_t>() > uint64_t{INT32_MAX}) ||
+        v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX)
+        throw std::out_of_range("not a 32-bit whole number");
+    return v.get<int32_t>();
+}
+
+Backend::Leaderboard Entries(const json& data) {
+    Backend::Leaderboard out;
     for (const auto& e : data.at("leaderboard"))
-        out.push_back({e.at("playerId").get<std::string>(), e.at("position").get<int32_t>(), e.at("statValue").get<int32_t>()});
+        out.entries.push_back({e.at("playerId").get<std::string>(), Whole32(e.at("position")), Whole32(e.at("statValue"))});
+    if (auto reset = data.find("nextReset"); reset != data.end()) {
+        if (!reset->is_number_integer()) throw std::out_of_range("nextReset is not a time");
+        out.nextReset = reset->get<int64_t>();
+    }
     return out;
 }
 
@@ -298,17 +312,17 @@ void ServiceBackend::GetPlayerStatistics(const std::vector<std::string>& names,
 }
 
 void ServiceBackend::GetLeaderboard(const std::string& statisticName, int32_t startPosition, int32_t maxResults,
-                                    std::function<void(const std::vector<LeaderboardEntry>&)> onResult, ErrorCallback onError) {
+                                    std::function<void(const Leaderboard&)> onResult, ErrorCallback onError) {
     Send(shared_, "GetLeaderboard",
          {{"statisticName", statisticName}, {"startPosition", startPosition}, {"maxResultsCount", maxResults}},
-         With<std::vector<LeaderboardEntry>>(onResult, Entries), onError);
+         With<Leaderboard>(onResult, Entries), onError);
 }
 
 void ServiceBackend::GetLeaderboardAroundPlayer(const std::string& statisticName, int32_t maxResults,
-                                                std::function<void(const std::vector<LeaderboardEntry>&)> onResult,
+                                                std::function<void(const Leaderboard&)> onResult,
                                                 ErrorCallback onError) {
     Send(shared_, "GetLeaderboardAroundPlayer", {{"statisticName", statisticName}, {"maxResultsCount", maxResults}},
-         With<std::vector<LeaderboardEntry>>(onResult, Entries), onError);
+         With<Leaderboard>(onResult, Entries), onError);
 }
 
 void ServiceBackend::GetPlayerSegments(std::function<void(const std::vector<Segment>&)> onResult, ErrorCallback onError) {

@@ -59,9 +59,9 @@ public:
     void GetPlayerStatistics(const std::vector<std::string>& names, std::function<void(const std::vector<Statistic>&)> onResult,
                              ErrorCallback onError) override;
     void GetLeaderboard(const std::string& statisticName, int32_t startPosition, int32_t maxResults,
-                        std::function<void(const std::vector<LeaderboardEntry>&)> onResult, ErrorCallback onError) override;
+                        std::function<void(const Leaderboard&)> onResult, ErrorCallback onError) override;
     void GetLeaderboardAroundPlayer(const std::string& statisticName, int32_t maxResults,
-                                    std::function<void(const std::vector<LeaderboardEntry>&)> onResult,
+                                    std::function<void(const Leaderboard&)> onResult,
                                     ErrorCallback onError) override;
     void GetPlayerSegments(std::function<void(const std::vector<Segment>&)> onResult, ErrorCallback onError) override;
     void GetTitleNews(int32_t count, std::function<void(const std::vector<NewsItem>&)> onResult, ErrorCallback onError) override;

@@ -26,6 +26,7 @@
 #include "engine/RuntimePlatform.h"
 #include "events/EventBadgeSaveData.h"
 #include "events/SnomonData.h"
+#include "events/TeamContributionSaveData.h"
 #include "events/TeamSaveData.h"
 #include "items/PPSEquipment.h"
 #include "items/RareKey.h"
@@ -308,6 +309,8 @@ public:
     List<std::string> pickaxeFeaturesPurchased{std::in_place};
     // Not digested: files of every version may lack it.
     List<std::string> iapTransactionsGranted{std::in_place};
+    // Not digested: the team event's gifts not yet counted (none in older files).
+    TeamContributionSaveData teamContributions{};
     List<std::string> segments{std::in_place};
     List<bool> tempQuestTrackingList{std::vector<bool>{true, true, false}};
     int32_t friendPickaxeInviteProgress{};

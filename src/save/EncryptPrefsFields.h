@@ -40,6 +40,14 @@ void VisitMembers(TeamSaveData& r, Fn&& f) {
 constexpr const char* RecordTypeName(const TeamSaveData*) { return "TeamSaveData"; }
 
 template <class Fn>
+void VisitMembers(TeamContributionSaveData& r, Fn&& f) {
+    f("pendingContributions", r.pendingContributions);
+    f("batchId", r.batchId);
+    f("batchAmount", r.batchAmount);
+}
+constexpr const char* RecordTypeName(const TeamContributionSaveData*) { return "TeamContributionSaveData"; }
+
+template <class Fn>
 void VisitMembers(AbilitySlotStruct& r, Fn&& f) {
     f("IsUnlocked", r.IsUnlocked);
     f("originSlot", r.originSlot);
@@ -394,4 +402,5 @@ void VisitMembers(EncryptPrefs& r, Fn&& f) {
     f({"FavoritePickaxes", nullptr, V("1.06")}, r.FavoritePickaxes);
     // Last, so that the test records' fill of the older members stays as it was; not digested.
     f({"iapTransactionsGranted", nullptr, V("5.4")}, r.iapTransactionsGranted);
+    f({"teamContributions", nullptr, V("5.4")}, r.teamContributions);
 }

@@ -265,8 +265,8 @@ TEST_F(PFUserDataTest, LeaderboardsAndStatisticsComeFromTheEmbeddedBackend) {
     ASSERT_FALSE(third.empty());
 
     std::vector<Backend::LeaderboardEntry> top, around;
-    PFUserData::GetLeaderboard("totalChests", 0, 2, false, [&](const auto& entries) { top = entries; });
-    PFUserData::GetLeaderboardAroundPlayer("totalChests", 3, false, [&](const auto& entries) { around = entries; });
+    PFUserData::GetLeaderboard("totalChests", 0, 2, false, [&](const auto& board) { top = board.entries; });
+    PFUserData::GetLeaderboardAroundPlayer("totalChests", 3, false, [&](const auto& board) { around = board.entries; });
     int32_t chests = -1, never = -1;
     PFUserData::GetStatistic("totalChests", [&](int32_t v) { chests = v; });
     PFUserData::GetStatistic("totalGorgBossKills", [&](int32_t v) { never = v; });

@@ -135,3 +135,37 @@ TEST_F(ServiceBackendTest, TheSameClientSpeaksToAServerOverHttp) {
 }
 
 } // namespace
+
+// A leaderboard answer of the wrong shape reaches the caller as a failed call, never as numbers
+// read wrong or a throw on the main thread.
+TEST_F(ServiceBackendTest, AMalformedLeaderboardAnswerIsAFailedCall) {
+    struct Case {
+        const char* name;
+        const char* data;
+        bool read;
+    };
+    const Case cases[] = {
+        {"good, with its reset", R"({"leaderboard":[{"playerId":"A","position":0,"statValue":75}],"nextReset":1700000000})", true},
+        {"a value past 32 bits", R"({"leaderboard":[{"playerId":"A","position":0,"statValue":4294967296}]})", false},
+        {"a position as text", R"({"leaderboard":[{"playerId":"A","position":"0","statValue":1}]})", false},
+        {"a reset that is no time", R"({"leaderboard":[],"nextReset":"soon"})", false},
+        {"no list", R"({"entries":[]})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string body = std::string(R"({"code":200,"data":)") + c.data + "}";
+        platform::ServiceBackend fake([body](std::string_view, std::string_view, std::string_view) {
+            return platform::service::Reply{200, body};
+        }, nullptr);
+        std::optional<Backend::Leaderboard> board;
+        bool failed = false;
+        fake.GetLeaderboard("teamTotals", 0, 10, [&](const Backend::Leaderboard& b) { board = b; },
+                            [&](const BackendError&) { failed = true; });
+        Answer();
+        EXPECT_EQ(board.has_value(), c.read);
+        EXPECT_EQ(failed, !c.read);
+        if (board) {
+            EXPECT_EQ(board->nextReset, 1700000000);
+        }
+    }
+}

@@ -59,10 +59,10 @@ void StoreTest::TearDown() {
 std::unique_ptr<platform::service::Store> StoreTest::OpenAgain() { return platform::service::OpenStore(storeSpec); }
 
 void StoreTest::StartService(const std::string& seedDir) {
-    platform::service::ServiceConfig config;
-    config.nowMs = [this] { return clockMs; };
-    config.seedDir = seedDir;
-    service = std::make_unique<platform::service::BackendService>(*store, config);
+    platform::service::ServiceConfig c = config;
+    c.nowMs = [this] { return clockMs; };
+    c.seedDir = seedDir;
+    service = std::make_unique<platform::service::BackendService>(*store, c);
 }
 
 Answer StoreTest::CallText(const std::string& op, const std::string& ticket, const std::string& body) {

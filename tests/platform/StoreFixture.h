@@ -34,7 +34,8 @@ protected:
 
     // A new store on the same database (another process would see the same).
     std::unique_ptr<platform::service::Store> OpenAgain();
-    // Starts the service on the store; `seedDir` as ServiceConfig::seedDir.
+    // Starts the service on the store with `config` (its clock and seed folder set here);
+    // `seedDir` as ServiceConfig::seedDir.
     void StartService(const std::string& seedDir = "");
 
     Answer Call(const std::string& op, const std::string& ticket, const json& args);
@@ -45,6 +46,7 @@ protected:
     Answer Function(const std::string& ticket, const std::string& name, const json& parameter);
 
     int64_t clockMs = 1'700'000'000'000;
+    platform::service::ServiceConfig config;
     std::string dir;
     std::string storeSpec;  // what OpenStore takes
     std::unique_ptr<platform::service::Store> store;

@@ -37,7 +37,7 @@ const std::set<std::string> kUndigested = {
     "BlockInvBiomeTabsExpanded", "BlockFurnaceBiomeTabsExpanded", "bossRushTimer", "bossRushLosses",
     "pushNotifPermRequested", "pushTokenRegistered", "pushIOSDialogPrompted", "artifactNew", "artifactLocked",
     "bossBlocks", "bossTimerRemaining", "bossSummons", "pickFeatureHighlightNextPrompt", "tempQuestTrackingList",
-    "BossSecretCodes", "offerWallEligible", "iapTransactionsGranted", "finalHash", "tutorialStates", "betaPFSaveBackup", "tutorialEnabled",
+    "BossSecretCodes", "offerWallEligible", "iapTransactionsGranted", "teamContributions", "finalHash", "tutorialStates", "betaPFSaveBackup", "tutorialEnabled",
     "chestTutorialEnabled", "ppsTutorialEnabled", "pickaxeStoreTutEnabled", "biomeMenuTutEnabled",
     "gamingPlatformLinked", "facebookLinked", "rateDismissCount", "enderChestsOpened", "FestiveEggsOpened",
     "GoldFestiveEggsOpened", "specialOfferNextPrompt", "eventExpiringModalDayShown", "FavoritePickaxes"};

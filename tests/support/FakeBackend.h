@@ -55,6 +55,7 @@ public:
     std::vector<std::pair<std::string, int32_t>> consumed;
     std::vector<Statistic> statistics;
     std::vector<LeaderboardEntry> leaderboard;
+    std::optional<int64_t> leaderboardNextReset;
     std::vector<Segment> segments;
     std::map<std::string, std::string> titleData;
     std::vector<std::string> pushTokens;  // every push registration answered
@@ -200,16 +201,16 @@ public:
         if (Refused("GetPlayerStatistics", onError)) return;
         Later(onResult, statistics);
     }
-    void GetLeaderboard(const std::string&, int32_t, int32_t, std::function<void(const std::vector<LeaderboardEntry>&)> onResult,
+    void GetLeaderboard(const std::string&, int32_t, int32_t, std::function<void(const Leaderboard&)> onResult,
                         ErrorCallback onError) override {
         if (Refused("GetLeaderboard", onError)) return;
-        Later(onResult, leaderboard);
+        Later(onResult, Leaderboard{leaderboard, leaderboardNextReset});
     }
     void GetLeaderboardAroundPlayer(const std::string&, int32_t,
-                                    std::function<void(const std::vector<LeaderboardEntry>&)> onResult,
+                                    std::function<void(const Leaderboard&)> onResult,
                                     ErrorCallback onError) override {
         if (Refused("GetLeaderboardAroundPlayer", onError)) return;
-        Later(onResult, leaderboard);
+        Later(onResult, Leaderboard{leaderboard, leaderboardNextReset});
     }
     void GetPlayerSegments(std::function<void(const std::vector<Segment>&)> onResult, ErrorCallback onError) override {
         if (Refused("GetPlayerSegments", onError)) return;

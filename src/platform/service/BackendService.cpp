@@ -19,6 +19,7 @@
 #include "platform/service/TitleConfig.h"
 #include "platform/service/ServiceJson.h"
 #include "platform/service/Store.h"
+#include "platform/service/TeamEvent.h"
 
 namespace platform::service {
 
@@ -256,6 +257,10 @@ json GetTitleData(Request& r) {
         for (const auto& key : keys)
             if (auto v = r.tx.GetTitleValue(key.get<std::string>())) data[key.get<std::string>()] = *v;
     }
+    // The standings are made from the team totals as they are now, never stored.
+    if (keys.empty() || std::find(keys.begin(), keys.end(), kTeamStandingsKey) != keys.end()) {
+        if (auto standings = TeamStandings(r.tx, r.nowMs)) data[kTeamStandingsKey] = *standings;
+    }
     return {{"data", data}};
 }
 
@@ -334,32 +339,40 @@ json GetPlayerStatistics(Request& r) {
     json stats = json::array();
     for (const auto& [name, value] : r.tx.GetStatistics(r.playerId)) {
         if (!names.empty() && std::find(names.begin(), names.end(), name) == names.end()) continue;
+        // A board that started again since the value was written holds nothing of it.
+        if (const BoardPeriod p = StatisticPeriod(r.tx, name, r.nowMs); p.startMs > 0 && !r.tx.GetStatistic(r.playerId, name, p.startMs))
+            continue;
         stats.push_back({{"statisticName", name}, {"value", value}});
     }
     return {{"statistics", stats}};
 }
 
-json LeaderboardJson(const std::vector<LeaderboardRow>& rows) {
+// A board that starts again now and then says when it next does (Unix seconds).
+json LeaderboardJson(const std::vector<LeaderboardRow>& rows, const BoardPeriod& period) {
     json out = json::array();
     for (const auto& row : rows) out.push_back({{"playerId", row.playerId}, {"position", row.position}, {"statValue", row.value}});
-    return {{"leaderboard", out}};
+    json answer = {{"leaderboard", out}};
+    if (period.nextResetMs) answer["nextReset"] = *period.nextResetMs / 1000;
+    return answer;
 }
 
 json GetLeaderboard(Request& r) {
     const std::string name = TextArg(r.args, "statisticName", kStatNameRule);
     const int64_t start = IntArg(r.args, "startPosition", 0, 1000000, 0);
     const int64_t count = IntArg(r.args, "maxResultsCount", 1, 100, 10);
-    return LeaderboardJson(r.tx.Leaderboard(name, start, count));
+    const BoardPeriod period = StatisticPeriod(r.tx, name, r.nowMs);
+    return LeaderboardJson(r.tx.Leaderboard(name, start, count, period.startMs), period);
 }
 
 json GetLeaderboardAroundPlayer(Request& r) {
     const std::string name = TextArg(r.args, "statisticName", kStatNameRule);
     const int64_t count = IntArg(r.args, "maxResultsCount", 1, 100, 10);
-    const auto position = r.tx.Position(r.playerId, name);
-    if (!position) return LeaderboardJson({});
+    const BoardPeriod period = StatisticPeriod(r.tx, name, r.nowMs);
+    const auto position = r.tx.Position(r.playerId, name, period.startMs);
+    if (!position) return LeaderboardJson({}, period);
     // The player stands in the middle of the window (or as near as the top allows).
     const int64_t start = std::max<int64_t>(0, *position - (count - 1) / 2);
-    return LeaderboardJson(r.tx.Leaderboard(name, start, count));
+    return LeaderboardJson(r.tx.Leaderboard(name, start, count, period.startMs), period);
 }
 
 json ExecuteFunction(Request& r);

@@ -28,6 +28,8 @@ struct ServiceConfig {
     std::function<int64_t()> nowMs;
     // Where the service reports failures of the store (their detail never goes to the caller).
     std::function<void(const std::string&)> log;
+    // The most blocks one request may add to the team event (more is refused, not cut).
+    int64_t maxTeamContribution = 100000;
 };
 
 struct Reply {

@@ -8,6 +8,7 @@
 #include "platform/service/BackendService.h"
 #include "platform/service/ServiceJson.h"
 #include "platform/service/Store.h"
+#include "platform/service/TeamEvent.h"
 #include "platform/service/TitleConfig.h"
 
 namespace platform::service {
@@ -188,13 +189,18 @@ int64_t ToStatistic(const json& v, const std::string& name) {
 json UpdateUserStatData(FunctionContext& ctx, const json& raw) {
     const json& args = ObjectArgs(raw);
     if (args.size() > 64) throw FunctionError("InvalidArguments", "too many statistics");
+    // The team event's members are its own (a choice, an addition); everything is checked first.
+    const TeamStatUpdate team = TeamStatUpdate::Read(ctx, args);
     std::vector<std::pair<std::string, int64_t>> values;
     for (const auto& [name, value] : args.items()) {
+        if (TeamStatUpdate::IsTeamMember(name)) continue;
         if (!FitsRule(name, {1, 64, Charset::Name})) throw FunctionError("InvalidStatistic", "invalid statistic name");
         values.emplace_back(name, ToStatistic(value, name));
     }
     for (const auto& [name, value] : values) ctx.tx.PutStatistic(ctx.playerId, name, value, ctx.nowMs);
-    return {{"updated", values.size()}};
+    json answer = {{"updated", values.size()}};
+    team.Apply(ctx, answer);
+    return answer;
 }
 
 json UpdateOtherUserStatData(FunctionContext& ctx, const json& raw) {
@@ -207,8 +213,11 @@ json UpdateOtherUserStatData(FunctionContext& ctx, const json& raw) {
     if (stats == args.end() || !stats->is_object() || stats->size() > 64)
         throw FunctionError("InvalidArguments", "statistics must be an object of increments");
     std::vector<std::pair<std::string, int64_t>> increments;
+    const auto team = ReadTeamEvent(ctx.tx);
     for (const auto& [name, value] : stats->items()) {
         if (!FitsRule(name, {1, 64, Charset::Name})) throw FunctionError("InvalidStatistic", "invalid statistic name");
+        if (team && (name == team->contributionStatistic || name == team->teamStatistic))
+            throw FunctionError("InvalidStatistic", name + " is kept by the server: it moves only with contributions");
         if (!value.is_number_integer() || value.get<int64_t>() < 0 || value.get<int64_t>() > 1000000)
             throw FunctionError("InvalidStatistic", name + " must be a whole number from 0 to 1000000");
         increments.emplace_back(name, value.get<int64_t>());

@@ -75,6 +75,11 @@ CREATE TABLE IF NOT EXISTS currencies (
   code TEXT NOT NULL,
   balance BIGINT NOT NULL,
   PRIMARY KEY (player_id, code));
+CREATE TABLE IF NOT EXISTS receipts (
+  player_id TEXT NOT NULL,
+  receipt_id TEXT NOT NULL,
+  applied BIGINT NOT NULL,
+  PRIMARY KEY (player_id, receipt_id));
 CREATE TABLE IF NOT EXISTS news (
   news_id TEXT PRIMARY KEY,
   title TEXT NOT NULL,
@@ -118,17 +123,18 @@ const SqlStatement kPutData{16,
                             "data_value = excluded.data_value, permission = excluded.permission, "
                             "updated = excluded.updated"};
 const SqlStatement kRemoveData{17, "DELETE FROM player_data WHERE player_id = $1 AND data_key = $2"};
-const SqlStatement kGetStatistic{18, "SELECT stat_value FROM statistics WHERE player_id = $1 AND name = $2"};
+const SqlStatement kGetStatistic{18,
+                                 "SELECT stat_value FROM statistics WHERE player_id = $1 AND name = $2 AND updated >= $3"};
 const SqlStatement kGetStatistics{19, "SELECT name, stat_value FROM statistics WHERE player_id = $1 ORDER BY name"};
 const SqlStatement kPutStatistic{20,
                                  "INSERT INTO statistics (player_id, name, stat_value, updated) VALUES ($1, $2, $3, $4) "
                                  "ON CONFLICT (player_id, name) DO UPDATE SET stat_value = excluded.stat_value, "
                                  "updated = excluded.updated"};
 const SqlStatement kLeaderboard{21,
-                                "SELECT player_id, stat_value FROM statistics WHERE name = $1 "
+                                "SELECT player_id, stat_value FROM statistics WHERE name = $1 AND updated >= $4 "
                                 "ORDER BY stat_value DESC, player_id LIMIT $2 OFFSET $3"};
 const SqlStatement kPosition{22,
-                             "SELECT COUNT(*) FROM statistics WHERE name = $1 AND "
+                             "SELECT COUNT(*) FROM statistics WHERE name = $1 AND updated >= $4 AND "
                              "(stat_value > $2 OR (stat_value = $2 AND player_id < $3))"};
 const SqlStatement kTitleData{23, "SELECT data_key, data_value FROM title_data ORDER BY data_key"};
 const SqlStatement kTitleValue{24, "SELECT data_value FROM title_data WHERE data_key = $1"};
@@ -168,6 +174,19 @@ const SqlStatement kPutCurrency{39,
                                 "INSERT INTO currencies (player_id, code, balance) VALUES ($1, $2, $3) "
                                 "ON CONFLICT (player_id, code) DO UPDATE SET balance = excluded.balance"};
 const SqlStatement kDeletePlayer{40, "DELETE FROM players WHERE player_id = $1"};
+// The conflict arm reads the row it has locked, so concurrent additions never lose one another.
+const SqlStatement kAddStatistic{
+    41,
+    "INSERT INTO statistics (player_id, name, stat_value, updated) VALUES ($1, $2, LEAST($3::bigint, 2147483647), $5) "
+    "ON CONFLICT (player_id, name) DO UPDATE SET stat_value = LEAST(2147483647, CASE WHEN statistics.updated >= $4::bigint "
+    "THEN statistics.stat_value ELSE 0 END + excluded.stat_value), updated = excluded.updated RETURNING stat_value",
+    "INSERT INTO statistics (player_id, name, stat_value, updated) VALUES (?1, ?2, MIN(?3, 2147483647), ?5) "
+    "ON CONFLICT (player_id, name) DO UPDATE SET stat_value = MIN(2147483647, CASE WHEN statistics.updated >= ?4 "
+    "THEN statistics.stat_value ELSE 0 END + excluded.stat_value), updated = excluded.updated RETURNING stat_value"};
+const SqlStatement kPutReceipt{42,
+                               "INSERT INTO receipts (player_id, receipt_id, applied) VALUES ($1, $2, $3) "
+                               "ON CONFLICT (player_id, receipt_id) DO NOTHING"};
+const SqlStatement kDropReceipts{43, "DELETE FROM receipts WHERE player_id = $1 AND applied < $2"};
 
 DataRow ToData(const SqlRows& r, size_t i) { return {r.Text(i, 0), r.Text(i, 1), r.Text(i, 2), r.Int(i, 3)}; }
 ItemRow ToItem(const SqlRows& r, size_t i) { return {r.Text(i, 0), r.Text(i, 1), r.Text(i, 2), r.Int(i, 3), r.Text(i, 4)}; }
@@ -264,8 +283,8 @@ void StoreTx::RemoveData(const std::string& playerId, const std::string& key) { 
 
 // ---- statistics ----
 
-std::optional<int64_t> StoreTx::GetStatistic(const std::string& playerId, const std::string& name) {
-    auto r = c_.Run(kGetStatistic, {playerId, name});
+std::optional<int64_t> StoreTx::GetStatistic(const std::string& playerId, const std::string& name, int64_t sinceMs) {
+    auto r = c_.Run(kGetStatistic, {playerId, name, sinceMs});
     if (r.empty()) return std::nullopt;
     return r.Int(0, 0);
 }
@@ -281,19 +300,34 @@ void StoreTx::PutStatistic(const std::string& playerId, const std::string& name,
     c_.Run(kPutStatistic, {playerId, name, value, nowMs});
 }
 
-std::vector<LeaderboardRow> StoreTx::Leaderboard(const std::string& name, int64_t start, int64_t count) {
-    auto r = c_.Run(kLeaderboard, {name, count, start});
+int64_t StoreTx::AddStatistic(const std::string& playerId, const std::string& name, int64_t add, int64_t sinceMs,
+                              int64_t nowMs) {
+    auto r = c_.Run(kAddStatistic, {playerId, name, add, sinceMs, nowMs});
+    if (r.empty()) throw StoreError("an addition to a statistic gave no value");
+    return r.Int(0, 0);
+}
+
+std::vector<LeaderboardRow> StoreTx::Leaderboard(const std::string& name, int64_t start, int64_t count, int64_t sinceMs) {
+    auto r = c_.Run(kLeaderboard, {name, count, start, sinceMs});
     std::vector<LeaderboardRow> out;
     for (size_t i = 0; i < r.rows.size(); ++i)
         out.push_back({r.Text(i, 0), start + static_cast<int64_t>(i), r.Int(i, 1)});
     return out;
 }
 
-std::optional<int64_t> StoreTx::Position(const std::string& playerId, const std::string& name) {
-    auto value = GetStatistic(playerId, name);
+std::optional<int64_t> StoreTx::Position(const std::string& playerId, const std::string& name, int64_t sinceMs) {
+    auto value = GetStatistic(playerId, name, sinceMs);
     if (!value) return std::nullopt;
-    return c_.Run(kPosition, {name, *value, playerId}).Int(0, 0);
+    return c_.Run(kPosition, {name, *value, playerId, sinceMs}).Int(0, 0);
 }
+
+// ---- receipts ----
+
+bool StoreTx::PutReceipt(const std::string& playerId, const std::string& receiptId, int64_t nowMs) {
+    return c_.Run(kPutReceipt, {playerId, receiptId, nowMs}).changed == 1;
+}
+
+void StoreTx::DropReceipts(const std::string& playerId, int64_t olderThanMs) { c_.Run(kDropReceipts, {playerId, olderThanMs}); }
 
 // ---- title data, catalogue, news ----
 

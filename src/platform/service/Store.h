@@ -102,13 +102,24 @@ public:
     void RemoveData(const std::string& playerId, const std::string& key);
 
     // ---- statistics and leaderboards ----
-    std::optional<int64_t> GetStatistic(const std::string& playerId, const std::string& name);
+    // Statistics of a board that starts again now and then count only when last written at or
+    // after `sinceMs`, the start of the board's current period (0: every value counts).
+    std::optional<int64_t> GetStatistic(const std::string& playerId, const std::string& name, int64_t sinceMs = 0);
     std::vector<std::pair<std::string, int64_t>> GetStatistics(const std::string& playerId);
     void PutStatistic(const std::string& playerId, const std::string& name, int64_t value, int64_t nowMs);
+    // Adds in one statement (no other writer comes between the read and the write, on either
+    // database): a value last written before `sinceMs` counts as 0; the sum is held at the 32-bit
+    // top. The new value.
+    int64_t AddStatistic(const std::string& playerId, const std::string& name, int64_t add, int64_t sinceMs, int64_t nowMs);
     // Highest first; equal values by player id.
-    std::vector<LeaderboardRow> Leaderboard(const std::string& name, int64_t start, int64_t count);
+    std::vector<LeaderboardRow> Leaderboard(const std::string& name, int64_t start, int64_t count, int64_t sinceMs = 0);
     // The player's 0-based place, or none when the player has no such statistic.
-    std::optional<int64_t> Position(const std::string& playerId, const std::string& name);
+    std::optional<int64_t> Position(const std::string& playerId, const std::string& name, int64_t sinceMs = 0);
+
+    // ---- receipts of requests a client may send again (its answer lost) ----
+    // True the first time the player's receipt id is seen; false when it was applied before.
+    bool PutReceipt(const std::string& playerId, const std::string& receiptId, int64_t nowMs);
+    void DropReceipts(const std::string& playerId, int64_t olderThanMs);
 
     // ---- title data, catalogue, news ----
     std::map<std::string, std::string> GetTitleData();

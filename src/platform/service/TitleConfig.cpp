@@ -8,6 +8,7 @@
 #include "platform/service/BackendService.h"
 #include "platform/service/ServiceJson.h"
 #include "platform/service/Store.h"
+#include "platform/service/TeamEvent.h"
 
 namespace platform::service {
 
@@ -60,6 +61,7 @@ void CheckTitleValue(const std::string& key, const json& v, const std::string& p
         for (const auto& id : v)
             if (!id.is_string() || !UpperHex(id, 16)) Fail(path, "must list player ids (16 upper-case hexadecimal digits)");
     }
+    if (key == "TeamEvent") CheckTeamEvent(v, path);
     if (key == "GameBalance") {
         if (!v.is_object() || !v.contains("GameBalanceVersionString") || !v["GameBalanceVersionString"].is_string() ||
             !v.contains("GameBalanceMinorVersionNumber") || !v["GameBalanceMinorVersionNumber"].is_number_integer())
@@ -93,6 +95,9 @@ void SeedTitle(Store& store, const std::string& folder, int64_t nowMs) {
             titleRows.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
             if (key == "SharedStatAccounts")
                 for (const auto& id : value) shared.push_back(id);
+            // The teams' accounts hold the team totals; nobody logs in to them.
+            if (key == "TeamEvent")
+                for (const auto& team : value["teams"]) shared.push_back(team["playerId"]);
         }
     }
     std::vector<std::pair<std::string, std::vector<CatalogRow>>> catalogs;
