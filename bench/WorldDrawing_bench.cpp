@@ -17,13 +17,13 @@ using namespace engine;
 
 // Six breaks' worth of small boxes around the middle of the default view, under one parent as
 // the pieces of a break are, plus four discs.
-struct Scene {
+struct DrawingScene {
     static constexpr int kPoses = 64;
     std::vector<Transform*> pieces;
     std::vector<Quaternion> poses;  // kPoses turns for each piece, made beforehand
     DrawList list;
 
-    Scene() {
+    DrawingScene() {
         Debug::SetQuiet(true);
         Engine::ResetForTests();
         GameObject* field = GameObject::Create("Field");
@@ -48,7 +48,7 @@ struct Scene {
                                                   static_cast<float>(i * 11)));
         Tumble(0);
     }
-    ~Scene() { Engine::ResetForTests(); }
+    ~DrawingScene() { Engine::ResetForTests(); }
 
     void Tumble(int frame) {
         const Quaternion* pose = &poses[static_cast<size_t>(frame % kPoses) * pieces.size()];
@@ -62,7 +62,7 @@ struct Scene {
 };
 
 void BM_WorldDrawTumblingBoxes(benchmark::State& state) {
-    Scene scene;
+    DrawingScene scene;
     int frame = 0;
     for (auto _ : state) {
         scene.Tumble(++frame);
@@ -73,7 +73,7 @@ void BM_WorldDrawTumblingBoxes(benchmark::State& state) {
 BENCHMARK(BM_WorldDrawTumblingBoxes)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldDrawStillShapes(benchmark::State& state) {
-    Scene scene;
+    DrawingScene scene;
     for (auto _ : state) scene.Draw();
     state.counters["commands"] = static_cast<double>(scene.list.Commands().size());
 }

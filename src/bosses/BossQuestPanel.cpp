@@ -86,7 +86,7 @@ RectTransform* TopLeft(GameObject* go, float x, float y, float w, float h) {
     return rt;
 }
 
-GameObject* Button(Transform* parent, const char* name, const char* term, Color color, float x, float w) {
+GameObject* QuestButton(Transform* parent, const char* name, const char* term, Color color, float x, float w) {
     GameObject* b = ScreenTemplates::ButtonWithLabel(parent, name, term, 0, 0, w, 30);
     RectTransform* rt = RectOf(b);
     rt->SetAnchors({0, 0}, {0, 0});
@@ -147,16 +147,16 @@ GameObject* BuildPanel(Transform* parent) {
 
     auto* boss = BuildRow<UIQuestRowBoss>(box->transform(), "BossQuestRow", "UI_MENUS/BOSS_QUEST");
     Transform* bt = boss->transform();
-    GameObject* summon = Button(bt, "SummonBossButton", "UI_MENUS/BOSS_SUMMON", {0.8f, 0.2f, 0.2f, 1}, 52, 140);
+    GameObject* summon = QuestButton(bt, "SummonBossButton", "UI_MENUS/BOSS_SUMMON", {0.8f, 0.2f, 0.2f, 1}, 52, 140);
     summon->GetComponent<engine::Button>()->onClick.Add(Action(boss, &UIQuestRowBoss::BossSummonButton));
     boss->SummonBossButton = summon;
-    GameObject* runic = Button(bt, "ResetBossTimerRoot", "UI_MENUS/BOSS_SKIP_RUNIC", {0.35f, 0.2f, 0.6f, 1}, 52, 76);
+    GameObject* runic = QuestButton(bt, "ResetBossTimerRoot", "UI_MENUS/BOSS_SKIP_RUNIC", {0.35f, 0.2f, 0.6f, 1}, 52, 76);
     runic->GetComponent<engine::Button>()->onClick.Add(Action(boss, &UIQuestRowBoss::PromptBossTimerReset));
     boss->ResetBossTimerRoot = runic;
-    GameObject* picks = Button(bt, "ResetBossTimerRootPicks", "UI_MENUS/BOSS_SKIP_PICKS", {0.2f, 0.45f, 0.3f, 1}, 132, 76);
+    GameObject* picks = QuestButton(bt, "ResetBossTimerRootPicks", "UI_MENUS/BOSS_SKIP_PICKS", {0.2f, 0.45f, 0.3f, 1}, 132, 76);
     picks->GetComponent<engine::Button>()->onClick.Add(Action(boss, &UIQuestRowBoss::PromptBossTimerResetPicks));
     boss->ResetBossTimerRootPicks = picks;
-    GameObject* carrots = Button(bt, "ResetBossTimerRootSeasonal", "UI_MENUS/BOSS_SKIP_CARROTS", {0.85f, 0.5f, 0.15f, 1}, 212, 80);
+    GameObject* carrots = QuestButton(bt, "ResetBossTimerRootSeasonal", "UI_MENUS/BOSS_SKIP_CARROTS", {0.85f, 0.5f, 0.15f, 1}, 212, 80);
     carrots->GetComponent<engine::Button>()->onClick.Add(Action(boss, &UIQuestRowBoss::PromptBossTimerResetCarrots));
     boss->ResetBossTimerRootSeasonal = carrots;
     GameObject* icon = boss->questIcon->gameObject();

@@ -19,7 +19,7 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) { throw std::invalid_argument(where + ": " + what); }
 
-std::string Text(const json& entry, const char* key, const std::string& where) {
+std::string TextField(const json& entry, const char* key, const std::string& where) {
     const std::string v = bosses::PlainMember<std::string>(entry, key, where, "");
     if (v.empty()) Fail(where + "." + key, "missing or empty");
     return v;
@@ -27,7 +27,7 @@ std::string Text(const json& entry, const char* key, const std::string& where) {
 
 // "#RRGGBB".
 engine::Color Colour(const json& entry, const char* key, const std::string& where) {
-    const std::string v = Text(entry, key, where);
+    const std::string v = TextField(entry, key, where);
     auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1; };
     if (v.size() != 7 || v[0] != '#') Fail(where + "." + key, "not a colour (#RRGGBB)");
     float rgb[3];
@@ -41,7 +41,7 @@ engine::Color Colour(const json& entry, const char* key, const std::string& wher
 
 // The id of a backend account: 16 upper-case hexadecimal digits.
 std::string Account(const json& entry, const char* key, const std::string& where) {
-    const std::string v = Text(entry, key, where);
+    const std::string v = TextField(entry, key, where);
     bool ok = v.size() == 16;
     for (char c : v) ok = ok && ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'));
     if (!ok) Fail(where + "." + key, "not a backend account id (16 upper-case hexadecimal digits)");
@@ -54,8 +54,8 @@ TeamDefinition ReadTeam(const json& entry, const std::string& where) {
     t.id = bosses::PlainMember<int32_t>(entry, "id", where, 0);
     if (t.id < 1) Fail(where + ".id", "a team's id is a whole number from 1 (0 is no team)");
     t.teamName = bosses::PlainMember<std::string>(entry, "teamName", where, "");
-    t.term = Text(entry, "term", where);
-    t.image = Text(entry, "image", where);
+    t.term = TextField(entry, "term", where);
+    t.image = TextField(entry, "image", where);
     t.teamColor = Colour(entry, "teamColor", where);
     t.teamPlayerIDProduction = Account(entry, "teamPlayerIDProduction", where);
     t.teamPlayerIDBeta = Account(entry, "teamPlayerIDBeta", where);

@@ -29,7 +29,7 @@ using namespace engine;
 
 namespace {
 
-const GameBalance& Balance() { return *GameBalance::gameBalance; }
+const GameBalance& HeartBalance() { return *GameBalance::gameBalance; }
 
 // The team choice, and this screen again once it closes after a choice.
 UITeamSelectPopup* OpenTeamChoice() {
@@ -61,7 +61,7 @@ void SaturatingAdd(int32_t& value, int32_t add) { value = static_cast<int32_t>(s
 
 void UIHeartEventScreen::UpdateItemContributionCostForEvent(SpecialEvent specialEvent, ItemCostHelper* itemCostHelper) {
     if (!itemCostHelper) return;
-    const auto& costs = Balance().teamItemCostToContribute;
+    const auto& costs = HeartBalance().teamItemCostToContribute;
     auto it = costs.find(specialEvent);
     if (it == costs.end()) return;
     itemCostHelper->blockIndexCost = it->second.blockCost;
@@ -75,7 +75,7 @@ void UIHeartEventScreen::Show() {
     shown_ = true;
     UpdateItemContributionCostForEvent(SpecialEvent::Heart, itemCostArrow.get());
     if (ItemCostHelper* reset = itemCostTeamReset.get()) {
-        reset->blockCost = Balance().teamResetRunicCost;
+        reset->blockCost = HeartBalance().teamResetRunicCost;
         reset->UpdateBlockCost();
     }
     if (first) {
@@ -185,7 +185,7 @@ namespace {
 constexpr Color kBarBack{0.1f, 0.1f, 0.14f, 1};
 constexpr Color kGive{0.85f, 0.3f, 0.45f, 1};
 
-GameObject* Text(Transform* parent, const std::string& name, const std::string& term, int size, Vector2 anchor, Vector2 at, Vector2 box,
+GameObject* HeartText(Transform* parent, const std::string& name, const std::string& term, int size, Vector2 anchor, Vector2 at, Vector2 box,
                  TextAlign align = TextAlign::MiddleCenter) {
     GameObject* go = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(parent, name, term, size));
     ScreenTemplates::Place(go, anchor, at, box);
@@ -223,7 +223,7 @@ TeamProgressBar* BarRow(Transform* parent, const TeamDefinition& team) {
     fillImage->fillAmount = 0;
     fillImage->raycastTarget = false;
     GameObject* star = Icon(row->transform(), "TeamStar", "Textures/GUI/star-filled", {0, 0.5f}, {346, 0}, 30);
-    GameObject* value = Text(row->transform(), "Total", "", 20, {1, 0.5f}, {-40, 0}, {76, 36}, TextAlign::MiddleRight);
+    GameObject* value = HeartText(row->transform(), "Total", "", 20, {1, 0.5f}, {-40, 0}, {76, 36}, TextAlign::MiddleRight);
     value->GetComponent<engine::Text>()->text = "0";
     auto* bar = row->AddComponent<TeamProgressBar>();
     bar->ProgressBarImage = fillImage;
@@ -233,7 +233,7 @@ TeamProgressBar* BarRow(Transform* parent, const TeamDefinition& team) {
     return bar;
 }
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildHeartEventScreen(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIHeartEventScreen::kName);
     GameObject* shade = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);
     RectOf(shade)->StretchToParent();
@@ -243,7 +243,7 @@ GameObject* Build(Transform* parent) {
     Transform* b = box->transform();
     auto* screen = root->AddComponent<UIHeartEventScreen>();
     screen->isModal = true;
-    Text(b, "Title", "TEAM_EVENT/HEART_TITLE", 32, {0.5f, 1}, {0, -36}, {440, 50});
+    HeartText(b, "Title", "TEAM_EVENT/HEART_TITLE", 32, {0.5f, 1}, {0, -36}, {440, 50});
 
     // The player's team.
     GameObject* logo = ScreenTemplates::Panel(b, "TeamLogo", 0, 0, 0, 0);
@@ -254,19 +254,19 @@ GameObject* Build(Transform* parent) {
     logoView->TeamImageInstance = logo->GetComponent<Image>();
     logoView->UseCurrentTeamStat = true;
     screen->teamLogo = logoView;
-    Text(b, "YourTeam", "TEAM_EVENT/YOUR_TEAM", 20, {0.5f, 1}, {40, -96}, {300, 30}, TextAlign::MiddleLeft);
-    GameObject* name = Text(b, "TeamName", "", 30, {0.5f, 1}, {40, -130}, {300, 40}, TextAlign::MiddleLeft);
+    HeartText(b, "YourTeam", "TEAM_EVENT/YOUR_TEAM", 20, {0.5f, 1}, {40, -96}, {300, 30}, TextAlign::MiddleLeft);
+    GameObject* name = HeartText(b, "TeamName", "", 30, {0.5f, 1}, {40, -130}, {300, 40}, TextAlign::MiddleLeft);
     auto* nameView = name->AddComponent<TeamNameHelper>();
     nameView->TeamTextInstance = name->GetComponent<engine::Text>();
     screen->teamName = nameView;
 
     // The teams' totals and the time to the boards' reset.
-    Text(b, "TotalsTitle", "TEAM_EVENT/TOTALS", 24, {0.5f, 1}, {0, -188}, {440, 34});
+    HeartText(b, "TotalsTitle", "TEAM_EVENT/TOTALS", 24, {0.5f, 1}, {0, -188}, {440, 34});
     // Shown once the backend tells when the boards start again.
     GameObject* resetRow = CreateUIObject("ResetRow", b);
     ScreenTemplates::Place(resetRow, {0.5f, 1}, {0, -218}, {440, 28});
-    Text(resetRow->transform(), "ResetsIn", "TEAM_EVENT/RESETS_IN", 18, {0.5f, 0.5f}, {-60, 0}, {200, 28}, TextAlign::MiddleRight);
-    GameObject* resetClock = Text(resetRow->transform(), "ResetClock", "", 18, {0.5f, 0.5f}, {120, 0}, {150, 28}, TextAlign::MiddleLeft);
+    HeartText(resetRow->transform(), "ResetsIn", "TEAM_EVENT/RESETS_IN", 18, {0.5f, 0.5f}, {-60, 0}, {200, 28}, TextAlign::MiddleRight);
+    GameObject* resetClock = HeartText(resetRow->transform(), "ResetClock", "", 18, {0.5f, 0.5f}, {120, 0}, {150, 28}, TextAlign::MiddleLeft);
     resetClock->GetComponent<engine::Text>()->color = {1, 0.85f, 0.4f, 1};
     auto* resetCountdown = resetRow->AddComponent<UITextCountdownHelper>();
     resetCountdown->TimerTextComponent = resetClock->GetComponent<engine::Text>();
@@ -290,12 +290,12 @@ GameObject* Build(Transform* parent) {
         }
 
     // The player's own standing.
-    Text(b, "RankTitle", "TEAM_EVENT/YOUR_RANK", 20, {0.5f, 1}, {-110, -440}, {200, 30});
+    HeartText(b, "RankTitle", "TEAM_EVENT/YOUR_RANK", 20, {0.5f, 1}, {-110, -440}, {200, 30});
     // Numbers replace the text once the backend answers.
-    GameObject* rank = Text(b, "Rank", "", 28, {0.5f, 1}, {-110, -474}, {200, 40});
+    GameObject* rank = HeartText(b, "Rank", "", 28, {0.5f, 1}, {-110, -474}, {200, 40});
     rank->GetComponent<engine::Text>()->text = LocalizationManager::GetTranslation("TEAM_EVENT/NOT_RANKED");
-    Text(b, "MineTitle", "TEAM_EVENT/YOUR_TOTAL", 20, {0.5f, 1}, {110, -440}, {200, 30});
-    GameObject* mine = Text(b, "Mine", "", 28, {0.5f, 1}, {110, -474}, {200, 40});
+    HeartText(b, "MineTitle", "TEAM_EVENT/YOUR_TOTAL", 20, {0.5f, 1}, {110, -440}, {200, 30});
+    GameObject* mine = HeartText(b, "Mine", "", 28, {0.5f, 1}, {110, -474}, {200, 40});
     mine->GetComponent<engine::Text>()->text = "0";
     UILeaderboardHolder playerBoard{.LeaderboardID = UIHeartEventScreen::kPlayerBoard,
                                     .LeaderboardRequestType = LeaderboardRequestType::GetLeaderboardAroundPlayer,
@@ -310,9 +310,9 @@ GameObject* Build(Transform* parent) {
     ScreenTemplates::Place(give, {0.5f, 1}, {0, -560}, {380, 80});
     give->GetComponent<Image>()->color = kGive;
     auto* giveButton = give->AddComponent<Button>();
-    Text(give->transform(), "Label", "TEAM_EVENT/CONTRIBUTE", 26, {0, 0.5f}, {120, 0}, {220, 60});
+    HeartText(give->transform(), "Label", "TEAM_EVENT/CONTRIBUTE", 26, {0, 0.5f}, {120, 0}, {220, 60});
     Icon(give->transform(), "BlockIcon", "Textures/Blocks/EnchantArrow", {1, 0.5f}, {-32, 0}, 40);
-    GameObject* price = Text(give->transform(), "Price", "", 24, {1, 0.5f}, {-100, 0}, {84, 50}, TextAlign::MiddleRight);
+    GameObject* price = HeartText(give->transform(), "Price", "", 24, {1, 0.5f}, {-100, 0}, {84, 50}, TextAlign::MiddleRight);
     auto* cost = give->AddComponent<ItemCostHelper>();
     cost->blockIndexCost = BlockIndex::EnchantArrow;
     cost->blockCost = 25;
@@ -324,18 +324,18 @@ GameObject* Build(Transform* parent) {
     cost->OnSuccessPurchase.Add(Delegate<void(int32_t)>(screen, &UIHeartEventScreen::UpdateStatFromContribution));
     screen->itemCostArrow = cost;
     screen->contributeButton = giveButton;
-    Text(b, "Reward", "TEAM_EVENT/CONTRIBUTE_REWARD", 18, {0.5f, 1}, {0, -622}, {440, 30});
-    GameObject* note = Text(b, "Note", "", 18, {0.5f, 1}, {0, -656}, {440, 30});
+    HeartText(b, "Reward", "TEAM_EVENT/CONTRIBUTE_REWARD", 18, {0.5f, 1}, {0, -622}, {440, 30});
+    GameObject* note = HeartText(b, "Note", "", 18, {0.5f, 1}, {0, -656}, {440, 30});
     note->GetComponent<engine::Text>()->color = {1, 0.7f, 0.5f, 1};
     screen->noteText = note->GetComponent<engine::Text>();
 
     // Leaving the team.
-    Text(b, "LeaveTitle", "TEAM_EVENT/LEAVE", 20, {0.5f, 1}, {0, -694}, {440, 30});
+    HeartText(b, "LeaveTitle", "TEAM_EVENT/LEAVE", 20, {0.5f, 1}, {0, -694}, {440, 30});
     GameObject* leave = ScreenTemplates::Panel(b, "RunicResetButton", 0, 0, 0, 0);
     ScreenTemplates::Place(leave, {0.5f, 1}, {-110, -742}, {200, 60});
     leave->GetComponent<Image>()->color = PopupLook::kCancel;
     auto* leaveButton = leave->AddComponent<Button>();
-    GameObject* leavePrice = Text(leave->transform(), "Price", "", 24, {0.5f, 0.5f}, {-20, 0}, {100, 44}, TextAlign::MiddleRight);
+    GameObject* leavePrice = HeartText(leave->transform(), "Price", "", 24, {0.5f, 0.5f}, {-20, 0}, {100, 44}, TextAlign::MiddleRight);
     Icon(leave->transform(), "RunicIcon", "Textures/GUI/RunicIcon", {0.5f, 0.5f}, {50, 0}, 32);
     auto* resetCost = leave->AddComponent<ItemCostHelper>();
     resetCost->blockIndexCost = BlockIndex::Runic;
@@ -363,7 +363,7 @@ GameObject* Build(Transform* parent) {
     cr->set_offsetMin({0, 90});
     cr->set_offsetMax({0, -80});
     cover->GetComponent<Image>()->color = {0.1f, 0.11f, 0.15f, 0.96f};
-    Text(cover->transform(), "Loading", "TEAM_EVENT/LOADING", 24, {0.5f, 0.5f}, {0, 0}, {420, 80});
+    HeartText(cover->transform(), "Loading", "TEAM_EVENT/LOADING", 24, {0.5f, 0.5f}, {0, 0}, {420, 80});
     screen->LoadingArea = cover;
     close->transform()->SetAsLastSibling();
     return root;
@@ -371,4 +371,4 @@ GameObject* Build(Transform* parent) {
 
 } // namespace
 
-void UIHeartEventScreen::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kName), Build); }
+void UIHeartEventScreen::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kName), BuildHeartEventScreen); }

@@ -282,7 +282,7 @@ void TeamFace(Transform* parent, float logoSize, float y, TeamImageHelper** logo
     if (name) *name = n;
 }
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildTeamSelectPopup(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UITeamSelectPopup::kName);
     auto* parentGroup = root->AddComponent<CanvasGroup>();
     GameObject* shade = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);
@@ -408,4 +408,4 @@ GameObject* Build(Transform* parent) {
 
 } // namespace
 
-void UITeamSelectPopup::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kName), Build); }
+void UITeamSelectPopup::RegisterTemplate() { Resources::RegisterTemplate(ScreenNames::TemplatePath(kName), BuildTeamSelectPopup); }

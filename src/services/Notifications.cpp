@@ -52,7 +52,7 @@ constexpr Delays kDelays{};
 platform::NotificationService& Service() { return platform::Service<platform::NotificationService>::Get(); }
 
 // A term's text now, "" when it has none.
-std::string Text(const std::string& term) {
+std::string NotifyText(const std::string& term) {
     std::string text;
     return engine::LocalizationManager::TryGetTranslation(term, text) ? text : "";
 }
@@ -68,7 +68,7 @@ template <class Fill>
 std::vector<std::string> Variants(const std::string& prefix, int from, int to, Fill fill) {
     std::vector<std::string> texts;
     for (int i = from; i <= to; ++i)
-        if (std::string t = Text(prefix + std::to_string(i)); !t.empty()) texts.push_back(fill(std::move(t)));
+        if (std::string t = NotifyText(prefix + std::to_string(i)); !t.empty()) texts.push_back(fill(std::move(t)));
     Brelvox::Common::Shuffle(texts);
     return texts;
 }
@@ -83,7 +83,7 @@ public:
         Notifications::scheduleNotification(kTitle, body, delay, Notifications::ScheduledIds()[static_cast<size_t>(n_)]);
         ++n_;
     }
-    void Term(const std::string& term, int64_t delay) { Body(EmojiList::Emojify(Text(term)), delay); }
+    void Term(const std::string& term, int64_t delay) { Body(EmojiList::Emojify(NotifyText(term)), delay); }
 
 private:
     int32_t n_ = 0;
@@ -100,7 +100,7 @@ void Chests(Pool& pool) {
         const int64_t r = unlocking->remainDurationSeconds;
         const std::string name = Localizer::GetLocalString(unlocking->chestSize);
         const auto named = [&name](std::string t) { return EmojiList::Emojify(Replace(std::move(t), "{[CHEST]}", name)); };
-        pool.Body(named(Text("NOTIFY/CHEST_READY_0")), r + kDelays.chestReady);
+        pool.Body(named(NotifyText("NOTIFY/CHEST_READY_0")), r + kDelays.chestReady);
         const std::vector<std::string> reminders = Variants("NOTIFY/CHEST_READY_", 1, 4, named);
         for (size_t k = 0; k < reminders.size(); ++k) {
             const int64_t day = k == 0 ? 0 : engine::Random::Range(kDelays.dayMin, kDelays.dayMax);
@@ -126,7 +126,7 @@ void Abilities(Pool& pool) {
         c = std::max(c, static_cast<int64_t>(PickaxePowerController::CurrentCooldown));  // whole seconds, cut
     if (c <= 0) return;
     const std::string term = "NOTIFY/ABILITY_" + std::to_string(engine::Random::Range(0, 4));
-    if (!Text(term).empty()) pool.Term(term, c + kDelays.afterCooldown);
+    if (!NotifyText(term).empty()) pool.Term(term, c + kDelays.afterCooldown);
 }
 
 void StaleReminders(Pool& pool) {

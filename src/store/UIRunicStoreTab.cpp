@@ -38,7 +38,7 @@ constexpr int32_t kSheenFrames = 10;
 void SetShownRunicStoreTab(GameObject* go, bool shown) {
     if (go && go->activeSelf() != shown) go->SetActive(shown);
 }
-bool Overlap(const Rect& a, const Rect& b) {
+bool RectsOverlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 std::string Price(IAP product) {
@@ -98,7 +98,7 @@ void UIRunicStoreButton::Update() {
     RectTransform* bar = aboveTab.get();
     if (!shinySheenRoot || !self || !bar) return;
     // The sheen only plays where the button is clear of the tab bar it scrolls under.
-    SetShownRunicStoreTab(shinySheenRoot.get(), !Overlap(self->WorldRect(), bar->WorldRect()));
+    SetShownRunicStoreTab(shinySheenRoot.get(), !RectsOverlap(self->WorldRect(), bar->WorldRect()));
 }
 
 void UIRunicStoreButton::OnButtonPress() {

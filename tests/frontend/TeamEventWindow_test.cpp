@@ -37,7 +37,7 @@ namespace {
 
 using engine::GameObject;
 
-GameObject* Find(const char* name) { return GameObject::Find(name); }
+GameObject* FindTeamEventWindow(const char* name) { return GameObject::Find(name); }
 
 class TeamEventWindowTest : public tw::test::WindowTest {
 protected:
@@ -73,13 +73,13 @@ protected:
         ASSERT_EQ(EventController::ACTIVE_SEASON, SpecialEvent::Heart);
     }
     void OpenFromHud() {
-        GameObject* button = Find("EventButton");
+        GameObject* button = FindTeamEventWindow("EventButton");
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->activeInHierarchy());
         ClickOn(button, 30);
     }
     float Fill(int team) {
-        GameObject* bar = Find(("TeamBar" + std::to_string(team)).c_str());
+        GameObject* bar = FindTeamEventWindow(("TeamBar" + std::to_string(team)).c_str());
         return bar ? bar->GetComponent<TeamProgressBar>()->ProgressBarImage->fillAmount : -1;
     }
 };
@@ -89,25 +89,25 @@ TEST_F(TeamEventWindowTest, AFirstPickTheHeartScreenAGiftAndTheRouletteAfterLeav
     OpenFromHud();
     Seconds(0.5);
     ASSERT_NE(Top<UITeamSelectPopup>(), nullptr) << "without a team the choice comes first";
-    EXPECT_EQ(Find("Price")->GetComponent<engine::Text>()->text, "FREE") << "the first pick of a run is free";
+    EXPECT_EQ(FindTeamEventWindow("Price")->GetComponent<engine::Text>()->text, "FREE") << "the first pick of a run is free";
     Shot("team-select.png");
 
-    ClickOn(Find("PickButton"), 40);
-    ASSERT_NE(Find("Team1"), nullptr);
+    ClickOn(FindTeamEventWindow("PickButton"), 40);
+    ASSERT_NE(FindTeamEventWindow("Team1"), nullptr);
     Shot("team-manual.png");
-    ClickOn(Find("Team1"), 20);
+    ClickOn(FindTeamEventWindow("Team1"), 20);
     EXPECT_EQ(TeamManager::TeamSelectedSaveData.lastTeamSelected, 1);
     Wait(2.5);
     auto* heart = Top<UIHeartEventScreen>();
     ASSERT_NE(heart, nullptr) << "the Heart screen opens again after the choice";
     Wait(1);
-    EXPECT_FALSE(Find("LoadingArea") && Find("LoadingArea")->activeInHierarchy()) << "the team is known";
-    EXPECT_EQ(Find("TeamName")->GetComponent<engine::Text>()->text, "Arrows");
+    EXPECT_FALSE(FindTeamEventWindow("LoadingArea") && FindTeamEventWindow("LoadingArea")->activeInHierarchy()) << "the team is known";
+    EXPECT_EQ(FindTeamEventWindow("TeamName")->GetComponent<engine::Text>()->text, "Arrows");
 
     // A gift: the blocks go, the reward comes, and the bars move before the backend hears of it.
     GameData::AddBlockToInventory(BlockIndex::EnchantArrow, 100, false, 0);
     const int32_t golden = GameData::GetBlockCount(BlockIndex::GoldenEnchantArrow);
-    ClickOn(Find("ContributeButton"), 40);
+    ClickOn(FindTeamEventWindow("ContributeButton"), 40);
     EXPECT_EQ(GameData::GetBlockCount(BlockIndex::EnchantArrow), 75);
     EXPECT_EQ(GameData::GetBlockCount(BlockIndex::GoldenEnchantArrow), golden + 1);
     EXPECT_FLOAT_EQ(Fill(1), 1.0f) << "the only team with blocks holds the whole bar";
@@ -117,9 +117,9 @@ TEST_F(TeamEventWindowTest, AFirstPickTheHeartScreenAGiftAndTheRouletteAfterLeav
     engine::WorkerThreads::JoinAll();  // the save is written
     Wait(1);  // sent, counted, and the boards read again
     EXPECT_EQ(TeamManager::ContributionsNotCounted(), 0);
-    EXPECT_EQ(Find("Mine")->GetComponent<engine::Text>()->text, "25");
-    EXPECT_EQ(Find("Rank")->GetComponent<engine::Text>()->text, "1");
-    EXPECT_TRUE(Find("ResetRow") && Find("ResetRow")->activeInHierarchy()) << "the boards start again when the run ends";
+    EXPECT_EQ(FindTeamEventWindow("Mine")->GetComponent<engine::Text>()->text, "25");
+    EXPECT_EQ(FindTeamEventWindow("Rank")->GetComponent<engine::Text>()->text, "1");
+    EXPECT_TRUE(FindTeamEventWindow("ResetRow") && FindTeamEventWindow("ResetRow")->activeInHierarchy()) << "the boards start again when the run ends";
     Seconds(0.6);  // the bars' fill
     Shot("heart-screen.png");
 
@@ -130,7 +130,7 @@ TEST_F(TeamEventWindowTest, AFirstPickTheHeartScreenAGiftAndTheRouletteAfterLeav
     OpenFromHud();
     Seconds(0.5);
     ASSERT_NE(Top<UITeamSelectPopup>(), nullptr);
-    ClickOn(Find("RandomButton"), 50);
+    ClickOn(FindTeamEventWindow("RandomButton"), 50);
     Shot("team-roulette.png");
     EXPECT_NE(TeamManager::TeamSelectedSaveData.lastTeamSelected, 0) << "the roulette's team is kept before it plays";
     Wait(6);
@@ -147,17 +147,17 @@ TEST_F(TeamEventWindowTest, AtHalfPastMidnightTheChoiceOpensAtOne) {
     OpenFromHud();
     Seconds(0.5);
     ASSERT_NE(Top<UITeamSelectPopup>(), nullptr);
-    GameObject* clock = Find("Countdown");
+    GameObject* clock = FindTeamEventWindow("Countdown");
     ASSERT_NE(clock, nullptr);
     EXPECT_TRUE(clock->activeInHierarchy());
     const std::string left = clock->GetComponent<engine::Text>()->text;
     EXPECT_TRUE(left == "30:00" || left == "29:59") << left << ": 30 minutes to go";
-    EXPECT_FALSE(Find("PickButton") && Find("PickButton")->activeInHierarchy());
+    EXPECT_FALSE(FindTeamEventWindow("PickButton") && FindTeamEventWindow("PickButton")->activeInHierarchy());
     Shot("team-cooldown.png");
     engine::Clock::Advance(29 * 60 + 57);
     Wait(3);
-    ASSERT_NE(Find("PickButton"), nullptr);
-    EXPECT_TRUE(Find("PickButton")->activeInHierarchy()) << "at 01:00 the choice opens";
+    ASSERT_NE(FindTeamEventWindow("PickButton"), nullptr);
+    EXPECT_TRUE(FindTeamEventWindow("PickButton")->activeInHierarchy()) << "at 01:00 the choice opens";
 }
 
 class TeamEventSizesTest : public TeamEventWindowTest {

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Text = EncryptPrefs::Text;
+using VersionText = EncryptPrefs::Text;
 
 // The versions each test adds to those of the tests before it.
 const std::vector<std::pair<const char*, std::vector<std::string>>> kTests = {
@@ -28,8 +28,8 @@ const std::vector<std::pair<const char*, std::vector<std::string>>> kTests = {
     {"V53", {"5.2"}},
 };
 
-bool RunTest(const std::string& name, const Text& v) {
-    static const std::map<std::string, bool (*)(const Text&)> fns = {
+bool RunTest(const std::string& name, const VersionText& v) {
+    static const std::map<std::string, bool (*)(const VersionText&)> fns = {
         {"V2", &EncryptPrefs::IsOlderThanV2},   {"V3", &EncryptPrefs::IsOlderThanV3},
         {"V34", &EncryptPrefs::IsOlderThanV34}, {"V35", &EncryptPrefs::IsOlderThanV35},
         {"V39", &EncryptPrefs::IsOlderThanV39}, {"V45", &EncryptPrefs::IsOlderThanV45},
@@ -49,7 +49,7 @@ TEST(SaveVersion, TestsAreCumulativeExactTexts) {
             EXPECT_EQ(RunTest(name, std::string(v)), expected);
         }
         // Texts that are no version pass no test, whatever they look like numerically.
-        for (const Text& other : {Text(), Text("6.0"), Text(""), Text("1.0"), Text("5.20"), Text(" 5.2"), Text("2.0")}) {
+        for (const VersionText& other : {VersionText(), VersionText("6.0"), VersionText(""), VersionText("1.0"), VersionText("5.20"), VersionText(" 5.2"), VersionText("2.0")}) {
             SCOPED_TRACE(std::string(name) + " " + other.value_or("(absent)"));
             EXPECT_FALSE(RunTest(name, other));
         }

@@ -31,7 +31,7 @@ using Reason = platform::Purchasing::FailureReason;
 using tw::test::FakeAnalytics;
 using tw::test::FakePurchasing;
 
-std::string Text(const platform::AnalyticsParams& p, const std::string& key) {
+std::string ParamText(const platform::AnalyticsParams& p, const std::string& key) {
     auto it = p.find(key);
     return it != p.end() && std::holds_alternative<std::string>(it->second) ? std::get<std::string>(it->second) : "<none>";
 }
@@ -79,7 +79,7 @@ protected:
         std::vector<std::string> out;
         // The cloud copy's own failures offline are its business.
         for (const auto& e : analytics->events)
-            if (e.name == "Error" && Text(e.parameters, "content") != "PlayFabError") out.push_back(Text(e.parameters, "content") + ": " + Text(e.parameters, "error"));
+            if (e.name == "Error" && ParamText(e.parameters, "content") != "PlayFabError") out.push_back(ParamText(e.parameters, "content") + ": " + ParamText(e.parameters, "error"));
         return out;
     }
     const FakeAnalytics::Event* Last(const std::string& name) const {
@@ -114,14 +114,14 @@ TEST_F(PurchaseTest, APaidPurchaseShowsSuccessPaysOnceAndIsConfirmed) {
 
     const auto* first = Last("PurchaseSuccess");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(Text(first->parameters, "type"), "RunicMed");
-    EXPECT_EQ(Text(first->parameters, "currency"), "USD");
+    EXPECT_EQ(ParamText(first->parameters, "type"), "RunicMed");
+    EXPECT_EQ(ParamText(first->parameters, "currency"), "USD");
     EXPECT_FLOAT_EQ(static_cast<float>(std::get<double>(first->parameters.at("value"))), 8.99f);
     EXPECT_EQ(std::get<bool>(first->parameters.at("first_purchase")), true);
     EXPECT_EQ(std::get<int32_t>(first->parameters.at("purchase_count")), 1);
     EXPECT_EQ(analytics->Count("PurchaseConversion"), 1);
     ASSERT_NE(Last("PurchaseEvent"), nullptr);
-    EXPECT_EQ(Text(Last("PurchaseEvent")->parameters, "content"), "Init");
+    EXPECT_EQ(ParamText(Last("PurchaseEvent")->parameters, "content"), "Init");
 
     // The second purchase is no conversion.
     IAPController::Purchase(IAP::RunicSmall);
@@ -329,7 +329,7 @@ TEST_F(PurchaseTest, AStoreThatCannotStartBuysNothingAndTriesToStartAgain) {
     analytics->events.clear();
     StartStore();
     EXPECT_EQ(Errors().size(), 1u);
-    EXPECT_EQ(Text(analytics->events.back().parameters, "type"), "InitError");
+    EXPECT_EQ(ParamText(analytics->events.back().parameters, "type"), "InitError");
     const int starts = store->initializations;
 
     IAPController::Purchase(IAP::RunicSmall);

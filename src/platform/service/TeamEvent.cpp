@@ -25,7 +25,7 @@ constexpr int64_t kReceiptMs = 30LL * 24 * 3600 * 1000;
 const TextRule kStatisticRule{1, 64, Charset::Name};
 const TextRule kReceiptRule{1, 64, Charset::Id};
 
-[[noreturn]] void Fail(const std::string& path, const std::string& what) { throw std::runtime_error(path + ": " + what); }
+[[noreturn]] void RefuseConfig(const std::string& path, const std::string& what) { throw std::runtime_error(path + ": " + what); }
 
 bool UpperHex16(const json& v) {
     if (!v.is_string() || v.get_ref<const std::string&>().size() != 16) return false;
@@ -91,32 +91,32 @@ const TeamAccount* TeamEventConfig::Team(int64_t id) const {
 }
 
 void CheckTeamEvent(const json& v, const std::string& path) {
-    if (!v.is_object()) Fail(path, "must be an object");
+    if (!v.is_object()) RefuseConfig(path, "must be an object");
     auto text = [&](const char* key, const TextRule& rule) {
         auto it = v.find(key);
         if (it == v.end() || !it->is_string() || !FitsRule(it->get_ref<const std::string&>(), rule))
-            Fail(path + "." + key, "must be a name (letters, digits and _)");
+            RefuseConfig(path + "." + key, "must be a name (letters, digits and _)");
         return it->get<std::string>();
     };
     text("event", {1, 32, Charset::Id});
     const std::string mine = text("contributionStatistic", kStatisticRule), theirs = text("teamStatistic", kStatisticRule);
-    if (mine == theirs) Fail(path + ".teamStatistic", "must differ from contributionStatistic");
-    if (mine == kTeamSelectionStat || theirs == kTeamSelectionStat) Fail(path, "the team choice is not a board");
+    if (mine == theirs) RefuseConfig(path + ".teamStatistic", "must differ from contributionStatistic");
+    if (mine == kTeamSelectionStat || theirs == kTeamSelectionStat) RefuseConfig(path, "the team choice is not a board");
     auto teams = v.find("teams");
     if (teams == v.end() || !teams->is_array() || teams->empty() || teams->size() > kMaxTeams)
-        Fail(path + ".teams", "must list 1 to 16 teams");
+        RefuseConfig(path + ".teams", "must list 1 to 16 teams");
     std::set<int64_t> ids;
     std::set<std::string> accounts;
     for (size_t i = 0; i < teams->size(); ++i) {
         const json& t = (*teams)[i];
         const std::string at = path + ".teams[" + std::to_string(i) + "]";
-        if (!t.is_object()) Fail(at, "must be an object");
+        if (!t.is_object()) RefuseConfig(at, "must be an object");
         auto id = t.contains("teamID") ? Whole32(t["teamID"]) : std::nullopt;
-        if (!id || *id < 1) Fail(at + ".teamID", "must be a whole number from 1 (0 is no team)");
-        if (!ids.insert(*id).second) Fail(at + ".teamID", "names a team twice");
+        if (!id || *id < 1) RefuseConfig(at + ".teamID", "must be a whole number from 1 (0 is no team)");
+        if (!ids.insert(*id).second) RefuseConfig(at + ".teamID", "names a team twice");
         if (!t.contains("playerId") || !UpperHex16(t["playerId"]))
-            Fail(at + ".playerId", "must be a player id (16 upper-case hexadecimal digits)");
-        if (!accounts.insert(t["playerId"].get<std::string>()).second) Fail(at + ".playerId", "is another team's account");
+            RefuseConfig(at + ".playerId", "must be a player id (16 upper-case hexadecimal digits)");
+        if (!accounts.insert(t["playerId"].get<std::string>()).second) RefuseConfig(at + ".playerId", "is another team's account");
     }
 }
 
