@@ -2,8 +2,9 @@
 // The whole state of the player, held as class-level state that every subsystem reads and writes
 // directly (main thread), in marked sections: saved (written and restored by the save record),
 // kept from the loaded record for the start of play, and run-time; and the game-wide events that
-// features subscribe to. Arrays keyed by an enumeration hold one element per member, indexed by the
-// member's value.
+// features subscribe to; then the player state's own operations, and the members defined by the
+// subsystem each serves (in that subsystem's folder). Arrays keyed by an enumeration hold one
+// element per member, indexed by the member's value.
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -248,7 +249,29 @@ public:
     static inline bool _lastSaveTimeSpent{};
     static inline engine::Stopwatch touchLimitStopwatch{};  // time since the last accepted tap
 
-    // ---- Start of play (GameDataStart.cpp, GameDataStoragePath.cpp) ----
+    // ======== Operations of the player state (state/) ========
+    // ---- Blank state and starting over (GameData.cpp, GameDataReset.cpp) ----
+    // Gives the progress arrays new blank arrays and the blank fields their blank values.
+    static void SetGameDataToBlank();
+    // Puts the player state and every feature back to a new game, the player's ids forgotten
+    // (the destructive reset: the save system then saves and loads the fresh state). Settings,
+    // the rating state and the other player choices stay.
+    static void resetData();
+    // A prestige's share, after its price was paid and the level raised: only Plain unlocked and
+    // in play, the blocks cleared on prestige gone, the power's progress reset, Wood (first
+    // prestige, with one Wood block more) or Endstone when owned equipped.
+    static void ExecutePrestigeDataReset();
+
+    // ---- Picks and block inventory (GameDataPicks.cpp, GameDataInventory.cpp) ----
+    static void EarnPicks(double newPicks);  // amounts that are not positive change nothing
+    static void SpendPicks(double cost);     // callers check the balance first
+    static void AddBlockToInventory(BlockIndex block, int32_t numOfBlocks, bool broken,
+                                    int32_t rawAmountOfBlocksBroken);
+    static void RemoveBlockFromInventory(BlockIndex block, int32_t numOfBlocks);
+    static int32_t GetBlockCount(BlockIndex b);
+    static bool AttemptToSpendCurrency(const ItemCost& iCost, const std::string& itemName);
+
+    // ---- The save folder and old records (GameDataStoragePath.cpp, GameDataMigrations.cpp) ----
     // Right before the first load: the folder among the app's save folders (the persistent data
     // folder and the setting "ExtraSaveFolders") whose newest valid save has the most lifetime
     // picks; the others' save files are moved into their "replaced" folder. Also clears the save
@@ -256,39 +279,9 @@ public:
     static void InitPath();
     static constexpr const char* kExtraSaveFoldersSetting = "ExtraSaveFolders";  // paths, one a line
     static constexpr const char* kReplacedFolder = "replaced";
-    // Applies a save record to the state and the features (older records converted on the way),
-    // then reports the load as completed. A record marked as a test build's applies nothing.
-    // fromRecovery: the record came from outside the local files; it leaves the kept values of
-    // the last local load and pays no time away.
-    static void LoadData(const EncryptPrefs& record, bool fromRecovery);
-    // Applies a record from outside the local files (the cloud copy) while the game runs, over a
-    // blank state (behind the fade in the main scene), then saves; null applies nothing. With
-    // checkHash a record that fails the save's load check is refused, and the player told when it
-    // was a recovery (in the main scene at once, else once when it starts).
-    static void CloudLoadEncryptPrefs(const EncryptPrefs* record, bool checkHash, bool recovery);
-    // The popup of a refused outside record.
-    static void SendHashErrorPopup();
     // Converts the state a record of an older version produced (and the record's fields the rest
     // of the load reads) to the current layout.
     static void NewVersionMigrations(EncryptPrefs& encPrefs);
-    // Each start of the main scene, once the save has been applied: the power meter, the pickaxe,
-    // the one-second timer, the time away since the loaded save (once a run), the first popups.
-    static void StartGame();
-    static void updateTimersInScene(const std::string& lastSaveTimeFromSave, Biomes fromBiome, int32_t furnaceBoostTime,
-                                    int32_t furnaceBoostLevel, bool isRecovery);
-    static void AttemptToShowLatestNewsPopup();
-    static constexpr const char* kSeasonalTimer = "SeasonalTimer";
-    static void OnTimerTick();  // every second: the two countdowns, then OnTimerEvent
-
-    // ---- Time away (GameDataIdle.cpp) ----
-    static void HandleIdleTime(engine::DateTime lastSave, Biomes rewardBiome);
-    // The seconds paid for an absence from lastSave to now: whole seconds, 0 for a time in the
-    // future, at most the balance's cap (and three days on the device's own clock); -1 when the
-    // absence is over 360 days, which pays nothing.
-    static int32_t SecondsAwayToPay(engine::DateTime lastSave, engine::DateTime now);
-    // Pays the time away at once: the hopper's blocks (from 300 s) and the picks, with the "+".
-    static void PayTimeAway(int32_t seconds);
-    static double CalculatePicksGainFromOfflineSeconds(int32_t seconds);
 
     // ---- Settings and links (GameDataSettings.cpp) ----
     static void UpdateFrameRate();  // 30 frames per second with the battery saver, else 60
@@ -320,27 +313,81 @@ public:
     static inline engine::Event<> GravityChanged{};
     static inline engine::Event<> QualityChange{};
 
-    // ---- Operations ----
-    // Gives the progress arrays new blank arrays and the blank fields their blank values.
-    static void SetGameDataToBlank();
-    // ---- Starting over (GameDataReset.cpp) ----
-    // Puts the player state and every feature back to a new game, the player's ids forgotten
-    // (the destructive reset: the save system then saves and loads the fresh state). Settings,
-    // the rating state and the other player choices stay.
-    static void resetData();
-    // A prestige's share, after its price was paid and the level raised: only Plain unlocked and
-    // in play, the blocks cleared on prestige gone, the power's progress reset, Wood (first
-    // prestige, with one Wood block more) or Endstone when owned equipped.
-    static void ExecutePrestigeDataReset();
-    // The debug menu's random fill of picks, blocks and runic (the shared generator).
-    static void testingData();
+    // Back to the start-up values of a new player, with no event subscribers and no store rows.
+    static void ResetForTests();
+
+    // Calls f(name, field) for every field of the saved section, in its order (state/GameDataSaved.h).
+    template <class Fn>
+    static void VisitSavedFields(Fn&& f);
+
+    // ======== Members defined by the subsystem they serve ========
+    // Use cases with one owner stay members here, where every caller finds them, and are defined
+    // in their owner's folder, which may reach what the ground floor may not.
+
+    // ---- core/: loading, the start of play and the time away (GameDataLoad.cpp,
+    // GameDataStart.cpp, GameDataIdle.cpp) ----
+    // Applies a save record to the state and the features (older records converted on the way),
+    // then reports the load as completed. A record marked as a test build's applies nothing.
+    // fromRecovery: the record came from outside the local files; it leaves the kept values of
+    // the last local load and pays no time away.
+    static void LoadData(const EncryptPrefs& record, bool fromRecovery);
+    // Applies a record from outside the local files (the cloud copy) while the game runs, over a
+    // blank state (behind the fade in the main scene), then saves; null applies nothing. With
+    // checkHash a record that fails the save's load check is refused, and the player told when it
+    // was a recovery (in the main scene at once, else once when it starts).
+    static void CloudLoadEncryptPrefs(const EncryptPrefs* record, bool checkHash, bool recovery);
+    // The popup of a refused outside record.
+    static void SendHashErrorPopup();
+    // Each start of the main scene, once the save has been applied: the power meter, the pickaxe,
+    // the one-second timer, the time away since the loaded save (once a run), the first popups.
+    static void StartGame();
+    static void updateTimersInScene(const std::string& lastSaveTimeFromSave, Biomes fromBiome, int32_t furnaceBoostTime,
+                                    int32_t furnaceBoostLevel, bool isRecovery);
+    static void AttemptToShowLatestNewsPopup();
+    static constexpr const char* kSeasonalTimer = "SeasonalTimer";
+    static void OnTimerTick();  // every second: the two countdowns, then OnTimerEvent
+    // The time away since lastSave: every module's countdowns, the player state's, then the
+    // income (the return-reward screen past a quarter of an hour, else at once).
+    static void HandleIdleTime(engine::DateTime lastSave, Biomes rewardBiome);
+    // The seconds paid for an absence from lastSave to now: whole seconds, 0 for a time in the
+    // future, at most the balance's cap (and three days on the device's own clock); -1 when the
+    // absence is over 360 days, which pays nothing.
+    static int32_t SecondsAwayToPay(engine::DateTime lastSave, engine::DateTime now);
+    // Pays the time away at once: the hopper's blocks (from 300 s) and the picks, with the "+".
+    static void PayTimeAway(int32_t seconds);
+    static double CalculatePicksGainFromOfflineSeconds(int32_t seconds);
+
+    // ---- mining/: taps and hits on the block (GameDataTaps.cpp) ----
+    static void touchPick();   // one tap on the current block, at most one per touchSpeedLimit_ms
+    static void truePick();    // one full pickaxe swing
+    static void laserPick();   // one laser hit: picks only, no block damage
+
+    // ---- items/: the passive income and the gear store (GameDataIncome.cpp, GameDataGearStore.cpp) ----
+    // Recomputes picks per second from gear, items, treasures and stats.
+    static void updatePPS();
+    static void recalculateDropChance(Struts::ItemType type, int32_t index, double& GLOBAL_CHANCE,
+                                      double BASE_CHANCE);
     // Builds the gear store's rows.
     static void InitStructData();
     static void InitGearData();
-    // Recomputes picks per second from gear, items, treasures and stats.
-    static void updatePPS();
 
-    // ---- Purchases and upgrades (GameDataPurchases.cpp) ----
+    // ---- chests/: chest and reward grants (GameDataGrants.cpp) ----
+    // Grants a rolled chest at once, in a fixed order. The record is outside input: an unknown
+    // kind or a negative amount is skipped with a logged error and the rest still granted.
+    static void handleChestDrops(const ChestDrops& newChest);
+    // Pays a wheel slice of the kinds the state pays (blocks, pickaxe, ability cards, a chest).
+    static void handleReward(const PieSliceAward& award);
+    // Opens the chest now; true whatever the chests do with it.
+    static bool AwardIAPChest(ChestSize size);
+    // Takes the next waiting chest off the queue now and opens it a frame later; callback runs
+    // after the last chained opening (not at all when nothing opens).
+    static void ProcessChestPendingQueue(std::function<void()> callback = {});
+    // When the last opening scene closes: a waiting egg bundle, else the upsell or the featured
+    // pickaxe when their thresholds are reached.
+    static void ReturningFromChestAnimation();
+    static bool CheckForPendingEggBundlesToShow();
+
+    // ---- store/: purchases and upgrades (GameDataPurchases.cpp) ----
     // A refusal changes nothing: a price the player cannot pay plays InsufficientFunds, the
     // pickaxe power running (or, for the cooldown refresh, nothing cooling down) shows a popup.
     static bool purchasePickaxeWithBlock(Pickaxe newPick, const ItemCost& iCost);
@@ -361,47 +408,9 @@ public:
     static void AwardUnlockablePPSItem(Struts::PPSCompanion item);
     static void AwardUnlockableSeasonalItem(SeasonalItem item);
 
-    // ======== Defined by chests/ (chests/GameDataGrants.cpp) ========
-    // Use cases with one owner stay members here, where every caller finds them, and are defined
-    // in their owner's folder, which may reach what the ground floor may not.
-    // ---- Chest and reward grants ----
-    // Grants a rolled chest at once, in a fixed order. The record is outside input: an unknown
-    // kind or a negative amount is skipped with a logged error and the rest still granted.
-    static void handleChestDrops(const ChestDrops& newChest);
-    // Pays a wheel slice of the kinds the state pays (blocks, pickaxe, ability cards, a chest).
-    static void handleReward(const PieSliceAward& award);
-    // Opens the chest now; true whatever the chests do with it.
-    static bool AwardIAPChest(ChestSize size);
-    // Takes the next waiting chest off the queue now and opens it a frame later; callback runs
-    // after the last chained opening (not at all when nothing opens).
-    static void ProcessChestPendingQueue(std::function<void()> callback = {});
-    // When the last opening scene closes: a waiting egg bundle, else the upsell or the featured
-    // pickaxe when their thresholds are reached.
-    static void ReturningFromChestAnimation();
-    static bool CheckForPendingEggBundlesToShow();
-
-    // ---- Picks and taps ----
-    static void touchPick();   // one tap on the current block, at most one per touchSpeedLimit_ms
-    static void truePick();    // one full pickaxe swing
-    static void laserPick();   // one laser hit: picks only, no block damage
-    static void EarnPicks(double newPicks);  // amounts that are not positive change nothing
-    static void SpendPicks(double cost);     // callers check the balance first
-    static void recalculateDropChance(Struts::ItemType type, int32_t index, double& GLOBAL_CHANCE,
-                                      double BASE_CHANCE);
-
-    // ---- Block inventory ----
-    static void AddBlockToInventory(BlockIndex block, int32_t numOfBlocks, bool broken,
-                                    int32_t rawAmountOfBlocksBroken);
-    static void RemoveBlockFromInventory(BlockIndex block, int32_t numOfBlocks);
-    static int32_t GetBlockCount(BlockIndex b);
-    static bool AttemptToSpendCurrency(const ItemCost& iCost, const std::string& itemName);
-
-    // Back to the start-up values of a new player, with no event subscribers and no store rows.
-    static void ResetForTests();
-
-    // Calls f(name, field) for every field of the saved section, in its order (state/GameDataSaved.h).
-    template <class Fn>
-    static void VisitSavedFields(Fn&& f);
+    // ---- debug/: the test menu's fill (GameDataTesting.cpp) ----
+    // The debug menu's random fill of picks, blocks and runic (the shared generator).
+    static void testingData();
 
 private:
     friend struct GameDataStartup;
