@@ -1,4 +1,4 @@
-// The registration unit of the seasonal and special events: their pictures, screens and HUD
+// The registration unit of the seasonal and special events: their pictures, data, screens and HUD
 // strip, the event hook of the main scene's field, the debug command "event" and the events'
 // class-level state.
 #include <optional>
@@ -22,12 +22,16 @@
 #include "events/UIFestiveEggPopup.h"
 #include "events/UILuckyEventScreen.h"
 #include "events/UISeasonalProgressScreen.h"
+#include "events/UISnowmonBuildScreen.h"
+#include "events/ViriDezuAnimation.h"
 
 namespace {
 
 void RegisterResources() {
     EventArt::Register();
     ChatBoxController::RegisterResources();
+    SnomonData::RegisterResources();
+    ViriDezuAnimation::RegisterTemplates();
 }
 
 void RegisterScreens() {
@@ -38,6 +42,7 @@ void RegisterScreens() {
     UIFestiveEggPopup::RegisterTemplate();
     UIChatBoxInstance::RegisterTemplate();
     UILuckyEventScreen::RegisterTemplate();
+    UISnowmonBuildScreen::RegisterTemplate();
 }
 
 // The field of a new main scene gets the running event's blocks and break hook.
@@ -69,6 +74,7 @@ void ResetState() {
     TeamManager::ResetForTests();
     SnomonData::ResetForTests();
     SnomonDropData::canWatchSnowAd = true;
+    ViriDezuAnimation::thisInstance = {};
     UIEventExpiringModal::s_queuedModal = false;
     UIEventExpiringModal::s_eventExpiring = SpecialEvent::None;
     UIEventExpiringModal::s_daysRemaining = 0;
