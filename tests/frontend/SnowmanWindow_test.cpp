@@ -1,11 +1,13 @@
 // The snowman builder in the window, in a winter event with ten badges: the HUD's event button
 // opens Papa Klawz's build screen, its button the block picker, three taps on blocks build the
-// snowman, whose scene drops it, fills the bar, reveals the tier with the polaroid, and whose
-// taps open the drops; the build screen then counts down three hours, and the video offered after
+// snowman, whose scene drops it, fills the bar, reveals the tier with the polaroid (whose share
+// keeps a picture in the data folder), and whose taps open the drops; the build screen then counts down three hours, and the video offered after
 // the drops brings Papa Klawz back. Also the scene and the build screen in a small and a
 // landscape window. Screenshots of each step.
+#include <filesystem>
 #include <string>
 
+#include "engine/Clipboard.h"
 #include "engine/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -18,6 +20,8 @@
 #include "frontend/WindowTest.h"
 #include "mining/BootedGame.h"
 #include "mining/UIBlockWidget.h"
+#include "platform/LocalSocialNetwork.h"
+#include "platform/Service.h"
 #include "state/GameData.h"
 #include "support/FakeRewardedAds.h"
 #include "tutorials/TutorialController.h"
@@ -41,6 +45,7 @@ protected:
         GameData::biomesUnlocked[1] = GameData::biomesUnlocked[2] = true;  // past the first biomes: the event strip shows
         TutorialController::OnTutorialStateChange.Invoke();
         ads = &tw::test::FakeRewardedAds::Install();
+        platform::Service<platform::SocialNetwork>::Install(platform::LocalSocialNetwork(dataDir));
         EventController::_DEBUG_SetActiveEvent(SpecialEvent::Winter);
         Seconds(6);  // the days-left notice leaves
         Held(B::PapaKlawzBadge) = 10;
@@ -85,6 +90,11 @@ TEST_F(SnowmanWindowTest, PapaKlawzsVisitFromTheHudToTheDropsAndBackByVideo) {
     Shot("snowman-bar-tier.png");
     Seconds(2.6);
     Shot("snowman-polaroid.png");
+    // The share button keeps a picture of the scene, without the button, in the data folder.
+    ClickOn(GameObject::Find("ShareButton"), 3);
+    const std::string kept = Clipboard::GetText();
+    EXPECT_EQ(kept.rfind(dataDir + "/Shared/Screenshot_", 0), 0u) << kept;
+    EXPECT_GT(std::filesystem::exists(kept) ? std::filesystem::file_size(kept) : 0u, 1000u);
 
     // Taps on the scene open the drops; after them a tap offers the video and leaves the scene.
     Handle<GameObject> scene(snowman->gameObject());
