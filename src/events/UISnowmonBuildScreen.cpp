@@ -107,8 +107,9 @@ void UISnowmonBuildScreen::OnButtonPress() {
         }
         return;
     }
-    // The counter and the countdown say why; a player who keeps pressing is shown the badges.
-    if (++errorCount < kPressesPerHint) return;
+    // The counter and the countdown say why; a player who keeps pressing is shown the badges (a
+    // builder without its tiers says so on its tip line instead).
+    if (!BuilderHasTiers() || ++errorCount < kPressesPerHint) return;
     errorCount = 0;
     if (PopupViewController* queue = PopupViewController::Find())
         queue->ShowPopup(std::make_shared<FlybyPopup>(ViriDezuAnimation::kBadge, 2.5f), false);
