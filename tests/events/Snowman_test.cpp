@@ -383,7 +383,7 @@ TEST_F(SnowmanTest, TheBuildScreenCountsBadgesShowsTheCooldownAndOpensThePicker)
     EXPECT_TRUE(GameData::snowmonBlockList.empty());
 }
 
-TEST_F(SnowmanTest, ThreePicksBuildTheSnowmanBottomFirstAndAFourthChangesNothing) {
+TEST_F(SnowmanTest, ThreePicksBuildTheSnowmanBottomFirstAndAListOfFourChangesNothing) {
     CanAfford({B::Snow, B::Dirt, B::Pumpkin});
     UIScreenManager* screens = UIScreenManager::Instance.get();
     screens->Show(SnowmonBlockSelect::kScreenName);
@@ -393,25 +393,33 @@ TEST_F(SnowmanTest, ThreePicksBuildTheSnowmanBottomFirstAndAFourthChangesNothing
     EXPECT_FALSE(picker->showMythicals);
     const char* titles[] = {"SEASONAL_WINTER/TITLE_BUILD_BOTTOM", "SEASONAL_WINTER/TITLE_BUILD_MIDDLE", "SEASONAL_WINTER/TITLE_BUILD_TOP"};
     const B picks[] = {B::Dirt, B::Snow, B::Pumpkin};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(picker->titleTextLoc->Term(), titles[i]);
-        EXPECT_TRUE(Shown(i == 0 ? picker->baseIndicator : i == 1 ? picker->midIndicator : picker->headIndicator));
+        EXPECT_TRUE(Shown(i == 0 ? picker->baseIndicator : picker->midIndicator));
         GameData::snowmonBlockList.push_back(picks[i]);
         Frames(1);
     }
+    EXPECT_EQ(picker->titleTextLoc->Term(), titles[2]);
+    EXPECT_TRUE(Shown(picker->headIndicator));
+    // Two more at once (a list of four) change nothing; the third pick builds.
+    GameData::snowmonBlockList.insert(GameData::snowmonBlockList.end(), {B::Wood, B::Wood});
+    Frames(1);
+    EXPECT_EQ(ViriDezuAnimation::thisInstance.get(), nullptr);
+    EXPECT_EQ(picker->titleTextLoc->Term(), titles[2]);
+    GameData::snowmonBlockList.resize(2);
+    Frames(1);
+    Handle<SnowmonBlockSelect> shown(picker);
+    GameData::snowmonBlockList.push_back(picks[2]);
+    Frames(1);
     ViriDezuAnimation* snowman = ViriDezuAnimation::thisInstance.get();
     ASSERT_NE(snowman, nullptr);
     EXPECT_EQ(snowman->BottomBlock, B::Dirt);
     EXPECT_EQ(snowman->MiddleBlock, B::Snow);
     EXPECT_EQ(snowman->TopBlock, B::Pumpkin);
-    EXPECT_EQ(screens->GetScreenComponent<SnowmonBlockSelect>(), nullptr) << "back to the game";
-    // A fourth pick (the picker is gone; a late tap of a cell) builds nothing more.
-    GameData::snowmonBlockList.push_back(B::Dirt);
-    picker->UpdateTitle();
-    Frames(1);
-    EXPECT_EQ(ViriDezuAnimation::thisInstance.get(), snowman);
     EXPECT_EQ(Held(B::PapaKlawzBadge), 0);
+    Frames(1);
+    EXPECT_FALSE(shown) << "back to the game";
 }
 
 // ---- the document and the save ----
