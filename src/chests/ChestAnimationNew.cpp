@@ -552,19 +552,28 @@ GameObject* BuildScene(Transform* parent) {
         SetScale(go, 1 + 0.32f * (1 - k) * k);
     });
 
+    ChestAnimationNew::BuildCardParts(*scene, root, {0, -60}, 150);
+
+    root->SetActive(true);
+    return root;
+}
+
+} // namespace
+
+void ChestAnimationNew::BuildCardParts(ChestAnimationNew& scene, GameObject* root, Vector2 showAt, float gridBottom) {
     GameObject* fade = ScreenTemplates::Panel(root->transform(), "Fade", 0, 0, 0, 0);
     RectOf(fade)->StretchToParent();
     fade->GetComponent<Image>()->color = {0, 0, 0, 0};
     fade->GetComponent<Image>()->raycastTarget = false;
-    scene->fadeGUIImage = fade->GetComponent<Image>();
+    scene.fadeGUIImage = fade->GetComponent<Image>();
 
     GameObject* show = CreateUIObject("ChestItemTweenDestination", root->transform());
-    ScreenTemplates::Place(show, {0.5f, 0.5f}, {0, -60}, {0, 0});
-    scene->chestItemTweenDestination = RectOf(show);
+    ScreenTemplates::Place(show, {0.5f, 0.5f}, showAt, {0, 0});
+    scene.chestItemTweenDestination = RectOf(show);
 
-    // The grid the cards settle into: three rows under the chest.
+    // The grid the cards settle into: three rows, the lowest `gridBottom` above the bottom edge.
     GameObject* grid = ScreenTemplates::Panel(root->transform(), "Layout", 0, 0, 500, 3 * kCardH + 16, false);
-    ScreenTemplates::Place(grid, {0.5f, 0}, {0, 150 + 1.5f * kCardH}, {500, 3 * kCardH + 16});
+    ScreenTemplates::Place(grid, {0.5f, 0}, {0, gridBottom + 1.5f * kCardH}, {500, 3 * kCardH + 16});
     auto* column = grid->AddComponent<VerticalLayoutGroup>();
     column->spacing = 8;
     column->childControlWidth = true;
@@ -577,20 +586,15 @@ GameObject* BuildScene(Transform* parent) {
         h->padding = {26, 0, 0, 0};
         layout->layouts.emplace_back(h);
     }
-    scene->layout = layout;
+    scene.layout = layout;
 
-    scene->chestItemPrefab = NamedTemplate("ChestDropCard", BuildCard);
-    scene->layoutDummyPrefab = NamedTemplate("ChestDropPlace", BuildPlace);
-    scene->ChestOpenAudio = Resources::Load<AudioClip>("Audio/Chests/ChestOpen");
-    scene->ChestFallAudio = Resources::Load<AudioClip>("Audio/Chests/ChestFall");
-    scene->ChestAmbianceAudio = Resources::Load<AudioClip>("Audio/Chests/ChestAmbiance");
-    scene->FindRareItemEffect = Resources::Load<AudioClip>("Audio/Chests/FindRareItem");
-
-    root->SetActive(true);
-    return root;
+    scene.chestItemPrefab = NamedTemplate("ChestDropCard", BuildCard);
+    scene.layoutDummyPrefab = NamedTemplate("ChestDropPlace", BuildPlace);
+    scene.ChestOpenAudio = Resources::Load<AudioClip>("Audio/Chests/ChestOpen");
+    scene.ChestFallAudio = Resources::Load<AudioClip>("Audio/Chests/ChestFall");
+    scene.ChestAmbianceAudio = Resources::Load<AudioClip>("Audio/Chests/ChestAmbiance");
+    scene.FindRareItemEffect = Resources::Load<AudioClip>("Audio/Chests/FindRareItem");
 }
-
-} // namespace
 
 std::shared_ptr<Template> ChestAnimationNew::DefaultTemplate() { return NamedTemplate("ChestAnimation", BuildScene); }
 

@@ -103,6 +103,11 @@ public:
     // The scene every kind opens in unless it has one of its own: a chest in its display colour
     // over a dark backdrop, the card grid and the tap hint.
     static std::shared_ptr<engine::Template> DefaultTemplate();
+    // What a scene hands its cards out with, built under its root: the fade, the point the cards
+    // are shown at (from the root's centre), the grid they settle into (its lowest row gridBottom
+    // above the root's bottom edge), the card templates and the sounds. The snowman's scene uses
+    // them too.
+    static void BuildCardParts(ChestAnimationNew& scene, engine::GameObject* root, engine::Vector2 showAt, float gridBottom);
     static void RegisterTemplates();
 
 protected:

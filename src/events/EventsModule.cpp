@@ -1,6 +1,6 @@
-// The registration unit of the seasonal and special events: their pictures, the team file,
-// screens and HUD strip, the event hook of the main scene's field and the teams' keeper, the
-// debug command "event" and the events' class-level state.
+// The registration unit of the seasonal and special events: their pictures, data, the team file,
+// screens and HUD strip, the event hook of the main scene's field and the teams' keeper, the debug
+// command "event" and the events' class-level state.
 #include <optional>
 #include <string>
 
@@ -26,6 +26,8 @@
 #include "events/UILuckyEventScreen.h"
 #include "events/UISeasonalProgressScreen.h"
 #include "events/UITeamSelectPopup.h"
+#include "events/UISnowmonBuildScreen.h"
+#include "events/ViriDezuAnimation.h"
 
 namespace {
 
@@ -34,6 +36,8 @@ void RegisterResources() {
     TeamArt::Register();
     EventTeamConfigAsset::RegisterResources();
     ChatBoxController::RegisterResources();
+    SnomonData::RegisterResources();
+    ViriDezuAnimation::RegisterTemplates();
 }
 
 void RegisterScreens() {
@@ -46,6 +50,7 @@ void RegisterScreens() {
     UILuckyEventScreen::RegisterTemplate();
     UITeamSelectPopup::RegisterTemplate();
     UIHeartEventScreen::RegisterTemplate();
+    UISnowmonBuildScreen::RegisterTemplate();
 }
 
 // The field of a new main scene gets the running event's blocks and break hook; the teams' keeper
@@ -81,6 +86,7 @@ void ResetState() {
     TeamManager::ResetForTests();
     SnomonData::ResetForTests();
     SnomonDropData::canWatchSnowAd = true;
+    ViriDezuAnimation::thisInstance = {};
     UIEventExpiringModal::s_queuedModal = false;
     UIEventExpiringModal::s_eventExpiring = SpecialEvent::None;
     UIEventExpiringModal::s_daysRemaining = 0;

@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/EventArt.h"
@@ -13,6 +14,8 @@
 #include "events/UIHeartEventScreen.h"
 #include "events/UILuckyEventScreen.h"
 #include "events/UISeasonGate.h"
+#include "events/UISnoMonTimer.h"
+#include "events/UISnowmonBuildScreen.h"
 #include "ui/ScreenTemplates.h"
 
 using namespace engine;
@@ -88,6 +91,25 @@ GameObject* BuildEventHUDButtons(Transform* parent) {
     eventGate->activeInAnySeason = true;
     eventGate->CheckGate();
 
+    // Beside it in the winter events, the time until Papa Klawz comes back.
+    GameObject* snowman = CreateUIObject("SnowmanTimer", event->transform());
+    ScreenTemplates::Place(snowman, {1, 0.5f}, {54, 0}, {100, 30});
+    GameObject* clock = ScreenTemplates::Panel(snowman->transform(), "Clock", 0, 0, 0, 0);
+    RectOf(clock)->StretchToParent();
+    clock->GetComponent<Image>()->color = kFace;
+    clock->GetComponent<Image>()->raycastTarget = false;
+    GameObject* clockText = ScreenTemplates::Label(clock->transform(), "Time", "", 17);
+    RectOf(clockText)->StretchToParent();
+    Object::DestroyImmediate(clockText->GetComponent<Localize>());  // a time, set in code
+    clockText->GetComponent<Text>()->color = {0.72f, 0.86f, 1, 1};
+    auto* timer = snowman->AddComponent<UISnoMonTimer>();
+    timer->timerText = clockText->GetComponent<Text>();
+    timer->timerRoot = clock;
+    auto* winterGate = snowman->AddComponent<UISeasonGate>();
+    winterGate->activeDuringSeason = SpecialEvent::Winter;
+    winterGate->secondaryActiveSeason = SpecialEvent::NewYear;
+    winterGate->CheckGate();
+
     // Below it, a button per event screen, each shown by its gate: the badge track (its chain while
     // an event runs, and a past run's claim) and the event games.
     strip->badgeButton = ScreenButton(strip, 1, "BadgeButton", ScreenNames::SeasonalProgressScreen, "EVENT_BADGE/HUD_BUTTON",
@@ -126,10 +148,16 @@ void UIEventButton::Refresh() {
     }
 }
 
-// The team event's button leads to its own screen (which asks for a team first).
+// The team event's button leads to its own screen (which asks for a team first); in the winter
+// events the button brings Papa Klawz's visit. The event's info popup is also on the social screen.
 void UIEventButton::OnClick() {
-    if (EventController::ACTIVE_SEASON == SpecialEvent::Heart) {
+    const SpecialEvent season = EventController::ACTIVE_SEASON;
+    if (season == SpecialEvent::Heart) {
         if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->Show(UIHeartEventScreen::kName);
+        return;
+    }
+    if (season == SpecialEvent::Winter || season == SpecialEvent::NewYear) {
+        if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->Show(UISnowmonBuildScreen::kScreenName);
         return;
     }
     EventController::ShowCurrentEventPopup();

@@ -1,7 +1,8 @@
 #pragma once
 // "UI/Screens/UIEventHUDButtons", the special events' strip of the HUD, on the left edge of the
 // field: the event button (while an event runs: its picture and time left; a tap opens its info
-// popup, or during the Heart event its team screen) and the badge button (the badge track's progress and claim).
+// popup, during the Heart event its team screen, or in the winter events the snowman builder,
+// whose cooldown shows beside it) and the badge button (the badge track's progress and claim).
 #include "engine/Object.h"
 #include "ui/UIScreen.h"
 

@@ -23,7 +23,6 @@
 #include "progression/RecordsController.h"
 #include "state/GameData.h"
 #include "store/EliteSubController.h"
-#include "store/IAPController.h"
 #include "ui/InputController.h"
 #include "ui/PopupLook.h"
 #include "ui/ScreenTemplates.h"
@@ -54,7 +53,7 @@ struct AnimationEvents {
 };
 
 // The subscriber state as the other video rewards read it: subscribed now or at the last save.
-bool IsSubscriber() { return IAPController::IsSubscribed() || EliteSubController::previousSubscriber; }
+bool IsSubscriber() { return EliteSubController::SubscriberState(); }
 
 // The work after a popup is gone outlives it: the game's root hosts it, else the screens.
 void AfterSeconds(float seconds, std::function<void()> call) {

@@ -187,14 +187,8 @@ void UILuckyEventScreen::WhenCollectButtonTap() {
 
 void UILuckyEventScreen::WhenAdCompleteButtonCallback() {
     if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->RegisterClickBlockSource(kAdBlocker);
-    const Delegate<void(Placement)> success(this, &UILuckyEventScreen::OnAdSuccess);
-    const Action closed(this, &UILuckyEventScreen::AdClosed), failed(this, &UILuckyEventScreen::AdCleanup);
-    AdsController::AdCompletedEvent.Remove(success);
-    AdsController::AdClosedEvent.Remove(closed);
-    AdsController::AdFailedEvent.Remove(failed);
-    AdsController::AdCompletedEvent.Add(success);
-    AdsController::AdClosedEvent.Add(closed);
-    AdsController::AdFailedEvent.Add(failed);
+    AdsController::Listen(true, {this, &UILuckyEventScreen::OnAdSuccess}, {this, &UILuckyEventScreen::AdClosed},
+                          {this, &UILuckyEventScreen::AdCleanup});
     AdsController::ShowAdForPlacement(Placement::DoubleCoinLucky);
 }
 
@@ -209,9 +203,8 @@ void UILuckyEventScreen::AdClosed() {
 }
 
 void UILuckyEventScreen::AdCleanup() {
-    AdsController::AdCompletedEvent.Remove(Delegate<void(Placement)>(this, &UILuckyEventScreen::OnAdSuccess));
-    AdsController::AdClosedEvent.Remove(Action(this, &UILuckyEventScreen::AdClosed));
-    AdsController::AdFailedEvent.Remove(Action(this, &UILuckyEventScreen::AdCleanup));
+    AdsController::Listen(false, {this, &UILuckyEventScreen::OnAdSuccess}, {this, &UILuckyEventScreen::AdClosed},
+                          {this, &UILuckyEventScreen::AdCleanup});
     if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->UnregisterClickBlockSource(kAdBlocker);
 }
 
@@ -346,12 +339,7 @@ GameObject* BuildLuckyEventScreen(Transform* parent) {
     collect->GetComponent<Image>()->color = PopupLook::kOk;
     collect->GetComponent<Button>()->onClick.Add(Action(screen, &UILuckyEventScreen::WhenCollectButtonTap));
     screen->CollectButton = collect->GetComponent<Button>();
-    GameObject* close = ScreenTemplates::ButtonWithLabel(box->transform(), "CloseButton", "UI_POPUP/RESPONSE_OKAY", 0, 0, 200, 56);
-    ScreenTemplates::Place(close, {0.5f, 0}, {110, 44}, {200, 56});
-    close->GetComponent<Image>()->color = PopupLook::kCancel;
-    close->GetComponent<Button>()->onClick.Add(Action::Keyed(screen, 1, [] {
-        if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->Back();
-    }));
+    ScreenTemplates::BackButton(box->transform(), "UI_POPUP/RESPONSE_OKAY", {110, 44}, {200, 56});
     return root;
 }
 

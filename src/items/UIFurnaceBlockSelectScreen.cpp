@@ -214,41 +214,50 @@ RectTransform* UIFurnaceBlockSelectScreen::GetClayRect() const {
 
 // ---- the template ----
 
-namespace {
-GameObject* BuildFurnaceBlockSelectScreen(Transform* parent) {
-    GameObject* root = ScreenTemplates::ScreenRoot(parent, UIFurnaceBlockSelectScreen::kScreenName);
-    GameObject* shade = ScreenTemplates::Panel(root->transform(), "Shade", 0, 0, 0, 0);
+UIFurnaceBlockSelectScreen::PickerFrame UIFurnaceBlockSelectScreen::BuildFrame(Transform* parent, const std::string& screenName,
+                                                                               const std::string& titleTerm, float headerHeight) {
+    PickerFrame f;
+    f.root = ScreenTemplates::ScreenRoot(parent, screenName);
+    GameObject* shade = ScreenTemplates::Panel(f.root->transform(), "Shade", 0, 0, 0, 0);
     RectOf(shade)->StretchToParent();
     shade->GetComponent<Image>()->color = {0, 0, 0, 0.6f};
-    GameObject* frame = ScreenTemplates::Panel(root->transform(), "Frame", 0, 0, 0, 0);
-    RectTransform* fr = RectOf(frame);
+    f.frame = ScreenTemplates::Panel(f.root->transform(), "Frame", 0, 0, 0, 0);
+    RectTransform* fr = RectOf(f.frame);
     fr->StretchToParent();
     fr->set_offsetMin({14, 110});
     fr->set_offsetMax({-14, -185});  // below the HUD's counters, which stay on top
-    frame->GetComponent<Image>()->color = {0.12f, 0.13f, 0.18f, 0.98f};
-    frame->AddComponent<Canvas>();
-    frame->AddComponent<GraphicRaycaster>();
-    GameObject* title = ScreenTemplates::Label(frame->transform(), "Title", "UI_MENUS/FURNACE_PICKER_TITLE", 26);
-    ScreenTemplates::Place(title, {0.5f, 1}, {-30, -30}, {420, 44});
-    GameObject* close = ScreenTemplates::ButtonWithLabel(frame->transform(), "Close", "", 0, 0, 48, 48);
-    ScreenTemplates::Place(close, {1, 1}, {-32, -30}, {48, 48});
-    close->GetComponent<Image>()->color = {0.62f, 0.24f, 0.22f, 1};
-    close->GetComponentInChildren<Text>(true)->text = "X";
-
-    GameObject* body = CreateUIObject("Body", frame->transform());
-    RectTransform* br = RectOf(body);
+    f.frame->GetComponent<Image>()->color = {0.12f, 0.13f, 0.18f, 0.98f};
+    f.frame->AddComponent<Canvas>();
+    f.frame->AddComponent<GraphicRaycaster>();
+    f.title = ScreenTemplates::Label(f.frame->transform(), "Title", titleTerm, 26);
+    ScreenTemplates::Place(f.title, {0.5f, 1}, {-30, -30}, {420, 44});
+    f.close = ScreenTemplates::ButtonWithLabel(f.frame->transform(), "Close", "", 0, 0, 48, 48);
+    ScreenTemplates::Place(f.close, {1, 1}, {-32, -30}, {48, 48});
+    f.close->GetComponent<Image>()->color = {0.62f, 0.24f, 0.22f, 1};
+    f.close->GetComponentInChildren<Text>(true)->text = "X";
+    f.body = CreateUIObject("Body", f.frame->transform());
+    RectTransform* br = RectOf(f.body);
     br->StretchToParent();
-    br->set_offsetMax({0, -60});
-    auto* screen = root->AddComponent<UIFurnaceBlockSelectScreen>();
-    screen->isModal = true;
-    screen->biomePrototype = UIBlockInventoryTab::GroupTemplate(true);
-    screen->layout = UIBlockInventoryTab::BuildGroupList(body->transform());
-    auto* scroll = body->AddComponent<ScrollViewTween>();
-    scroll->scrollRect = screen->layout->parent()->gameObject()->GetComponent<ScrollRect>();
-    screen->tweenToTarget = scroll;
-    close->GetComponent<Button>()->onClick.Add(Action(screen, &UIFurnaceBlockSelectScreen::OnBack));
-    root->SetActive(true);
-    return root;
+    br->set_offsetMax({0, -60 - headerHeight});
+    return f;
+}
+
+void UIFurnaceBlockSelectScreen::Wire(const PickerFrame& frame, std::shared_ptr<Template> groupTemplate) {
+    isModal = true;
+    biomePrototype = std::move(groupTemplate);
+    layout = UIBlockInventoryTab::BuildGroupList(frame.body->transform());
+    auto* scroll = frame.body->AddComponent<ScrollViewTween>();
+    scroll->scrollRect = layout->parent()->gameObject()->GetComponent<ScrollRect>();
+    tweenToTarget = scroll;
+    frame.close->GetComponent<Button>()->onClick.Add(Action(this, &UIFurnaceBlockSelectScreen::OnBack));
+}
+
+namespace {
+GameObject* BuildFurnaceBlockSelectScreen(Transform* parent) {
+    const auto frame = UIFurnaceBlockSelectScreen::BuildFrame(parent, UIFurnaceBlockSelectScreen::kScreenName, "UI_MENUS/FURNACE_PICKER_TITLE", 0);
+    frame.root->AddComponent<UIFurnaceBlockSelectScreen>()->Wire(frame, UIBlockInventoryTab::GroupTemplate(true));
+    frame.root->SetActive(true);
+    return frame.root;
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 // special, mythical and seasonal groups. The snow figure's picker derives from it.
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Enum.h"
@@ -20,6 +21,7 @@ class UIBlockBiomeGroup;
 namespace engine {
 class RectTransform;
 class Template;
+class Transform;
 } // namespace engine
 
 class UIFurnaceBlockSelectScreen : public UIScreenManager::UIScreen {
@@ -58,6 +60,22 @@ public:
     void OnDestroy() override;
 
     static void RegisterTemplate();
+
+    // The picker's looks, shared with the snow figure's picker: a shade, the panel below the HUD's
+    // counters with its title and close button, and the body that holds the list, starting
+    // headerHeight below the title.
+    struct PickerFrame {
+        engine::GameObject* root = nullptr;
+        engine::GameObject* frame = nullptr;
+        engine::GameObject* title = nullptr;
+        engine::GameObject* close = nullptr;
+        engine::GameObject* body = nullptr;
+    };
+    static PickerFrame BuildFrame(engine::Transform* parent, const std::string& screenName, const std::string& titleTerm,
+                                  float headerHeight);
+    // Makes this screen the frame's: the list of groups from groupTemplate in the body, the close button.
+    void Wire(const PickerFrame& frame, std::shared_ptr<engine::Template> groupTemplate);
+
     static void ResetForTests() { biomeTabExpanded.assign(engine::EnumCount<Biomes>() + 3, false); }
 
 private:

@@ -186,10 +186,10 @@ constexpr Color kGroupBack{0.17f, 0.18f, 0.24f, 1};
 constexpr Color kHeader{0.3f, 0.32f, 0.4f, 1};
 constexpr float kBlockInventoryTabCellWidth = 96, kBlockInventoryTabCellHeight = 112;
 
-std::shared_ptr<Template> CellTemplate(bool selectable) {
+std::shared_ptr<Template> CellTemplate(bool selectable, void (UIBlockWidget::*onTap)(), const std::string& kind) {
     auto t = std::make_shared<Template>();
-    t->name = selectable ? "BlockPickCell" : "BlockCell";
-    t->build = [selectable, name = t->name](Transform* parent) {
+    t->name = kind + (selectable ? "PickCell" : "Cell");
+    t->build = [selectable, onTap, name = t->name](Transform* parent) {
         GameObject* go = CreateUIObject(name, parent);
         RectOf(go)->sizeDelta = {kBlockInventoryTabCellWidth, kBlockInventoryTabCellHeight};
         auto* widget = go->AddComponent<UIBlockWidget>();
@@ -216,10 +216,10 @@ std::shared_ptr<Template> CellTemplate(bool selectable) {
         cr->anchoredPosition = {0, 2};
         count->GetComponent<Text>()->color = {1, 0.92f, 0.6f, 1};
         widget->countText = count->GetComponent<Text>();
-        // A picker's cell is one button: the tap makes its block the furnace's target.
+        // A picker's cell is one button: the tap chooses its block.
         if (selectable) {
             widget->background->raycastTarget = true;
-            go->AddComponent<Button>()->onClick.Add(Action(widget, &UIBlockWidget::OnSelectBlock));
+            go->AddComponent<Button>()->onClick.Add(Action(widget, onTap ? onTap : &UIBlockWidget::OnSelectBlock));
         }
         return go;
     };
@@ -228,10 +228,10 @@ std::shared_ptr<Template> CellTemplate(bool selectable) {
 
 } // namespace
 
-std::shared_ptr<Template> UIBlockInventoryTab::GroupTemplate(bool picker) {
-    auto cell = CellTemplate(picker);
+std::shared_ptr<Template> UIBlockInventoryTab::GroupTemplate(bool picker, void (UIBlockWidget::*onTap)(), const std::string& kind) {
+    auto cell = CellTemplate(picker, onTap, kind);
     auto t = std::make_shared<Template>();
-    t->name = picker ? "BlockPickGroup" : "BlockGroup";
+    t->name = kind + (picker ? "PickGroup" : "Group");
     t->build = [cell, picker, name = t->name](Transform* parent) {
         GameObject* go = CreateUIObject(name, parent);
         go->SetActive(false);  // wakes once wired

@@ -5,6 +5,7 @@
 // that group open. Which groups were left open is remembered in biomeTabExpanded (saved with the
 // game: one entry per biome, then the four special groups in that order).
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Enum.h"
@@ -14,6 +15,7 @@
 #include "ui/UISubcanvas.h"
 
 class UIBlockBiomeGroup;
+class UIBlockWidget;
 namespace engine {
 class RectTransform;
 class Template;
@@ -46,8 +48,11 @@ public:
     static void FitListToGroups(engine::RectTransform* list);
     // The tab's panel with its scroll list and templates, for the inventory screen.
     static engine::GameObject* BuildTab(engine::Transform* parent);
-    // The template of one block group; a picker's (the furnace's) has cells that choose their block.
-    static std::shared_ptr<engine::Template> GroupTemplate(bool picker);
+    // The template of one block group; a picker's has cells that choose their block with `onTap`
+    // (the furnace's target by default). Pools keep groups and cells by their names, so a picker
+    // with another action names its own ("<kind>PickGroup", "<kind>PickCell").
+    static std::shared_ptr<engine::Template> GroupTemplate(bool picker, void (UIBlockWidget::*onTap)() = nullptr,
+                                                           const std::string& kind = "Block");
     // A scrolling column of groups filling the parent; the column is returned.
     static engine::RectTransform* BuildGroupList(engine::Transform* parent);
     // The saved open states over the fresh ones, as many as both hold.

@@ -9,6 +9,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/Clipboard.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Object.h"
@@ -48,7 +49,7 @@ std::optional<std::string> AccountOf(const std::string& name) {
 class LocalSocial final : public SocialNetwork {
 public:
     explicit LocalSocial(const std::string& dataFolder)
-        : path_((std::filesystem::path(dataFolder) / "social-account.json").string()) {
+        : dataFolder_(dataFolder), path_((std::filesystem::path(dataFolder) / "social-account.json").string()) {
         ReadAccount();
     }
     ~LocalSocial() override { ClosePrompt(); }
@@ -90,6 +91,20 @@ public:
     bool NativeShare(const std::string& subject, const std::string& message) override {
         Clipboard::SetText(subject + " " + message);
         Debug::Log("Share sheet to the clipboard: " + subject);
+        return true;
+    }
+    bool SharePicture(const std::string& text, const std::function<bool(const std::string& pngPath)>& write) override {
+        const std::filesystem::path folder = std::filesystem::path(dataFolder_) / "Shared";
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        const std::string file =
+            (folder / ("Screenshot_" + std::to_string(Clock::UtcNow().ToFileTimeUtc()) + ".png")).string();
+        if (ec || !write || !write(file)) {
+            Debug::LogWarning("Social network: no picture to share at " + file);
+            return false;
+        }
+        Clipboard::SetText(file);
+        Debug::Log("Shared a picture, kept as " + file + ": " + text);
         return true;
     }
 
@@ -169,6 +184,7 @@ private:
         prompt_.reset();
     }
 
+    std::string dataFolder_;
     std::string path_;
     bool initialized_ = false;
     std::string account_;  // empty: nobody logged in

@@ -5,7 +5,9 @@
 // digits and spaces; case and extra spaces do not count) is the same account in every data folder
 // of the machine, and its access token is a digest of the name, the same every time. The account
 // stays logged in across runs (its name is kept in "<data folder>/social-account.json", readable
-// by the player alone) until Logout. Sharing puts the text and the link on the clipboard.
+// by the player alone) until Logout. Sharing puts the text and the link on the clipboard; a shared
+// picture is kept as "<data folder>/Shared/Screenshot_<file time>.png", and its path goes on the
+// clipboard.
 #include <memory>
 #include <string>
 

@@ -33,6 +33,11 @@ public:
     // The device's share sheet with a subject and a message (the platform's, beside the network);
     // true when it opened. None by default.
     virtual bool NativeShare(const std::string& /*subject*/, const std::string& /*message*/) { return false; }
+    // Shares a picture with a text: `write` puts the picture as a PNG file at the path it is given
+    // and says whether it did. True when the picture was handed on. None by default.
+    virtual bool SharePicture(const std::string& /*text*/, const std::function<bool(const std::string& pngPath)>& /*write*/) {
+        return false;
+    }
 
     static SocialNetwork& Offline();
 };

@@ -21,7 +21,6 @@
 #include "mining/BlockLevelManager.h"
 #include "state/GameData.h"
 #include "store/EliteSubController.h"
-#include "store/IAPController.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIScreenManager.h"
 #include "ui/mainGUI.h"
@@ -157,7 +156,7 @@ void UIReturnRewardScreen::AnimateInPartOne() {
     if (CanvasGroup* g = biomeIdleTextCG.get()) g->alpha = 0;
     if (CanvasGroup* g = pickGainTextCG.get()) g->alpha = 0;
     if (CanvasGroup* g = ContentRootCG.get()) g->alpha = 1;
-    if (IAPController::IsSubscribed() || EliteSubController::previousSubscriber) {
+    if (EliteSubController::SubscriberState()) {
         if (Button* b = adButton.get()) b->gameObject()->SetActive(false);
         if (GameObject* elite = doubleRewardEliteRoot.get()) elite->SetActive(true);
         rewardMultiplier = 2;

@@ -25,7 +25,7 @@
 #include "engine/Enum.h"
 #include "engine/RuntimePlatform.h"
 #include "events/EventBadgeSaveData.h"
-#include "events/SnomonData.h"
+#include "events/SnomonRarities.h"
 #include "events/TeamContributionSaveData.h"
 #include "events/TeamSaveData.h"
 #include "items/PPSEquipment.h"
@@ -229,7 +229,7 @@ public:
     List<std::string> teamSelectionPopupRunicPromotionClaimed{std::in_place};
     List<AdCostSaveData> adCostItemsWatched{std::in_place};
     TeamSaveData teamSaveData{};
-    List<bool> snomonUnlocked{PerMember<SnomonData::SnoMonRarity>(false)};
+    List<bool> snomonUnlocked{PerMember<SnomonRarities::SnoMonRarity>(false)};
     int32_t snowmonVisitTimer{};
     int32_t bossRushTimer{};
     int32_t bossRushLosses{};

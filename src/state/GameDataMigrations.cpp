@@ -22,7 +22,7 @@
 #include "engine/Enum.h"
 #include "engine/LegacyArithmetic.h"
 #include "engine/Log.h"
-#include "events/SnomonData.h"
+#include "events/SnomonRarities.h"
 #include "items/PPSGear.h"
 #include "mining/MythicalBlockController.h"
 #include "pickaxes/PickaxeController.h"
@@ -328,7 +328,7 @@ void V46Migrations(EncryptPrefs& r) {
     engine::AudioListener::volume = r.audioEnabled ? 1.0f : 0.0f;
 }
 
-void V51Migrations(EncryptPrefs&) { SetAt(SnomonData::snomonUnlocked, AtGameDataMigrations(SnomonData::SnoMonRarity::Ender), false); }
+void V51Migrations(EncryptPrefs&) { SetAt(SnomonRarities::snomonUnlocked, AtGameDataMigrations(SnomonRarities::SnoMonRarity::Ender), false); }
 
 // The daily streak's cycle shrank to 16 days.
 void V52Migrations(EncryptPrefs&) {

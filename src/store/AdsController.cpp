@@ -25,6 +25,17 @@ const std::string kAdEvent = "AdEvent";
 
 } // namespace
 
+void AdsController::Listen(bool on, const engine::Delegate<void(AdPlacements)>& completed, const engine::Action& closed,
+                           const engine::Action& failed) {
+    AdCompletedEvent.Remove(completed);
+    AdClosedEvent.Remove(closed);
+    AdFailedEvent.Remove(failed);
+    if (!on) return;
+    AdCompletedEvent.Add(completed);
+    AdClosedEvent.Add(closed);
+    AdFailedEvent.Add(failed);
+}
+
 std::string AdsController::AdPlacementString(AdPlacements placement) {
     const auto i = static_cast<size_t>(engine::EnumToInt(placement));
     return i < kPlacementNames.size() ? kPlacementNames[i] : kPlacementNames[0];

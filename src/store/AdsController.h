@@ -46,6 +46,10 @@ public:
     static inline bool PendingAdShowing = false;
     static inline AdPlacements PendingAdPlacement = AdPlacements::None;
 
+    // Puts a feature's three handlers on the video events, each once (an earlier copy is removed
+    // first); with on false it only takes them off.
+    static void Listen(bool on, const engine::Delegate<void(AdPlacements)>& completed, const engine::Action& closed,
+                       const engine::Action& failed);
     // The placement's name at the video network ("none" for None).
     static std::string AdPlacementString(AdPlacements placement);
     // A real placement (1..14) and the network has a video.

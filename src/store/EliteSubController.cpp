@@ -11,6 +11,7 @@
 #include "platform/Service.h"
 #include "services/Analytics.h"
 #include "state/GameData.h"
+#include "store/IAPController.h"
 
 engine::DateTime EliteSubController::GetNextDripTime() {
     const engine::DateTime now = PFServerTime::TimeInitalized ? PFServerTime::CurrentEstimatedServerDateTime().ToLocalTime()
@@ -39,3 +40,5 @@ std::string EliteSubController::GenerateDiscordLink(bool chatLink, bool retry) {
     engine::Clipboard::SetText(code);
     return code;
 }
+
+bool EliteSubController::SubscriberState() { return IAPController::IsSubscribed() || previousSubscriber; }

@@ -12,6 +12,8 @@ public:
     static inline engine::DateTime subStartDate{};
     static inline engine::DateTime subEndDate{};
     static inline engine::DateTime lastDrawDate{};  // last subscriber reward draw
+    // The subscriber state the video rewards read: subscribed now, or at the last save.
+    static bool SubscriberState();
     static void SetupFromSave(engine::DateTime lastDraw) { lastDrawDate = lastDraw; }
     // The next local noon at which a refill is counted: today's, or tomorrow's once it is past
     // 10 o'clock (local time on the server's clock, the device's while none is known).

@@ -175,6 +175,17 @@ GameObject* ScreenTemplates::ButtonWithLabel(Transform* parent, const std::strin
     return go;
 }
 
+GameObject* ScreenTemplates::BackButton(Transform* parent, const std::string& term, Vector2 at, Vector2 size) {
+    GameObject* close = ButtonWithLabel(parent, "CloseButton", term, 0, 0, size.x, size.y);
+    Place(close, {0.5f, 0}, at, size);
+    close->GetComponent<Image>()->color = PopupLook::kCancel;
+    auto* button = close->GetComponent<Button>();
+    button->onClick.Add(Action::Keyed(button, 0, [] {
+        if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->Back();
+    }));
+    return close;
+}
+
 GameObject* ScreenTemplates::ScreenRoot(Transform* parent, const std::string& name, bool animated) {
     GameObject* root = CreateUIObject(name, parent);
     Stretch(root);

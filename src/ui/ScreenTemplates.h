@@ -41,6 +41,9 @@ public:
     // Its label (fitted to one line) fills the button.
     static engine::GameObject* ButtonWithLabel(engine::Transform* parent, const std::string& name, const std::string& term,
                                                float x, float y, float w, float h);
+    // A button in the cancel colour that steps the screens back (it closes the screen it is on),
+    // anchored at the bottom middle of its parent at that offset and size.
+    static engine::GameObject* BackButton(engine::Transform* parent, const std::string& term, engine::Vector2 at, engine::Vector2 size);
     // A label that shrinks from its font size down to minSize to fit on one line (a long text or
     // a missing term's key then still reads), and is cut off below that.
     static engine::GameObject* FitToOneLine(engine::GameObject* label, int minSize = 9);

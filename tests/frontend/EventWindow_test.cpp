@@ -1,7 +1,8 @@
 // A winter event in the window: the start-up check brings the server's schedule, the days-left
 // notice shows and leaves by itself, the start of play shows the event's info popup, "Let's go!"
-// closes it for this run, and the HUD's event button shows the event with its time left and opens
-// the popup again. Screenshots: the notice, the info popup, the HUD with the event button.
+// closes it for this run, and the HUD's event button shows the event with its time left and, in
+// winter, opens Papa Klawz's snowman builder. Screenshots: the notice, the info popup, the HUD with
+// the event button.
 #include <gtest/gtest.h>
 
 #include "WindowTest.h"
@@ -66,9 +67,10 @@ TEST_F(EventWindowTest, TheWinterEventIsAnnouncedAndOpensFromTheHud) {
     EXPECT_FALSE(FindEventWindow("TimeLeft")->GetComponent<engine::Text>()->text.empty());
     Shot("event-hud.png");
     ClickOn(button, 10);
-    EXPECT_EQ(manager->GetActiveScreenName(), "EventInfoPopupWinter") << "the button opens it again";
+    EXPECT_EQ(manager->GetActiveScreenName(), "SnowmonBuildScreen") << "in winter the button brings Papa Klawz";
     Seconds(1.0);
-    ClickOn(FindEventWindow("CloseButton"), 45);
+    manager->Back();
+    Seconds(0.5);
 
     // The event's end takes the button away.
     EventController::ResetEventData();

@@ -225,6 +225,17 @@ TEST_F(LocalServicesTest, TheSocialNetworkAsksForANameKeepsTheLoginAndSharesToTh
 
     EXPECT_TRUE(social->Share("Look at my pickaxe", "https://tunnelwight.example.com"));
     EXPECT_EQ(engine::Clipboard::GetText(), "Look at my pickaxe https://tunnelwight.example.com");
+    // A picture is kept in the data folder and its path goes to the clipboard; one that could not
+    // be made is not shared.
+    EXPECT_TRUE(social->SharePicture("My snowman", [](const std::string& path) {
+        std::ofstream(path, std::ios::binary) << "png";
+        return true;
+    }));
+    const std::string kept = engine::Clipboard::GetText();
+    EXPECT_EQ(kept.rfind(dataDir + "/Shared/Screenshot_", 0), 0u) << kept;
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_FALSE(social->SharePicture("My snowman", [](const std::string&) { return false; }));
+    EXPECT_EQ(engine::Clipboard::GetText(), kept);
     social->Logout();
     EXPECT_FALSE(social->IsLoggedIn());
     EXPECT_TRUE(social->AccessToken().empty());

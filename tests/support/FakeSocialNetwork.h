@@ -1,6 +1,7 @@
 #pragma once
 // A social network for tests: it starts at once (the completion runs inside Init), and a login
-// succeeds when loginSucceeds says so. Counts what it is asked.
+// succeeds when loginSucceeds says so, a picture is shared when pictureShared says so. Counts what
+// it is asked.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,9 @@ public:
     bool loginSucceeds = true;
     int activations = 0;
     std::vector<std::string> shared;
+    std::vector<std::string> pictures;  // the texts of the pictures shared
+    bool pictureShared = true;
+    std::function<void()> whileSharing;  // runs as a picture is handed over
 
     static FakeSocialNetwork& Install() {
         return platform::Service<platform::SocialNetwork>::Install(std::make_unique<FakeSocialNetwork>());
@@ -39,6 +43,11 @@ public:
     bool Share(const std::string& text, const std::string& link) override {
         shared.push_back(text + " " + link);
         return true;
+    }
+    bool SharePicture(const std::string& text, const std::function<bool(const std::string&)>&) override {
+        pictures.push_back(text);
+        if (whileSharing) whileSharing();
+        return pictureShared;
     }
 };
 
