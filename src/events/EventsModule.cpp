@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/GameModule.h"
+#if TW_DEVELOPMENT_BUILD
 #include "debug/DebugCommands.h"
+#endif
 #include "engine/Log.h"
 #include "events/ChatBoxController.h"
 #include "events/EventArt.h"
@@ -21,6 +23,8 @@
 #include "events/UIEventInfoPopup.h"
 #include "events/UIFestiveEggPopup.h"
 #include "events/UILuckyEventScreen.h"
+#include "events/UISeasonalBadgeInfoPopup.h"
+#include "events/UISeasonalBadgeScreen.h"
 #include "events/UISeasonalProgressScreen.h"
 
 namespace {
@@ -35,6 +39,8 @@ void RegisterScreens() {
     UIEventExpiringModal::RegisterTemplate();
     UIEventHUDButtons::RegisterTemplate();
     UISeasonalProgressScreen::RegisterTemplate();
+    UISeasonalBadgeScreen::RegisterTemplate();
+    UISeasonalBadgeInfoPopup::RegisterTemplate();
     UIFestiveEggPopup::RegisterTemplate();
     UIChatBoxInstance::RegisterTemplate();
     UILuckyEventScreen::RegisterTemplate();
@@ -43,6 +49,7 @@ void RegisterScreens() {
 // The field of a new main scene gets the running event's blocks and break hook.
 void BuildMainScene() { EventController::OnMainSceneBuilt(); }
 
+#if TW_DEVELOPMENT_BUILD
 // "event KIND" runs an event of that kind from 25 hours ago to 25 hours ahead ("event None" ends it).
 void RegisterDebugCommands() {
     DebugCommands::Register(
@@ -58,6 +65,8 @@ void RegisterDebugCommands() {
             engine::Debug::Log("Special event " + args[0] + " set up");
         });
 }
+#endif
+
 
 void ResetState() {
     EventController::ResetForTests();
@@ -82,7 +91,7 @@ extern const GameModule kEventsModule{
     .registerScreens = RegisterScreens,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
-    .registerDebugCommands = RegisterDebugCommands,
+    .registerDebugCommands = TW_DEBUG_COMMANDS(RegisterDebugCommands),
     .captureSave = EventsSave::Capture,
     .restoreSave = EventsSave::Restore,
     .restoreConverted = EventsSave::RestoreConverted,
