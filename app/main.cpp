@@ -16,8 +16,11 @@
 
 #include "core/GameModule.h"
 #include "core/GameScenes.h"
+#include "DevelopmentBuild.h"
 #include "core/RandomSources.h"
+#if TW_DEVELOPMENT_BUILD
 #include "debug/DebugCommands.h"
+#endif
 #include "debug/HeadlessPlayer.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
@@ -52,8 +55,10 @@ struct Options {
     // Where a simulated run's clock starts (default: now). Day and night follow it, so a run that
     // must print the same log twice fixes it along with the seed.
     std::optional<engine::DateTime> startTime;
+#if TW_DEVELOPMENT_BUILD
     // Debug commands to run once the main scene is up, such as "gear LEVEL".
     std::vector<std::pair<std::string, DebugCommands::Args>> debugCommands;
+#endif
 };
 
 void Usage(std::FILE* out) {
@@ -70,6 +75,7 @@ void Usage(std::FILE* out) {
                  "  --seed N            seed every random generator with N\n"
                  "  --start-time T      headless: start the simulated clock at T (UTC, as 2026-01-01T12:00:00Z)\n"
                  "                      instead of now; with --seed, a simulated run is then the same each time\n"
+#if TW_DEVELOPMENT_BUILD
                  "  --gear LEVEL        start with the first idle-income gear item at LEVEL (turns the idle hit on)\n"
                  "  --chest KIND        put a chest of KIND (iron, tutorial...) into a slot and start its unlock\n"
                  "  --open-chests K,K   roll and grant chests of these kinds in turn, logging what each gave\n"
@@ -81,11 +87,14 @@ void Usage(std::FILE* out) {
                  "  --event KIND        run the special event KIND (Winter, Halloween...) from 25 hours ago to 25 hours ahead\n"
                  "  --test-menu         turn the developer's test menu on (a right click brings it up)\n"
                  "  --log-panel         show the developer's log and artifact test panel\n"
+#endif
                  "  --help              show this text\n");
 }
 
-// Options that run a debug command once the main scene is up; a comma in the value separates the
-// command's arguments.
+#if TW_DEVELOPMENT_BUILD
+// Options that run a debug command once the main scene is up (only in builds with the developer
+// tools: a release build refuses them as unknown); a comma in the value separates the command's
+// arguments.
 constexpr std::pair<std::string_view, const char*> kCommandOptions[] = {
     {"--gear", "gear"}, {"--chest", "chest"}, {"--open-chests", "openchests"}, {"--award-chests", "awardchests"},
     {"--artifact", "artifact"}, {"--pearls", "pearls"}, {"--event", "event"}};
@@ -99,6 +108,7 @@ DebugCommands::Args SplitArgs(std::string_view value) {
         start = comma + 1;
     }
 }
+#endif
 
 bool ParseNumber(std::string_view text, double& out) {
     char* end = nullptr;
@@ -154,6 +164,7 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) 
             if (!v || (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0))
                 return "--backend needs a server address such as http://127.0.0.1:8765";
             o.backendUrl = std::string(*v);
+#if TW_DEVELOPMENT_BUILD
         } else if (auto command = std::find_if(std::begin(kCommandOptions), std::end(kCommandOptions),
                                                [a](const auto& c) { return c.first == a; });
                    command != std::end(kCommandOptions)) {
@@ -171,6 +182,7 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) 
                 if (auto v = value("--craft")) args.emplace_back(*v);
             if (auto error = DebugCommands::Validate("craft", args)) return "--" + *error;
             o.debugCommands.emplace_back("craft", std::move(args));
+#endif
         } else if (a == "--seed") {
             auto v = value("--seed");
             uint64_t n = 0;
@@ -203,7 +215,9 @@ bool Done(const Options& o, long frames, double startSeconds) {
 } // namespace
 
 int main(int argc, char** argv) {
+#if TW_DEVELOPMENT_BUILD
     GameModules::RegisterDebugCommands();
+#endif
     Options o;
     bool help = false;
     if (auto err = Parse(argc, argv, o, help)) {
@@ -276,7 +290,9 @@ int main(int argc, char** argv) {
     GameScenes::Boot();
     // Nobody taps a headless run: its player taps through what would otherwise wait for ever.
     if (o.headless) HeadlessPlayer::Install();
+#if TW_DEVELOPMENT_BUILD
     for (const auto& [name, args] : o.debugCommands) DebugCommands::RunInMainScene(name, args);
+#endif
 
     const double frameSeconds = 1.0 / 60.0;
     engine::FramePacer pacer;

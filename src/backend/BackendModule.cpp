@@ -15,7 +15,9 @@
 #include "backend/SegmentController.h"
 #include "backend/UIDeviceSyncImportant.h"
 #include "core/GameModule.h"
+#if TW_DEVELOPMENT_BUILD
 #include "debug/DebugCommands.h"
+#endif
 
 namespace {
 
@@ -32,6 +34,7 @@ void ResetState() {
     PlatformCloudSave::ResetForTests();
 }
 
+#if TW_DEVELOPMENT_BUILD
 std::optional<std::string> NoArguments(const DebugCommands::Args& args) {
     if (args.empty()) return std::nullopt;
     return std::string("takes no arguments");
@@ -43,6 +46,8 @@ void RegisterDebugCommands() {
     DebugCommands::Register("delink", NoArguments, [](const DebugCommands::Args&) { DeviceSync::DeLinkToNewCustomID(false); });
     DebugCommands::Register("savedgames", NoArguments, [](const DebugCommands::Args&) { PlatformCloudSave::DownloadPopup(); });
 }
+#endif
+
 
 } // namespace
 
@@ -50,7 +55,7 @@ extern const GameModule kBackendModule{
     .name = "backend",
     .registerScreens = RegisterScreens,
     .resetState = ResetState,
-    .registerDebugCommands = RegisterDebugCommands,
+    .registerDebugCommands = TW_DEBUG_COMMANDS(RegisterDebugCommands),
     .captureSave = BackendSave::Capture,
     .restoreSave = BackendSave::Restore,
 };

@@ -13,10 +13,12 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
+#include "progression/RecordTextHelper.h"
 #include "progression/UIQuestTab.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIShowScreen.h"
+#include "ui/widgets/TabbedMenuTemplate.h"
 #include "ui/widgets/UIBarFill.h"
 #include "ui/widgets/UIPopColorAnimation.h"
 
@@ -55,7 +57,11 @@ void BossQuestPanel::OnDestroy() {
 void BossQuestPanel::OnScreenChange(const std::string& screenName, bool isModal) {
     if (isModal) return;
     onMainScreen = screenName.empty() || screenName == ScreenNames::Main;
-    if (UIQuestRowChestDiscover* row = chestRow.get(); row && onMainScreen) row->ActivateView();
+    if (onMainScreen) {
+        // The quests tab lets go of the rows when it hides: they follow the controllers again here.
+        if (UIQuestRowBoss* row = bossRow.get()) row->ActivateView();
+        if (UIQuestRowChestDiscover* row = chestRow.get()) row->ActivateView();
+    }
     Refresh();
 }
 
@@ -130,6 +136,45 @@ Row* BuildRow(Transform* parent, const char* name, const char* titleTerm) {
     // A tap on the row (not on its buttons) tracks or untracks its quest.
     go->AddComponent<engine::Button>()->onClick.Add(Action(static_cast<UIQuestRow*>(row), &UIQuestRow::QuestClicked));
     return row;
+}
+
+// The quests tab's panel, made here with the strip and hidden under it until the biome menu takes
+// it: a title, how many quests are tracked, the bosses beaten so far, and the rows' column, which
+// scrolls where the menu is short (landscape).
+UIQuestTab* BuildQuestTab(Transform* parent) {
+    GameObject* panel = TabbedMenuTemplate::TabPanel(parent, "QuestTab");
+    auto* tab = panel->AddComponent<UIQuestTab>();
+    auto line = [panel](GameObject* label, float y, float h) {
+        ScreenTemplates::Place(ScreenTemplates::FitToOneLine(label), {0.5f, 1}, {0, y}, {440, h});
+        return label;
+    };
+    line(ScreenTemplates::Label(panel->transform(), "Title", "UI_MENUS/QUESTS_TITLE", 28), -28, 40);
+    LocalizationParamsManager* tracking = nullptr;
+    line(ScreenTemplates::ParamLabel(panel->transform(), "TrackingCount", "UI_MENUS/QUESTS_TRACKING", 20, &tracking), -62, 26);
+    tab->trackingLocParams = tracking;
+    GameObject* hint = line(ScreenTemplates::Label(panel->transform(), "Hint", "UI_MENUS/QUESTS_HINT", 16), -88, 22);
+    hint->GetComponent<Text>()->color = {0.8f, 0.8f, 0.85f, 1};
+    GameObject* beaten = line(ScreenTemplates::Label(panel->transform(), "BossesBeaten", "", 16), -112, 22);
+    auto* record = beaten->AddComponent<RecordTextHelper>();
+    record->textComponent = beaten->GetComponent<Text>();
+    record->prefixTerm = "UI_MENUS/QUESTS_BOSSES_BEATEN";
+    record->_recordType = Record::BossWins;
+    GameObject* viewport = ScreenTemplates::Panel(panel->transform(), "Viewport", 0, 0, 0, 0);
+    RectOf(viewport)->StretchToParent();
+    RectOf(viewport)->set_offsetMin({10, 10});
+    RectOf(viewport)->set_offsetMax({-10, -130});
+    viewport->GetComponent<Image>()->color = {0, 0, 0, 0.01f};  // takes the drags
+    // The rows' boss rush button stands left of the row: the column leaves it room.
+    VerticalLayoutGroup* column = TabbedMenuTemplate::ScrollingColumn(viewport, "QuestLayoutParent", kRowSpacing + 6);
+    column->padding.left = 92;
+    column->padding.right = 12;
+    column->padding.top = 4;
+    tab->QuestLayoutParent = column->transform();
+    panel->SetActive(true);
+    // Hidden until the biome menu shows it as a tab.
+    panel->GetComponent<Canvas>()->set_enabled(false);
+    panel->GetComponent<GraphicRaycaster>()->set_enabled(false);
+    return tab;
 }
 
 GameObject* BuildPanel(Transform* parent) {
@@ -221,10 +266,11 @@ GameObject* BuildPanel(Transform* parent) {
     seasonal->gameObject()->SetActive(false);
     panel->seasonalRow = seasonal;
 
-    auto* tab = root->AddComponent<UIQuestTab>();
+    auto* tab = BuildQuestTab(root->transform());
     tab->seasonalBossRow = seasonal;
     tab->chestQuest = chest;
     tab->bossQuest = boss;
+    tab->rowsHome = box->transform();
     for (UIQuestRow* row : std::initializer_list<UIQuestRow*>{boss, chest, seasonal}) row->parentTab = tab;
     panel->questTab = tab;
     return root;

@@ -17,7 +17,9 @@
 #include "chests/ui/UIChestInfoPopup.h"
 #include "chests/ui/UIChestStoreTab.h"
 #include "core/GameModule.h"
+#if TW_DEVELOPMENT_BUILD
 #include "debug/DebugCommands.h"
+#endif
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "state/GameBalance.h"
@@ -43,6 +45,7 @@ void BuildMainScene() {
     ChestDiscoverController::instance();
 }
 
+#if TW_DEVELOPMENT_BUILD
 void RegisterRollCommand();
 
 // "chest KIND" puts a chest of that kind into the first empty slot and starts its unlock when no
@@ -108,6 +111,8 @@ void RegisterRollCommand() {
         GameData::ProcessChestPendingQueue([kinds] { engine::Debug::Log("Awarded chests opened: " + kinds); });
     });
 }
+#endif
+
 
 void ResetState() {
     ChestAnimationNew::s_initPools = false;
@@ -133,7 +138,7 @@ extern const GameModule kChestsModule{
     .registerScreens = RegisterScreens,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
-    .registerDebugCommands = RegisterDebugCommands,
+    .registerDebugCommands = TW_DEBUG_COMMANDS(RegisterDebugCommands),
     .captureSave = ChestsSave::Capture,
     .restoreSave = ChestsSave::Restore,
     .resetNewGame = ChestsSave::ResetNewGame,

@@ -9,7 +9,6 @@
 #include "backend/PFServerTime.h"
 #include "core/GameLogic.h"
 #include "core/SceneController.h"
-#include "core/StandInCalls.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
 #include "fx/FadeGUI.h"
@@ -46,7 +45,6 @@ void GameData::LoadData(const EncryptPrefs& record, bool fromRecovery) {
 }
 
 void GameData::CloudLoadEncryptPrefs(const EncryptPrefs* record, bool checkHash, bool recovery) {
-    TW_STAND_IN("GameData.CloudLoadEncryptPrefs", recovery ? "recovery" : "");
     auto copy = record ? std::make_shared<EncryptPrefs>(*record) : nullptr;
     if (!copy || (checkHash && EncryptPrefs::CheckForLoad(*copy) != EncryptPrefs::LoadCheck::Passed)) {
         engine::Debug::LogWarning("A save record from outside was refused; the game goes on as it is");
@@ -65,7 +63,8 @@ void GameData::CloudLoadEncryptPrefs(const EncryptPrefs* record, bool checkHash,
     FurnaceController::CancelOps();
     const bool inMainScene = SceneController::IsMainScene();
     auto apply = [copy, recovery, inMainScene] {
-        engine::Debug::Log("Loaded a save from outside: " + engine::text::FormatN0(copy->currentPicks) + " picks, " +
+        engine::Debug::Log(std::string("Loaded a save from outside") + (recovery ? " (recovery)" : "") + ": " +
+                           engine::text::FormatN0(copy->currentPicks) + " picks, " +
                            engine::text::FormatN0(copy->totalBlocks) + " blocks collected");
         // The other game whole: what its arrays lack stays a new player's, not this game's.
         if (!copy->isBetaSave) SetGameDataToBlank();

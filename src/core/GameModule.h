@@ -11,6 +11,16 @@
 #include <cstdint>
 #include <span>
 
+#include "DevelopmentBuild.h"
+
+// A module names its debug-commands hook through this, and keeps the commands themselves inside
+// #if TW_DEVELOPMENT_BUILD: a release build has no debug commands.
+#if TW_DEVELOPMENT_BUILD
+#define TW_DEBUG_COMMANDS(hook) hook
+#else
+#define TW_DEBUG_COMMANDS(hook) nullptr
+#endif
+
 class EncryptPrefs;
 namespace engine {
 class DateTime;

@@ -18,6 +18,14 @@ struct ReflectedField {
     std::function<void(void* object, const std::any& value)> set{};
 };
 
+// What the getter of a list field gives: the list and its elements, objects of a registered type
+// (the balance tools name an element by its field "name").
+struct ReflectedList {
+    const void* list = nullptr;
+    std::string elementType;
+    std::vector<const void*> elements;
+};
+
 struct ReflectedType {
     std::string name;
     std::string module;  // registration group ("code module")

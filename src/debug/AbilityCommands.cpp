@@ -1,3 +1,7 @@
+#include "DevelopmentBuild.h"
+// The developer tools exist only in builds that have them (not in the release preset).
+#if TW_DEVELOPMENT_BUILD
+
 #include "debug/AbilityCommands.h"
 
 #include <algorithm>
@@ -80,3 +84,5 @@ void AbilityCommands::Register() {
         else engine::Debug::LogWarning(args[0] + " not equipped: not owned, or no usable slot is free");
     });
 }
+
+#endif // TW_DEVELOPMENT_BUILD

@@ -1,3 +1,7 @@
+#include "DevelopmentBuild.h"
+// The developer tools exist only in builds that have them (not in the release preset).
+#if TW_DEVELOPMENT_BUILD
+
 #include "debug/DebugCommands.h"
 
 #include <map>
@@ -66,3 +70,5 @@ void DebugCommands::ResetForTests() {
     S().commands.clear();
     S().pending.clear();
 }
+
+#endif // TW_DEVELOPMENT_BUILD

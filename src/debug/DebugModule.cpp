@@ -1,9 +1,12 @@
 // The registration unit of the debug commands: the commands of the debug folder itself and the
-// commands' class-level state.
+// commands' class-level state. A release build has none of it: no test menus, no commands.
+#include "DevelopmentBuild.h"
+#include "core/GameModule.h"
+
+#if TW_DEVELOPMENT_BUILD
 #include <charconv>
 #include <string>
 
-#include "core/GameModule.h"
 #include "debug/AbilityCommands.h"
 #include "debug/DebugCommands.h"
 #include "debug/GUITest.h"
@@ -86,3 +89,9 @@ extern const GameModule kDebugModule{
     .resetState = ResetState,
     .registerDebugCommands = RegisterDebugCommands,
 };
+
+#else
+
+extern const GameModule kDebugModule{.name = "debug"};
+
+#endif

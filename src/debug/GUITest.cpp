@@ -1,3 +1,7 @@
+#include "DevelopmentBuild.h"
+// The developer tools exist only in builds that have them (not in the release preset).
+#if TW_DEVELOPMENT_BUILD
+
 #include "debug/GUITest.h"
 
 #include <algorithm>
@@ -463,3 +467,5 @@ void GUITest::ResetCoolDowns() {
 }
 
 void GUITest::getAchievement() { Achievements::PickaxeUnlock(Pickaxe::Diamond); }
+
+#endif // TW_DEVELOPMENT_BUILD

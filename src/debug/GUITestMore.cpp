@@ -1,4 +1,8 @@
 // The test menu's tutorial, event, popup, purchase and "More" commands.
+#include "DevelopmentBuild.h"
+// The developer tools exist only in builds that have them (not in the release preset).
+#if TW_DEVELOPMENT_BUILD
+
 #include <string>
 
 #include "backend/PFCloudSave.h"
@@ -156,3 +160,5 @@ void GUITest::PurchaseMenu() {
 void GUITest::earthquake() {
     if (cameraAnimation* camera = ResourceManager::camAnimation.get()) camera->TNTQuake(0.1f, 0.05f);
 }
+
+#endif // TW_DEVELOPMENT_BUILD

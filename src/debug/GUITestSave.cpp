@@ -1,4 +1,8 @@
 // The test menu's save, reset, sync and game-balance file commands.
+#include "DevelopmentBuild.h"
+// The developer tools exist only in builds that have them (not in the release preset).
+#if TW_DEVELOPMENT_BUILD
+
 #include <string>
 
 #include "backend/DeviceSync.h"
@@ -135,3 +139,5 @@ void GUITest::ResetGame() {
     if (PFAuthController::IsClientLoggedIn()) PFCloudSave::ResetPFCloudSave(true);
     else SaveSystem::DestructiveGameReset(true);
 }
+
+#endif // TW_DEVELOPMENT_BUILD

@@ -1,5 +1,9 @@
 // The test menu's biome, mob, boss and chest commands, its chest balance tests and the
 // automatic play loops.
+#include "DevelopmentBuild.h"
+// The developer tools exist only in builds that have them (not in the release preset).
+#if TW_DEVELOPMENT_BUILD
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -292,3 +296,5 @@ void GUITest::AutoTestChangeBiome() {
     }
     BiomeController::SetBiome(static_cast<Biomes>(static_cast<int32_t>(current) + 1), true, false, false);
 }
+
+#endif // TW_DEVELOPMENT_BUILD

@@ -1,5 +1,8 @@
 // The debug menu's random fill of the player state (picks, blocks, runic), a GameData member the
-// debug tools alone use. Main thread.
+// debug tools alone use (so only builds with them have it). Main thread.
+#include "DevelopmentBuild.h"
+#if TW_DEVELOPMENT_BUILD
+
 #include "core/ResourceManager.h"
 #include "engine/Enum.h"
 #include "items/RunicDust.h"
@@ -17,3 +20,5 @@ void GameData::testingData() {
     }
     RunicDust::Award(rand.Next(5, 25), RunicDust::RunicRewardOrigins::FreeChest);
 }
+
+#endif // TW_DEVELOPMENT_BUILD

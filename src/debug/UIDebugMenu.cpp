@@ -1,3 +1,7 @@
+#include "DevelopmentBuild.h"
+// The developer tools exist only in builds that have them (not in the release preset).
+#if TW_DEVELOPMENT_BUILD
+
 #include "debug/UIDebugMenu.h"
 
 #include <algorithm>
@@ -220,3 +224,5 @@ int32_t UIDebugMenu::GetArtifactSeedSum(const std::vector<std::shared_ptr<Artifa
     for (const auto& a : list) sum += a ? static_cast<uint32_t>(a->randomSeedValue) : 0u;
     return static_cast<int32_t>(sum);
 }
+
+#endif // TW_DEVELOPMENT_BUILD

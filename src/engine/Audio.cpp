@@ -263,6 +263,44 @@ void AudioSource::MixInto(float* out, std::vector<float>& scratch, int frames, i
 
     if (filter_) filter_(scratch.data(), static_cast<int>(count), channels);
     for (size_t i = 0; i < count; ++i) out[i] += scratch[i];
+    if (history_.empty()) return;
+    if (historyChannels_ != channels) {
+        historyChannels_ = channels;
+        history_.assign(static_cast<size_t>(kOutputHistoryFrames) * static_cast<size_t>(channels), 0.0f);
+        historyEnd_ = 0;
+    }
+    for (int f = 0; f < frames; ++f) {
+        std::copy_n(scratch.data() + static_cast<size_t>(f) * channels, channels,
+                    history_.data() + historyEnd_ * static_cast<size_t>(channels));
+        historyEnd_ = (historyEnd_ + 1) % kOutputHistoryFrames;
+    }
+}
+
+void AudioSource::KeepOutput(bool keep) {
+    const int channels = AudioMixer::outputChannels();  // takes the lock itself
+    std::lock_guard<std::mutex> lock(AudioMixer::Lock());
+    if (!keep) {
+        history_.clear();
+        history_.shrink_to_fit();
+        historyChannels_ = 0;
+    } else if (history_.empty()) {
+        historyChannels_ = channels;
+        history_.assign(static_cast<size_t>(kOutputHistoryFrames) * static_cast<size_t>(historyChannels_), 0.0f);
+    }
+    historyEnd_ = 0;
+}
+
+void AudioSource::GetOutputData(std::vector<float>& out, int channel) const {
+    std::fill(out.begin(), out.end(), 0.0f);
+    std::lock_guard<std::mutex> lock(AudioMixer::Lock());
+    if (history_.empty() || historyChannels_ <= 0) return;
+    const int c = std::clamp(channel, 0, historyChannels_ - 1);
+    const size_t n = std::min(out.size(), static_cast<size_t>(kOutputHistoryFrames));
+    // The newest n frames, oldest first, at the end of out.
+    const size_t start = (historyEnd_ + kOutputHistoryFrames - n) % kOutputHistoryFrames;
+    const size_t skip = out.size() - n;
+    for (size_t i = 0; i < n; ++i)
+        out[skip + i] = history_[((start + i) % kOutputHistoryFrames) * static_cast<size_t>(historyChannels_) + c];
 }
 
 } // namespace engine

@@ -81,6 +81,14 @@ public:
     void SetFilter(Filter filter);  // an empty filter removes it
     bool HasFilter() const;
 
+    // What the source last mixed, for a picture of its sound (a spectrum): kept, up to
+    // kOutputHistoryFrames frames of the output's channels, only while asked for.
+    static constexpr int kOutputHistoryFrames = 16384;
+    void KeepOutput(bool keep);
+    // The last out.size() samples of one output channel (0 left, 1 right), oldest first; zeros
+    // for what was not mixed yet (or not kept). Any thread.
+    void GetOutputData(std::vector<float>& out, int channel) const;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -106,6 +114,11 @@ private:
     bool playing_ = false;
     bool paused_ = false;
     Filter filter_;
+    // The kept output, interleaved, as a ring: history_ holds kOutputHistoryFrames frames of
+    // historyChannels_ channels, historyEnd_ the frame after the newest.
+    std::vector<float> history_;
+    int historyChannels_ = 0;
+    size_t historyEnd_ = 0;
 };
 
 // The ear of the scene. Its volume is the master volume of all sound; its pitch multiplies the

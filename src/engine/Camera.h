@@ -4,6 +4,7 @@
 // local +y up. Scenes without a camera are seen through the default view, so world objects and
 // taps on them work before a scene sets its camera up.
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,10 @@ public:
     float fieldOfView = 60;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
+    // The layers the camera draws, one bit per layer (-1: all). Kept for the effects that set and
+    // restore it; the placeholder world drawing shows every layer, as the effects' own cameras
+    // would draw what the main camera leaves out.
+    int32_t cullingMask = -1;
     // Where the camera draws: the screen when empty.
     std::shared_ptr<RenderTexture> targetTexture;
 

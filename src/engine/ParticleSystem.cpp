@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Application.h"
+#include "engine/Camera.h"
 #include "engine/Render.h"
 #include "engine/Time.h"
 
@@ -160,6 +162,66 @@ void ParticleRenderer::DrawBursts(DrawList& list, const ParticleEmitter& emitter
             list.FillRect({p.x - s / 2 - 1, p.y - s / 2 - 1, s + 2, s + 2}, {0, 0, 0, c.a * 0.5f});
             list.FillRect({p.x - s / 2, p.y - s / 2, s, s}, c);
         }
+    }
+}
+
+// ---- particles in the world ----
+
+int32_t ParticleSystem::GetParticles(std::vector<Particle>& out) const {
+    out = particles_;
+    return particleCount();
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& in, int32_t count) {
+    const size_t n = std::min(in.size(), static_cast<size_t>(std::max(0, count)));
+    particles_.assign(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(n));
+    std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0; });
+}
+
+void ParticleSystem::Update() {
+    const float dt = Time::deltaTime;
+    for (Particle& p : particles_) {
+        p.remainingLifetime -= dt;
+        p.position = p.position + p.velocity * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0; });
+    emitDue_ += emissionRate * dt;
+    const Vector3 origin = transform()->position();
+    while (emitDue_ >= 1.0f) {
+        emitDue_ -= 1.0f;
+        if (particleCount() >= maxParticles) continue;
+        // A direction on the sphere of its own, the same on every run.
+        const uint32_t n = emitted_++;
+        const float z = 2.0f * Hash01(n, 1, 21) - 1.0f, a = 6.2831853f * Hash01(n, 1, 22);
+        const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
+        Particle p;
+        p.position = origin;
+        p.velocity = Vector3{r * std::cos(a), r * std::sin(a), z} * startSpeed;
+        p.startLifetime = p.remainingLifetime = startLifetime;
+        p.startColor = startColor;
+        particles_.push_back(p);
+    }
+    if (particleCount() < maxParticles) return;
+    emitDue_ = std::min(emitDue_, 1.0f);  // a full system does not save up particles for later
+}
+
+void ParticleSystem::OnEnable() {
+    Handle<ParticleSystem> self(this);
+    layer_ = Graphics::AddLayer(kLayerOrder, [self](DrawList& list) {
+        if (const ParticleSystem* s = self.get()) s->Draw(list);
+    });
+}
+
+void ParticleSystem::OnDisable() { Graphics::RemoveLayer(layer_); }
+
+void ParticleSystem::Draw(DrawList& list) const {
+    if (particles_.empty()) return;
+    const CameraView view = CameraView::MainOrDefault();
+    const float h = static_cast<float>(Screen::height), half = particleSize * 0.5f;
+    for (const Particle& p : particles_) {
+        const Vector3 at = view.WorldToScreenPoint(p.position);
+        if (at.z <= view.nearClipPlane) continue;
+        list.FillRect({at.x - half, h - at.y - half, particleSize, particleSize}, p.startColor);
     }
 }
 

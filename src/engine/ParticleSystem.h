@@ -7,6 +7,10 @@
 // draws each chunk as that picture. Deterministic: the particles' places follow the game time, not
 // a random generator.
 //
+// ParticleSystem is the other kind: particles in the world, each with its own place, speed, life
+// and colour, that scripts may read and write back (GetParticles / SetParticles), drawn as small
+// squares where the main camera sees them.
+//
 // An emitter can also hold one scheduled burst (SetBurst) and play it (Play): a shower of many
 // particles that fall from above the renderer's area onto its bottom edge, where each collides
 // once (onParticleCollision); what the particles collide with is that edge alone.
@@ -125,6 +129,46 @@ private:
     void DrawShower(DrawList& list, const ParticleEmitter& emitter, const ParticleAnimator* animator) const;
     int layer_ = 0;
     mutable std::vector<ParticleEmitter::Falling> falling_;
+};
+
+// ---- particles in the world ----
+
+struct Particle {
+    Vector3 position;
+    Vector3 velocity;  // world units per second
+    float startLifetime = 5;
+    float remainingLifetime = 5;
+    Color startColor = Color::White();
+};
+
+class ParticleSystem : public Component {
+public:
+    static constexpr int kLayerOrder = 150;
+    // New particles leave the object's place at this speed, each in a direction of its own.
+    float startSpeed = 1;
+    float startLifetime = 5;
+    float emissionRate = 10;  // particles per game second
+    int32_t maxParticles = 1000;
+    Color startColor = Color::White();
+    float particleSize = 4;  // screen pixels
+
+    int32_t particleCount() const { return static_cast<int32_t>(particles_.size()); }
+    // Copies the live particles into out (resized to them) and returns their number.
+    int32_t GetParticles(std::vector<Particle>& out) const;
+    // The first `count` of `in` become the live particles; one whose life is over goes.
+    void SetParticles(const std::vector<Particle>& in, int32_t count);
+    void Clear() { particles_.clear(); }
+
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Draw(DrawList& list) const;
+
+private:
+    std::vector<Particle> particles_;
+    float emitDue_ = 0;
+    uint32_t emitted_ = 0;
+    int layer_ = 0;
 };
 
 } // namespace engine

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/GameModule.h"
+#if TW_DEVELOPMENT_BUILD
 #include "debug/DebugCommands.h"
+#endif
 #include "engine/Log.h"
 #include "events/ChatBoxController.h"
 #include "events/EventArt.h"
@@ -24,6 +26,8 @@
 #include "events/UIFestiveEggPopup.h"
 #include "events/UIHeartEventScreen.h"
 #include "events/UILuckyEventScreen.h"
+#include "events/UISeasonalBadgeInfoPopup.h"
+#include "events/UISeasonalBadgeScreen.h"
 #include "events/UISeasonalProgressScreen.h"
 #include "events/UITeamSelectPopup.h"
 #include "events/UISnowmonBuildScreen.h"
@@ -45,6 +49,8 @@ void RegisterScreens() {
     UIEventExpiringModal::RegisterTemplate();
     UIEventHUDButtons::RegisterTemplate();
     UISeasonalProgressScreen::RegisterTemplate();
+    UISeasonalBadgeScreen::RegisterTemplate();
+    UISeasonalBadgeInfoPopup::RegisterTemplate();
     UIFestiveEggPopup::RegisterTemplate();
     UIChatBoxInstance::RegisterTemplate();
     UILuckyEventScreen::RegisterTemplate();
@@ -60,6 +66,7 @@ void BuildMainScene() {
     engine::GameObject::Create("TeamManager")->AddComponent<TeamManager>();
 }
 
+#if TW_DEVELOPMENT_BUILD
 // "event KIND" runs an event of that kind from 25 hours ago to 25 hours ahead ("event None" ends it).
 void RegisterDebugCommands() {
     DebugCommands::Register(
@@ -75,6 +82,8 @@ void RegisterDebugCommands() {
             engine::Debug::Log("Special event " + args[0] + " set up");
         });
 }
+#endif
+
 
 void ResetState() {
     EventController::ResetForTests();
@@ -100,7 +109,7 @@ extern const GameModule kEventsModule{
     .registerScreens = RegisterScreens,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
-    .registerDebugCommands = RegisterDebugCommands,
+    .registerDebugCommands = TW_DEBUG_COMMANDS(RegisterDebugCommands),
     .captureSave = EventsSave::Capture,
     .restoreSave = EventsSave::Restore,
     .restoreConverted = EventsSave::RestoreConverted,

@@ -3,6 +3,7 @@
 #include "engine/Components.h"
 #include "engine/Object.h"
 #include "engine/Camera.h"
+#include "engine/CameraShaker.h"
 #include "engine/ScreenOverlay.h"
 #include "fx/CameraController.h"
 #include "fx/CameraEffect.h"
@@ -36,6 +37,8 @@ void BuildCameras() {
     go->transform()->localPosition = engine::CameraView{}.position;
     auto* camera = go->AddComponent<engine::Camera>();
     go->AddComponent<cameraAnimation>();
+    // The shared shaker every power's, boss's and ability's shake asks for.
+    go->AddComponent<engine::CameraShaker>();
     // The camera's looks: the grey scale's strength, off until a power wants it (the camera effect
     // draws it).
     auto* gray = engine::GameObject::Create("GrayScaleEffect", go->transform())->AddComponent<engine::ScreenOverlay>();
@@ -65,11 +68,16 @@ void BuildMainScene() {
     engine::GameObject* root = engine::GameObject::Create("MasterLight");
     auto* shadow = engine::GameObject::Create("ShadowLight", root->transform())->AddComponent<engine::Light>();
     shadow->shadows = true;
+    shadow->intensity = 1.0f;
     auto* plain = engine::GameObject::Create("Light", root->transform())->AddComponent<engine::Light>();
+    // Without shadows the scene is lit a little less strongly.
+    plain->intensity = 0.9f;
     auto* master = root->AddComponent<MasterLightScript>();
-    master->shadowLight = shadow;
-    master->nonShadowLight = plain;
-    master->SetShadows(GameData::shadowsEnabled);
+    master->ShadowLightObject = shadow;
+    master->NonShadowLightObject = plain;
+    // The scene's own choice, a new player's: the light without shadows. A saved setting replaces
+    // it when the lights start.
+    master->SetShadows(false);
     FadeGUI::CreateOverlay();
     ParticleSystemManager::Create();
     RetroImageEffectReference::Create();
@@ -84,7 +92,7 @@ void ResetState() {
     RetroImageEffectReference::Instance.Reset();
     CameraController::Instance.Reset();
     MasterLightScript::hasLoadSceneShadows = false;
-    MasterLightScript::loadSceneShadows = false;
+    MasterLightScript::loadSceneShadows = true;
     ParticleSystemManager::_instance.Reset();
 }
 

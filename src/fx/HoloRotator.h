@@ -1,17 +1,15 @@
 #pragma once
-// Turns its object about its own axes at fixed speeds (degrees per game second), as the
-// hologram's rotator does. Only the turn is built; its other settings stay with the art.
+// Turns its object about its own axes at fixed speeds (degrees per game second); with useCenter
+// it first moves the object by the centre of its renderer's bounds, so the turn is about what is
+// drawn rather than about the object's origin.
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "engine/Time.h"
 
 class HoloRotator : public engine::Component {
 public:
+    bool useCenter = false;
     float speedX = 0.0f, speedY = 0.0f, speedZ = 0.0f;
 
-    void Update() override {
-        const float dt = engine::Time::deltaTime;
-        engine::Transform* t = transform();
-        t->localRotation = t->localRotation * engine::Quaternion::Euler(speedX * dt, speedY * dt, speedZ * dt);
-    }
+    void Start() override;
+    void Update() override;
 };

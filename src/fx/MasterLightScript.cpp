@@ -1,44 +1,62 @@
 #include "fx/MasterLightScript.h"
 
 #include "core/PlatformController.h"
+#include "core/ResourceManager.h"
 #include "engine/Time.h"
 
 engine::SingleInstance<MasterLightScript> MasterLightScript::Instance;
 bool MasterLightScript::hasLoadSceneShadows = false;
-bool MasterLightScript::loadSceneShadows = false;
+bool MasterLightScript::loadSceneShadows = true;
 
 void MasterLightScript::Awake() { Instance.ClaimLast(this); }
 
-void MasterLightScript::OnDestroy() {
-    Instance.Release(this);
+void MasterLightScript::Start() {
+    if (engine::Light* light = ShadowLightObject.get()) defaultShadowIntensity = light->intensity;
+    if (engine::Light* light = NonShadowLightObject.get()) defaultNonShadowIntensity = light->intensity;
+    if (hasLoadSceneShadows) SetShadows(loadSceneShadows);
+    if (PlatformController::IsLowEndGraphicsDevice()) {
+        if (engine::Light* light = NonShadowLightObject.get()) light->set_enabled(false);
+        if (engine::Light* light = ShadowLightObject.get()) light->set_enabled(true);
+    }
 }
 
+void MasterLightScript::OnDestroy() { Instance.Release(this); }
+
 void MasterLightScript::ResetLightIntensity() {
-    StopCoroutine(fade_);
-    if (shadowLight) shadowLight->intensity = shadowLightDefault;
-    if (nonShadowLight) nonShadowLight->intensity = nonShadowLightDefault;
+    StopAllCoroutines();
+    if (engine::Light* light = ShadowLightObject.get()) light->intensity = defaultShadowIntensity;
+    if (engine::Light* light = NonShadowLightObject.get()) light->intensity = defaultNonShadowIntensity;
 }
 
 void MasterLightScript::FadeLightIntensity(float startPercent, float endPercent, bool shouldReset) {
-    StopCoroutine(fade_);
-    float base = (mainLight && mainLight.get() == shadowLight.get()) ? shadowLightDefault : nonShadowLightDefault;
-    fade_ = StartCoroutine(Fade(base * startPercent, base * endPercent, shouldReset));
+    StopAllCoroutines();
+    const bool shadowIsMain = mainLight && mainLight.get() == ShadowLightObject.get();
+    const float base = shadowIsMain ? defaultShadowIntensity : defaultNonShadowIntensity;
+    StartCoroutine(Fade(base * startPercent, base * endPercent));
+    if (shouldReset) StartCoroutine(ResetAfter(1.0f));
 }
 
-engine::Routine MasterLightScript::Fade(float from, float to, bool shouldReset) {
-    float elapsed = 0;
-    while (elapsed < 1.0f) {
-        if (mainLight) mainLight->intensity = from + (to - from) * elapsed;
+// Ends when the second is up without a last write: the reset (when asked) sets the light then.
+engine::Routine MasterLightScript::Fade(float from, float to) {
+    float t = 0;
+    if (mainLight) mainLight->intensity = from;
+    while (true) {
         co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime;
+        t += engine::Time::deltaTime;
+        if (t >= 1.0f) co_return;
+        if (mainLight) mainLight->intensity = from + (to - from) * t;
     }
-    if (mainLight) mainLight->intensity = to;
-    if (shouldReset) ResetLightIntensity();
+}
+
+engine::Routine MasterLightScript::ResetAfter(float seconds) {
+    co_await engine::WaitForSeconds{seconds};
+    ResetLightIntensity();
 }
 
 void MasterLightScript::SetShadows(bool isOn) {
     const bool useShadowLight = isOn || PlatformController::IsLowEndGraphicsDevice();
-    if (shadowLight) shadowLight->set_enabled(useShadowLight);
-    if (nonShadowLight) nonShadowLight->set_enabled(!useShadowLight);
-    mainLight = useShadowLight ? shadowLight : nonShadowLight;
+    if (engine::Light* light = ShadowLightObject.get()) light->set_enabled(useShadowLight);
+    if (engine::Light* light = NonShadowLightObject.get()) light->set_enabled(!useShadowLight);
+    mainLight = useShadowLight ? ShadowLightObject : NonShadowLightObject;
+    ResourceManager::MainLight = mainLight;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The scene's master light: default intensities and fades of the main light. Until the lighting
-// effects exist it keeps the calls' effect on the light's intensity only.
+// The mining scene's two main lights, one casting shadows and one not: the shadow setting picks
+// the main light (a weak graphics device always uses the shadow light). Fades and resets measure
+// against the intensities the lights had when the scene started, so repeated fades never drift. A
+// saved shadow setting waits in loadSceneShadows until the lights start.
 #include "engine/Components.h"
 #include "engine/Routine.h"
 #include "engine/SingleInstance.h"
@@ -11,27 +13,29 @@ public:
     static bool hasLoadSceneShadows;
     static bool loadSceneShadows;
 
-    engine::Handle<engine::Light> shadowLight;
-    engine::Handle<engine::Light> nonShadowLight;
-    float shadowLightDefault = 1.0f;
-    float nonShadowLightDefault = 1.0f;
-    // The light whose intensity the fades drive (the scene's main light).
+    engine::Handle<engine::Light> ShadowLightObject;
+    engine::Handle<engine::Light> NonShadowLightObject;
+    // The lights' intensities as the scene set them, read when the component starts.
+    float defaultShadowIntensity = 1.0f;
+    float defaultNonShadowIntensity = 1.0f;
+    // The light the fades drive (also ResourceManager::MainLight); SetShadows chooses it.
     engine::Handle<engine::Light> mainLight;
 
+    // Stops every fade and pending reset and puts both lights back at their scene intensities.
     void ResetLightIntensity();
+    // Fades the main light between two shares of its scene intensity over 1 s; with shouldReset
+    // both lights go back 1 s after the start.
     void FadeLightIntensity(float startPercent, float endPercent, bool shouldReset);
-    // The shadow-casting light as the main light and the other off when isOn, the reverse
-    // otherwise; a low-end graphics device always keeps the shadow light. No scene holds the
-    // master light yet, so the settings' switch only reaches it once one does.
     void SetShadows(bool isOn);
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 protected:
     bool WantsUpdate() const override { return false; }
 
 private:
-    engine::Routine Fade(float from, float to, bool shouldReset);
-    uint64_t fade_ = 0;
+    engine::Routine Fade(float from, float to);
+    engine::Routine ResetAfter(float seconds);
 };

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "core/GameModule.h"
+#if TW_DEVELOPMENT_BUILD
 #include "debug/DebugCommands.h"
+#endif
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "items/ArtifactArt.h"
@@ -48,6 +50,7 @@ void RegisterResources() {
 
 void BuildMainScene() { FurnaceController::CreateInScene(); }
 
+#if TW_DEVELOPMENT_BUILD
 // Whole numbers from 1 to the limit, as the commands take them.
 std::optional<int32_t> Count(const std::string& text, int32_t limit) {
     int32_t n = 0;
@@ -99,6 +102,8 @@ void RegisterDebugCommands() {
         });
     RegisterArtifactCommands();
 }
+#endif
+
 
 void RegisterScreens() {
     UISpendRunicPopup::RegisterTemplate();
@@ -135,7 +140,7 @@ extern const GameModule kItemsModule{
     .registerScreens = RegisterScreens,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
-    .registerDebugCommands = RegisterDebugCommands,
+    .registerDebugCommands = TW_DEBUG_COMMANDS(RegisterDebugCommands),
     .captureSave = ItemsSave::Capture,
     .restoreSave = ItemsSave::Restore,
     .resetNewGame = ItemsSave::ResetNewGame,

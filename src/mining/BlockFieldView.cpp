@@ -9,6 +9,8 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Camera.h"
+#include "engine/CameraShaker.h"
 #include "engine/Render.h"
 #include "engine/Time.h"
 #include "engine/art/Bitmap.h"
@@ -100,11 +102,26 @@ void BlockFieldView::Labels::Follow(const Block& block, const std::vector<BlockR
     }
 }
 
+namespace {
+// The block is drawn in screen space, so it follows the camera's shake itself: a camera moved
+// right shows the block further left.
+engine::Rect Shaken(engine::Rect r) {
+    const engine::CameraShaker* shaker = engine::CameraShaker::Instance();
+    if (!shaker) return r;
+    const engine::Vector3 offset = shaker->positionOffset();
+    if (offset.x == 0 && offset.y == 0) return r;
+    const engine::CameraView view = engine::CameraView::MainOrDefault();
+    const float unitsPerPixel = view.WorldUnitsPerPixel(std::fabs(view.position.z));
+    if (!(unitsPerPixel > 0)) return r;
+    return {r.x - offset.x / unitsPerPixel, r.y + offset.y / unitsPerPixel, r.width, r.height};
+}
+} // namespace
+
 void BlockFieldView::DrawField(engine::DrawList& list) {
     const Biome& biome = BiomeController::CurrentBiome();
     const BlockRef& block = biome.currentBlock;
     if (!block) return;
-    const engine::Rect r = TapClickArea::BlockRect();
+    const engine::Rect r = Shaken(TapClickArea::BlockRect());
     list.FillRect({r.x + r.width * 0.03f, r.y + r.height * 0.04f, r.width, r.height}, kBlockShadow);
     const BlockMaterial* shown = ShownMaterial(*block);
     if (shown && !shown->texture.empty()) list.Sprite(r, shown->texture, engine::Color::White());

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "engine/Application.h"
+#include "engine/Camera.h"
 #include "engine/Time.h"
 #include "mining/BiomeController.h"
 #include "pickaxes/PickaxeController.h"
@@ -15,8 +16,15 @@ void OceanEffectScript::SendStatus(bool on) {
     OceanEffectStatus.Invoke(on);
 }
 
+namespace {
+void SetMainCullingMask(int32_t mask) {
+    if (Camera* main = Camera::main()) main->cullingMask = mask;
+}
+} // namespace
+
 void OceanEffectScript::Start() {
     originalGravity = GameData::CurrentBiomeGravity;
+    if (const Camera* main = Camera::main()) originalCullingMask = main->cullingMask;
     BiomeController::BiomeChange.Remove({this, &OceanEffectScript::OnBiomeChange});
     BiomeController::BiomeChange.Add({this, &OceanEffectScript::OnBiomeChange});
     GameData::QualityChange.Remove({this, &OceanEffectScript::ApplyQualitySettings});
@@ -31,6 +39,7 @@ void OceanEffectScript::OnDestroy() {
     GameData::QualityChange.Remove({this, &OceanEffectScript::ApplyQualitySettings});
     PickaxePowerController::PickaxePowerEvent.Remove({this, &OceanEffectScript::OnPowerEvent});
     GameData::UpdateGravity();
+    SetMainCullingMask(originalCullingMask);
     SendStatus(false);
 }
 
@@ -52,6 +61,7 @@ Routine OceanEffectScript::Leave() {
     co_await WaitForSeconds{kLeaveDelaySeconds};
     if (SharedOceanEffect == gameObject()) SharedOceanEffect = {};
     SendStatus(false);
+    SetMainCullingMask(kAllLayers);
     Object::Destroy(gameObject());
 }
 
@@ -60,6 +70,7 @@ void OceanEffectScript::ApplyQualitySettings() {
     for (const Handle<GameObject>& part : {OceanCameras, WaterLayer, SkyReflection, CausticEffect})
         if (part) part->SetActive(rich);
     if (LowQualityWaterGameObject) LowQualityWaterGameObject->SetActive(!rich);
+    SetMainCullingMask(rich ? kWaterCullingMask : kAllLayers);
 }
 
 Routine OceanEffectScript::FadeIn() {

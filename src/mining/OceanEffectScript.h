@@ -3,6 +3,8 @@
 // other biomes. The underwater status (OceanEffectStatus, last value in IsEnabled) switches the
 // pooled sound sources' filters. Water outside the Ocean goes 0.3 s after a switch or the end of
 // the power, unless the Trident's power still runs.
+#include <cstdint>
+
 #include "engine/Delegate.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -29,6 +31,11 @@ public:
     engine::Vector3 EndSkyReflectionPosition{-18.77f, -2.0f, 12.79f};
     bool isABiomeChange = false;
     float originalGravity = 0;
+    // The main camera's layers before the water came, put back when it goes.
+    int32_t originalCullingMask = -1;
+    // Underwater the main camera draws only the water's layer; the ocean's cameras draw the rest.
+    static constexpr int32_t kWaterCullingMask = 16;
+    static constexpr int32_t kAllLayers = -1;
 
     static constexpr float kLeaveDelaySeconds = 0.3f;
 

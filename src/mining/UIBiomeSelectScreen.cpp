@@ -29,6 +29,7 @@
 #include "ui/ScreenTemplates.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
+#include "progression/UIQuestTab.h"
 #include "ui/widgets/TabbedMenuTemplate.h"
 #include "ui/widgets/UITabArrowIndicator.h"
 #include "ui/widgets/UITabbedWindow.h"
@@ -198,10 +199,16 @@ GameObject* Build(Transform* parent) {
     TabbedMenuTemplate t = TabbedMenuTemplate::Build(
         parent, ScreenNames::BiomeScreen, {"UI_MENUS/BIOME_TAB_MAP", "UI_MENUS/BIOME_TAB_QUESTS", "UI_MENUS/BIOME_TAB_PRESTIGE"}, 160);
     t.window->tabChildren.emplace_back(MapTab(t.body));
-    // Tab 1 (quests) is opened by index from elsewhere and comes with its own feature: its slot
-    // stays empty and its button hidden.
-    t.window->tabChildren.emplace_back(EmptyTab(t.body, "QuestTab"));
-    t.buttons[1]->SetActive(false);
+    // Tab 1 is the quests tab, made with the HUD's quest strip at the start of play: the menu takes
+    // its panel. Without one (a menu made on its own) the slot stays empty and its button hidden.
+    if (UIQuestTab* quests = UIQuestTab::Instance.get()) {
+        quests->transform()->SetParent(t.body, false);
+        RectOf(quests->gameObject())->StretchToParent();
+        t.window->tabChildren.emplace_back(quests->gameObject());
+    } else {
+        t.window->tabChildren.emplace_back(EmptyTab(t.body, "QuestTab"));
+        t.buttons[1]->SetActive(false);
+    }
     // The prestige tab shows once The End is unlocked, and for good after the first prestige.
     t.window->tabChildren.emplace_back(UIPrestigeTab::BuildPanel(t.body, t.buttons[0]));
     auto* gate = t.root->AddComponent<UIPrestigeGate>();

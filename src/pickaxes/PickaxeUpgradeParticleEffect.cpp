@@ -1,6 +1,7 @@
 #include "pickaxes/PickaxeUpgradeParticleEffect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "core/AudioManager.h"
@@ -9,6 +10,8 @@
 #include "engine/Time.h"
 #include "fx/HoloRotator.h"
 #include "fx/HologramControlScript.h"
+#include "engine/Mesh.h"
+#include "engine/ParticleSystem.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxeGO_Controller.h"
 #include "pickaxes/PickaxeModelView.h"
@@ -78,6 +81,20 @@ void DrawRing(engine::DrawList& list) {
     list.Emplace(engine::DrawCommand::Kind::Pie, {c.x - inner, c.y - inner, 2 * inner, 2 * inner}, {0, 1, 1, alpha * 0.6f});
 }
 
+// The hologram's shape: points on a ring in the model's plane, one world unit out.
+std::shared_ptr<engine::Mesh> RingMesh() {
+    static const std::shared_ptr<engine::Mesh> ring = [] {
+        auto mesh = std::make_shared<engine::Mesh>();
+        constexpr int kPoints = 48;
+        for (int i = 0; i < kPoints; ++i) {
+            const float a = 2.0f * engine::Mathf::PI * static_cast<float>(i) / kPoints;
+            mesh->vertices.push_back({std::cos(a), std::sin(a), 0});
+        }
+        return mesh;
+    }();
+    return ring;
+}
+
 } // namespace
 
 void PickaxeUpgradeParticleEffect::OnEnable() {
@@ -139,7 +156,13 @@ void PickaxeUpgradeParticleEffect::RegisterTemplate() {
         engine::GameObject* root = engine::GameObject::Create("PickaxeUpgradeEffect", parent);
         root->AddComponent<PickaxeUpgradeParticleEffect>();
         engine::GameObject* holo = engine::GameObject::Create("Hologram", root->transform());
-        holo->AddComponent<HologramControlScript>();
+        // Its particles gather on a ring around the pickaxe as the ring closes, then spread with it.
+        auto* particles = holo->AddComponent<engine::ParticleSystem>();
+        particles->startColor = {0.4f, 1, 1, 0.85f};
+        particles->particleSize = 5;
+        auto* control = holo->AddComponent<HologramControlScript>();
+        control->SourceMeshObject = RingMesh();
+        control->ParticleSpeed = 4;
         holo->AddComponent<HoloRotator>()->speedY = 100;
         return root;
     });

@@ -1,5 +1,7 @@
 #include "powers/FieldPowerParts.h"
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -167,6 +169,49 @@ constexpr SonoSlot kSonoSlots[] = {
 // The record's spin: a new label every 0.15 s for a second and a half, then the pick.
 constexpr float kSpinDraws = 10, kSpinStep = 0.15f;
 
+// One bar of the visualiser: a tagged shape it draws itself, and the sparks a loud bar throws.
+std::shared_ptr<engine::Template> SoundBarTemplate() {
+    static const auto bar = [] {
+        auto t = std::make_shared<engine::Template>();
+        t->build = [](Transform* parent) {
+            GameObject* go = GameObject::Create("SoundBar", parent);
+            go->tag = RhythmVisualizator::kBarTag;
+            auto* r = go->AddComponent<engine::Renderer>();
+            r->drawShape = false;
+            r->color = {1, 0.92f, 0.016f, 1};
+            GameObject* sparks = GameObject::Create("Sparks", go->transform());
+            sparks->AddComponent<engine::ParticleEmitter>();
+            sparks->AddComponent<engine::ParticleAnimator>();
+            return go;
+        };
+        return t;
+    }();
+    return bar;
+}
+
+// The records' music: a bar of four beats at the slot's rate, a low kick on each beat and a
+// bright hat between, looped by the visualiser, so its bass and treble bars jump apart.
+std::shared_ptr<engine::AudioClip> SonoTrack(const std::string& name, float beatsPerSecond) {
+    constexpr int32_t kRate = 22050;
+    const float beat = 1.0f / beatsPerSecond;
+    const auto frames = static_cast<size_t>(4 * beat * kRate);
+    std::vector<float> samples(frames * 2, 0.0f);
+    uint32_t noise = 0x9E3779B9u;
+    for (size_t i = 0; i < frames; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float inBeat = std::fmod(t, beat);
+        const float kick = 0.7f * std::exp(-inBeat * 18.0f) * std::sin(2 * engine::Mathf::PI * (55 + 60 * std::exp(-inBeat * 30)) * inBeat);
+        const float half = std::fmod(t + beat / 2, beat);
+        noise ^= noise << 13;
+        noise ^= noise >> 17;
+        noise ^= noise << 5;
+        const float hat = 0.25f * std::exp(-half * 40.0f) * (static_cast<float>(noise) / 2147483648.0f - 1.0f);
+        samples[2 * i] = kick + hat * 0.5f;
+        samples[2 * i + 1] = kick * 0.5f + hat;
+    }
+    return engine::AudioClip::Create("Audio/Pickaxe/" + name, 2, kRate, std::move(samples));
+}
+
 SonoRecordScript* BuildRecord(GameObject* model) {
     PowerShape* disc = Shape(model, "SonoRecord", kOverBlock + Vector3{0, 1.25f, 0}, {0.1f, 0.1f, 0.12f, 1}, {0.7f, 0.7f});
     PowerShape* label = Shape(disc->gameObject(), "Label", {}, kSonoSlots[0].label, {0.25f, 0.25f});
@@ -199,7 +244,7 @@ void SonoParts(GameObject* model) {
     for (const SonoSlot& slot : kSonoSlots) {
         sono->AudioRecordLabels.push_back(slot.track);
         sono->AudioRecordMaterials.push_back(slot.label);
-        sono->AudioRecordSounds.push_back(Clip(slot.sound));
+        sono->AudioRecordSounds.push_back(SonoTrack(slot.sound, slot.beatsPerSecond));
         sono->AudioRecordBpm.push_back(slot.beatsPerSecond);
     }
     sono->RecordScript = Handle<SonoRecordScript>(BuildRecord(model));
@@ -212,7 +257,13 @@ void SonoParts(GameObject* model) {
     sono->SonoParticleEffect = Handle<GameObject>(notes);
     GameObject* visualiser = GameObject::Create("RhythmVisualizator", model->transform());
     visualiser->SetActive(false);
-    sono->RhythmScript = Handle<RhythmVisualizator>(visualiser->AddComponent<RhythmVisualizator>());
+    auto* rhythm = visualiser->AddComponent<RhythmVisualizator>();
+    rhythm->soundBarPrefab = SoundBarTemplate();
+    // The power keeps the camera on the field and breaks a block on each of its own beats.
+    rhythm->cameraControl = false;
+    rhythm->breakBlocksOnBeat = false;
+    Emitter(visualiser, "RhythmParticles", {{1, 0.92f, 0.2f, 1}, {1, 0.5f, 0.1f, 0}}, 24);
+    sono->RhythmScript = Handle<RhythmVisualizator>(rhythm);
 }
 
 void SonoChronParts(GameObject* model) { model->AddComponent<SonoChronPickaxeScript>()->reloadAudio = Clip("sonoReload"); }

@@ -5,15 +5,12 @@
 
 #include "core/AudioManager.h"
 #include "engine/Audio.h"
-#include "engine/Camera.h"
 #include "engine/CameraShaker.h"
 #include "engine/Delegate.h"
 #include "engine/Random.h"
-#include "engine/Application.h"
 #include "fx/MasterLightScript.h"
 #include "fx/RhythmVisualizator.h"
 #include "mining/BlockLevelManager.h"
-#include "mining/TapClickArea.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "powers/PowerShape.h"
@@ -32,13 +29,6 @@ void Show(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 
-// The world x of the tap area's first corner (bottom left) on the field's plane.
-float TapAreaCornerX() {
-    const engine::CameraView view = engine::CameraView::MainOrDefault();
-    const engine::Rect area = TapClickArea::rectTransform();
-    const float screenH = static_cast<float>(engine::Screen::height);
-    return view.ScreenToWorldPoint({area.x, screenH - area.yMax(), std::fabs(view.position.z)}).x;
-}
 } // namespace
 
 // ---- the power ----
@@ -75,10 +65,7 @@ void SonoPickaxeScript::CheckPickaxePowerEvent(PPC::PowerState state) {
             source->Play();
         }
     } else if (state == PPC::PowerState::Active) {
-        if (RhythmVisualizator* visualiser = RhythmScript.get()) {
-            engine::Vector3& at = visualiser->transform()->localPosition;
-            at.x = std::fabs(TapAreaCornerX()) * 10.0f + 44.0f;
-        }
+        if (RhythmVisualizator* visualiser = RhythmScript.get()) visualiser->PlaceBesideField();
         ReturnSource();
         PickaxeScript::ShouldTrackSwinging = false;
         swingPaused_ = true;
@@ -117,8 +104,11 @@ void SonoPickaxeScript::CallbackWithSongToPlay(SonoAudioTracks track) {
     dimmed_ = true;
     for (size_t i = 0; i < AudioRecordLabels.size(); ++i) {
         if (AudioRecordLabels[i] != track) continue;
-        if (RhythmVisualizator* visualiser = RhythmScript.get(); visualiser && i < AudioRecordSounds.size())
+        if (RhythmVisualizator* visualiser = RhythmScript.get(); visualiser && i < AudioRecordSounds.size()) {
             visualiser->audioClipToPlay = AudioRecordSounds[i];
+            // The bars' own beat keeps the track's time.
+            if (i < AudioRecordBpm.size()) visualiser->BPM = AudioRecordBpm[i] * 60.0f;
+        }
         if (i < AudioRecordBpm.size()) StartCoroutine(BeatCounter(AudioRecordBpm[i]));
     }
     if (RhythmVisualizator* visualiser = RhythmScript.get()) visualiser->gameObject()->SetActive(true);

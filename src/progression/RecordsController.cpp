@@ -5,6 +5,7 @@
 #include "engine/Enum.h"
 #include "engine/LegacyArithmetic.h"
 #include "engine/text/Format.h"
+#include "services/Analytics.h"
 
 namespace {
 
@@ -32,6 +33,10 @@ constexpr Leaderboard kLeaderboards[] = {
     {Record::BossRushElapsedTime, "bossRushElapsedTime"},
 };
 
+// The records the analytics services keep as user properties, under the records' names.
+constexpr Record kUserPropertyRecords[] = {Record::AdViews, Record::OfferwallCompletions, Record::IAPsPurchasedValid,
+                                           Record::Prestiges, Record::LifetimeSecondsPlayed};
+
 } // namespace
 
 std::string RecordsController::GetLeaderboardForRecord(Record r) {
@@ -55,17 +60,25 @@ double RecordsController::GetDoubleRecord(Record r) {
     return it == doubleRecords_.end() ? 0.0 : it->second;
 }
 
-void RecordsController::SetRecord(Record r, int32_t value) {
-    if (IsDoubleRecord(r)) return;
-    intRecords_[r] = value;
+// Every change ends here, stored or not: a call of the wrong kind stores nothing, but its
+// listeners still hear of the record.
+void RecordsController::Changed(Record r) {
+    for (Record stat : kUserPropertyRecords)
+        if (stat == r) Analytics::UpdateUserProperty(std::string(engine::EnumName(r)), GetRecordAsString(r));
     OnRecordChange.Invoke(r);
 }
 
-void RecordsController::SetRecord(Record r, double value) {
-    if (!IsDoubleRecord(r)) return;
-    doubleRecords_[r] = value;
-    OnRecordChange.Invoke(r);
+void RecordsController::SetRecord(Record r, int32_t value) {
+    if (!IsDoubleRecord(r)) intRecords_[r] = value;
+    Changed(r);
 }
+
+void RecordsController::SetRecord(Record r, double value) {
+    if (IsDoubleRecord(r)) doubleRecords_[r] = value;
+    Changed(r);
+}
+
+void RecordsController::SetRecord(Record r, const std::string& /*value: no record holds a text*/) { Changed(r); }
 
 void RecordsController::IncrementRecord(Record r) {
     if (IsDoubleRecord(r)) {
@@ -74,19 +87,24 @@ void RecordsController::IncrementRecord(Record r) {
         // Saves keep the counter as a 32-bit int: it wraps rather than overflows.
         intRecords_[r] = engine::legacy::WrappingAdd(GetIntRecord(r), 1);
     }
-    OnRecordChange.Invoke(r);
+    Changed(r);
 }
 
 void RecordsController::AddToRecord(Record r, double value) {
-    if (!IsDoubleRecord(r)) return;
-    doubleRecords_[r] += value;
-    OnRecordChange.Invoke(r);
+    if (IsDoubleRecord(r)) doubleRecords_[r] += value;
+    Changed(r);
 }
 
 void RecordsController::AddToRecord(Record r, int32_t value) {
-    if (IsDoubleRecord(r)) return;
-    intRecords_[r] = engine::legacy::SaturateToInt32(static_cast<int64_t>(GetIntRecord(r)) + value);
-    OnRecordChange.Invoke(r);
+    if (!IsDoubleRecord(r))
+        intRecords_[r] = engine::legacy::SaturateToInt32(static_cast<int64_t>(GetIntRecord(r)) + value);
+    Changed(r);
+}
+
+// Every record has a value of its kind from the start (0 until it changes), so no record reads "".
+std::string RecordsController::GetRecordAsString(Record r) {
+    if (IsDoubleRecord(r)) return engine::text::FormatDouble(GetDoubleRecord(r));
+    return std::to_string(GetIntRecord(r));
 }
 
 void RecordsController::ResetFreshData() {

@@ -1,7 +1,8 @@
 #pragma once
 // The lifetime records: LifetimePicks to LifetimeBlocksBroken hold doubles, every other record a
 // 32-bit integer. Every set, increment or addition raises OnRecordChange at once (the missions
-// follow it); restoring a save raises nothing.
+// follow it), also a call of the other kind, which stores nothing; restoring a save raises nothing.
+// Five records are mirrored as analytics user properties on every change.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -20,12 +21,17 @@ public:
     // Ignored when the record has the other type.
     static void SetRecord(Record r, int32_t value);
     static void SetRecord(Record r, double value);
+    // No record holds a text: stores nothing, but the change is still raised.
+    static void SetRecord(Record r, const std::string& value);
     // Adds 1, as an integer or a double by the record's type.
     static void IncrementRecord(Record r);
     // Adds value to a double-valued record; ignored for an integer record.
     static void AddToRecord(Record r, double value);
     // Adds value to an integer record, stopping at the 32-bit limits; ignored for a double record.
     static void AddToRecord(Record r, int32_t value);
+
+    // The value as text: an int record in decimal, a double one in its default text form.
+    static std::string GetRecordAsString(Record r);
 
     static void ResetFreshData();
     // Raised after every change of a record, with the record.
@@ -47,6 +53,7 @@ public:
                                 const std::vector<RecordStringData>& texts);
 
 private:
+    static void Changed(Record r);
     static inline std::map<Record, int32_t> intRecords_{};
     static inline std::map<Record, double> doubleRecords_{};
 };

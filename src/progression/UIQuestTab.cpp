@@ -10,12 +10,14 @@
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "save/SaveSystem.h"
 #include "state/GameData.h"
 
 using engine::Action;
 
 void UIQuestTab::Awake() {
+    UISubcanvas::Awake();
     Instance.ClaimLast(this);
     SaveSystem::LoadCompletedEvent.Remove(Action(this, &UIQuestTab::LoadCompleted));
     SaveSystem::LoadCompletedEvent.Add(Action(this, &UIQuestTab::LoadCompleted));
@@ -26,8 +28,47 @@ void UIQuestTab::Awake() {
 void UIQuestTab::Start() { LoadCompleted(); }
 
 void UIQuestTab::OnDestroy() {
+    UISubcanvas::OnDestroy();
     SaveSystem::LoadCompletedEvent.Remove(Action(this, &UIQuestTab::LoadCompleted));
     Instance.Release(this);
+}
+
+void UIQuestTab::FirstActivate() {
+    UISubcanvas::FirstActivate();
+    UpdateSeasonalBossQuest();
+}
+
+void UIQuestTab::Activate() {
+    UISubcanvas::Activate();
+    MoveRows(true);
+    if (UIQuestRow* r = chestQuest.get()) r->ActivateView();
+    if (UIQuestRow* r = bossQuest.get()) r->ActivateView();
+    if (UIQuestRowSeasonalBoss* r = seasonalBossRow.get(); r && r->gameObject()->activeSelf()) r->ActivateView();
+    UpdateViews();
+}
+
+void UIQuestTab::Deactivate() {
+    UISubcanvas::Deactivate();
+    if (UIQuestRow* r = chestQuest.get()) r->DeactivateView();
+    if (UIQuestRow* r = bossQuest.get()) r->DeactivateView();
+    if (UIQuestRow* r = seasonalBossRow.get()) r->DeactivateView();
+    MoveRows(false);
+}
+
+void UIQuestTab::MoveRows(bool intoTab) {
+    engine::Transform* to = (intoTab ? QuestLayoutParent : rowsHome).get();
+    if (!to) return;
+    UIQuestRow* tabOrder[] = {chestQuest.get(), bossQuest.get(), seasonalBossRow.get()};
+    UIQuestRow* stripOrder[] = {bossQuest.get(), chestQuest.get(), seasonalBossRow.get()};
+    for (UIQuestRow* r : intoTab ? tabOrder : stripOrder) {
+        if (!r) continue;
+        engine::RectTransform* rect = engine::RectOf(r->gameObject());
+        float& stripWidth = stripWidths_[r == bossQuest.get() ? 0 : r == chestQuest.get() ? 1 : 2];
+        if (rect && intoTab && r->transform()->parent() != to) stripWidth = rect->sizeDelta.x;
+        r->transform()->SetParent(to, false);
+        r->transform()->SetAsLastSibling();
+        if (rect && !intoTab && stripWidth > 0) rect->sizeDelta.x = stripWidth;
+    }
 }
 
 void UIQuestTab::LoadCompleted() {

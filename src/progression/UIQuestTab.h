@@ -1,12 +1,16 @@
 #pragma once
-// The quests: the chest discovery, boss and seasonal boss rows, which of them are tracked (at least
-// one; the choice is saved as GameData::tempQuestTrackingList, entries chest, boss, seasonal), and
-// the seasonal row set up or hidden for the season stored in the player state. The rows and the tab
-// live on the HUD's quest strip; the chest discovery panel asks them what is tracked.
+// The quests tab of the biome menu: the chest discovery, boss and seasonal boss rows, which of them
+// are tracked (at least one; the choice is saved as GameData::tempQuestTrackingList, entries chest,
+// boss, seasonal), and the seasonal row set up or hidden for the season stored in the player
+// state. The tab is made with the HUD's quest strip, so its choice is there from the start of play
+// (the chest discovery panel asks it what is tracked), and the biome menu takes its panel as tab 1
+// when the menu is first made. The strip and the tab never show together: while the tab is shown
+// it holds the strip's rows in its layout, and gives them back when it is hidden.
 #include <cstdint>
 
 #include "engine/Object.h"
 #include "engine/SingleInstance.h"
+#include "ui/UISubcanvas.h"
 
 class UIQuestRow;
 class UIQuestRowBoss;
@@ -16,7 +20,7 @@ namespace engine {
 class LocalizationParamsManager;
 }
 
-class UIQuestTab : public engine::Component {
+class UIQuestTab : public UISubcanvas {
 public:
     static constexpr int32_t QUEST_TRACK_MAX = 3;
     static inline engine::SingleInstance<UIQuestTab> Instance;
@@ -25,6 +29,9 @@ public:
     engine::Handle<UIQuestRowBoss> bossQuest;
     engine::Handle<UIQuestRowSeasonalBoss> seasonalBossRow;
     engine::Handle<engine::LocalizationParamsManager> trackingLocParams;
+    // The rows' layout parent while the tab shows, and their place on the strip otherwise.
+    engine::Handle<engine::Transform> QuestLayoutParent;
+    engine::Handle<engine::Transform> rowsHome;
 
     // Takes the saved tracking choice into the rows and redraws them.
     void LoadCompleted();
@@ -37,10 +44,18 @@ public:
     // Sets up the seasonal boss row for a running season with a known boss, else hides it.
     void UpdateSeasonalBossQuest();
 
+    void Activate() override;
+    void Deactivate() override;
+    void FirstActivate() override;
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-protected:
-    bool WantsUpdate() const override { return false; }
+private:
+    // Into the tab's layout in the tab's order (chest, boss, seasonal), or back to the strip in its
+    // own (boss, chest, seasonal).
+    void MoveRows(bool intoTab);
+    // The rows' widths on the strip: the tab's column sets its own while it holds them.
+    float stripWidths_[3] = {0, 0, 0};
 };

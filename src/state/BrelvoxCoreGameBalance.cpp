@@ -17,6 +17,12 @@
 
 namespace {
 
+std::vector<const ReflectedField*> FieldsOf(const ReflectedType& type) {
+    std::vector<const ReflectedField*> fields;
+    for (const ReflectedField& f : type.fields) fields.push_back(&f);
+    return fields;
+}
+
 std::unique_ptr<BrelvoxCoreGameBalance>& Core() {
     static std::unique_ptr<BrelvoxCoreGameBalance> core;
     return core;
@@ -97,8 +103,36 @@ void BrelvoxCoreGameBalance::CacheTypeAttributes(const ReflectedType& type, void
             entry.valueOfEntry = field->get && owner ? field->get(owner) : std::any();
             entry.baseFieldInfo = field;
             entry.classObjectOfEntry = owner;
-            GameBalanceFieldsCached[mark.GetName()] = std::move(entry);
+            // An asset may ask for its lists to be split: one entry per named element besides the
+            // list's own.
+            const auto* list = std::any_cast<ReflectedList>(&entry.valueOfEntry);
+            entry.shouldDecoupleLists = isAsset && list && ReflectionHelpers::ValueOfVariableByString<bool>(
+                                                               "shouldDecoupleListAsGameBalance", FieldsOf(type), owner);
+            const std::string name = mark.GetName();
+            GameBalanceFieldsCached[name] = entry;
+            if (entry.shouldDecoupleLists) CacheListElements(name, *field, *list, owner);
         }
+    }
+}
+
+void BrelvoxCoreGameBalance::CacheListElements(const std::string& name, const ReflectedField& field,
+                                               const ReflectedList& list, void* owner) {
+    const ReflectedType* elementType = nullptr;
+    for (const ReflectedType* t : ReflectionHelpers::GetAllTypes())
+        if (t->name == list.elementType) elementType = t;
+    if (!elementType) return;
+    const std::vector<const ReflectedField*> fields = FieldsOf(*elementType);
+    const bool named = std::any_of(fields.begin(), fields.end(), [](const ReflectedField* f) { return f->name == "name"; });
+    if (!named) return;
+    for (const void* element : list.elements) {
+        GameBalanceEntry entry;
+        entry.typeOfEntry = elementType->name;
+        entry.valueOfEntry = element;
+        entry.baseFieldInfo = &field;
+        entry.classObjectOfEntry = owner;
+        entry.ListObjectThisBelongsTo = list.list;
+        GameBalanceFieldsCached[name + "_" + ReflectionHelpers::ValueOfVariableByString<std::string>("name", fields, element)] =
+            std::move(entry);
     }
 }
 

@@ -2,8 +2,10 @@
 // The balance editing tools: gather the data assets' fields that carry a balance mark (types
 // registered with ReflectionHelpers as deriving from "ScriptableSingleton"), preview them, and
 // hand them to the balance controller; write defaults from the controller back into the fields.
-// No field of the game carries a mark and the controller does nothing, so in this game the tools
-// gather nothing and change nothing; nothing in play depends on them. Main thread only.
+// An asset with shouldDecoupleListAsGameBalance also gets one entry per named element of each
+// marked list ("<name>_<element name>"), which defaults do not write back. No field of the game
+// carries a mark and the controller does nothing, so in this game the tools gather nothing and
+// change nothing; nothing in play depends on them. Main thread only.
 //
 // A data-asset type's field getters and setters receive its asset (the engine::Asset loaded from
 // "ScriptableObjects/<type>") as their object.
@@ -17,6 +19,7 @@ namespace engine {
 class Asset;
 }
 struct ReflectedField;
+struct ReflectedList;
 struct ReflectedType;
 
 class BrelvoxCoreGameBalance {
@@ -63,5 +66,7 @@ public:
 
 private:
     void CacheTypeAttributes(const ReflectedType& type, void* owner, bool isAsset);
+    // Element entries "<name>_<element name>" of a list the asset splits.
+    void CacheListElements(const std::string& name, const ReflectedField& field, const ReflectedList& list, void* owner);
     GameBalanceBaseController::Values ValuesOwnedBy(const void* owner) const;
 };

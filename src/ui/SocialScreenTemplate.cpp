@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "debug/UIResetGameButton.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -33,6 +34,7 @@ constexpr Color kRow{0.22f, 0.24f, 0.31f, 1};
 constexpr Color kTrack{0.08f, 0.08f, 0.1f, 1};
 constexpr Color kOn{0.3f, 0.8f, 0.42f, 1};
 constexpr Color kAction{0.25f, 0.42f, 0.75f, 1};
+constexpr Color kDanger{0.7f, 0.22f, 0.2f, 1};
 constexpr Color kBubble{0.05f, 0.05f, 0.06f, 0.94f};
 constexpr float kRowHeight = 50;
 
@@ -205,8 +207,12 @@ GameObject* BuildSettingsTab(Transform* parent) {
     save->GetComponent<Button>()->onClick.Add(Action(s, &S::ManualSave));
     s->manualSaveBtn = save->GetComponent<Button>();
     // The daily reward's row of boxes, whether or not a day is due.
-    GameObject* daily = ActionButton(t, "DailyRewardButton", "UI_MENUS/SOCIAL_DAILY_REWARD", 0, -294, 250);
+    GameObject* daily = ActionButton(t, "DailyRewardButton", "UI_MENUS/SOCIAL_DAILY_REWARD", -132, -294, 250);
     daily->GetComponent<Button>()->onClick.Add(Action::Keyed(daily, 0, [] { UIDailyRewards::ShowDailyReward(true); }));
+    // Erasing the game asks twice before anything goes.
+    GameObject* reset = ActionButton(t, "ResetGameButton", "UI_MENUS/SETTINGS_RESET_GAME", 132, -294, 250);
+    reset->GetComponent<Image>()->color = kDanger;
+    reset->GetComponent<Button>()->onClick.Add(Action(reset->AddComponent<UIResetGameButton>(), &UIResetGameButton::ResetGame));
 
     // Info bubbles over the rows they explain.
     auto* bubbles = tab->AddComponent<UIInfoBubbleController>();

@@ -13,6 +13,10 @@
 
 namespace tw::test {
 
+// What the log says when a game from outside (a cloud copy, a saved game) is taken in.
+inline constexpr const char* kOutsideLoad = "Loaded a save from outside";
+inline constexpr const char* kRecoveredLoad = "Loaded a save from outside (recovery)";
+
 class CloudSaveTest : public BackendTest {
 protected:
     // The copy of a game that is `levels` pickaxe levels further on and holds `purchases` valid

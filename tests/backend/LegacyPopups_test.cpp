@@ -8,6 +8,8 @@
 #include "backend/PFVersionCheck.h"
 #include "backend/VersionPopup.h"
 #include "core/StandInCalls.h"
+#include "engine/Log.h"
+#include "support/LogCount.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -86,8 +88,9 @@ TEST_F(LegacyPopupsTest, TheConflictQuestionLoadsTheCopyOrOverwritesIt) {
     auto record = std::make_shared<const EncryptPrefs>(*PFCloudSave::ReadServerRecord(copy));
 
     StandInCalls::Clear();
+    engine::Debug::ClearCaptured();
     PFCloudSave::ConflictPopup(record)->OnYes();
-    EXPECT_EQ(StandInCalls::Count("GameData.CloudLoadEncryptPrefs(recovery)"), 1);
+    EXPECT_EQ(tw::test::LoggedCount(tw::test::kRecoveredLoad), 1);
     EXPECT_EQ(GameData::pickaxeLevels[0], levels + 4);
 
     GameData::pickaxeLevels[0] = levels;

@@ -7,6 +7,8 @@
 #include "core/GameLogic.h"
 #include "core/SceneController.h"
 #include "core/StandInCalls.h"
+#include "engine/Log.h"
+#include "support/LogCount.h"
 #include "engine/Clock.h"
 #include "mining/BootedGame.h"
 
@@ -198,6 +200,8 @@ TEST_F(PFCloudSaveTest, TheServersVerdictsAreFollowed) {
         SCOPED_TRACE(c.name);
         PFCloudSave::ResetForTests();
         StandInCalls::Clear();
+        engine::Debug::ClearCaptured();
+    engine::Debug::ClearCaptured();
         backend->logins.clear();
         backend->requests.clear();
         // Asked for a custom id, the account cannot take one here, so "mine" stays the game's.
@@ -212,7 +216,7 @@ TEST_F(PFCloudSaveTest, TheServersVerdictsAreFollowed) {
         };
         PFCloudSave::SaveToPlayFab(false, c.onClose);
         for (int i = 0; i < 3; ++i) Settle();
-        EXPECT_EQ(StandInCalls::Count("GameData.CloudLoadEncryptPrefs"), c.loads);
+        EXPECT_EQ(tw::test::LoggedCount(tw::test::kOutsideLoad), c.loads);
         EXPECT_EQ(GameData::pickaxeLevels[0] - levels, c.loads ? 5 : 0);
         EXPECT_EQ(backend->logins.size(), c.relogins);
         if (c.relogins) {
@@ -260,9 +264,10 @@ TEST_F(PFCloudSaveTest, ForceSaveWritesTheGameAndForceLoadTakesItBack) {
 
     GameData::pickaxeLevels[0] = 1;
     StandInCalls::Clear();
+    engine::Debug::ClearCaptured();
     PFCloudSave::ForceLoad(false);
     Settle();
-    EXPECT_EQ(StandInCalls::Count("GameData.CloudLoadEncryptPrefs(recovery)"), 1);
+    EXPECT_EQ(tw::test::LoggedCount(tw::test::kRecoveredLoad), 1);
     EXPECT_EQ(GameData::pickaxeLevels[0], 7);
 
     backend->userData["saveData"] = Base64(Tampered(*text));
@@ -279,9 +284,10 @@ TEST_F(PFCloudSaveTest, ForceSaveWritesTheGameAndForceLoadTakesItBack) {
     EXPECT_EQ(LastErrorType("PFCloudSave"), "Exception");
     backend->userData.clear();
     StandInCalls::Clear();
+    engine::Debug::ClearCaptured();
     PFCloudSave::ForceLoad(false);
     Settle();
-    EXPECT_EQ(StandInCalls::Count("GameData.CloudLoadEncryptPrefs(recovery)"), 0) << "no copy: nothing happens";
+    EXPECT_EQ(tw::test::LoggedCount(tw::test::kRecoveredLoad), 0) << "no copy: nothing happens";
     backend->userDataFails = true;
     PFCloudSave::ForceLoad(false);
     Settle();

@@ -7,6 +7,8 @@
 
 #include "backend/PFServerTime.h"
 #include "core/StandInCalls.h"
+#include "engine/Log.h"
+#include "support/LogCount.h"
 #include "debug/GUITest.h"
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
@@ -20,6 +22,8 @@
 #include "state/EconomyTest.h"
 
 namespace {
+
+constexpr const char* kOutsideLoad = "Loaded a save from outside";
 
 class GUITestCommandsTest : public tw::test::EconomyTest {
 protected:
@@ -67,12 +71,13 @@ TEST_F(GUITestCommandsTest, TheClipboardCarriesTheGameAndATextThatIsNoSaveLoadsN
     ASSERT_TRUE(record) << "Base64 of the record's JSON";
 
     StandInCalls::Clear();
+    engine::Debug::ClearCaptured();
     for (const char* text : {"", "not base64 !!", "bnVsbA=="}) {
         engine::Clipboard::SetText(text);
         GUITest::LoadFromPFSavePasteRetainID();
         GUITest::LoadFromPFSavePaste();
     }
-    EXPECT_EQ(StandInCalls::Count("GameData.CloudLoadEncryptPrefs"), 0) << "failures end quietly";
+    EXPECT_EQ(tw::test::LoggedCount(kOutsideLoad), 0) << "failures end quietly";
     EXPECT_DOUBLE_EQ(GameData::currentPicks, 321);
 }
 

@@ -16,7 +16,9 @@
 #include "mining/UIBiomeButton.h"
 #include "mining/UIBiomeIntro.h"
 #include "mining/UIBiomeSelectScreen.h"
+#include "bosses/UIQuestRowBoss.h"
 #include "progression/PrestigeController.h"
+#include "progression/UIQuestTab.h"
 #include "state/BiomeCosts.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
@@ -80,11 +82,44 @@ TEST_F(BiomeMapWindowTest, AtSixInTheEveningTheTwilightForestDimsAndTheBannerSho
     engine::Clock::SetUtcNow(engine::DateTime(2026, 3, 1, 17, 59, 59, 0, engine::DateTimeKind::Utc));
     Step(200);  // within a second of crossing 18:00 the light starts its one-second fade
     EXPECT_EQ(BiomeController::CurrentTimeOfDay(), TimeOfDay::Night);
-    EXPECT_FLOAT_EQ(light->mainLight->intensity, day * 0.5f);
+    // The fade's last frame short of the second is its last write.
+    EXPECT_NEAR(light->mainLight->intensity, day * 0.5f, day * 0.02f);
     auto* intro = engine::Object::FindObjectOfType<UIBiomeIntro>();
     ASSERT_NE(intro, nullptr);
     EXPECT_EQ(intro->subtitleText->Term(), "UI_MAIN/BIOME_NIGHT");
     Shot("biome-twilight-night.png");
+}
+
+} // namespace
+
+namespace {
+
+// The map's quests tab holds the strip's rows while it shows: a tap tracks or untracks a quest
+// (one stays tracked), the counter follows, and the rows go back to the main screen's strip.
+TEST_F(BiomeMapWindowTest, TheQuestsTabTracksTheQuestsAndGivesTheRowsBack) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    UIQuestTab* tab = UIQuestTab::Instance.get();
+    ASSERT_NE(tab, nullptr);
+    engine::Transform* strip = tab->rowsHome.get();
+    ClickOn(engine::GameObject::Find("BiomeButton"));
+    Step(30);
+    auto* window = UIScreenManager::Instance->GetActiveScreenComponent<UITabbedWindow>();
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* questsButton = engine::GameObject::Find("TabButton1");
+    ASSERT_NE(questsButton, nullptr) << "the quests tab has its button";
+    ClickOn(questsButton);
+    Step(30);
+    ASSERT_TRUE(tab->isActivated());
+    EXPECT_EQ(tab->bossQuest->transform()->parent(), tab->QuestLayoutParent.get());
+    EXPECT_TRUE(tab->bossQuest->currentlyTracked);
+    const int32_t tracked = tab->TrackedQuestCount();
+    ClickOn(tab->bossQuest->titleText->gameObject());
+    Step(10);
+    EXPECT_EQ(tab->TrackedQuestCount(), tracked - 1 > 0 ? tracked - 1 : tracked) << "untracked unless it was the last";
+    Shot("biome-quests-tab.png");
+    ClickOn(engine::GameObject::Find("TabButton0"));
+    Step(30);
+    EXPECT_EQ(tab->bossQuest->transform()->parent(), strip) << "back on the strip";
 }
 
 } // namespace

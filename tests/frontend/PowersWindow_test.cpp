@@ -2,6 +2,7 @@
 // the block, and what the power shows while it runs (a drag draws on the pencil's paper).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -9,7 +10,10 @@
 #include "WindowTest.h"
 #include "mining/BlockLevelManager.h"
 #include "events/EventController.h"
+#include "engine/AudioMixer.h"
+#include "engine/CameraShaker.h"
 #include "engine/Resources.h"
+#include "fx/RhythmVisualizator.h"
 #include "engine/Time.h"
 #include "fx/CameraEffect.h"
 #include "fx/FireworkEffectScript.h"
@@ -371,6 +375,56 @@ TEST_F(FieldPowersWindowTest, TheSonoRecordSpinsOntoATrackAndTheBeatsBreakBlocks
     Seconds(3.0);
     EXPECT_GE(Breaks() - before, 3) << "a block on every beat";
     Shot("power-sono-playing.png");
+    EndPower();
+}
+
+// With the sound mixed as a device mixes it, the visualiser's bars jump with the track.
+TEST_F(FieldPowersWindowTest, TheSonoTracksBarsMoveWithItsMusic) {
+    engine::AudioRecorder sound;
+    auto withSound = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            sound.Record(engine::AudioMixer::outputSampleRate() / 60);
+            Step(1);
+        }
+    };
+    Equip(Pickaxe::Sono);
+    ChargeByClicks();
+    withSound(2.5);
+    auto* bars = engine::Object::FindObjectOfType<RhythmVisualizator>();
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->soundBars.size(), static_cast<size_t>(RhythmVisualizator::kBarCount));
+    auto tallest = [bars] {
+        float h = 0;
+        for (const auto& bar : bars->soundBars) h = std::max(h, bar->transform()->localScale.y);
+        return h;
+    };
+    std::vector<float> heights;
+    for (int i = 0; i < 8; ++i) {
+        withSound(0.1);
+        heights.push_back(tallest());
+    }
+    EXPECT_GT(*std::max_element(heights.begin(), heights.end()), 1.0f) << "the kicks lift the bass bars";
+    EXPECT_GT(*std::max_element(heights.begin(), heights.end()) - *std::min_element(heights.begin(), heights.end()), 0.3f)
+        << "and they fall between the beats";
+    Shot("power-sono-bars.png");
+    EndPower();
+}
+
+// A power's shake moves the camera, and the block on screen with it.
+TEST_F(FieldPowersWindowTest, TheLeafPowersRumbleShakesTheCamera) {
+    Equip(Pickaxe::Leaf);
+    ChargeByClicks();
+    auto* shaker = engine::CameraShaker::Instance();
+    ASSERT_NE(shaker, nullptr) << "the main scene's shared shaker";
+    // The rumble grows over its fade-in; the picture is taken at a large swing.
+    float moved = 0;
+    for (int i = 0; i < 240 && moved < 0.15f; ++i) {
+        Step(1);
+        moved = std::fabs(shaker->positionOffset().x);
+    }
+    EXPECT_GE(moved, 0.15f);
+    EXPECT_NE(engine::Camera::main()->transform()->position().x, engine::CameraView{}.position.x);
+    Shot("power-leaf-shake.png");
     EndPower();
 }
 

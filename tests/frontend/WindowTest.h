@@ -70,6 +70,18 @@ protected:
         }
         Step(framesAfter);
     }
+    // The device's back key (Escape) pressed and let go, then a few frames.
+    void PressEscape(int framesAfter = 1) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.sym = SDLK_ESCAPE;
+            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            SDL_PushEvent(&e);
+            Step(1);
+        }
+        Step(framesAfter);
+    }
     // A click at the centre of a UI element, then a few frames.
     void ClickOn(engine::GameObject* go, int framesAfter = 3) {
         ASSERT_NE(go, nullptr);

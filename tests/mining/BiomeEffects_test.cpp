@@ -3,6 +3,7 @@
 #include "mining/BiomeEffectController.h"
 
 #include "engine/Application.h"
+#include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "mining/BiomeEffectTemplates.h"
 #include "mining/BiomeEffectTransitionChild.h"
@@ -83,16 +84,25 @@ TEST_F(BiomeEffectsTest, AtQualityZeroTheFadeTakesThePlaceOfTheEffectAfterItsWai
 }
 
 TEST_F(BiomeEffectsTest, TheAmbientEffectFollowsTheBiomeAndTheTridentsWaterOutlastsASwitchWhileItsPowerRuns) {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->cullingMask = 0x2F;
     bool underwater = false;
     OceanEffectScript::OceanEffectStatus.Add(engine::Delegate<void(bool)>::Anonymous([&](bool on) { underwater = on; }));
     BiomeController::SetBiome(Biomes::Ocean, false, false, false);
     Frames(2);
     EXPECT_EQ(Live("OceanEffect"), 1);
     EXPECT_TRUE(underwater);
+    EXPECT_EQ(camera->cullingMask, OceanEffectScript::kWaterCullingMask) << "underwater the camera draws the water's layer";
+    GameData::SetGFXQualityLevel(0, false);
+    EXPECT_EQ(camera->cullingMask, OceanEffectScript::kAllLayers) << "the simple water needs every layer";
+    GameData::SetGFXQualityLevel(2, false);
     BiomeController::SetBiome(Biomes::Desert, false, false, false);
     Frames(2);
     EXPECT_EQ(Live("OceanEffect"), 0) << "the replaced ambient effect goes at once";
     EXPECT_FALSE(underwater);
+    EXPECT_EQ(camera->cullingMask, 0x2F) << "the layers it drew before the water came";
 
     // The water the trident's power brings into the Desert.
     PickaxeController::ActivePickaxe = Pickaxe::Trident;

@@ -52,8 +52,8 @@ protected:
         WorldLook w;
         if (const MasterLightScript* light = MasterLightScript::Instance.get()) {
             w["main light"] = light->mainLight ? LookNumber(light->mainLight->intensity) : "none";
-            w["shadow light"] = light->shadowLight ? LookNumber(light->shadowLight->intensity) : "none";
-            w["other light"] = light->nonShadowLight ? LookNumber(light->nonShadowLight->intensity) : "none";
+            w["shadow light"] = light->ShadowLightObject ? LookNumber(light->ShadowLightObject->intensity) : "none";
+            w["other light"] = light->NonShadowLightObject ? LookNumber(light->NonShadowLightObject->intensity) : "none";
         }
         if (const CameraEffect* fx = CameraEffect::Instance.get())
             w["grey"] = fx->GrayScaleOn() ? "on at " + LookNumber(fx->GrayScaleStrength()) : "off";

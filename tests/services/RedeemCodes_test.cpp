@@ -11,6 +11,7 @@
 #include "abilities/Ability.h"
 #include "abilities/AbilityController.h"
 #include "chests/ChestController.h"
+#include "debug/UIResetGameButton.h"
 #include "items/RunicDust.h"
 #include "mining/BootedGame.h"
 #include "powers/PickaxePowerScripts.h"
@@ -72,6 +73,12 @@ TEST_F(RedeemCodesTest, ServiceCodesActAtOnceAndOnlyInTheirExactSpelling) {
     PencilPickaxeScript::HasEnteredPencilCode = true;
     EXPECT_FALSE(BVXCodes::SpecialCodeCheck("vorp")) << "once entered, an ordinary code";
     EXPECT_TRUE(api->requests.empty());
+}
+
+TEST_F(RedeemCodesTest, TheSettingsResetButtonAsksAsTheResetCodeDoes) {
+    engine::GameObject::Create("ResetGameButton")->AddComponent<UIResetGameButton>()->ResetGame();
+    Frames(30);
+    EXPECT_EQ(PopupMessage(), "UI_POPUP/RESET_SAVE_MESSAGE");
 }
 
 TEST_F(RedeemCodesTest, AGenuineAnswerGrantsItsItemByType) {

@@ -5,6 +5,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,11 +19,16 @@
 
 namespace {
 
+struct Tier {
+    std::string name;
+};
+
 class BalanceToolAsset : public Brelvox::ScriptableSingleton<BalanceToolAsset> {
 public:
     std::string greeting = "hello";
     int32_t count = 42;
     bool flag = false;
+    std::vector<Tier> tiers{{"iron"}, {"gold"}};
 };
 
 // Remembers what the tools hand over and gives the defaults it was told to.
@@ -146,6 +152,42 @@ TEST_F(BalanceToolsTest, DefaultsGoBackIntoTheirFieldsAndBooleansAreParsed) {
     EXPECT_EQ(asset->count, 7);
     EXPECT_EQ(asset->greeting, "hello") << "a field without a setter is skipped with a log line";
     EXPECT_TRUE(engine::Debug::Contains("ERROR: Unable to set for Greeting"));
+}
+
+TEST_F(BalanceToolsTest, AnAssetThatSplitsItsListsGetsAnEntryPerNamedElement) {
+    auto self = [](const void* o) { return static_cast<const BalanceToolAsset*>(static_cast<const engine::Asset*>(o)); };
+    ReflectionHelpers::RegisterType({"Tier", "Game", "", {{"name", {}, [](const void* o) {
+                                         return std::any(static_cast<const Tier*>(o)->name);
+                                     }}}});
+    ReflectionHelpers::RegisterType(
+        {"BalanceToolAsset", "Game", BrelvoxCoreGameBalance::kDataAssetBase,
+         {{"tiers", {GameBalanceAttribute::kMarker},
+           [self](const void* o) {
+               ReflectedList list{&self(o)->tiers, "Tier", {}};
+               for (const Tier& t : self(o)->tiers) list.elements.push_back(&t);
+               return std::any(list);
+           },
+           {"Tiers"}, "list"},
+          {"shouldDecoupleListAsGameBalance", {},
+           [self](const void* o) { return std::any(self(o)->shouldDecoupleListAsGameBalance); }, {}, "bool"}}});
+    BrelvoxCoreGameBalance& core = BrelvoxCoreGameBalance::Instance();
+    for (bool split : {false, true}) {
+        SCOPED_TRACE(split ? "split" : "whole");
+        asset->shouldDecoupleListAsGameBalance = split;
+        core.GameBalanceFieldsCached.clear();
+        core.Init();
+        std::vector<std::string> keys;
+        for (const auto& [key, entry] : core.GameBalanceFieldsCached) keys.push_back(key);
+        const std::vector<std::string> expected =
+            split ? std::vector<std::string>{"Tiers", "Tiers_iron", "Tiers_gold"} : std::vector<std::string>{"Tiers"};
+        EXPECT_EQ(keys, expected);
+        EXPECT_EQ(core.GameBalanceFieldsCached["Tiers"].shouldDecoupleLists, split);
+    }
+    const auto& gold = core.GameBalanceFieldsCached["Tiers_gold"];
+    EXPECT_EQ(gold.ListObjectThisBelongsTo, &asset->tiers);
+    EXPECT_EQ(gold.typeOfEntry, "Tier");
+    EXPECT_EQ(std::any_cast<const void*>(gold.valueOfEntry), &asset->tiers[1]);
+    EXPECT_EQ(core.GameBalanceFieldsCached["Tiers"].ListObjectThisBelongsTo, nullptr);
 }
 
 } // namespace
