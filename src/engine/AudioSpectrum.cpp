@@ -11,19 +11,19 @@ namespace engine {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kAudioSpectrumTwoPi = 6.283185307179586;
 
 double WindowAt(FFTWindow w, size_t i, size_t n) {
     const double x = static_cast<double>(i) / static_cast<double>(n - 1);
     switch (w) {
         case FFTWindow::Rectangular: return 1.0;
         case FFTWindow::Triangle: return 1.0 - std::fabs(2.0 * x - 1.0);
-        case FFTWindow::Hamming: return 0.54 - 0.46 * std::cos(kTwoPi * x);
-        case FFTWindow::Hanning: return 0.5 - 0.5 * std::cos(kTwoPi * x);
-        case FFTWindow::Blackman: return 0.42 - 0.5 * std::cos(kTwoPi * x) + 0.08 * std::cos(2 * kTwoPi * x);
+        case FFTWindow::Hamming: return 0.54 - 0.46 * std::cos(kAudioSpectrumTwoPi * x);
+        case FFTWindow::Hanning: return 0.5 - 0.5 * std::cos(kAudioSpectrumTwoPi * x);
+        case FFTWindow::Blackman: return 0.42 - 0.5 * std::cos(kAudioSpectrumTwoPi * x) + 0.08 * std::cos(2 * kAudioSpectrumTwoPi * x);
         case FFTWindow::BlackmanHarris:
-            return 0.35875 - 0.48829 * std::cos(kTwoPi * x) + 0.14128 * std::cos(2 * kTwoPi * x) -
-                   0.01168 * std::cos(3 * kTwoPi * x);
+            return 0.35875 - 0.48829 * std::cos(kAudioSpectrumTwoPi * x) + 0.14128 * std::cos(2 * kAudioSpectrumTwoPi * x) -
+                   0.01168 * std::cos(3 * kAudioSpectrumTwoPi * x);
     }
     return 1.0;
 }

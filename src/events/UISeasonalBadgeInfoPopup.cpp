@@ -39,7 +39,7 @@ void UISeasonalBadgeInfoPopup::UpdateView() {
 
 namespace {
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildSeasonalBadgeInfoPopup(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::SeasonalBadgeInfoPopup, false);
     GameObject* shade = ScreenTemplates::Panel(root->transform(), "Shade", 0, 0, 0, 0);
     RectOf(shade)->StretchToParent();
@@ -78,5 +78,5 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UISeasonalBadgeInfoPopup::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::SeasonalBadgeInfoPopup), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::SeasonalBadgeInfoPopup), BuildSeasonalBadgeInfoPopup);
 }

@@ -174,7 +174,7 @@ void UISeasonalBadgeScreen::Show() {
 
 namespace {
 
-GameObject* Build(Transform* parent) {
+GameObject* BuildSeasonalBadgeScreen(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::SeasonalBadgePopup);
     // As tall as the screen leaves room for, so a landscape window shows it whole (the list scrolls).
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 0, 0);
@@ -214,5 +214,5 @@ GameObject* Build(Transform* parent) {
 } // namespace
 
 void UISeasonalBadgeScreen::RegisterTemplate() {
-    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::SeasonalBadgePopup), Build);
+    Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::SeasonalBadgePopup), BuildSeasonalBadgeScreen);
 }

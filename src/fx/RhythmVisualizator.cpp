@@ -22,7 +22,7 @@ using engine::Vector3;
 namespace {
 
 // Once, when the bars are made: the scene's objects that carry the tag.
-std::vector<engine::GameObject*> Tagged(const std::string& tag) {
+std::vector<engine::GameObject*> TaggedRhythmVisualizator(const std::string& tag) {
     std::vector<engine::GameObject*> found;
     for (engine::Transform* t : engine::Object::FindObjectsOfType<engine::Transform>(true))
         if (t->gameObject()->CompareTag(tag)) found.push_back(t->gameObject());
@@ -103,7 +103,7 @@ void RhythmVisualizator::CreateSoundBars() {
     }
     hasCreatedSoundBars = true;
     soundBars.clear();
-    for (engine::GameObject* go : Tagged(kBarTag)) soundBars.emplace_back(go);
+    for (engine::GameObject* go : TaggedRhythmVisualizator(kBarTag)) soundBars.emplace_back(go);
     numberOfBars = static_cast<int32_t>(soundBars.size());
     barSparks_.clear();
     for (const auto& bar : soundBars) barSparks_.emplace_back(bar->GetComponentInChildren<engine::ParticleEmitter>(true));

@@ -53,7 +53,7 @@ bool OnSaleThisSeason(ST t) {
     return false;
 }
 
-int32_t LevelAt(const GameData::IntArray& levels, int32_t i) {
+int32_t LevelAtGearStoreItem(const GameData::IntArray& levels, int32_t i) {
     return i >= 0 && static_cast<size_t>(i) < levels.size() ? levels[static_cast<size_t>(i)] : 0;
 }
 
@@ -102,7 +102,7 @@ void GearStoreItem::UpdateEquipment() {
         skipped = true;
         return;
     }
-    const int32_t L = LevelAt(GameData::ppsEquipmentLevels, itemIndex);
+    const int32_t L = LevelAtGearStoreItem(GameData::ppsEquipmentLevels, itemIndex);
     if (firstLoad || L != level) {
         level = L;
         nextLevel = engine::legacy::SaturateToInt32(static_cast<int64_t>(L) + 1);
@@ -130,7 +130,7 @@ void GearStoreItem::UpdateBiomeItem() {
         skipped = true;
         return;
     }
-    const int32_t L = LevelAt(GameData::biomeItems, itemIndex);
+    const int32_t L = LevelAtGearStoreItem(GameData::biomeItems, itemIndex);
     if (firstLoad || L != level) {
         level = L;
         nextLevel = engine::legacy::SaturateToInt32(static_cast<int64_t>(L) + 1);
