@@ -59,17 +59,6 @@ protected:
         manager = ScreenTemplates::CreateMainCanvas("Main");
         Step(2);
     }
-    void PressEscape() {
-        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.key.keysym.sym = SDLK_ESCAPE;
-            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            SDL_PushEvent(&e);
-            Step(1);
-        }
-        Step(1);
-    }
     Vector2 CentreOf(GameObject* go) { return RectOf(go)->WorldRect().center(); }
 
     UIScreenManager* manager = nullptr;
