@@ -121,5 +121,5 @@ void CloudRecovPopup::DrawView() {
         OnYes();
         return;
     }
-    if (DrawButton(*noButton, noString, buttonStyle, buttonTex, ready)) OnNo();
+    if (DrawButton(*noButton, noString, buttonStyle, buttonTex, ready) || (ready && TakeBack())) OnNo();
 }

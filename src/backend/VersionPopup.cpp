@@ -98,7 +98,8 @@ void VersionPopup::DrawView() {
     DrawText(*messageRect, message, descrStyle);
     // The buttons wait for the end of the entry.
     const bool ready = messageRect->alpha == 1.0f;
-    if (!requiredUpdate && DrawButton(*topButton, DismissBtnTxt, buttonStyle, buttonTex, ready)) {
+    // A required update has no way back into the game; the key waits for the store.
+    if (!requiredUpdate && (DrawButton(*topButton, DismissBtnTxt, buttonStyle, buttonTex, ready) || (ready && TakeBack()))) {
         popUpComplete = true;
         Analytics::LogEvent(AnalyticsEvent::VersionPopup, {{"content", std::string("Dismiss")}, {"type", version}});
     }

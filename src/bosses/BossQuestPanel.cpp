@@ -14,7 +14,10 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "progression/RecordTextHelper.h"
+#include "progression/RecordsController.h"
 #include "progression/UIQuestTab.h"
+#include "state/GameData.h"
+#include "tutorials/TutorialController.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIShowScreen.h"
@@ -44,6 +47,7 @@ void BossQuestPanel::Subscribe(bool add) {
     };
     both(BossControllerNew::OnBossCompleted, Delegate<void(BossType, bool)>(this, &BossQuestPanel::BossCompleted));
     both(BossControllerNew::OnBossStart, Delegate<void(BossScript*)>(this, &BossQuestPanel::BossStarted));
+    both(RecordsController::OnRecordChange, Delegate<void(Record)>(this, &BossQuestPanel::RecordChanged));
     if (UIScreenManager* m = UIScreenManager::Instance.get())
         both(m->OnScreenChange, Delegate<void(const std::string&, bool)>(this, &BossQuestPanel::OnScreenChange));
 }
@@ -67,6 +71,17 @@ void BossQuestPanel::OnScreenChange(const std::string& screenName, bool isModal)
 
 void BossQuestPanel::Refresh() {
     if (Canvas* canvas = rowsCanvas.get()) canvas->set_enabled(onMainScreen && !BossControllerNew::BossActive);
+    if (GameObject* rush = rushButton.get(); rush && rush->activeSelf() != RushOffered()) rush->SetActive(RushOffered());
+}
+
+void BossQuestPanel::RecordChanged(Record record) {
+    if (record == Record::BossWins) Refresh();
+}
+
+bool BossQuestPanel::RushOffered() {
+    if (BossControllerNew::isBossRush) return true;
+    return TutorialController::BossEnabled() &&
+           (RecordsController::GetIntRecord(Record::BossWins) >= 1 || GameData::bossRushTimer > 0);
 }
 
 void BossQuestPanel::BossCompleted(BossType /*boss*/, bool /*success*/) {
@@ -92,12 +107,13 @@ RectTransform* TopLeft(GameObject* go, float x, float y, float w, float h) {
     return rt;
 }
 
+// A row's button along its bottom, below the bar and its text (which end 44 from the row's top).
 GameObject* QuestButton(Transform* parent, const char* name, const char* term, Color color, float x, float w) {
-    GameObject* b = ScreenTemplates::ButtonWithLabel(parent, name, term, 0, 0, w, 30);
+    GameObject* b = ScreenTemplates::ButtonWithLabel(parent, name, term, 0, 0, w, 28);
     RectTransform* rt = RectOf(b);
     rt->SetAnchors({0, 0}, {0, 0});
     rt->pivot = {0, 0};
-    rt->anchoredPosition = {x, 6};
+    rt->anchoredPosition = {x, 3};
     b->GetComponent<Image>()->color = color;
     Text* label = b->transform()->Find("Label")->gameObject()->GetComponent<Text>();
     label->fontSize = label->resizeTextMaxSize = 16;
@@ -235,6 +251,8 @@ GameObject* BuildPanel(Transform* parent) {
     auto* rushTimer = rush->AddComponent<UIBossRushTimer>();
     rushTimer->timerRoot = cooldown;
     rushTimer->timerText = cooldown->GetComponent<Text>();
+    panel->rushButton = rush;
+    rush->SetActive(BossQuestPanel::RushOffered());
 
     auto* chest = BuildRow<UIQuestRowChestDiscover>(box->transform(), "ChestDiscoverQuestRow", "UI_MENUS/CHEST_QUEST");
     chest->questIcon->color = {0.75f, 0.55f, 0.2f, 1};  // the chest's wood and brass

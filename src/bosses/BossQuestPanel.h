@@ -6,6 +6,7 @@
 // every return to the main screen (so it appears once a purchase has opened discovery). It shows
 // over the main screen only: a menu hides it.
 #include "bosses/BossType.h"
+#include "progression/Record.h"
 #include "ui/UIScreen.h"
 
 class BossScript;
@@ -24,6 +25,11 @@ public:
     engine::Handle<UIQuestRowChestDiscover> chestRow;
     engine::Handle<UIQuestTab> questTab;
     engine::Handle<engine::Canvas> rowsCanvas;
+    // The boss rush's entry: up once bosses are open to the player and a boss fight was won (a
+    // rush of five makes no sense to someone who has never fought one), and while a rush or its
+    // cooldown runs.
+    engine::Handle<engine::GameObject> rushButton;
+    static bool RushOffered();
 
     void Start() override;
     void OnDestroy() override;
@@ -34,6 +40,7 @@ private:
     void BossCompleted(BossType boss, bool success);
     void OnScreenChange(const std::string& screenName, bool isModal);
     void BossStarted(BossScript*) { Refresh(); }
+    void RecordChanged(Record record);
     void Refresh();
     bool onMainScreen = true;
     void Subscribe(bool add);

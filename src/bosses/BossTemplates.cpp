@@ -112,9 +112,7 @@ GameObject* BossCanvas(Transform* parent) {
     GameObject* ui = CreateUIObject("UI", parent);
     RectOf(ui)->SetAnchors({0, 0}, {1, 1});
     ui->AddComponent<Canvas>()->sortingOrder = BossTemplates::kCanvasSortingOrder;
-    auto* scaler = ui->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {540, 960};
-    scaler->matchWidthOrHeight = 0.5f;
+    CanvasScaler::AddFitting(ui);
     return ui;
 }
 

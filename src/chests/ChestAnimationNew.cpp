@@ -488,9 +488,7 @@ GameObject* BuildScene(Transform* parent) {
     RectOf(root)->StretchToParent();
     auto* canvas = root->AddComponent<Canvas>();
     canvas->sortingOrder = 50;  // over the screens and the HUD
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {540, 960};
-    scaler->matchWidthOrHeight = 0.5f;
+    CanvasScaler::AddFitting(root);
     root->AddComponent<GraphicRaycaster>();
     auto* scene = root->AddComponent<ChestAnimationNew>();
     scene->canvasRoot = RectOf(root);

@@ -197,7 +197,7 @@ void GameLogic::OnLoadComplete() {
         doVersionCheck = false;
     PlayFabInit(forceLogin, doVersionCheck);
 
-    ResolutionController::ApplyStoredResolution();
+    ResolutionController::RefreshResolutionFromStoredSettings();
     if (GameData::batterySaverEnabled) GameData::UpdateFrameRate();
     Achievements::InitPlatform();
     StartCoroutine(BalanceLoading());

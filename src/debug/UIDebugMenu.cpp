@@ -48,9 +48,7 @@ UIDebugMenu* UIDebugMenu::Create() {
     GameObject* root = CreateUIObject("UIDebugMenu", nullptr);
     auto* canvas = root->AddComponent<Canvas>();
     canvas->sortingOrder = kSortingOrder;
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {540, 960};
-    scaler->matchWidthOrHeight = 0.5f;
+    CanvasScaler::AddFitting(root);
     root->AddComponent<GraphicRaycaster>();
     GameObject* back = ScreenTemplates::Panel(root->transform(), "Back", 0, 0, 520, 900);
     back->GetComponent<Image>()->color = {0, 0, 0, 0.8f};

@@ -1,6 +1,8 @@
 #include "engine/Application.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -74,6 +76,26 @@ bool Screen::sleepTimeoutNever = false;
 ScreenOrientation Screen::orientation = ScreenOrientation::Portrait;
 Screen::ResolutionRequest Screen::resolutionRequest;
 bool Screen::fullScreen = false;
+int Screen::windowWidth_ = 0;
+int Screen::windowHeight_ = 0;
+float Screen::renderScale_ = 1.0f;
+
+namespace {
+// A drawn side is never below one pixel, however small the window or the scale.
+int ScaledSide(int side, float scale) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * scale))); }
+} // namespace
+
+void Screen::SetSize(int w, int h) {
+    windowWidth_ = w;
+    windowHeight_ = h;
+    width = renderScale_ == 1.0f ? w : ScaledSide(w, renderScale_);
+    height = renderScale_ == 1.0f ? h : ScaledSide(h, renderScale_);
+}
+
+void Screen::SetRenderScale(float scale) {
+    renderScale_ = scale > 0 && scale <= 1 ? scale : 1.0f;
+    SetSize(WindowWidth(), WindowHeight());
+}
 
 void Application::NotifyPause(bool paused) {
     if (g_paused == paused) return;

@@ -69,12 +69,22 @@ enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLe
 
 class Screen {
 public:
+    // The size the game draws at, in pixels: the window's (the device's) size times the render
+    // scale, so everything laid out in screen pixels follows a lower resolution level.
     static int width;
     static int height;
     static float dpi;
     static bool sleepTimeoutNever;  // the "keep the screen awake" request
     static ScreenOrientation orientation;  // the device's orientation (the window: from its shape)
-    static void SetSize(int w, int h) { width = w; height = h; }
+    // The window's (the device's) own size; width and height follow it at the render scale.
+    static void SetSize(int w, int h);
+    // The window's size (the drawn size where no window has said its size).
+    static int WindowWidth() { return windowWidth_ > 0 ? windowWidth_ : width; }
+    static int WindowHeight() { return windowHeight_ > 0 ? windowHeight_ : height; }
+    // The share of the window's pixels the game draws at (1 = all of them): the window draws into
+    // a render target that much smaller and scales it up.
+    static float RenderScale() { return renderScale_; }
+    static void SetRenderScale(float scale);
 
     // A window size the game asks for; the front end applies it at its next event pump.
     struct ResolutionRequest {
@@ -90,6 +100,10 @@ public:
         resolutionRequest = {w, h, fullScreenMode, true};
         fullScreen = fullScreenMode;
     }
+
+private:
+    static int windowWidth_, windowHeight_;
+    static float renderScale_;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/BackKey.h"
 #include "engine/AudioMixer.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
@@ -132,6 +133,7 @@ void Engine::ResetForTests() {
     Time::ResetForTests();
     Application::ClearQuitRequest();
     Input::ResetForTests();
+    BackKey::ResetForTests();
     TouchScreenKeyboard::ResetForTests();
     AudioMixer::ResetForTests();
     PlayerPrefs::ResetForTests();

@@ -20,6 +20,9 @@ namespace engine {
 
 enum class TextAlign : uint8_t { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
+// A text's face: bits that combine (bold italic is both).
+enum TextStyle : uint8_t { kTextPlain = 0, kTextBold = 1, kTextItalic = 2 };
+
 // The text of a command, read-only: NUL-terminated characters kept by the list, with their length
 // just before them, so a command carries one pointer.
 class CommandText {
@@ -74,6 +77,7 @@ struct DrawCommand {
     Kind kind = Kind::FillRect;
     TextAlign align = TextAlign::UpperLeft;
     bool clip = false;  // clipRect applies
+    uint8_t textStyle = kTextPlain;  // Text: TextStyle bits
     Rect rect;
     Color color = Color::White();
     float fontSize = 16;
@@ -192,6 +196,12 @@ public:
     virtual bool WriteScreenshot(const std::string& path) = 0;
     // Size in pixels the text takes at that font size.
     virtual Vector2 MeasureText(const std::string& text, float fontSize) = 0;
+    // The same in a face of TextStyle bits (a bold face is wider); a renderer with one face
+    // measures them all alike.
+    virtual Vector2 MeasureText(const std::string& text, float fontSize, uint8_t style) {
+        (void)style;
+        return MeasureText(text, fontSize);
+    }
 };
 
 // Used headless and in tests: keeps the last list, measures text with a fixed advance.
@@ -200,6 +210,7 @@ public:
     void Render(const DrawList& list) override;
     bool WriteScreenshot(const std::string&) override { return false; }
     Vector2 MeasureText(const std::string& text, float fontSize) override;
+    using IRenderer::MeasureText;
     const DrawList& Last() const;
 
 private:

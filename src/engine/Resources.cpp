@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -67,6 +68,18 @@ void Resources::RegisterTemplate(const std::string& path, std::function<GameObje
     auto t = std::make_shared<Template>();
     t->build = std::move(build);
     Register(path, std::move(t));
+}
+
+std::vector<std::string> Resources::TemplatePaths(const std::string& prefix) {
+    auto& s = TheResources();
+    std::vector<std::string> paths;
+    {
+        std::lock_guard lock(s.mutex);
+        for (const auto& [path, asset] : s.registered)
+            if (path.rfind(prefix, 0) == 0 && dynamic_cast<const Template*>(asset.get())) paths.push_back(path);
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 std::shared_ptr<Asset> Resources::LoadAsset(const std::string& path) {

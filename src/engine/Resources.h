@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -69,6 +70,10 @@ public:
 
     // Starts a background load; the request is done at the start of the next frame.
     static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path);
+
+    // The paths of the registered templates that start with prefix, sorted ("UI/Screens/": every
+    // screen a canvas can show by name).
+    static std::vector<std::string> TemplatePaths(const std::string& prefix);
 
     // How many times the path was actually looked up (not served from the cache); for tests.
     static int LookupCount(const std::string& path);

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/EventController.h"
+#include "ui/PopupLook.h"
 #include "ui/ScreenTemplates.h"
 
 using namespace engine;
@@ -21,6 +22,10 @@ constexpr Color kPanel{0.42f, 0.12f, 0.16f, 0.95f};
 
 GameObject* BuildModal(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::UIEventExpiringModal);
+    // The shade takes the taps behind the box: the HUD stays out of reach under a modal.
+    GameObject* shade = ScreenTemplates::Panel(root->transform(), "Shade", 0, 0, 0, 0);
+    RectOf(shade)->StretchToParent();
+    shade->GetComponent<Image>()->color = PopupLook::kShade;
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Popup", 0, 0, 440, 150);
     ScreenTemplates::Place(box, {0.5f, 0.5f}, {0, 60}, {440, 150});
     box->GetComponent<Image>()->color = kPanel;

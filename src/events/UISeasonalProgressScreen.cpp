@@ -252,6 +252,10 @@ namespace {
 
 GameObject* BuildSeasonalProgressScreen(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UISeasonalProgressScreen::kName);
+    // The shade takes the taps behind the box: the HUD stays out of reach under a modal.
+    GameObject* shade = ScreenTemplates::Panel(root->transform(), "Shade", 0, 0, 0, 0);
+    RectOf(shade)->StretchToParent();
+    shade->GetComponent<Image>()->color = PopupLook::kShade;
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 500, 800);
     box->GetComponent<Image>()->color = PopupLook::kPanel;
     GameObject* header = ScreenTemplates::Label(box->transform(), "Header", "EVENT_BADGE/PROGRESS_TITLE", 30);

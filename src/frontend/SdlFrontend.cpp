@@ -141,6 +141,7 @@ struct SdlFrontend::Impl {
     struct TextEntry {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        int inkW = 0;  // how wide the letters are: a wrapped surface is as wide as its wrap
         int64_t lastUsed = 0;
     };
     struct PictureEntry {
@@ -165,6 +166,10 @@ struct SdlFrontend::Impl {
         return name;
     }
     engine::DrawList last;
+    // The game's pixels when it draws at fewer than the window's (a lower resolution level),
+    // scaled up to the window after each frame; none at the full level.
+    SDL_Texture* target = nullptr;
+    int targetW = 0, targetH = 0;
     int64_t frame = 0;
     std::string error;
     int shakeFrame = 0;
@@ -172,11 +177,15 @@ struct SdlFrontend::Impl {
     // What this frame has shaped so far.
     size_t shapedBytes = 0;
     int shapedTexts = 0;
+    // The texts this frame could not show whole (a rectangle test per text).
+    std::vector<CutText> cutTexts;
+    size_t cutCount = 0;
 
     ~Impl() { Shutdown(); }
 
     void Shutdown() {
         DropTexts();
+        DropTarget();
         for (auto& [size, font] : fonts) TTF_CloseFont(font);
         fonts.clear();
         if (ttfStarted) TTF_Quit();
@@ -191,6 +200,30 @@ struct SdlFrontend::Impl {
         window = nullptr;
     }
 
+    void DropTarget() {
+        if (target) SDL_DestroyTexture(target);
+        target = nullptr;
+        targetW = targetH = 0;
+    }
+
+    // The render target for the game's drawn size, or null when it draws straight into the window.
+    SDL_Texture* TargetFor(int w, int h) {
+        int ow = 0, oh = 0;
+        if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0 || (w == ow && h == oh) || w <= 0 || h <= 0) {
+            DropTarget();
+            return nullptr;
+        }
+        if (target && targetW == w && targetH == h) return target;
+        DropTarget();
+        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!target) return nullptr;
+        // Each of the game's pixels stays one hard square in the window.
+        SDL_SetTextureScaleMode(target, SDL_ScaleModeNearest);
+        targetW = w;
+        targetH = h;
+        return target;
+    }
+
     void DropTexts() {
         for (auto& [key, entry] : texts) SDL_DestroyTexture(entry.texture);
         texts.clear();
@@ -198,17 +231,22 @@ struct SdlFrontend::Impl {
         pictures.clear();
     }
 
-    TTF_Font* Font(float fontSize) {
+    // One open font per size and face (TextStyle bits: SDL_ttf makes the bold and italic faces).
+    TTF_Font* Font(float fontSize, uint8_t style = engine::kTextPlain) {
         if (FontPath().empty()) return nullptr;
         if (!ttfStarted) {
             if (TTF_Init() != 0) return nullptr;
             ttfStarted = true;
         }
-        int px = std::clamp(static_cast<int>(std::lround(fontSize)), 1, kMaxFontPx);
-        auto it = fonts.find(px);
+        const int px = std::clamp(static_cast<int>(std::lround(fontSize)), 1, kMaxFontPx);
+        const int key = px * 4 + (style & 3);
+        auto it = fonts.find(key);
         if (it != fonts.end()) return it->second;
         TTF_Font* font = TTF_OpenFont(FontPath().c_str(), px);
-        if (font) fonts.emplace(px, font);
+        if (!font) return nullptr;
+        TTF_SetFontStyle(font, ((style & engine::kTextBold) ? TTF_STYLE_BOLD : 0) |
+                                   ((style & engine::kTextItalic) ? TTF_STYLE_ITALIC : 0));
+        fonts.emplace(key, font);
         return font;
     }
 
@@ -310,11 +348,11 @@ struct SdlFrontend::Impl {
 
     static SDL_FRect ToSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
-    const TextEntry* TextTexture(const std::string& fullText, float fontSize, int wrap, TextAlign align) {
+    const TextEntry* TextTexture(const std::string& fullText, float fontSize, int wrap, TextAlign align, uint8_t style) {
         const std::string cut = fullText.size() > kMaxShapedBytes ? ShapedPart(fullText) : std::string();
         const std::string& text = cut.empty() ? fullText : cut;
         std::string key = std::to_string(static_cast<int>(std::lround(fontSize))) + '|' + std::to_string(wrap) + '|' +
-                          std::to_string(static_cast<int>(align)) + '|' + text;
+                          std::to_string(static_cast<int>(align)) + '|' + std::to_string(style) + '|' + text;
         auto it = texts.find(key);
         if (it != texts.end()) {
             it->second.lastUsed = frame;
@@ -324,25 +362,60 @@ struct SdlFrontend::Impl {
         if (shapedBytes > 0 && shapedBytes + text.size() > kShapeBudgetBytes) return nullptr;
         shapedBytes += text.size();
         ++shapedTexts;
-        TTF_Font* font = Font(fontSize);
+        TTF_Font* font = Font(fontSize, style);
         if (!font) return nullptr;
         TTF_SetFontWrappedAlign(font, WrappedAlign(align));
         SDL_Surface* surface =
             TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
         if (!surface) return nullptr;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-        TextEntry entry{texture, surface->w, surface->h, frame};
+        int inkW = surface->w, inkH = 0;
+        if (surface->h < TTF_FontLineSkip(font) * 3 / 2 && TTF_SizeUTF8(font, text.c_str(), &inkW, &inkH) != 0) inkW = surface->w;
+        TextEntry entry{texture, surface->w, surface->h, std::min(inkW, surface->w), frame};
         SDL_FreeSurface(surface);
         if (!texture) return nullptr;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         return &texts.emplace(std::move(key), entry).first->second;
     }
 
-    void DrawText(const Rect& r, const std::string& text, float fontSize, Color c, TextAlign align) {
+    // Notes a drawn text that its clip (or the screen's edge) cut. A shaped line is taller than
+    // its glyphs, so a little of its height may go without counting.
+    void NoteCut(const std::string& text, const Rect& drawn, const DrawCommand* cmd) {
+        Rect shown = drawn;
+        if (cmd && cmd->clip) shown = shown.Intersection(cmd->clipRect);
+        shown = shown.Intersection({0, 0, static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
+        const float fontSize = cmd ? cmd->fontSize : 0;
+        const float slackY = fontSize * 0.3f + 1, slackX = 2;
+        const bool cut = shown.width < drawn.width - slackX || shown.height < drawn.height - slackY;
+        if (!cut) return;
+        if (cutCount == cutTexts.size()) cutTexts.emplace_back();
+        CutText& note = cutTexts[cutCount++];
+        note.text = text;
+        note.drawn = drawn;
+        note.shown = shown;
+        note.box = cmd ? cmd->rect : drawn;
+        note.clip = cmd && cmd->clip ? cmd->clipRect : note.box;
+        note.fontSize = fontSize;
+    }
+
+    void DrawText(const Rect& r, const std::string& text, float fontSize, Color c, TextAlign align,
+                  uint8_t style = engine::kTextPlain, const DrawCommand* cmd = nullptr) {
         if (text.empty() || c.a <= 0 || fontSize <= 0) return;
-        // Text wraps at the rect's width, as a label box does; text measured for the box fits on one line.
+        // Text wraps at the rect's width, as a label box does. Text measured for the box fits on one
+        // line, also when the canvas's scale rounds its font up a pixel: a line a few per cent too
+        // wide is drawn a pixel or two smaller rather than wrapped or cut.
         int wrap = r.width > 0 ? static_cast<int>(std::ceil(r.width)) + 1 : 0;
-        const TextEntry* t = TextTexture(text, fontSize, wrap, align);
+        if (wrap > 0 && text.find('\n') == std::string::npos) {
+            for (int smaller = 0; smaller < 3 && fontSize > 6; ++smaller) {
+                int w = 0, h = 0;
+                TTF_Font* font = Font(fontSize, style);
+                if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0 || w <= wrap ||
+                    static_cast<float>(w) > r.width * 1.1f + 2)
+                    break;
+                fontSize = std::floor(fontSize) - 1;
+            }
+        }
+        const TextEntry* t = TextTexture(text, fontSize, wrap, align, style);
         if (!t) return;
         float x = r.x + HorizontalOffset(align, r.width - static_cast<float>(t->w));
         float y = r.y + VerticalOffset(align, r.height - static_cast<float>(t->h));
@@ -350,6 +423,10 @@ struct SdlFrontend::Impl {
         SDL_SetTextureAlphaMod(t->texture, ToByte(c.a));
         SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t->w, t->h};
         SDL_RenderCopy(renderer, t->texture, nullptr, &dst);
+        if (cmd) {
+            const float inkX = static_cast<float>(dst.x) + HorizontalOffset(align, static_cast<float>(t->w - t->inkW));
+            NoteCut(text, {inkX, static_cast<float>(dst.y), static_cast<float>(t->inkW), static_cast<float>(t->h)}, cmd);
+        }
     }
 
     // The engine's texture as an SDL texture, uploaded the first time it is drawn.
@@ -448,9 +525,22 @@ struct SdlFrontend::Impl {
                            static_cast<int>(pieIndices.size()));
     }
 
+    // The frame at the game's drawn size, then (through the render target, when that is smaller
+    // than the window) scaled up to the whole window.
     void Draw(const engine::DrawList& list) {
+        SDL_Texture* into = TargetFor(engine::Screen::width, engine::Screen::height);
+        if (into) SDL_SetRenderTarget(renderer, into);
+        DrawCommands(list);
+        if (!into) return;
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderCopy(renderer, into, nullptr, nullptr);
+    }
+
+    void DrawCommands(const engine::DrawList& list) {
         shapedBytes = 0;
         shapedTexts = 0;
+        cutCount = 0;
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
@@ -472,7 +562,9 @@ struct SdlFrontend::Impl {
                     SDL_RenderDrawRectF(renderer, &f);
                 break;
             }
-            case DrawCommand::Kind::Text: DrawText(cmd.rect, NameOf(cmd.text), cmd.fontSize, cmd.color, cmd.align); break;
+            case DrawCommand::Kind::Text:
+                DrawText(cmd.rect, NameOf(cmd.text), cmd.fontSize, cmd.color, cmd.align, cmd.textStyle, &cmd);
+                break;
             case DrawCommand::Kind::Sprite: DrawSprite(cmd); break;
             case DrawCommand::Kind::Pie: DrawPie(cmd); break;
             }
@@ -484,8 +576,7 @@ struct SdlFrontend::Impl {
     // The device's busy indicator: eight dots on a ring in the screen's middle, one of them bright
     // and moving round with the frames.
     void DrawSpinner() {
-        int w = 0, h = 0;
-        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return;
+        const int w = engine::Screen::width, h = engine::Screen::height;
         const float cx = static_cast<float>(w) * 0.5f, cy = static_cast<float>(h) * 0.5f;
         const float ring = static_cast<float>(std::min(w, h)) * 0.04f, dot = std::max(3.0f, ring * 0.35f);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 150);
@@ -534,6 +625,11 @@ std::string SdlFrontend::ShapedPart(const std::string& text) {
 }
 
 int SdlFrontend::TextsShapedLastFrame() const { return impl_->shapedTexts; }
+
+const std::vector<SdlFrontend::CutText>& SdlFrontend::CutTextsLastFrame() const {
+    impl_->cutTexts.resize(impl_->cutCount);
+    return impl_->cutTexts;
+}
 
 std::string SdlFrontend::VideoDriver() const {
     const char* driver = impl_->window ? SDL_GetCurrentVideoDriver() : nullptr;
@@ -676,9 +772,13 @@ bool SdlFrontend::WriteScreenshot(const std::string& path) {
 }
 
 engine::Vector2 SdlFrontend::MeasureText(const std::string& text, float fontSize) {
-    TTF_Font* font = fontSize > 0 ? impl_->Font(fontSize) : nullptr;
+    return MeasureText(text, fontSize, engine::kTextPlain);
+}
+
+engine::Vector2 SdlFrontend::MeasureText(const std::string& text, float fontSize, uint8_t style) {
+    TTF_Font* font = fontSize > 0 ? impl_->Font(fontSize, style) : nullptr;
     if (!font) return engine::NullRenderer().MeasureText(text, fontSize);
-    if (text.size() > kMaxShapedBytes) return MeasureText(ShapedPart(text), fontSize);
+    if (text.size() > kMaxShapedBytes) return MeasureText(ShapedPart(text), fontSize, style);
     int width = 0, lines = 0;
     size_t start = 0;
     for (;;) {

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Render.h"
 
@@ -54,6 +55,7 @@ public:
     void Render(const engine::DrawList& list) override;
     bool WriteScreenshot(const std::string& path) override;
     engine::Vector2 MeasureText(const std::string& text, float fontSize) override;
+    engine::Vector2 MeasureText(const std::string& text, float fontSize, uint8_t style) override;
 
     // The font file in use ("" when none was found and text is not drawn).
     static const std::string& FontPath();
@@ -75,6 +77,19 @@ public:
     static std::string ShapedPart(const std::string& text);
     // How many texts the last drawn frame had to shape (the others came from the cache).
     int TextsShapedLastFrame() const;
+
+    // The texts of the last drawn frame that did not show whole: cut by their rectangle (or a
+    // mask over it), or standing partly outside the screen. `drawn` is where the shaped text
+    // stood, `shown` what of it the clip let through (game pixels, top-left origin). For the window
+    // tests that check every screen.
+    // `box` is the text's own rectangle and `clip` the clip it was drawn with (its box, cut by any
+    // mask over it).
+    struct CutText {
+        std::string text;
+        engine::Rect drawn, shown, box, clip;
+        float fontSize = 0;
+    };
+    const std::vector<CutText>& CutTextsLastFrame() const;
 
 private:
     struct Impl;

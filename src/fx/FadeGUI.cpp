@@ -53,9 +53,7 @@ FadeGUI* FadeGUI::CreateOverlay() {
     GameObject* root = CreateUIObject("FadeGUI", nullptr);
     auto* canvas = root->AddComponent<Canvas>();
     canvas->sortingOrder = kSortingOrder;
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {540, 960};
-    scaler->matchWidthOrHeight = 0.5f;
+    CanvasScaler::AddFitting(root);
     // No raycaster: the curtain never takes a tap, so a flash does not interrupt mining.
     GameObject* curtain = CreateUIObject("Curtain", root->transform());
     RectOf(curtain)->StretchToParent();

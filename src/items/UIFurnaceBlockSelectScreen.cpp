@@ -52,7 +52,8 @@ UIBlockBiomeGroup* UIFurnaceBlockSelectScreen::SpawnGroup() {
 
 void UIFurnaceBlockSelectScreen::Show() {
     UIScreen::Show();
-    const int n = static_cast<int>(EnumCount<Biomes>());
+    // A group a biome and the three special groups: the pool holds them all without growing.
+    const int n = static_cast<int>(EnumCount<Biomes>()) + 3;
     if (biomePrototype)
         if (M8::PoolController* pool = M8::PoolController::CreatePool(kGroupPool))
             if (pool->CapacityCount(biomePrototype->name) == 0) pool->AddType(biomePrototype, n, n);

@@ -21,6 +21,7 @@
 #include "mining/TapClickArea.h"
 #include "state/GameData.h"
 #include "ui/GUIUtil.h"
+#include "ui/UIHUDController.h"
 
 namespace {
 
@@ -80,8 +81,10 @@ void BlockFieldView::Labels::Follow(const Block& block, const std::vector<BlockR
         nameKind = block.BlockType;
         healthBits = std::bit_cast<uint64_t>(health);
         baseHealthBits = std::bit_cast<uint64_t>(block.BlockBaseHealth);
-        name = std::string(engine::EnumName(block.BlockType)) + "  " + GUIUtil::SuffixifyDouble(health) + " / " +
-               GUIUtil::SuffixifyDouble(block.BlockBaseHealth);
+        // Health left counts whole hits' worth, rounded up: a block shows 0 only once it breaks,
+        // and a fraction of a point ("24.8") says nothing to the player.
+        name = std::string(engine::EnumName(block.BlockType)) + "  " + GUIUtil::SuffixifyDouble(std::ceil(health)) + " / " +
+               GUIUtil::SuffixifyDouble(std::ceil(block.BlockBaseHealth));
     }
     bool same = counts.size() == kinds.size();
     for (size_t i = 0; same && i < kinds.size(); ++i)
@@ -135,9 +138,9 @@ void BlockFieldView::DrawField(engine::DrawList& list) {
     using Tap = TapClickArea;
     list.Text({r.x, r.yMax() + Tap::kGap, r.width, Tap::kNameLine - 4}, labels_.name, 18, kNameColor, engine::TextAlign::UpperCenter);
     float y = r.yMax() + Tap::kGap + Tap::kNameLine;
+    const engine::Rect band = UIHUDController::FieldBand();
     for (const std::string& line : labels_.lines) {
-        list.Text({0, y, static_cast<float>(engine::Screen::width), Tap::kInventoryLine - 2}, line, 15, kCountColor,
-                  engine::TextAlign::UpperCenter);
+        list.Text({band.x, y, band.width, Tap::kInventoryLine - 2}, line, 15, kCountColor, engine::TextAlign::UpperCenter);
         y += Tap::kInventoryLine;
     }
 }
@@ -157,8 +160,8 @@ engine::Rect BlockFieldView::LabelBand(engine::Rect block, size_t kinds) {
     using Tap = TapClickArea;
     // The name line, then one line per four kinds, as TapClickArea::BlockRect leaves room for.
     const float lines = static_cast<float>((kinds + Tap::kKindsPerLine - 1) / Tap::kKindsPerLine);
-    return {0, block.yMax() + Tap::kGap / 2, static_cast<float>(engine::Screen::width),
-            Tap::kGap / 2 + Tap::kNameLine + Tap::kInventoryLine * lines};
+    const engine::Rect band = UIHUDController::FieldBand();
+    return {band.x, block.yMax() + Tap::kGap / 2, band.width, Tap::kGap / 2 + Tap::kNameLine + Tap::kInventoryLine * lines};
 }
 
 void BlockFieldView::OnEnable() {

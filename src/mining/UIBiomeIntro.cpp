@@ -98,9 +98,7 @@ UIBiomeIntro* UIBiomeIntro::Create() {
     GameObject* root = CreateUIObject("BiomeIntro", nullptr);
     root->SetActive(false);
     root->AddComponent<Canvas>()->sortingOrder = 5;  // over the mining view and the HUD, under the screens' popups
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {540, 960};
-    scaler->matchWidthOrHeight = 0.5f;
+    CanvasScaler::AddFitting(root);
     auto* group = root->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
     group->alpha = 0;

@@ -96,7 +96,9 @@ void UIBlockBiomeGroup::Awake() {
     if (!m_poolSpawned && blockSelectPrototype) {
         M8::PoolController* pool = M8::PoolController::GetPool(kWidgetPool);
         if (!pool) pool = M8::PoolController::CreatePool(kWidgetPool);
-        if (pool && pool->CapacityCount(blockSelectPrototype->name) == 0) pool->AddType(blockSelectPrototype, 1, 1);
+        // Room for a cell of every block kind, so the pool never grows past its limit.
+        const int cells = static_cast<int>(engine::EnumCount<BlockIndex>());
+        if (pool && pool->CapacityCount(blockSelectPrototype->name) == 0) pool->AddType(blockSelectPrototype, 1, cells);
         m_poolSpawned = true;
     }
     if (mainButton) mainButton->onClick.AddUnique(Action(this, &UIBlockBiomeGroup::OnButtonClick));

@@ -37,8 +37,10 @@ UIBlockBiomeGroup* UIBlockInventoryTab::TakeGroup() {
 void UIBlockInventoryTab::Activate() {
     UISubcanvas::Activate();
     if (!m_init) {
-        const int biomes = static_cast<int>(EnumCount<Biomes>());
-        const int capacity = std::max(1, biomes - static_cast<int>(preloadedGroups.size()));
+        // One group a biome and the four special groups after them: the pool holds them all, so
+        // it never has to grow past its limit (which it warns about).
+        const int groups = static_cast<int>(EnumCount<Biomes>()) + 4;
+        const int capacity = std::max(1, groups - static_cast<int>(preloadedGroups.size()));
         if (biomePrototype)
             if (M8::PoolController* pool = M8::PoolController::CreatePool(kGroupPool))
                 if (pool->CapacityCount(biomePrototype->name) == 0) pool->AddType(biomePrototype, capacity, capacity);

@@ -236,5 +236,5 @@ void PickaxeInfoPopup::DrawView() {
             return;
         }
     }
-    if (Gui::Button(screenRect, "", GUIStyle::none()) && backgroundRect->alpha > 0.7f) popUpComplete = true;
+    if ((Gui::Button(screenRect, "", GUIStyle::none()) || TakeBack()) && backgroundRect->alpha > 0.7f) popUpComplete = true;
 }

@@ -27,6 +27,12 @@ public:
                              std::function<void(bool)> onDone) = 0;
     virtual void ShowAchievementsUI() = 0;
     virtual void ShowLeaderboardUI() = 0;
+    // The name the services' views show for an achievement's or a leaderboard's id (a store's
+    // console holds these); views show a neutral word for an id that has none, never the id.
+    virtual void SetDisplayName(const std::string& id, const std::string& name) {
+        (void)id;
+        (void)name;
+    }
 
     static GameServices& Offline();
 };

@@ -54,17 +54,23 @@ public:
         std::string lines = std::to_string(achievements_.size()) + " unlocked";
         // The newest first; the screen has room for a dozen.
         for (size_t shown = 0; shown < achievements_.size() && shown < kViewLines; ++shown)
-            lines += "\n" + achievements_[achievements_.size() - 1 - shown];
+            lines += "\n" + NameOf(achievements_[achievements_.size() - 1 - shown], "An achievement");
         OpenView("GameServicesAchievements", "Achievements", lines);
     }
     void ShowLeaderboardUI() override {
         std::string lines = scores_.empty() ? "No scores yet" : "Your best scores";
-        for (const auto& [board, score] : scores_) lines += "\n" + board + ": " + std::to_string(score);
+        for (const auto& [board, score] : scores_) lines += "\n" + NameOf(board, "A leaderboard") + ": " + std::to_string(score);
         OpenView("GameServicesLeaderboards", "Leaderboards", lines);
     }
+    void SetDisplayName(const std::string& id, const std::string& name) override { names_[id] = name; }
 
 private:
     static constexpr size_t kViewLines = 12;
+
+    std::string NameOf(const std::string& id, const char* unnamed) const {
+        auto it = names_.find(id);
+        return it != names_.end() && !it->second.empty() ? it->second : unnamed;
+    }
 
     void OpenView(const std::string& name, const std::string& title, const std::string& lines) {
         CloseView();
@@ -76,6 +82,7 @@ private:
         GameObject* body = screen::Box(root->transform(), "Body", engine::Color::Clear(), {480, 560}, {0, 40});
         screen::Label(body, lines, 24);
         screen::Button(root->transform(), "Close", {300, 80}, {0, -340}, [this] { CloseView(); });
+        screen::CloseOnBack(root, [this] { CloseView(); });
     }
     void CloseView() {
         if (view_) engine::Object::Destroy(view_.get());
@@ -111,6 +118,7 @@ private:
     bool signedIn_ = false;
     std::vector<std::string> achievements_;
     std::map<std::string, int64_t> scores_;
+    std::map<std::string, std::string> names_;  // the console's names, given by the game
     engine::Handle<engine::GameObject> view_;
 };
 

@@ -223,8 +223,9 @@ private:
         if (o.allowCreate)
             screen::Button(root->transform(), "New saved game", {460, 90}, {0, y},
                            [this, done = o.done] { Answer(done, SelectStatus::Selected, SavedGame{}); });
-        screen::Button(root->transform(), "Close", {300, 84}, {0, -400},
-                       [this, done = o.done] { Answer(done, SelectStatus::Cancelled, SavedGame{}); });
+        auto cancel = [this, done = o.done] { Answer(done, SelectStatus::Cancelled, SavedGame{}); };
+        screen::Button(root->transform(), "Close", {300, 84}, {0, -400}, cancel);
+        screen::CloseOnBack(root, cancel);
     }
     void Answer(const std::shared_ptr<std::function<void(SelectStatus, const SavedGame&)>>& done, SelectStatus status,
                 const SavedGame& game) {

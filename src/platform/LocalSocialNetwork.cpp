@@ -162,10 +162,12 @@ private:
 
         auto done = std::make_shared<std::function<void(const LoginResult&)>>(std::move(onDone));
         screen::Button(root->transform(), "Log in", {360, 84}, {0, -70}, [this, done] { OnLogIn(done); });
-        screen::Button(root->transform(), "Cancel", {360, 84}, {0, -180}, [this, done] {
+        auto cancel = [this, done] {
             ClosePrompt();
             Answer(*done, {false, "", "", "the player cancelled the login"});
-        });
+        };
+        screen::Button(root->transform(), "Cancel", {360, 84}, {0, -180}, cancel);
+        screen::CloseOnBack(root, cancel);
     }
     void OnLogIn(const std::shared_ptr<std::function<void(const LoginResult&)>>& done) {
         const std::string typed = nameField_ ? nameField_->text() : "";

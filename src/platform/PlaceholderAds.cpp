@@ -29,7 +29,9 @@ public:
         }
         if (callbacks.onOpened) callbacks.onOpened();
         auto shared = std::make_shared<VideoCallbacks>(std::move(callbacks));
-        Open("Rewarded video\n" + placement,
+        // The placement is the game's own name for where the video shows, not for the player.
+        (void)placement;
+        Open("Rewarded video",
              {{"Watch to the end", [shared] {
                    if (shared->onRewarded) shared->onRewarded();
                    if (shared->onClosed) shared->onClosed();
@@ -60,14 +62,21 @@ private:
         screen::Label(screen::Box(root->transform(), "Title", Color::Clear(), {480, 200}, {0, 220}), title, 34);
         screen_ = root;
         float y = 20;
+        std::function<void()> onBack;
+        bool closes = false;
         for (auto& [text, answer] : choices) {
             // The screen goes before the answer: an answer may ask for the next video at once.
-            screen::Button(root->transform(), text, {360, 84}, {0, y}, [this, answer = answer] {
+            std::function<void()> choose = [this, answer = answer] {
                 Close();
                 answer();
-            });
+            };
+            screen::Button(root->transform(), text, {360, 84}, {0, y}, choose);
+            // The back key closes the screen as its "Close" does (else as its last choice).
+            if (text == "Close" || !closes) onBack = choose;
+            closes = closes || text == "Close";
             y -= 110;
         }
+        if (onBack) screen::CloseOnBack(root, onBack);
     }
     void Close() {
         if (screen_) Object::Destroy(screen_.get());

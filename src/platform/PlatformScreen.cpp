@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/BackKey.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,15 +17,28 @@ using namespace engine;
 
 namespace {
 constexpr int kSortingOrder = 30000;  // over every game canvas
+
+// Tells the back key the screen has gone, however it went.
+class BackKeyEntry : public Component {
+public:
+    int id = 0;
+    void OnDestroy() override { BackKey::Closed(id); }
+
+protected:
+    bool WantsUpdate() const override { return false; }
+};
 } // namespace
+
+void CloseOnBack(GameObject* root, std::function<void()> close) {
+    if (!root) return;
+    root->AddComponent<BackKeyEntry>()->id = BackKey::Opened(std::move(close));
+}
 
 GameObject* Open(const std::string& name) {
     GameObject* root = CreateUIObject(name, nullptr);
     Object::DontDestroyOnLoad(root);
     root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {540, 960};
-    scaler->matchWidthOrHeight = 0.5f;
+    CanvasScaler::AddFitting(root);
     root->AddComponent<GraphicRaycaster>();
     GameObject* shade = CreateUIObject("Shade", root->transform());
     RectOf(shade)->StretchToParent();

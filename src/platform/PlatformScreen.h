@@ -26,6 +26,9 @@ engine::GameObject* Label(engine::GameObject* on, const std::string& text, int s
 engine::GameObject* Button(engine::Transform* parent, const std::string& label, engine::Vector2 size, engine::Vector2 at,
                            std::function<void()> onClick, const std::string& name = "");
 
+// The back key does `close` while the screen is up (the screen's own close or cancel button).
+void CloseOnBack(engine::GameObject* root, std::function<void()> close);
+
 inline constexpr engine::Color kButtonColor{0.25f, 0.45f, 0.8f, 1};
 
 } // namespace platform::screen

@@ -20,6 +20,7 @@
 #include "items/PPSEquipment.h"
 #include "items/SeasonalGear.h"
 #include "engine/LegacyArithmetic.h"
+#include "engine/ui/Localization.h"
 #include "mining/BiomeItem.h"
 #include "mining/BlockIndex.h"
 #include "pickaxes/PickaxeController.h"
@@ -141,6 +142,13 @@ const std::array<std::string, engine::EnumCount<Id>()>& AcDict() {
     return table;
 }
 
+// The term of an achievement's name: "ACHIEVEMENTS/" and its name in capitals.
+std::string AchievementTerm(Id id) {
+    std::string term = "ACHIEVEMENTS/";
+    for (char c : engine::EnumName(id)) term += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    return term;
+}
+
 void LogAchievementError(const std::string& type, const std::string& error) {
     Analytics::LogEvent(AnalyticsEvent::Error, {{"content", std::string("Achievement")}, {"type", type}, {"error", error}});
 }
@@ -167,7 +175,13 @@ const std::string Achievements::leaderboardPrestige = "tw.leaderboard.prestige";
 void Achievements::EnsureInitialised() {
     if (initialised_) return;
     initialised_ = true;
-    (void)AcDict();
+    // The services' views name what they list, as a store's console would from its own entries.
+    for (Id id : engine::EnumValues<Id>())
+        Platform().SetDisplayName(AcDict()[static_cast<size_t>(id)], engine::LocalizationManager::GetTranslation(AchievementTerm(id)));
+    for (const auto& [board, term] : {std::pair{&leaderboardPPS, "LEADERBOARDS/PPS"}, std::pair{&leaderboardPicks, "LEADERBOARDS/PICKS"},
+                                      std::pair{&leaderboardPicksBillions, "LEADERBOARDS/PICKSBILLIONS"},
+                                      std::pair{&leaderboardPrestige, "LEADERBOARDS/PRESTIGE"}})
+        Platform().SetDisplayName(*board, engine::LocalizationManager::GetTranslation(term));
     Platform().Activate();
     Platform().SignInSilently([](bool signedIn) {
         if (!signedIn) return;

@@ -78,7 +78,9 @@ void AdRewardPopup::DrawView() {
     DrawPanel(*backgroundRect);
     DrawText(*titleRect, title, titleStyle);
     DrawText(*picksTitleRect, picksTitle, bodyTitleStyle);
-    const bool okPressed = DrawButton(*okayButton, okayString, buttonStyle, buttonTexture, backgroundRect->alpha == 1.0f);
+    // The back key pays as OK does: the amount is the player's.
+    const bool okPressed = DrawButton(*okayButton, okayString, buttonStyle, buttonTexture, backgroundRect->alpha == 1.0f) ||
+                           (backgroundRect->alpha == 1.0f && TakeBack());
     if (backgroundRect->alpha != 1.0f) return;
     DrawText(*rewardRect, picksAnimationString, bodyStyle);
     if (!textAnimationComplete) {

@@ -202,7 +202,7 @@ void RatePopup::DrawView() {
     DrawText(*nextStepPrompt, message, nextStepPromptStyle);
     const bool ready = yesButton->alpha == 1.0f;
     const bool yes = DrawButton(*yesButton, yesString, buttonStyle, buttonTexture, ready);
-    const bool no = DrawButton(*noButton, noString, buttonStyle, buttonTexture, ready);
+    const bool no = DrawButton(*noButton, noString, buttonStyle, buttonTexture, ready) || (ready && TakeBack());
     const bool never = DrawButton(*neverButton, neverString, buttonStyle_never, buttonTexture, ready);
     if (yes) {
         if (yesAction) yesAction();

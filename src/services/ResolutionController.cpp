@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/StandInCalls.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 
@@ -23,50 +22,79 @@ int32_t StoredOr(const char* key, int32_t fallback, bool (*valid)(int32_t)) {
 }
 
 bool ValidLevel(int32_t v) { return v >= 0 && v <= 2; }
-bool ValidOrientation(int32_t v) {
-    return v == static_cast<int32_t>(ScreenOrientation::Portrait) || v == static_cast<int32_t>(ScreenOrientation::LandscapeLeft);
+bool ValidOrientation(int32_t v) { return v >= 0 && v <= 4; }
+
+bool LandscapeOrientation(ScreenOrientation o) {
+    return o == ScreenOrientation::LandscapeLeft || o == ScreenOrientation::LandscapeRight;
 }
+
+// The window's own size: the screen the game draws at is the render target, which a lower level
+// makes smaller than the window.
+int32_t WindowWidth() { return Screen::WindowWidth(); }
+int32_t WindowHeight() { return Screen::WindowHeight(); }
 
 } // namespace
 
-void ResolutionController::ApplyStoredResolution() {
-    CurrentResolution = static_cast<ResolutionSize>(StoredOr(kResolutionSetting, 0, ValidLevel));
-    const auto orientation = static_cast<ScreenOrientation>(
-        StoredOr(kOrientationSetting, static_cast<int32_t>(ScreenOrientation::Portrait), ValidOrientation));
-    if (orientation != CurrentOrientation) ApplyOrientation(orientation);
+void ResolutionController::RefreshResolutionFromStoredSettings() {
+    SetResolution(static_cast<ResolutionSize>(StoredOr(kResolutionSetting, 0, ValidLevel)));
+}
+
+void ResolutionController::RefreshOrientationFromStoredSettings() {
+    const int32_t stored = StoredOr(kOrientationSetting, 0, ValidOrientation);
+    if (stored == 0) return;
+    CurrentOrientation = static_cast<ScreenOrientation>(stored);
+    Screen::orientation = CurrentOrientation;
+    CheckOrientationWithResolution();
 }
 
 void ResolutionController::SetResolution(ResolutionSize size) {
-    if (nativeWidth_ == 0) {
-        nativeWidth_ = Screen::width;
-        nativeHeight_ = Screen::height;
+    if (!HasResolutionBeenSet) {
+        BaseResolution = {WindowWidth(), WindowHeight(), 60};
+        engine::Debug::Log("Setting Resolution to W:" + std::to_string(BaseResolution.width) +
+                           " H:" + std::to_string(BaseResolution.height));
+        HasResolutionBeenSet = true;
     }
     const int32_t percent = kPercent[static_cast<int32_t>(size)];
-    TW_STAND_IN("ResolutionController.SetResolution", std::to_string(percent));
-    renderWidth_ = nativeWidth_ * percent / 100;
-    renderHeight_ = nativeHeight_ * percent / 100;
+    renderWidth_ = BaseResolution.width * percent / 100;
+    renderHeight_ = BaseResolution.height * percent / 100;
+    // The desktop window keeps its size (a phone would switch its display mode): the game draws
+    // into a target of that share of the window and the window scales it up, also after a resize.
+    Screen::SetRenderScale(static_cast<float>(percent) / 100.0f);
+    CheckOrientationWithResolution();
+    ResolutionChanged.Invoke();
     CurrentResolution = size;
     engine::PlayerPrefs::SetInt(kResolutionSetting, static_cast<int32_t>(size));
-    ResolutionChanged.Invoke();
+    engine::PlayerPrefs::Save();
+}
+
+void ResolutionController::CheckOrientationWithResolution() {
+    const int32_t w = WindowWidth(), h = WindowHeight();
+    if (w <= 0 || h <= 0) return;
+    // The screen's orientation (the window's shape, unless the start-up check turned it upright).
+    const bool landscape = LandscapeOrientation(Screen::orientation);
+    if (landscape && w < h) engine::Debug::Log("HEIGH GREATER THAN WIDTH");
+    if ((landscape && w < h) || (!landscape && h < w)) Screen::SetResolution(h, w, Screen::fullScreen);
 }
 
 void ResolutionController::ToggleOrientation() {
-    const auto next = CurrentOrientation == ScreenOrientation::Portrait ? ScreenOrientation::LandscapeLeft
-                                                                        : ScreenOrientation::Portrait;
-    ApplyOrientation(next);
-    engine::PlayerPrefs::SetInt(kOrientationSetting, static_cast<int32_t>(next));
+    const bool landscape = LandscapeOrientation(Screen::orientation);
+    CurrentOrientation = landscape ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+    Screen::orientation = CurrentOrientation;
+    const int32_t w = WindowWidth(), h = WindowHeight();
+    // Portrait wants the height to be the larger side, landscape the width.
+    const int32_t first = landscape ? w : h, second = landscape ? h : w;
+    if (second < first) Screen::SetResolution(h, w, Screen::fullScreen);
+    engine::PlayerPrefs::SetInt(kOrientationSetting, static_cast<int32_t>(CurrentOrientation));
+    engine::PlayerPrefs::Save();
 }
 
-void ResolutionController::ApplyOrientation(ScreenOrientation orientation) {
-    CurrentOrientation = orientation;
-    const bool landscape = orientation == ScreenOrientation::LandscapeLeft;
-    if ((Screen::width > Screen::height) != landscape && Screen::width > 0 && Screen::height > 0)
-        Screen::SetResolution(Screen::height, Screen::width, Screen::fullScreen);
-}
+bool ResolutionController::IsLandscape() { return LandscapeOrientation(Screen::orientation); }
 
 void ResolutionController::ResetForTests() {
+    BaseResolution = {0, 0, 0};
+    HasResolutionBeenSet = false;
     CurrentResolution = ResolutionSize::High;
     CurrentOrientation = ScreenOrientation::Portrait;
     ResolutionChanged.Clear();
-    nativeWidth_ = nativeHeight_ = renderWidth_ = renderHeight_ = 0;
+    renderWidth_ = renderHeight_ = 0;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The screen's resolution level and orientation, kept in the stored settings "ResolutionSetting"
 // (ResolutionSize's number) and "OrientationSetting" (engine::ScreenOrientation's number); a
-// stored value out of range reads as the default, with a log line. A stand-in still: a level
-// only sets the size the game would render at (RenderSize, the first call's screen size scaled),
-// since the desktop window keeps its pixels; the orientation turns the window.
+// stored value out of range reads as the default, with a log line. A level is the share of the
+// window's pixels the game draws at: the window draws the game into a render target that much
+// smaller and scales it up to the window (engine::Screen::SetRenderScale), so a lower level draws
+// fewer pixels. The orientation turns the window; the stored one is written but not applied at
+// start (the start-up check keeps the game portrait).
 #include <cstdint>
 
 #include "engine/Application.h"
@@ -14,26 +16,39 @@ public:
     enum class ResolutionSize : int32_t { High = 0, Low = 1, Medium = 2 };
     static constexpr const char* kResolutionSetting = "ResolutionSetting";
     static constexpr const char* kOrientationSetting = "OrientationSetting";
+    static constexpr const char* ResolutionSettingString = kResolutionSetting;
+    static constexpr const char* OrientationSettingString = kOrientationSetting;
 
+    struct Resolution {
+        int32_t width = 0, height = 0, refreshRate = 0;
+    };
+    // The screen's size at the first level change of the run: the 100 % reference.
+    static inline Resolution BaseResolution{0, 0, 0};
+    static inline bool HasResolutionBeenSet = false;
     static inline ResolutionSize CurrentResolution = ResolutionSize::High;
     static inline engine::ScreenOrientation CurrentOrientation = engine::ScreenOrientation::Portrait;
-    // Raised after the player changes the resolution setting; the legacy frame lays out again.
+    // Raised after every level change; the legacy frame lays out again.
     static inline engine::Event<> ResolutionChanged{};
 
-    // Re-applies the stored choices (High and portrait when none are stored).
-    static void ApplyStoredResolution();
-    // High 100 %, Medium 50 %, Low 25 % of the native size (the screen's size at the first call).
+    // Applies the stored level through SetResolution (High when none is stored, which stores 0);
+    // called once the save has loaded.
+    static void RefreshResolutionFromStoredSettings();
+    // Applies a stored orientation (0 or none leaves it as it is); nothing calls it at start.
+    static void RefreshOrientationFromStoredSettings();
+    // High 100 %, Medium 50 %, Low 25 % of BaseResolution; stores the level.
     static void SetResolution(ResolutionSize size);
     // Portrait and landscape-left in turn: the window's width and height swap when they disagree
-    // with the new orientation.
+    // with the new orientation; stores the orientation.
     static void ToggleOrientation();
-    // The size the game renders at under the current level (0 x 0 before any level was set).
+    static bool IsLandscape();
+    // The size the game draws at under the current level (0 x 0 before any level was set).
     static int32_t RenderWidth() { return renderWidth_; }
     static int32_t RenderHeight() { return renderHeight_; }
 
     static void ResetForTests();
 
 private:
-    static void ApplyOrientation(engine::ScreenOrientation orientation);
-    static inline int32_t nativeWidth_ = 0, nativeHeight_ = 0, renderWidth_ = 0, renderHeight_ = 0;
+    // Swaps the screen's sides when they disagree with the orientation.
+    static void CheckOrientationWithResolution();
+    static inline int32_t renderWidth_ = 0, renderHeight_ = 0;
 };

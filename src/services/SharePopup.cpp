@@ -114,7 +114,7 @@ void FBPostPopup::DrawView() {
     DrawText(*titleRect, title, titleStyle);
     DrawText(*messageRect, message, messageStyle);
     const bool ready = messageRect->alpha == 1.0f;
-    const bool no = DrawButton(*noButton, noString, buttonStyle, buttonTexture, ready);
+    const bool no = DrawButton(*noButton, noString, buttonStyle, buttonTexture, ready) || (ready && TakeBack());
     const bool yes = DrawButton(*yesButton, yesString, buttonStyle, buttonTexture, ready);
     if (no) {
         popUpComplete = true;

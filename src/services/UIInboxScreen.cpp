@@ -170,6 +170,10 @@ namespace {
 
 GameObject* BuildInboxScreen(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIInboxScreen::kName);
+    // The shade takes the taps behind the box: the HUD stays out of reach under a modal.
+    GameObject* shade = ScreenTemplates::Panel(root->transform(), "Shade", 0, 0, 0, 0);
+    RectOf(shade)->StretchToParent();
+    shade->GetComponent<Image>()->color = PopupLook::kShade;
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 500, 680);
     box->GetComponent<Image>()->color = PopupLook::kPanel;
     GameObject* header = ScreenTemplates::Label(box->transform(), "Header", "UI_MENUS/SOCIAL_INBOX", 30);

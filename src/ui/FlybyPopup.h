@@ -43,6 +43,8 @@ public:
     void CustomAnimations() override;
     // A flyby whose flight never started lets go of the click block here.
     void Cleanup() override;
+    // A flyby leaves by itself: the back key goes on to the screens.
+    bool OnBack() override { return false; }
     // Ends the popup when its exit completes: completes it, lets go of the click block and
     // redirects unless the redirect was stopped.
     void FinishPopup();

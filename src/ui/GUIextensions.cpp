@@ -6,6 +6,7 @@
 #include "core/TimerController.h"
 #include "engine/Application.h"
 #include "engine/LegacyArithmetic.h"
+#include "services/ResolutionController.h"
 #include "ui/GUIUtil.h"
 
 using AR = GUIextensions::AspectRatio;
@@ -32,26 +33,47 @@ void GUIextensions::Awake() {
     desiredHeight = engine::Screen::height;
 }
 
+namespace {
+// The checks look at the window's own size: a lower resolution level draws fewer pixels into the
+// same window, which is no resize. The layout size is in drawn pixels, so it follows the level,
+// and everything lays out again.
+void FollowResolutionLevel() {
+    GUIextensions::desiredWidth = engine::Screen::width;
+    GUIextensions::desiredHeight = engine::Screen::height;
+    GUIUtil::UpdateBaseTextStyleSize();
+    GUIextensions::ScreenRescaled.Invoke();
+}
+} // namespace
+
 void GUIextensions::OnDestroy() {
+    ResolutionController::ResolutionChanged.Remove(engine::Action(&FollowResolutionLevel));
     Instance.Release(this);
 }
 
 void GUIextensions::Start() {
-    lastWidth = engine::Screen::width;
-    lastHeight = engine::Screen::height;
+    lastWidth = engine::Screen::WindowWidth();
+    lastHeight = engine::Screen::WindowHeight();
+    ResolutionController::ResolutionChanged.Remove(engine::Action(&FollowResolutionLevel));
+    ResolutionController::ResolutionChanged.Add(engine::Action(&FollowResolutionLevel));
+    // A window that opens wider than tall plays the landscape layout from the start, as one
+    // dragged into that shape does; its size is left as it is.
+    if (lastWidth > lastHeight && !IsLandscape) {
+        CurrentAspectRatio = ClosestAspectRatio(static_cast<float>(lastWidth) / static_cast<float>(lastHeight), true);
+        ChangeOrientation(true);
+    }
     TimerController::AddStartTimer("ResizeCheckMobile", 1.0f, MOBILE_SCREEN_CHECK_FREQ, true,
                                    engine::Action(this, &GUIextensions::ResizeCheckMobile));
 }
 
 void GUIextensions::ResizeCheckMobile() {
-    if (engine::Screen::width == lastWidth && engine::Screen::height == lastHeight) return;
-    lastWidth = engine::Screen::width;
-    lastHeight = engine::Screen::height;
+    if (engine::Screen::WindowWidth() == lastWidth && engine::Screen::WindowHeight() == lastHeight) return;
+    lastWidth = engine::Screen::WindowWidth();
+    lastHeight = engine::Screen::WindowHeight();
     ScreenRescaled.Invoke();
 }
 
 void GUIextensions::ResizeCheck() {
-    int w = engine::Screen::width, h = engine::Screen::height;
+    int w = engine::Screen::WindowWidth(), h = engine::Screen::WindowHeight();
     if (isDragging) {
         if (w == dragWidth && h == dragHeight) {
             isDragging = false;
@@ -98,14 +120,21 @@ void GUIextensions::ScreenHasScaled(int newWidth, int newHeight) {
     AR k = ClosestAspectRatio(r, w > h);
     HasAutoAspectRatio = true;
     CurrentAspectRatio = k;
-    desiredWidth = engine::legacy::TruncToInt32(static_cast<float>(h) * aspectRatioFloats.at(k));
-    desiredHeight = h;
-    engine::Screen::SetResolution(desiredWidth, h, false);
-    lastWidth = desiredWidth;
+    // A window that already has the class's shape (its ratio rounds to the class's own) keeps its
+    // width: 540 x 960 rounds to 0.56 like 9:16 itself, and snapping it to 537 x 960 made every
+    // drag back to the start lose pixels.
+    const float ratio = aspectRatioFloats.at(k);
+    const int snapped = std::fabs(r - ratio) < 1e-4f ? w : engine::legacy::TruncToInt32(static_cast<float>(h) * ratio);
+    engine::Screen::SetResolution(snapped, h, false);
+    lastWidth = snapped;
     lastHeight = h;
-    if (h < desiredWidth && !IsLandscape) {
+    // The legacy layer lays out in drawn pixels, which a lower resolution level makes fewer.
+    const float scale = engine::Screen::RenderScale();
+    desiredWidth = scale == 1.0f ? snapped : static_cast<int>(std::lround(static_cast<float>(snapped) * scale));
+    desiredHeight = scale == 1.0f ? h : static_cast<int>(std::lround(static_cast<float>(h) * scale));
+    if (h < snapped && !IsLandscape) {
         ChangeOrientation(true);
-    } else if (h >= desiredWidth && IsLandscape) {
+    } else if (h >= snapped && IsLandscape) {
         ChangeOrientation(false);
     }
     GUIUtil::UpdateBaseTextStyleSize();

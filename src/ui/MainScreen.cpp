@@ -23,6 +23,7 @@
 #include "ui/ScreenTemplates.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIPickCount.h"
+#include "ui/widgets/UILandscapeScaler.h"
 
 using namespace engine;
 
@@ -171,17 +172,34 @@ UIScreenManager::UIScreen* MainScreen::ShowHUDScreen(UIScreenManager* manager, c
     manager->Show(name);
     UIScreen* screen = manager->LoadedScreen(name);
     if (!screen) return nullptr;
-    // Beside the UI root rather than in it, so that the HUD keeps the whole screen when the root
-    // narrows in landscape; and below it, so that the menus and modals the root shows draw over
-    // the HUD, as they do when the HUD is one of the root's own screens. Each new one goes under
-    // those placed before it.
-    RectTransform* uiRoot = manager->uiRoot.get();
-    if (RectTransform* canvasRoot = uiRoot ? uiRoot->parentRect() : nullptr) {
+    // Beside the UI root rather than in it, in a layer of their own below it, so that the menus
+    // and modals the root shows draw over the HUD, as they do when the HUD is one of the root's
+    // own screens. Each new one goes under those placed before it.
+    if (RectTransform* layer = HUDLayer(manager)) {
         RectTransform* rt = RectOf(screen->gameObject());
-        rt->SetParent(canvasRoot, false);
+        rt->SetParent(layer, false);
         rt->SetSiblingIndex(0);
     }
     return screen;
+}
+
+RectTransform* MainScreen::HUDLayer(UIScreenManager* manager) {
+    RectTransform* uiRoot = manager ? manager->uiRoot.get() : nullptr;
+    RectTransform* canvasRoot = uiRoot ? uiRoot->parentRect() : nullptr;
+    if (!canvasRoot) return nullptr;
+    if (Transform* found = canvasRoot->Find(kHUDLayerName)) return RectOf(found->gameObject());
+    // The whole screen in portrait; in landscape the part right of the menus (which the UI root
+    // keeps on the left), where the mining field is.
+    GameObject* layer = CreateUIObject(kHUDLayerName, canvasRoot);
+    RectTransform* rt = RectOf(layer);
+    rt->StretchToParent();
+    rt->SetSiblingIndex(0);
+    auto* scaler = layer->AddComponent<UILandscapeScaler>();
+    scaler->rt = rt;
+    scaler->landscapeMinAnchor = {manager->landscapeAnchor.x, 0};
+    scaler->landscapeMaxAnchor = {1, 1};
+    scaler->CheckOrientation();  // at once: the HUD screens lay out in it before the next frame
+    return rt;
 }
 
 UIHUDController* MainScreen::CreateHUD(UIScreenManager* manager) {

@@ -12,6 +12,9 @@
 #include "ui/UIScreen.h"
 
 class UIHUDController;
+namespace engine {
+class RectTransform;
+}
 
 class MainScreen : public UIScreenManager::UIScreen {
 public:
@@ -27,4 +30,8 @@ public:
     // Shows a HUD screen through the manager and puts it on the canvas under the UI root's screens
     // (and under the HUD screens shown before it); null when no template is registered under the name.
     static UIScreenManager::UIScreen* ShowHUDScreen(UIScreenManager* manager, const std::string& name);
+    // The layer the HUD screens stand in ("HUDLayer", made on first use): the whole canvas in
+    // portrait, the part right of the menus in landscape.
+    static constexpr const char* kHUDLayerName = "HUDLayer";
+    static engine::RectTransform* HUDLayer(UIScreenManager* manager);
 };

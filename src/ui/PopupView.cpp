@@ -61,8 +61,14 @@ void PopupView::CalcOutsideRects(Rect panel) {
     }};
 }
 
+bool PopupView::OnBack() {
+    backRequested_ = true;
+    return true;
+}
+
 bool PopupView::ButtonOutsideRects() const {
     if (!OutsideRects) return false;
+    if (TakeBack()) return true;
     for (const Rect& r : *OutsideRects)
         if (Gui::Button(r, "", GUIStyle::none())) return true;
     return false;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ResourceManager.h"
@@ -45,6 +46,10 @@ public:
     virtual void Cleanup() {}
     // Starts the popup's own entry animation.
     virtual void CustomAnimations() {}
+    // The back key while this popup shows: asks for the popup's own way out (its cancel or close
+    // button, a tap outside), which its next pass takes (TakeBack; a tap outside does so by
+    // itself). False for a popup that leaves by itself, and the key goes on to the screens.
+    virtual bool OnBack();
 
     // One pass: marks the legacy layer busy, starts the entry animation the first time, draws.
     void baseDrawView();
@@ -60,6 +65,11 @@ public:
 
     // The popup's own class without namespaces ("FlybyPopup").
     std::string ClassName() const;
+
+protected:
+    // True once after the back key came for this popup (OnBack's default asks for it).
+    bool TakeBack() const { return std::exchange(backRequested_, false); }
+    mutable bool backRequested_ = false;
 
 protected:
     // The look the legacy popups share, each part at its own opacity: the dark panel (a 95 %

@@ -202,9 +202,7 @@ UIScreenManager* ScreenTemplates::CreateMainCanvas(const std::string& firstScree
     GameObject* root = CreateUIObject("UIMainCanvas", nullptr);
     root->SetActive(false);  // everything is wired before the manager wakes
     auto* canvas = root->AddComponent<Canvas>();
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {540, 960};
-    scaler->matchWidthOrHeight = 0.5f;
+    auto* scaler = CanvasScaler::AddFitting(root);
     root->AddComponent<GraphicRaycaster>();
     auto* holder = root->AddComponent<UIMainCanvas>();
     holder->canvas = canvas;

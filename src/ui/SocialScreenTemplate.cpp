@@ -164,7 +164,9 @@ GameObject* BuildSettingsTab(Transform* parent) {
     for (int i = 0; i < 5; ++i) {
         const float y = 290.0f - 58.0f * static_cast<float>(i);
         Switch(t, s, left[i].name, left[i].term, -132, y, left[i].toggle, left[i].highlight);
-        Switch(t, s, right[i].name, right[i].term, 132, y, right[i].toggle, right[i].highlight);
+        GameObject* row = Switch(t, s, right[i].name, right[i].term, 132, y, right[i].toggle, right[i].highlight);
+        // The battery saver's label ends before its info button, which sits beside the track.
+        if (i == 0) RectOf(row->transform()->GetChild(0)->gameObject())->set_offsetMax({-92, 0});
     }
 
     // The master volume, on an object of its own that hides while the sound is off.
@@ -216,7 +218,7 @@ GameObject* BuildSettingsTab(Transform* parent) {
 
     // Info bubbles over the rows they explain.
     auto* bubbles = tab->AddComponent<UIInfoBubbleController>();
-    InfoBubble(t, bubbles, "BatterySaver", "UI_MENUS/SETTINGS_INFO_BATTERY_SAVER", {166, 290}, {110, 214});
+    InfoBubble(t, bubbles, "BatterySaver", "UI_MENUS/SETTINGS_INFO_BATTERY_SAVER", {184, 290}, {110, 214});
     InfoBubble(t, bubbles, "Graphics", "UI_MENUS/SETTINGS_INFO_GRAPHICS", {-120, -56}, {40, -2});
 
     // The notification options, over the tab.

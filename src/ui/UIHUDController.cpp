@@ -8,6 +8,7 @@
 #include "core/SceneController.h"
 #include "engine/Enum.h"
 #include "engine/Application.h"
+#include "engine/ui/Localization.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -24,6 +25,7 @@
 #include "ui/GUIextensions.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIScreenManager.h"
+#include "ui/UITextInfoModal.h"
 
 using engine::Action;
 using State = UIHUDController::MenuButtonDisabledState;
@@ -134,9 +136,30 @@ void UIHUDController::OnScreenChange(const std::string& p_screen, bool p_isModal
 
 // ---- buttons ----
 
+namespace {
+// What a locked menu button says when tapped: what opens it.
+const char* LockedTerm(UIHUDController::MenuButtonDisabledState bit) {
+    using State = UIHUDController::MenuButtonDisabledState;
+    switch (bit) {
+    case State::Inventory: return "UI_MENUS/HUD_LOCKED_INVENTORY";
+    case State::Store: return "UI_MENUS/HUD_LOCKED_STORE";
+    case State::Player: return "UI_MENUS/HUD_LOCKED_PLAYER";
+    case State::Chest: return "UI_MENUS/HUD_LOCKED_CHEST";
+    case State::Biome: return "UI_MENUS/HUD_LOCKED_BIOME";
+    default: return "UI_MENUS/HUD_LOCKED_SETTINGS";
+    }
+}
+} // namespace
+
+bool UIHUDController::SaysWhyLocked(State bit) {
+    if (!IsMenuDisabled(bit)) return false;
+    // A locked button does not open its menu, but says what will, without a sound.
+    UITextInfoModal::CreateModal(engine::LocalizationManager::GetTranslation(LockedTerm(bit)), false);
+    return true;
+}
+
 void UIHUDController::Toggle(State bit, const std::string& screen) {
-    // A locked button ignores its tap, without a sound.
-    if (IsMenuDisabled(bit)) return;
+    if (SaysWhyLocked(bit)) return;
     ToggleScreen(screen);
 }
 
@@ -146,7 +169,7 @@ void UIHUDController::ToggleEquip() { Toggle(State::Player, ScreenNames::PlayerE
 void UIHUDController::ToggleChest() { Toggle(State::Chest, ScreenNames::ChestScreen); }
 void UIHUDController::ToggleBiome() { Toggle(State::Biome, ScreenNames::BiomeScreen); }
 void UIHUDController::ToggleSettings() {
-    if (IsMenuDisabled(State::Settings)) return;
+    if (SaysWhyLocked(State::Settings)) return;
     ToggleScreen(ScreenNames::SocialScreen);
     RecordsController::IncrementRecord(Record::MenuOpenedSettings);
 }
@@ -200,12 +223,19 @@ engine::Rect UIHUDController::FieldBand() {
     // The bar and the runic label (the lowest of the top row, under the picks counter) are
     // anchored to the screen's edges, so the band changes only with the screen's size; it is read
     // every frame by the mining field.
-    if (hud->band_.width != w || hud->bandScreenHeight_ != h) {
-        float top = 0, bottom = h;
+    if (hud->bandScreenWidth_ != w || hud->bandScreenHeight_ != h || hud->bandLandscape_ != GUIextensions::IsLandscape) {
+        float top = 0, bottom = h, left = 0, right = w;
         if (engine::RectTransform* counter = hud->runicLoc.get()) top = std::clamp(counter->ScreenRectTopLeft().yMax(), 0.0f, h);
-        if (engine::RectTransform* bar = hud->menuBarLoc.get()) bottom = std::clamp(bar->ScreenRectTopLeft().y, top, h);
-        hud->band_ = {0, top, w, bottom - top};
+        if (engine::RectTransform* bar = hud->menuBarLoc.get()) {
+            const engine::Rect r = bar->ScreenRectTopLeft();
+            bottom = std::clamp(r.y, top, h);
+            left = std::clamp(r.x, 0.0f, w);
+            right = std::clamp(r.xMax(), left, w);
+        }
+        hud->band_ = {left, top, right - left, bottom - top};
+        hud->bandScreenWidth_ = w;
         hud->bandScreenHeight_ = h;
+        hud->bandLandscape_ = GUIextensions::IsLandscape;
     }
     return hud->band_;
 }

@@ -70,8 +70,8 @@ public:
     engine::Handle<engine::RectTransform> menuBarLoc;
 
     // The screen's band between the top row (the picks counter and the runic label) and the menu
-    // bar (screen pixels, top-left origin), where the mining field draws; the whole screen while
-    // no bar is up.
+    // bar (screen pixels, top-left origin), across the HUD's width (in landscape, the part right
+    // of the menus), where the mining field draws; the whole screen while no bar is up.
     static engine::Rect FieldBand();
 
     MenuButtonDisabledState buttonStates = MenuButtonDisabledState::None;
@@ -92,6 +92,8 @@ public:
     void SetButtonBit(MenuButtonDisabledState bit, bool set);
     // True when every bit of checkState is set (None: true).
     bool IsMenuDisabled(MenuButtonDisabledState checkState) const;
+    // True when the button is locked: it then says what opens it.
+    bool SaysWhyLocked(MenuButtonDisabledState bit);
 
     // ---- notice dots ----
     void UpdateBlockCallsToAction();
@@ -128,9 +130,10 @@ private:
     int32_t pipNeedsPrestige_ = 0;
     bool PipNeedsMet() const;
 
-    // FieldBand, for the screen size it was measured at.
+    // FieldBand, for the screen size and orientation it was measured at.
     engine::Rect band_;
-    float bandScreenHeight_ = -1;
+    float bandScreenWidth_ = -1, bandScreenHeight_ = -1;
+    bool bandLandscape_ = false;
 };
 
 constexpr UIHUDController::MenuButtonDisabledState operator|(UIHUDController::MenuButtonDisabledState a,

@@ -4,11 +4,13 @@
 
 #include "engine/Animator.h"
 #include "engine/Application.h"
+#include "engine/BackKey.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/ui/RectTransform.h"
 #include "tutorials/UITutorialManager.h"
 #include "ui/GUIextensions.h"
+#include "ui/PopupViewController.h"
 #include "ui/UISubcanvas.h"
 
 using namespace engine;
@@ -35,8 +37,14 @@ void UIScreenManager::OnDestroy() {
 }
 
 void UIScreenManager::Update() {
-    // The device's back key unwinds to the root screen; on the root screen it leaves the game.
-    if (!Input::GetKeyUp(KeyCode::Escape) || activeScreens.empty()) return;
+    // The device's back key closes the topmost thing: a view over the game's screens first (a
+    // platform's, an ad), then it unwinds to the root screen; on the root screen it leaves the game.
+    if (!Input::GetKeyUp(KeyCode::Escape)) return;
+    if (engine::BackKey::CloseTopmost()) return;
+    // Then a legacy popup over the screens, which takes its own way out.
+    if (PopupViewController* popups = PopupViewController::Find(); popups && popups->currentView && popups->currentView->OnBack())
+        return;
+    if (activeScreens.empty()) return;
     UIScreen* front = Front();
     if (front && front->IsRootScreen()) Application::MoveToBackground();
     else CheckBackToRoot();

@@ -72,6 +72,33 @@ TEST_F(CanvasTest, ScalerFitsTheReferenceResolution) {
     EXPECT_EQ(RectOf(box)->WorldRect(), Rect(20, 20, 200, 200));
 }
 
+TEST_F(CanvasTest, ScalerMatchModesKeepTheReferenceInsideOrAroundTheScreen) {
+    using Mode = CanvasScaler::ScreenMatchMode;
+    struct Case {
+        int w, h;
+        Mode mode;
+        Vector2 canvas;  // the root canvas's size in canvas units
+    };
+    const Case cases[] = {
+        {540, 960, Mode::Expand, {540, 960}},   {1080, 1920, Mode::Expand, {540, 960}},
+        {360, 480, Mode::Expand, {720, 960}},   {960, 600, Mode::Expand, {1536, 960}},
+        {720, 1560, Mode::Expand, {540, 1170}}, {360, 480, Mode::Shrink, {540, 720}},
+        {960, 600, Mode::Shrink, {540, 337.5f}},
+    };
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Screen::SetSize(c.w, c.h);
+        scaler->screenMatchMode = c.mode;
+        const Rect r = RectOf(root)->rect();
+        EXPECT_NEAR(r.width, c.canvas.x, 0.01f);
+        EXPECT_NEAR(r.height, c.canvas.y, 0.01f);
+        // Expand never cuts the reference; Shrink never leaves the screen uncovered.
+        if (c.mode == Mode::Expand) EXPECT_TRUE(r.width >= 539.99f && r.height >= 959.99f);
+        else EXPECT_TRUE(r.width <= 540.01f && r.height <= 960.01f);
+    }
+}
+
 TEST_F(CanvasTest, ReparentingKeepsTheScreenPlaceOrTheLayout) {
     GameObject* a = Box("A", root->transform(), {100, 100, 200, 200});
     GameObject* b = Box("B", root->transform(), {300, 300, 50, 50});
@@ -602,9 +629,62 @@ TEST_F(CanvasTest, RichTextColourTags) {
     EXPECT_EQ(runs[1], (Text::Run{"b", Color::Red()}));
     EXPECT_NEAR(runs[2].color.a, 0.5f, 0.01f);
     EXPECT_EQ(runs[3], (Text::Run{"d", Color::Red()}));
-    EXPECT_EQ(runs[4], (Text::Run{"e", base}));
+    EXPECT_EQ(runs[4], (Text::Run{"e", base, 1, kTextBold}));
     // A tag that is not one keeps its text.
     EXPECT_EQ(Text::ParseRichText("1 < 2 <color=nope>x", base)[0].text, "1 < 2 <color=nope>x");
+}
+
+TEST_F(CanvasTest, RichTextSizesFacesAndOpacity) {
+    const Color base = Color::White();
+    struct Case {
+        const char* source;
+        std::vector<Text::Run> runs;
+    };
+    const Color faint{1, 1, 1, 0xAA / 255.0f};
+    const Case cases[] = {
+        // The rush clock: minutes and seconds, then the milliseconds at half size.
+        {"01:23<size=50%>456<size=100%>", {{"01:23", base}, {"456", base, 0.5f}}},
+        {"a<size=30>b</size>c", {{"a", base}, {"b", base, 1.5f}, {"c", base}}},
+        {"a<size=+4>b", {{"a", base}, {"b", base, 1.2f}}},
+        {"1<b>M </b>5<b>S</b>", {{"1", base}, {"M ", base, 1, kTextBold}, {"5", base}, {"S", base, 1, kTextBold}}},
+        {"<i>x<b>y</b></i>", {{"x", base, 1, kTextItalic}, {"y", base, 1, kTextBold | kTextItalic}}},
+        {"<alpha=#AA>Special Thanks to Ann", {{"Special Thanks to Ann", faint}}},
+        {"<b></b>same<size=100%>look", {{"samelook", base}}},
+        {"<size=big>x", {{"<size=big>x", base}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const auto runs = Text::ParseRichText(c.source, base, 20);
+        ASSERT_EQ(runs.size(), c.runs.size());
+        for (size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].text, c.runs[i].text);
+            EXPECT_NEAR(runs[i].sizeScale, c.runs[i].sizeScale, 1e-5f);
+            EXPECT_EQ(runs[i].style, c.runs[i].style);
+            EXPECT_NEAR(runs[i].color.a, c.runs[i].color.a, 1e-3f);
+        }
+    }
+
+    // Drawn, the smaller run sits on the line's bottom, after the larger one, in its own size.
+    GameObject* label = CreateUIObject("Clock", Box("Panel", root->transform(), {100, 100, 300, 60})->transform());
+    RectOf(label)->StretchToParent();
+    Text* text = label->AddComponent<Text>();
+    text->fontSize = 20;
+    text->text = "01:23<size=50%>456<size=100%>";
+    std::vector<DrawCommand> drawn;
+    for (const DrawCommand& cmd : Drawn())
+        if (cmd.kind == DrawCommand::Kind::Text) drawn.push_back(cmd);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].text, "01:23");
+    EXPECT_EQ(drawn[1].text, "456");
+    EXPECT_FLOAT_EQ(drawn[1].fontSize, drawn[0].fontSize / 2);
+    EXPECT_GE(drawn[1].rect.x, drawn[0].rect.xMax() - 1.01f);
+    EXPECT_FLOAT_EQ(drawn[1].rect.yMax(), drawn[0].rect.yMax());
+    text->text = "<b>Bold</b>";
+    drawn.clear();
+    for (const DrawCommand& cmd : Drawn())
+        if (cmd.kind == DrawCommand::Kind::Text) drawn.push_back(cmd);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].textStyle, kTextBold);
 }
 
 TEST_F(CanvasTest, ColouredLinesOfOneTextStandBelowEachOther) {

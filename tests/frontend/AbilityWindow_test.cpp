@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
+#include "mining/TapClickArea.h"
 #include "ui/GUI_pointsHUD.h"
 #include "ui/GUIextensions.h"
 #include "ui/UIScreenManager.h"
@@ -101,7 +102,9 @@ TEST_F(AbilityWindowTest, TheStripFiresTheTNTCountsItsCooldownAndOffersTheEmptyS
     ASSERT_TRUE(GUIextensions::IsLandscape);
     EXPECT_TRUE(strip->abilityLayoutRootCanvas->enabled());
     const engine::Rect tntButton = engine::RectOf(strip->abilitybuttons[1]->gameObject())->WorldRect();
-    EXPECT_LT(tntButton.xMax(), 0.35f * static_cast<float>(engine::Screen::width)) << "clear of the field";
+    // The HUD takes the part right of the menus: the strip stands between them and the block.
+    EXPECT_LT(tntButton.xMax(), TapClickArea::BlockRect().x) << "clear of the field";
+    EXPECT_GT(tntButton.x, 0.4f * static_cast<float>(engine::Screen::width)) << "clear of the menus";
     Shot("abilities-landscape.png");
 }
 

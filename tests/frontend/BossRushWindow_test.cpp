@@ -52,6 +52,9 @@ protected:
 TEST_F(BossRushWindowTest, TheRushButtonOpensARunOfFiveBossesThatALossAndAVideoDoNotEnd) {
     Random::InitState(8);
     Step(30);
+    EXPECT_EQ(GameObject::Find("BossRushButton"), nullptr) << "no rush before a boss was beaten";
+    RecordsController::IncrementRecord(Record::BossWins);
+    Step(2);
     GameObject* button = GameObject::Find("BossRushButton");
     ASSERT_NE(button, nullptr);
     ClickOn(button, 40);

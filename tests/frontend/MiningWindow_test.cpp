@@ -64,10 +64,10 @@ TEST_F(MiningWindowTest, TheWindowGoesLandscapeAndBackAndTheFieldStaysClearOfThe
     };
     const Case cases[] = {
         {"landscape", 1000, 560, 996, 560, true},
-        {"back to portrait", 540, 960, 537, 960, false},
+        {"back to portrait", 540, 960, 540, 960, false},  // already 9:16: no drift
         {"a short portrait window", 540, 700, 525, 700, false},
         {"landscape again", 1200, 700, 1246, 700, true},
-        {"portrait again", 540, 960, 537, 960, false},
+        {"portrait again", 540, 960, 540, 960, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -37,8 +38,8 @@ protected:
         const Biome& biome = BiomeController::CurrentBiome();
         const Block& block = *biome.currentBlock;
         std::vector<std::string> out{std::string(engine::EnumName(block.BlockType)) + "  " +
-                                     GUIUtil::SuffixifyDouble(std::max(0.0, block.BlockCurrentHealth)) + " / " +
-                                     GUIUtil::SuffixifyDouble(block.BlockBaseHealth)};
+                                     GUIUtil::SuffixifyDouble(std::ceil(std::max(0.0, block.BlockCurrentHealth))) + " / " +
+                                     GUIUtil::SuffixifyDouble(std::ceil(block.BlockBaseHealth))};
         std::string line;
         for (size_t i = 0; i < biome.currentBlocks.size(); ++i) {
             const BlockIndex kind = biome.currentBlocks[i]->BlockType;

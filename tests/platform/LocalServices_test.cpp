@@ -11,6 +11,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/BackKey.h"
 #include "engine/Clipboard.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -272,7 +273,11 @@ TEST_F(LocalServicesTest, GameServicesViewsListWhatIsKeptAndCloseByTheirButton) 
     auto services = LocalGameServices(dataDir);
     services->SignIn(nullptr);
     services->ReportProgress("FirstChest", 100.0, nullptr);
+    services->ReportProgress("unnamed", 100.0, nullptr);
     services->ReportScore("picks", 70, "player-1", nullptr);
+    // The views name what they list as the game named it, never by its id.
+    services->SetDisplayName("FirstChest", "First Chest");
+    services->SetDisplayName("picks", "Lifetime Picks");
     Settle();
     struct Case {
         const char* screen;
@@ -280,8 +285,8 @@ TEST_F(LocalServicesTest, GameServicesViewsListWhatIsKeptAndCloseByTheirButton) 
         const char* shows;
     };
     const Case cases[] = {
-        {"GameServicesAchievements", [&] { services->ShowAchievementsUI(); }, "FirstChest"},
-        {"GameServicesLeaderboards", [&] { services->ShowLeaderboardUI(); }, "picks: 70"},
+        {"GameServicesAchievements", [&] { services->ShowAchievementsUI(); }, "An achievement\nFirst Chest"},
+        {"GameServicesLeaderboards", [&] { services->ShowLeaderboardUI(); }, "Lifetime Picks: 70"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -292,6 +297,14 @@ TEST_F(LocalServicesTest, GameServicesViewsListWhatIsKeptAndCloseByTheirButton) 
         EXPECT_NE(body->GetComponent<engine::Text>()->text.find(c.shows), std::string::npos);
         Press("Close");
         EXPECT_EQ(engine::GameObject::Find(c.screen), nullptr);
+        EXPECT_FALSE(engine::BackKey::AnyOpen()) << "a closed view leaves nothing for the back key";
+        // The back key closes the view as its button does.
+        c.open();
+        Settle();
+        EXPECT_TRUE(engine::BackKey::CloseTopmost());
+        Settle();
+        EXPECT_EQ(engine::GameObject::Find(c.screen), nullptr);
+        EXPECT_FALSE(engine::BackKey::AnyOpen());
     }
 }
 

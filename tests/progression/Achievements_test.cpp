@@ -315,6 +315,21 @@ public:
     void ShowAchievementsUI() override { throw std::runtime_error("view gone"); }
 };
 
+// The services' views list what was earned by name: every achievement and leaderboard is given
+// a text of its own, never its id or a term.
+TEST_F(AchievementsTest, TheServicesViewsAreGivenANameForEveryId) {
+    Achievements::InitPlatform();
+    EXPECT_EQ(services->names.size(), engine::EnumCount<Id>() + 4);
+    for (const auto& [id, name] : services->names) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(name.find('/'), std::string::npos) << name << " is a term, not a text";
+        EXPECT_EQ(name.find("tw."), std::string::npos);
+    }
+    EXPECT_EQ(services->names.at(Achievements::PlatformId(Id::HundredPicks)), "Hundred Picks");
+    EXPECT_EQ(services->names.at(Achievements::leaderboardPPS), "Picks per Second");
+}
+
 TEST_F(AchievementsTest, TheIdTableAndAFailingServiceAreReportedNotFatal) {
     int32_t found = 0;
     EXPECT_TRUE(Achievements::AcIDforAchievementString(Achievements::PlatformId(Id::SonoOneShot), found));

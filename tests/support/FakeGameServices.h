@@ -4,6 +4,7 @@
 // Records what it is asked; a view that opens counts itself.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,12 +27,14 @@ public:
     std::vector<std::string> reported;                        // achievement ids, in order
     std::vector<std::pair<std::string, int64_t>> scores;      // leaderboard and score, in order
     std::vector<std::string> scoreMetadata;
+    std::map<std::string, std::string> names;  // the display names the game gave, by id
 
     static FakeGameServices& Install() {
         return platform::Service<platform::GameServices>::Install(std::make_unique<FakeGameServices>());
     }
 
     void Activate() override {}
+    void SetDisplayName(const std::string& id, const std::string& name) override { names[id] = name; }
     void SignInSilently(std::function<void(bool)> onDone) override {
         if (silentSignInSucceeds) signedIn = true;
         if (onDone) onDone(silentSignInSucceeds);

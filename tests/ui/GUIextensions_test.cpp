@@ -73,7 +73,7 @@ TEST_F(GUIextensionsTest, ALandscapeWindowDraggedBackToPortraitSnapsToPortrait) 
     };
     const Case cases[] = {
         {"into landscape", 1000, 560, 996, AR::LAND_16_9, true},
-        {"back to portrait", 540, 960, 537, AR::PORT_9_16, false},
+        {"back to portrait", 540, 960, 540, AR::PORT_9_16, false},  // already 9:16: kept, no drift
         {"landscape again", 960, 600, 960, AR::LAND_16_10, true},
         {"a square turns portrait", 800, 800, 600, AR::PORT_3_4, false},
     };

@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "chests/ChestController.h"
@@ -19,6 +20,7 @@
 #include "pickaxes/PickaxeController.h"
 #include "progression/PrestigeController.h"
 #include "store/IAPController.h"
+#include "ui/ScreenNames.h"
 #include "core/SceneController.h"
 #include "progression/RecordsController.h"
 #include "save/SaveSystem.h"
@@ -122,15 +124,23 @@ TEST_F(HUDTest, LockBits) {
     for (auto toggle : {&UIHUDController::ToggleInventory, &UIHUDController::ToggleStore, &UIHUDController::ToggleEquip,
                         &UIHUDController::ToggleChest, &UIHUDController::ToggleBiome, &UIHUDController::ToggleSettings})
         (hud->*toggle)();
-    EXPECT_EQ(manager->GetActiveScreenName(), "Main");
+    // A locked button opens no menu; it says what opens it.
+    for (const char* menu : {"InventoryMenu", "StoreScreen", "PlayerEquipMenu", "ChestScreen", "BiomeScreen", "SocialScreen"})
+        EXPECT_EQ(manager->GetActiveScreen(menu), nullptr) << menu;
     EXPECT_EQ(RecordsController::GetIntRecord(Record::MenuOpenedSettings), settingsOpened);
+    Frames(1);
+    UIScreenManager::UIScreen* said = manager->GetActiveScreen(ScreenNames::UITextInfoModal);
+    ASSERT_NE(said, nullptr) << "the last locked button says what opens it";
+    const Text* text = said->gameObject()->GetComponentInChildren<Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, LocalizationManager::GetTranslation("UI_MENUS/HUD_LOCKED_SETTINGS"));
 
     hud->ClearButtonState(State::Inventory);
     EXPECT_EQ(Disabled(), (std::vector<bool>{false, true, true, true, true, true}));
     hud->ToggleStore();
-    EXPECT_EQ(manager->GetActiveScreenName(), "Main");
+    EXPECT_EQ(manager->GetActiveScreen("StoreScreen"), nullptr);
     hud->ToggleInventory();
-    EXPECT_EQ(manager->GetActiveScreenName(), "InventoryMenu");
+    EXPECT_NE(manager->GetActiveScreen("InventoryMenu"), nullptr);
 
     hud->SetButtonStatus(State::Store | State::Player);
     EXPECT_TRUE(hud->IsMenuDisabled(State::Player));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <filesystem>
 
 #include "engine/Application.h"
@@ -157,6 +159,7 @@ TEST_F(UISettingsScreenTest, LevelsAndTheirLabelsWithALowEndDeviceHeldAtLow) {
     EXPECT_EQ(ResolutionController::CurrentResolution, ResolutionController::ResolutionSize::Low);
     EXPECT_EQ(PlayerPrefs::GetInt(ResolutionController::kResolutionSetting), 1);
     EXPECT_EQ(ResolutionController::RenderWidth(), 540 / 4);
+    EXPECT_EQ(Screen::width, 135) << "the game draws at a quarter of the window";
     EXPECT_TRUE(Yellow(s->lowResolutionText));
     EXPECT_FALSE(Yellow(s->highResolutionText));
     EXPECT_EQ(changes, 1);
@@ -164,23 +167,62 @@ TEST_F(UISettingsScreenTest, LevelsAndTheirLabelsWithALowEndDeviceHeldAtLow) {
 
 TEST_F(UISettingsScreenTest, StoredLevelsOutOfRangeFallBackToTheDefaults) {
     struct Case {
-        int32_t resolution, orientation;
+        std::optional<int32_t> resolution;
+        int32_t orientation;
         ResolutionController::ResolutionSize size;
-        ScreenOrientation expected;
         bool logged;
     };
-    for (const Case& c : {Case{2, 3, ResolutionController::ResolutionSize::Medium, ScreenOrientation::LandscapeLeft, false},
-                          Case{7, 1, ResolutionController::ResolutionSize::High, ScreenOrientation::Portrait, true},
-                          Case{1, 9, ResolutionController::ResolutionSize::Low, ScreenOrientation::Portrait, true}}) {
-        SCOPED_TRACE(std::to_string(c.resolution) + "/" + std::to_string(c.orientation));
+    for (const Case& c : {Case{2, 3, ResolutionController::ResolutionSize::Medium, false},
+                          Case{7, 1, ResolutionController::ResolutionSize::High, true},
+                          Case{1, 9, ResolutionController::ResolutionSize::Low, false},
+                          Case{std::nullopt, 3, ResolutionController::ResolutionSize::High, false}}) {
+        SCOPED_TRACE(std::to_string(c.resolution.value_or(-1)) + "/" + std::to_string(c.orientation));
         Debug::ClearCaptured();
-        PlayerPrefs::SetInt(ResolutionController::kResolutionSetting, c.resolution);
+        if (c.resolution) PlayerPrefs::SetInt(ResolutionController::kResolutionSetting, *c.resolution);
+        else PlayerPrefs::DeleteKey(ResolutionController::kResolutionSetting);
         PlayerPrefs::SetInt(ResolutionController::kOrientationSetting, c.orientation);
-        ResolutionController::ApplyStoredResolution();
+        ResolutionController::RefreshResolutionFromStoredSettings();
         EXPECT_EQ(ResolutionController::CurrentResolution, c.size);
-        EXPECT_EQ(ResolutionController::CurrentOrientation, c.expected);
+        EXPECT_EQ(PlayerPrefs::GetInt(ResolutionController::kResolutionSetting, -1), static_cast<int32_t>(c.size))
+            << "the level in force is stored, 0 when none was";
+        EXPECT_EQ(ResolutionController::CurrentOrientation, ScreenOrientation::Portrait)
+            << "a stored orientation is not applied at start";
         EXPECT_EQ(Debug::Contains("is out of range; the default is used"), c.logged);
     }
+}
+
+TEST_F(UISettingsScreenTest, ALevelIsAShareOfTheFirstSizeAndTheOrientationSwapsTheSides) {
+    // The 100 % size is taken at the run's first level change (the load's): a device of 1080 x 1920.
+    ResolutionController::ResetForTests();
+    Screen::SetSize(1080, 1920);
+    struct Step {
+        ResolutionController::ResolutionSize size;
+        int w, h;
+    };
+    for (const Step& step : {Step{ResolutionController::ResolutionSize::Medium, 540, 960},
+                             Step{ResolutionController::ResolutionSize::Low, 270, 480},
+                             Step{ResolutionController::ResolutionSize::High, 1080, 1920}}) {
+        SCOPED_TRACE(static_cast<int>(step.size));
+        ResolutionController::SetResolution(step.size);
+        EXPECT_EQ(ResolutionController::RenderWidth(), step.w);
+        EXPECT_EQ(ResolutionController::RenderHeight(), step.h);
+        EXPECT_EQ(Screen::width, step.w);
+        EXPECT_EQ(Screen::height, step.h);
+        EXPECT_EQ(Screen::WindowWidth(), 1080) << "the window keeps its size";
+    }
+    // A landscape orientation with a portrait-shaped screen is put right by swapping the sides.
+    Screen::orientation = ScreenOrientation::LandscapeLeft;
+    Screen::resolutionRequest = {};
+    ResolutionController::SetResolution(ResolutionController::ResolutionSize::High);
+    EXPECT_TRUE(Screen::resolutionRequest.pending);
+    EXPECT_EQ(Screen::resolutionRequest.width, 1920);
+    EXPECT_EQ(Screen::resolutionRequest.height, 1080);
+    // The orientation button back to portrait on a landscape window swaps again, and is stored.
+    Screen::SetSize(1920, 1080);
+    ResolutionController::ToggleOrientation();
+    EXPECT_EQ(ResolutionController::CurrentOrientation, ScreenOrientation::Portrait);
+    EXPECT_EQ(Screen::resolutionRequest.width, 1080);
+    EXPECT_EQ(PlayerPrefs::GetInt(ResolutionController::kOrientationSetting), 1);
 }
 
 TEST_F(UISettingsScreenTest, TheCodeButtonSkipsMainInLandscape) {

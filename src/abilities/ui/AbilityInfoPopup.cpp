@@ -37,5 +37,5 @@ void AbilityInfoPopup::DrawView() {
     DrawPanel(*backgroundRect);
     DrawText(*TitleRect, Title, TitleStyle);
     DrawText(*InfoRect, Info, InfoStyle);
-    if (Gui::Button(screenRect, "", GUIStyle::none()) && backgroundRect->alpha > 0.7f) popUpComplete = true;
+    if ((Gui::Button(screenRect, "", GUIStyle::none()) || TakeBack()) && backgroundRect->alpha > 0.7f) popUpComplete = true;
 }

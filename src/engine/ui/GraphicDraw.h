@@ -42,11 +42,11 @@ inline constexpr float kRadialStartDeg[] = {180, 90, 0, 270};  // bottom, right,
     }
 }
 
-inline void Text::EmitRun(DrawList& list, const GraphicDrawContext& ctx, Rect box, Rect own, CommandText runText,
-                          Color faded, TextAlign align, float size) {
+inline DrawCommand& Text::EmitRun(DrawList& list, const GraphicDrawContext& ctx, Rect box, Rect own,
+                                  CommandText runText, Color faded, TextAlign align, float size) {
     // Long labels and raw terms are cut off at the text's own rectangle, not spilled.
-    list.Emplace(DrawCommand::Kind::Text, box, faded, runText, true, ctx.clip ? ctx.clipRect.Intersection(own) : own, 0,
-                 size, align);
+    return list.Emplace(DrawCommand::Kind::Text, box, faded, runText, true,
+                        ctx.clip ? ctx.clipRect.Intersection(own) : own, 0, size, align);
 }
 
 [[gnu::always_inline]] inline void Text::DrawInline(DrawList& list, const GraphicDrawContext& ctx,

@@ -42,36 +42,75 @@ bool ParseColor(std::string value, Color& out) {
 
 } // namespace
 
-std::vector<Text::Run> Text::ParseRichText(const std::string& s, Color base) {
+std::vector<Text::Run> Text::ParseRichText(const std::string& s, Color base, float baseSize) {
     std::vector<Run> runs;
-    std::vector<Color> stack{base};
+    std::vector<Color> colors{base};
+    std::vector<float> sizes{1.0f};
+    int bold = 0, italic = 0;
+    float alpha = -1;  // none: the colour's own
     std::string current;
+    auto look = [&] {
+        Color c = colors.back();
+        if (alpha >= 0) c.a = alpha;
+        const uint8_t style = static_cast<uint8_t>((bold > 0 ? kTextBold : 0) | (italic > 0 ? kTextItalic : 0));
+        return Run{std::string(), c, sizes.back(), style};
+    };
     auto flush = [&] {
         if (current.empty()) return;
-        if (!runs.empty() && runs.back().color == stack.back()) runs.back().text += current;
-        else runs.push_back({current, stack.back()});
+        Run next = look();
+        if (!runs.empty() && runs.back().color == next.color && runs.back().sizeScale == next.sizeScale &&
+            runs.back().style == next.style) {
+            runs.back().text += current;
+        } else {
+            next.text = std::move(current);
+            runs.push_back(std::move(next));
+        }
         current.clear();
+    };
+    // Each tag changes the look of what follows; true when `tag` was one.
+    auto apply = [&](const std::string& tag) {
+        Color c;
+        if (tag.rfind("color=", 0) == 0 && ParseColor(tag.substr(6), c)) {
+            colors.push_back(c);
+        } else if (tag == "/color") {
+            if (colors.size() > 1) colors.pop_back();
+        } else if (tag == "b" || tag == "/b") {
+            bold = std::max(0, bold + (tag == "b" ? 1 : -1));
+        } else if (tag == "i" || tag == "/i") {
+            italic = std::max(0, italic + (tag == "i" ? 1 : -1));
+        } else if (tag == "/size") {
+            if (sizes.size() > 1) sizes.pop_back();
+        } else if (tag.rfind("size=", 0) == 0) {
+            const std::string v = tag.substr(5);
+            char* stop = nullptr;
+            const float n = std::strtof(v.c_str(), &stop);
+            if (v.empty() || stop == v.c_str() || !(n >= -1000 && n <= 1000)) return false;
+            const std::string unit = stop;
+            if (unit == "%") sizes.push_back(std::max(0.0f, n / 100.0f));
+            else if (!unit.empty()) return false;
+            else if (baseSize <= 0) sizes.push_back(1.0f);
+            else if (v[0] == '+' || v[0] == '-') sizes.push_back(std::max(0.0f, (baseSize + n) / baseSize));
+            else sizes.push_back(std::max(0.0f, n / baseSize));
+        } else if (tag.rfind("alpha=", 0) == 0) {
+            Color a;
+            const std::string v = tag.substr(6);
+            if (v.size() != 3 || v[0] != '#' || !ParseColor("#ffffff" + v.substr(1), a)) return false;
+            alpha = a.a;
+        } else if (tag == "/alpha") {
+            alpha = -1;
+        } else {
+            return false;
+        }
+        return true;
     };
     size_t i = 0;
     while (i < s.size()) {
         if (s[i] == '<') {
             size_t end = s.find('>', i);
             if (end != std::string::npos) {
-                std::string tag = s.substr(i + 1, end - i - 1);
-                Color c;
-                if (tag.rfind("color=", 0) == 0 && ParseColor(tag.substr(6), c)) {
-                    flush();
-                    stack.push_back(c);
-                    i = end + 1;
-                    continue;
-                }
-                if (tag == "/color") {
-                    flush();
-                    if (stack.size() > 1) stack.pop_back();
-                    i = end + 1;
-                    continue;
-                }
-                if (tag == "b" || tag == "/b" || tag == "i" || tag == "/i" || tag == "/size" || tag.rfind("size=", 0) == 0) {
+                // Text before a tag keeps its look; runs of one look are joined again when flushed.
+                flush();
+                if (apply(s.substr(i + 1, end - i - 1))) {
                     i = end + 1;
                     continue;
                 }
@@ -128,20 +167,24 @@ void Text::Draw(DrawList& list, const GraphicDrawContext& ctx) const {
 }
 
 void Text::DrawRuns(DrawList& list, const GraphicDrawContext& ctx, Rect r, float size) const {
-    auto emit = [&](Rect box, const std::string& runText, Color runColor, TextAlign align) {
-        EmitRun(list, ctx, box, r, list.Keep(runText), Faded(runColor, ctx.alpha), align, size);
+    std::vector<Run> runs = ParseRichText(text, color, static_cast<float>(fontSize));
+    auto emit = [&](Rect box, const Run& run, const std::string& runText, TextAlign align) {
+        DrawCommand& cmd = EmitRun(list, ctx, box, r, list.Keep(runText), Faded(run.color, ctx.alpha), align,
+                                   size * run.sizeScale);
+        cmd.textStyle = run.style;
     };
-    std::vector<Run> runs = ParseRichText(text, color);
-    if (runs.size() == 1) {
-        emit(r, runs[0].text, runs[0].color, alignment);
+    if (runs.empty()) return;
+    if (runs.size() == 1 && runs[0].sizeScale == 1) {
+        emit(r, runs[0], runs[0].text, alignment);
         return;
     }
-    // Several colours: the runs are set side by side, a line break (in any run) starting a new line
-    // below; each line is placed across as the alignment says and the block of lines up and down.
-    // A line too long for the rectangle is cut off at its edge rather than wrapped.
+    // Several looks: the runs are set side by side on a common bottom line, a line break (in any
+    // run) starting a new line below; each line is placed across as the alignment says and the
+    // block of lines up and down. A line too long for the rectangle is cut off at its edge rather
+    // than wrapped.
     struct Piece {
+        const Run* run;
         std::string text;
-        Color color;
         Vector2 size;
     };
     std::vector<std::vector<Piece>> lines(1);
@@ -149,22 +192,25 @@ void Text::DrawRuns(DrawList& list, const GraphicDrawContext& ctx, Rect r, float
         for (size_t from = 0;;) {
             const size_t nl = run.text.find('\n', from);
             const size_t count = (nl == std::string::npos ? run.text.size() : nl) - from;
-            if (count > 0) lines.back().push_back({run.text.substr(from, count), run.color, {}});
+            if (count > 0) lines.back().push_back({&run, run.text.substr(from, count), {}});
             if (nl == std::string::npos) break;
             lines.emplace_back();
             from = nl + 1;
         }
     }
     if (lines.size() > 1 && lines.back().empty()) lines.pop_back();  // a closing line break adds no line
-    const float lineHeight = Graphics::Renderer().MeasureText(" ", size).y;
+    IRenderer& renderer = Graphics::Renderer();
+    const float lineHeight = renderer.MeasureText(" ", size).y;
     std::vector<float> widths(lines.size(), 0);
     std::vector<float> heights(lines.size(), lineHeight);
-    for (size_t l = 0; l < lines.size(); ++l)
+    for (size_t l = 0; l < lines.size(); ++l) {
+        if (!lines[l].empty()) heights[l] = 0;
         for (Piece& piece : lines[l]) {
-            piece.size = Graphics::Renderer().MeasureText(piece.text, size);
+            piece.size = renderer.MeasureText(piece.text, size * piece.run->sizeScale, piece.run->style);
             widths[l] += piece.size.x;
             heights[l] = std::max(heights[l], piece.size.y);
         }
+    }
     float total = 0;
     for (float h : heights) total += h;
     const int a = static_cast<int>(alignment);
@@ -172,7 +218,8 @@ void Text::DrawRuns(DrawList& list, const GraphicDrawContext& ctx, Rect r, float
     for (size_t l = 0; l < lines.size(); ++l) {
         float x = r.x + (a % 3 == 1 ? (r.width - widths[l]) / 2 : a % 3 == 2 ? r.width - widths[l] : 0);
         for (const Piece& piece : lines[l]) {
-            emit({x, y, piece.size.x + 1, heights[l]}, piece.text, piece.color, TextAlign::UpperLeft);
+            const float drop = heights[l] - piece.size.y;  // a smaller piece sits on the line's bottom
+            emit({x, y + drop, piece.size.x + 1, piece.size.y}, *piece.run, piece.text, TextAlign::UpperLeft);
             x += piece.size.x;
         }
         y += heights[l];

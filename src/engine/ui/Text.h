@@ -1,9 +1,10 @@
 #pragma once
 // A UI text: a string drawn in its rectangle at a font size, colour and alignment. With rich text
-// on, colour tags ("<color=#ff8800>hot</color>", "<color=red>") colour parts of the string; other
-// tags (<b>, <i>, <size=..>) are dropped, as the placeholder font has one face and size per text.
-// Text never draws outside its rectangle: what does not fit is cut off at its edges. With best
-// fit a text takes the largest size in its range at which it fits on one line.
+// on, tags style parts of the string: <color=#ff8800>..</color> (or a colour's name), <b>..</b>,
+// <i>..</i>, <size=50%>, <size=30> or <size=+4> ..</size>, and <alpha=#AA> (the opacity of what
+// follows, until </alpha>). Anything else between angle brackets is text. Text never draws outside
+// its rectangle: what does not fit is cut off at its edges. With best fit a text takes the largest
+// size in its range at which it fits on one line.
 #include <string>
 #include <vector>
 
@@ -28,10 +29,13 @@ public:
     struct Run {
         std::string text;
         Color color;
+        float sizeScale = 1;         // of the text's own size
+        uint8_t style = kTextPlain;  // TextStyle bits
         bool operator==(const Run&) const = default;
     };
-    // The string cut into runs of one colour each (tags removed); the base colour is `base`.
-    static std::vector<Run> ParseRichText(const std::string& source, Color base);
+    // The string cut into runs of one look each (tags removed); the base colour is `base`, and an
+    // absolute <size=N> counts against `baseSize` (ignored when that is 0).
+    static std::vector<Run> ParseRichText(const std::string& source, Color base, float baseSize = 0);
     // The string without its tags.
     std::string PlainText() const;
     // Size in pixels of the string at this font size, one line.
@@ -51,8 +55,8 @@ private:
                            const RectPlacement& at) const;
     // One run of one colour, its text already kept by the list; a text never draws outside its own
     // rectangle (own).
-    static inline void EmitRun(DrawList& list, const GraphicDrawContext& ctx, Rect box, Rect own, CommandText runText,
-                               Color faded, TextAlign align, float size);
+    static inline DrawCommand& EmitRun(DrawList& list, const GraphicDrawContext& ctx, Rect box, Rect own,
+                                       CommandText runText, Color faded, TextAlign align, float size);
     // A text with tags: its runs, each in its colour.
     void DrawRuns(DrawList& list, const GraphicDrawContext& ctx, Rect own, float size) const;
     // The last best fit, kept until the text, its rectangle or the range changes: texts are drawn

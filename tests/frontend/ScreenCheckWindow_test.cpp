@@ -1,0 +1,354 @@
+// Every screen a player can reach, opened in the booted game in the window at four window sizes
+// (a phone, a small and a large one, a landscape window): each registered screen template
+// ("UI/Screens/<name>") is shown, looked at and closed with the back key. A screen fails on a text
+// that is a term id or holds an unformatted placeholder or a raw tag, a text cut off by its own
+// rectangle, a text or button outside the canvas, two buttons that overlap, or when Back leaves it
+// open. A new screen takes part by registering its template; one that needs something set up
+// first names its opener in kOpeners. One screenshot of each goes to the build folder
+// (build/<preset>/tests/screens-<size>/), or to $TW_SCREENSHOT_DIR.
+#include "WindowTest.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Render.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "abilities/AbilityController.h"
+#include "abilities/ui/UIAbilityInfoPopup.h"
+#include "abilities/ui/UIBoostPopup.h"
+#include "mining/BootedGame.h"
+#include "pickaxes/UIPickaxeFeaturePopup.h"
+#include "pickaxes/UIPickaxeInfoPopup.h"
+#include "store/UISpecialofferUpsell.h"
+#include "ui/GUIextensions.h"
+#include "ui/ScreenNames.h"
+#include "ui/UIScreenManager.h"
+
+using namespace engine;
+
+namespace {
+
+struct WindowSize {
+    int w, h;
+};
+
+// Screens that are always up (the HUD and its strips, the root screen): checked with every screen
+// shown over them, never opened or closed on their own.
+bool AlwaysShown(const std::string& name) {
+    const UIScreenManager* m = UIScreenManager::Instance.get();
+    if (name == ScreenNames::Main || name == ScreenNames::UIHUDController) return true;
+    const UIScreenManager::UIScreen* s = m ? m->LoadedScreen(name) : nullptr;
+    return s && s->IsHud();
+}
+
+// A text that should never reach the screen: a term's id, a placeholder left unformatted, or a
+// tag the text layer did not take.
+std::string WhyNotAText(const std::string& text) {
+    if (text.find("{0}") != std::string::npos || text.find("{1}") != std::string::npos) return "an unformatted {0}";
+    if (text.find("{[") != std::string::npos || text.find("[NUM]") != std::string::npos) return "an unformatted parameter";
+    for (const char* tag : {"<size", "<color", "</", "<b>", "<i>", "<alpha"})
+        if (text.find(tag) != std::string::npos) return "a raw tag";
+    if (text.find(' ') == std::string::npos && text.size() > 3) {
+        if (std::string known; LocalizationManager::TryGetTranslation(text, known)) return "a term id";
+        // Ids of the platform's lists ("tw.achievement.HundredPicks") and terms' keys ("UI_MENUS/X").
+        if (text.rfind("tw.", 0) == 0) return "an id";
+        const size_t slash = text.find('/');
+        if (slash != std::string::npos && slash > 0 && std::isupper(static_cast<unsigned char>(text[0])) &&
+            std::all_of(text.begin(), text.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_' || c == '/'; }))
+            return "a term id";
+    }
+    return "";
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.xMax() <= outer.xMax() + 0.5f &&
+           inner.yMax() <= outer.yMax() + 0.5f;
+}
+
+// Frames that nobody looks at go here: texts are measured by the window's font, nothing is drawn
+// (a hundred screens at four sizes would spend most of their time drawing).
+class MeasureOnly : public IRenderer {
+public:
+    explicit MeasureOnly(frontend::SdlFrontend& w) : window(w) {}
+    void Render(const DrawList&) override {}
+    bool WriteScreenshot(const std::string&) override { return false; }
+    Vector2 MeasureText(const std::string& text, float size) override { return window.MeasureText(text, size); }
+    Vector2 MeasureText(const std::string& text, float size, uint8_t style) override {
+        return window.MeasureText(text, size, style);
+    }
+
+private:
+    frontend::SdlFrontend& window;
+};
+
+class ScreenCheckWindowTest : public tw::test::WindowTest, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        openAtSetUp = false;
+        WindowTest::SetUp();
+        Open(GetParam().w, GetParam().h);
+        Graphics::SetRenderer(&quiet);
+        shotDir = ShotDir();
+    }
+
+    // One frame drawn in the window, looked at and written as name.png; what is wrong with it.
+    std::vector<std::string> LookAndShoot(const std::string& name) {
+        Graphics::SetRenderer(&window);
+        Step(1);
+        std::vector<std::string> faults = LookAtFrame();
+        EXPECT_TRUE(window.WriteScreenshot(shotDir + "/" + name + ".png"));
+        Graphics::SetRenderer(&quiet);
+        return faults;
+    }
+
+    std::string SizeName() const { return std::to_string(GetParam().w) + "x" + std::to_string(GetParam().h); }
+
+    std::string ShotDir() const {
+        // CTest runs the tests in the build folder's tests/.
+        const char* dir = std::getenv("TW_SCREENSHOT_DIR");
+        std::string base = dir ? dir : std::filesystem::current_path().string();
+        std::string path = base + "/screens-" + SizeName();
+        std::filesystem::create_directories(path);
+        return path;
+    }
+
+    bool Shown(const std::string& name) const {
+        const UIScreenManager* m = UIScreenManager::Instance.get();
+        return m && m->GetActiveScreen(name) != nullptr;
+    }
+
+    // What is wrong with the frame now drawn, one line each.
+    // The texts a player sees: drawn, and not under something opaque drawn after them (a menu
+    // over the field, a panel over the screen below); with `dimmed`, those that show through a
+    // popup's dim are left out too (they are the screen below, not the popup's).
+    static std::vector<const DrawCommand*> VisibleTexts(bool dimmed = true) {
+        const auto& cmds = Graphics::LastFrame().Commands();
+        std::vector<const DrawCommand*> texts;
+        for (size_t i = 0; i < cmds.size(); ++i) {
+            const DrawCommand& cmd = cmds[i];
+            if (cmd.kind != DrawCommand::Kind::Text || cmd.color.a <= 0.01f || cmd.text.empty()) continue;
+            if (cmd.clip && (cmd.clipRect.width <= 0 || cmd.clipRect.height <= 0)) continue;
+            const Rect box = cmd.clip ? cmd.rect.Intersection(cmd.clipRect) : cmd.rect;
+            const Vector2 middle = box.center();
+            bool covered = false;
+            for (size_t j = i + 1; j < cmds.size() && !covered; ++j) {
+                const DrawCommand& over = cmds[j];
+                const float opaque = dimmed ? 0.85f : 0.3f;
+                if ((over.kind != DrawCommand::Kind::FillRect && over.kind != DrawCommand::Kind::Sprite) || over.color.a < opaque)
+                    continue;
+                const Rect r = over.clip ? over.rect.Intersection(over.clipRect) : over.rect;
+                covered = r.Contains(middle);
+            }
+            if (!covered) texts.push_back(&cmd);
+        }
+        return texts;
+    }
+
+    std::vector<std::string> LookAtFrame() {
+        std::vector<std::string> faults;
+        const Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+        std::set<std::string> seen;
+        const std::vector<const DrawCommand*> visible = VisibleTexts();
+        for (const DrawCommand* shown : visible) {
+            const DrawCommand& cmd = *shown;
+            const std::string text = cmd.text.str();
+            if (const std::string why = WhyNotAText(text); !why.empty() && seen.insert(text).second)
+                faults.push_back("\"" + text + "\" is " + why);
+        }
+        for (const auto& cut : window.CutTextsLastFrame()) {
+            // A text scrolled partly out of its list is the list's to show; one cut by its own
+            // rectangle or by the screen's edge does not show whole.
+            // A text slid out of view whole is not on the screen at all.
+            if (cut.shown.width <= 0 || cut.shown.height <= 0) continue;
+            const bool byMask = cut.clip.width < cut.box.width - 1 || cut.clip.height < cut.box.height - 1;
+            const bool offScreen = cut.drawn.x < screen.x - 1 || cut.drawn.xMax() > screen.xMax() + 1 ||
+                                   cut.drawn.y < screen.y - 1 || cut.drawn.yMax() > screen.yMax() + 1;
+            if (byMask && !offScreen) continue;
+            if (!seen.insert("cut:" + cut.text).second) continue;
+            std::ostringstream out;
+            out << "\"" << cut.text << "\" is cut " << (offScreen ? "by the screen's edge" : "by its rectangle")
+                << " (shaped " << cut.drawn.width << "x" << cut.drawn.height << ", shown " << cut.shown.width << "x"
+                << cut.shown.height << ")";
+            faults.push_back(out.str());
+        }
+        // Buttons a player can press (the topmost thing under their middle): on the screen, and
+        // not over one another. A button under a screen, or scrolled or slid out of view, is not.
+        struct Pressable {
+            std::string name;
+            Rect rect;
+            Button* button;
+        };
+        std::vector<Pressable> buttons;
+        for (Button* b : Object::FindObjectsOfType<Button>()) {
+            if (!b->isActiveAndEnabled() || !b->interactable || !b->IsInteractable()) continue;
+            RectTransform* rt = RectOf(b->gameObject());
+            if (!rt) continue;
+            const Rect r = rt->ScreenRectTopLeft();
+            if (r.width < 2 || r.height < 2) continue;
+            const Rect inside = r.Intersection(screen);
+            if (inside.width <= 0 || inside.height <= 0) continue;
+            const Vector2 middle = inside.center();
+            GameObject* top = EventSystem::RaycastTop({middle.x, static_cast<float>(Screen::height) - middle.y});
+            if (!top || !top->transform()->IsChildOf(b->transform())) continue;
+            const std::string name = b->gameObject()->name();
+            if (inside.width < r.width - 1 || inside.height < r.height - 1) faults.push_back("button " + name + " is cut by the screen's edge");
+            buttons.push_back({name, inside, b});
+        }
+        // A text whose letters run under a button that is not its own (a label beside an info
+        // button): where the letters stand in its box, one line measured with the window's font.
+        std::set<std::string> under;
+        for (const DrawCommand* shown : VisibleTexts(false)) {
+            const DrawCommand& cmd = *shown;
+            const std::string text = cmd.text.str();
+            if (text.find('\n') != std::string::npos) continue;
+            const Vector2 size = window.MeasureText(text, cmd.fontSize, cmd.textStyle);
+            if (size.x > cmd.rect.width + 1) continue;  // wrapped: cut texts are looked at above
+            const int a = static_cast<int>(cmd.align);
+            const float x = cmd.rect.x + (a % 3 == 1 ? (cmd.rect.width - size.x) / 2 : a % 3 == 2 ? cmd.rect.width - size.x : 0);
+            Rect letters{x, cmd.rect.y + (a / 3 == 1 ? (cmd.rect.height - size.y) / 2 : a / 3 == 2 ? cmd.rect.height - size.y : 0),
+                         size.x, size.y * 0.8f};
+            letters.y += size.y * 0.1f;
+            if (cmd.clip) letters = letters.Intersection(cmd.clipRect);
+            if (letters.width <= 0 || letters.height <= 0) continue;
+            for (const Pressable& b : buttons) {
+                const Rect both = letters.Intersection(b.rect);
+                if (both.width <= 3 || both.height <= 3 || Holds(b.rect, letters)) continue;
+                // Only where the button is what a tap there reaches (the text may lie over it).
+                const Vector2 at = both.center();
+                GameObject* top = EventSystem::RaycastTop({at.x, static_cast<float>(Screen::height) - at.y});
+                if (!top || !top->transform()->IsChildOf(b.button->transform())) continue;
+                if (under.insert(text + "|" + b.name).second)
+                    faults.push_back("\"" + text + "\" runs under button " + b.name);
+            }
+        }
+        for (size_t i = 0; i < buttons.size(); ++i)
+            for (size_t j = i + 1; j < buttons.size(); ++j) {
+                const Rect a = buttons[i].rect, b = buttons[j].rect, both = a.Intersection(b);
+                if (both.width <= 2 || both.height <= 2) continue;
+                // A backdrop that takes the taps around a popup holds the popup's buttons whole.
+                if (Holds(a, b) || Holds(b, a)) continue;
+                faults.push_back("buttons " + buttons[i].name + " and " + buttons[j].name + " overlap");
+            }
+        return faults;
+    }
+
+    MeasureOnly quiet{window};
+    std::string shotDir;
+};
+
+// Screens that are shown with what they show (a pickaxe, an ability), as their openers in the
+// game do, by name; the rest are shown as they are.
+template <class S>
+S* ShowScreen(const char* name) {
+    UIScreenManager* m = UIScreenManager::Instance.get();
+    m->Show(name);
+    return m->GetScreenComponent<S>();
+}
+
+const std::map<std::string, std::function<void()>>& Openers() {
+    static const std::map<std::string, std::function<void()>> openers{
+        {ScreenNames::PickaxeInfoPopup,
+         [] {
+             if (auto* s = ShowScreen<UIPickaxeInfoPopup>(ScreenNames::PickaxeInfoPopup)) {
+                 s->SetData(Pickaxe::Wood);
+                 s->UpdateView();
+             }
+         }},
+        {UIAbilityInfoPopup::kScreenName,
+         [] {
+             if (auto* s = ShowScreen<UIAbilityInfoPopup>(UIAbilityInfoPopup::kScreenName)) {
+                 s->targetAbility = AbilityController::GetAbility(AbilityType::TNT);
+                 s->UpdateView();
+             }
+         }},
+        {UIBoostPopup::kScreenName,
+         [] {
+             if (auto* s = ShowScreen<UIBoostPopup>(UIBoostPopup::kScreenName)) s->SetupPopup([] {}, "");
+         }},
+    };
+    return openers;
+}
+
+// Screens that open only while what they offer is on (a running offer): their own tests open them.
+bool OpensOnlyWithItsOffer(const std::string& name) {
+    return name == UIPickaxeFeaturePopup::PrefabScreenName || name == UISpecialofferUpsell::kScreenName;
+}
+
+TEST_P(ScreenCheckWindowTest, EveryScreenReadsWholeAndClosesWithBack) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    UIScreenManager* manager = UIScreenManager::Instance.get();
+    ASSERT_NE(manager, nullptr);
+    // The window is dragged to its size after the start, as a player would (the start keeps the
+    // game upright), and the resize checks settle.
+    Screen::SetResolution(GetParam().w, GetParam().h, false);
+    Step(60);
+    const bool landscape = GUIextensions::IsLandscape;
+    EXPECT_EQ(landscape, GetParam().w > GetParam().h);
+    Step(30);
+    std::vector<std::string> faults;
+    for (const std::string& f : LookAndShoot("Main")) faults.push_back("Main: " + f);
+
+    std::vector<std::string> names;
+    for (const std::string& path : Resources::TemplatePaths("UI/Screens/")) names.push_back(path.substr(11));
+    int opened = 0;
+    for (const std::string& name : names) {
+        if (AlwaysShown(name)) continue;
+        SCOPED_TRACE(name);
+        if (auto it = Openers().find(name); it != Openers().end()) it->second();
+        else manager->Show(name);
+        Step(40);
+        if (!Shown(name)) {
+            if (!OpensOnlyWithItsOffer(name)) faults.push_back(name + ": does not open");
+            manager->BackToRoot();
+            Step(30);
+            continue;
+        }
+        ++opened;
+        for (const std::string& f : LookAndShoot(name)) faults.push_back(name + ": " + f);
+        // In landscape only a backed landscape modal unwinds; the rest stay in the layout's column.
+        const UIScreenManager::UIScreen* shown = manager->GetActiveScreen(name);
+        const bool stays = landscape && shown && !(shown->IsModal() && shown->UseLandscapeModalRoot() && shown->CanUseLandscapeBack());
+        PressEscape();
+        Step(30);
+        if (stays) {
+            manager->Hide(name);
+            Step(30);
+        } else if (Shown(name)) {
+            faults.push_back(name + ": Back does not close it");
+            manager->BackToRoot();
+            Step(45);
+        }
+    }
+    std::ostringstream all;
+    for (const std::string& f : faults) all << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();
+    EXPECT_GT(opened, 20);
+    // Every pool the screens spawn from was made big enough for them.
+    for (const LogEntry& e : Debug::Captured())
+        EXPECT_EQ(e.message.find("is expanding beyond max capacity"), std::string::npos) << e.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCheckWindowTest,
+                         ::testing::Values(WindowSize{540, 960}, WindowSize{320, 480}, WindowSize{720, 1280},
+                                           WindowSize{960, 600}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
+
+} // namespace
