@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "events/UIHiddenEggBundle.h"
 #include "events/EventController.h"
 #include "items/FurnaceController.h"
 #include "mining/BiomeController.h"
@@ -234,6 +235,7 @@ GameObject* BuildFurnaceBlockSelectScreen(Transform* parent) {
     ScreenTemplates::Place(close, {1, 1}, {-32, -30}, {48, 48});
     close->GetComponent<Image>()->color = {0.62f, 0.24f, 0.22f, 1};
     close->GetComponentInChildren<Text>(true)->text = "X";
+    UIHiddenEggBundle::Create(frame->transform(), "HiddenEgg", Struts::EasterEggUILocations::FurnaceBlockSelect, {0, 1}, {26, -30}, {22, 28});
 
     GameObject* body = CreateUIObject("Body", frame->transform());
     RectTransform* br = RectOf(body);
