@@ -11,6 +11,7 @@
 #include "abilities/BuffArt.h"
 #include "abilities/SkillController.h"
 #include "abilities/StatusEffectController.h"
+#include "abilities/TeleportAbility.h"
 #include "abilities/UIPlayerEquipMenuScreen.h"
 #include "abilities/ui/UIAbilityInfoPopup.h"
 #include "abilities/ui/UIAbilityButtonv3.h"
@@ -60,6 +61,7 @@ void ResetState() {
     UIStatusEffectController::Lines = {};
     UIAbilityScreen::ResetForTests();
     UIAbilityButtonv3::s_errorCount = 0;
+    TeleportAbility::ReturnBiome.reset();
 }
 } // namespace
 

@@ -10,6 +10,9 @@
 #include "abilities/BucketAbility.h"
 #include "abilities/SkillController.h"
 #include "abilities/StatusEffectController.h"
+#include "abilities/TeleportAbility.h"
+#include "engine/Log.h"
+#include "mining/BiomeController.h"
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
 
@@ -42,6 +45,7 @@ void AbilitiesSave::Capture(EncryptPrefs& r) {
             r.AnvilStackCount = anvil->StackableUsageLevel();
     }
     r.StatusEffects = StatusEffectController::Serialize();
+    r.teleportReturnBiome = TeleportAbility::ReturnBiome ? engine::EnumToInt(*TeleportAbility::ReturnBiome) : -1;
 }
 
 void AbilitiesSave::Restore(const EncryptPrefs& r, HookPhase phase) {
@@ -54,12 +58,23 @@ void AbilitiesSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     AbilityController::UpdateUsageStatsForAbility(AbilityType::TNT, r.tntUsageCounter);
     AbilityController::UpdateUsageStatsForAbility(AbilityType::Drill, r.drillUsageCounter);
     StatusEffectController::Deserialize(saved::ListOr(r.StatusEffects));
+    TeleportAbility::ReturnBiome.reset();
+    if (r.teleportReturnBiome == -1) return;
+    // A teleport was under way: the player goes back when play starts (ResumeTimers).
+    const std::optional<Biomes> back = engine::EnumFromInt<Biomes>(r.teleportReturnBiome);
+    if (back && !BiomeController::IsBiomeSpecialNonCannon(*back)) TeleportAbility::ReturnBiome = back;
+    else engine::Debug::LogWarning("The saved teleport returns to no biome " + std::to_string(r.teleportReturnBiome) + "; it is left out");
 }
 
 void AbilitiesSave::ResumeTimers(const engine::DateTime& lastSave) {
     AbilityController::UpdateCoolDownTimers(lastSave);
     StatusEffectController::UpdateStatusEffectDurations(lastSave);
     BoostController::UpdateTimerFromResume(lastSave);
+    // A game that stopped mid-teleport does not leave the player in the special biome.
+    if (const std::optional<Biomes> back = TeleportAbility::ReturnBiome) {
+        TeleportAbility::ReturnBiome.reset();
+        BiomeController::SetBiome(*back, false, false, false);
+    }
 }
 
 void AbilitiesSave::ResetNewGame(HookPhase phase) {
@@ -73,6 +88,7 @@ void AbilitiesSave::ResetNewGame(HookPhase phase) {
     }
     AbilityController::ResetAll();
     StatusEffectController::ResetData();
+    TeleportAbility::ReturnBiome.reset();
     // From the blank skill levels and points of the new game.
     SkillController::RefreshSkillPointCost();
 }

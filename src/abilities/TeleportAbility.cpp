@@ -72,6 +72,7 @@ void TeleportAbility::StartEffect() {
 void TeleportAbility::delayStart() {
     BiomeController::BiomeChange.Remove(BiomeHandler(this));
     BiomeController::BiomeChange.Add(BiomeHandler(this));
+    ReturnBiome = LastBiomeLocation;
     BiomeController::SetBiome(GetRandomBiomeFromList(), false, true, false);
 }
 
@@ -94,6 +95,7 @@ void TeleportAbility::EndTeleportAbility() {
     const Biomes current = BiomeController::CurrentBiome().getBiomeType();
     if (current == Biomes::RudaviduvOrav || current == Biomes::Sky || current == Biomes::Wasteland) return;
     InterruptedAbility = true;
+    ReturnBiome.reset();  // the player has left by other means
     EndAbilityDuration();
     BiomeController::BiomeChange.Remove(BiomeHandler(this));
 }
@@ -103,7 +105,10 @@ void TeleportAbility::EndEffect(AbilityState oldState, AbilityState newState) {
     if (!InterruptedAbility) {
         CreateEffect(false, this);
         const Biomes back = LastBiomeLocation;
-        Later(kSwitchDelay, [back] { BiomeController::SetBiome(back, false, false, false); });
+        Later(kSwitchDelay, [back] {
+            ReturnBiome.reset();
+            BiomeController::SetBiome(back, false, false, false);
+        });
     }
     OnAbilityStateChange.Remove(StateHandler(this));
 }

@@ -3,8 +3,10 @@
 // biomes (Wasteland, Sky, RudaviduvOrav, drawn by weight) for the in-use time, then flashed back to
 // the biome they came from (Plain when they came from a special biome). Leaving the special biome
 // by other means ends the in-use time at once and skips the return. Main thread; the delays run on
-// the game's root object.
+// the game's root object. While the player is away the return biome is kept in the save, and a
+// game that stopped mid-teleport brings the player back when play starts again.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "abilities/Ability.h"
@@ -25,6 +27,8 @@ public:
 
     Biomes LastBiomeLocation = Biomes::Plain;
     bool InterruptedAbility = false;
+    // Where the player goes back to, from the move away until the move back (saved).
+    static inline std::optional<Biomes> ReturnBiome;
     std::vector<TeleportBiome> TeleportBiomes;
 
     explicit TeleportAbility(int32_t baseCoolDownInSeconds);

@@ -6,8 +6,10 @@
 #include "chests/ChestController.h"
 #include "chests/ChestDiscoverController.h"
 #include "chests/ChestMemory.h"
+#include "engine/Log.h"
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
+#include "state/GameData.h"
 
 void ChestsSave::Capture(EncryptPrefs& r) {
     r.chestMemory = ChestMemory::Serialize();
@@ -18,6 +20,9 @@ void ChestsSave::Capture(EncryptPrefs& r) {
     r.chestShuffleSeed = chests.chestShuffleSeed;
     r.chestDiscoverIndex = chests.chestDiscoverIndex;
     r.chestDiscoverProgress = ChestDiscoverController::instance()->wallBrokenProgress;
+    std::vector<int32_t> waiting;
+    for (ChestSize kind : GameData::chestPendingOpenQueue) waiting.push_back(engine::EnumToInt(kind));
+    r.chestPendingOpenQueue = std::move(waiting);
 }
 
 void ChestsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
@@ -27,6 +32,14 @@ void ChestsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     ChestController::instance()->LoadFromSave(saved::ListOr(r.chestTimers), saved::ListOr(r.chestSizes), saved::ListOr(r.freeChestTimers),
                                               r.chestShuffleSeed, r.chestDiscoverIndex);
     ChestDiscoverController::instance()->LoadFromSave(r.chestDiscoverProgress);
+    // Granted chests that had not opened yet; a kind this build does not know cannot open.
+    GameData::chestPendingOpenQueue.clear();
+    for (int32_t number : saved::ListOr(r.chestPendingOpenQueue)) {
+        if (const std::optional<ChestSize> kind = engine::EnumFromInt<ChestSize>(number))
+            GameData::chestPendingOpenQueue.push_back(*kind);
+        else
+            engine::Debug::LogWarning("Saved chest queue names the unknown kind " + std::to_string(number) + "; it is left out");
+    }
 }
 
 void ChestsSave::ResetNewGame(HookPhase phase) {
@@ -38,4 +51,6 @@ void ChestsSave::ResetNewGame(HookPhase phase) {
 
 void ChestsSave::ResumeTimers(const engine::DateTime& lastSave) {
     if (ChestController* chests = ChestController::instance()) chests->UpdateTimersFromResume(lastSave);
+    // The chests still waiting when the game last stopped open now, one after another.
+    GameData::ProcessChestPendingQueue();
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "events/EventController.h"
+#include "events/UIHiddenEggBundle.h"
 #include "items/FurnaceController.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockCatalog.h"
@@ -256,6 +257,9 @@ void UIFurnaceBlockSelectScreen::Wire(const PickerFrame& frame, std::shared_ptr<
 namespace {
 GameObject* BuildFurnaceBlockSelectScreen(Transform* parent) {
     const auto frame = UIFurnaceBlockSelectScreen::BuildFrame(parent, UIFurnaceBlockSelectScreen::kScreenName, "UI_MENUS/FURNACE_PICKER_TITLE", 0);
+    // The Easter hunt hides an egg in the furnace's picker (not in the snowman's, which shares the frame).
+    UIHiddenEggBundle::Create(frame.frame->transform(), "HiddenEgg", Struts::EasterEggUILocations::FurnaceBlockSelect, {0, 1},
+                              {26, -30}, {22, 28});
     frame.root->AddComponent<UIFurnaceBlockSelectScreen>()->Wire(frame, UIBlockInventoryTab::GroupTemplate(true));
     frame.root->SetActive(true);
     return frame.root;

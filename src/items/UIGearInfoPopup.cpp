@@ -253,10 +253,10 @@ GameObject* BuildGearInfoPopup(Transform* parent) {
     lock->GetComponent<Image>()->color = {0.05f, 0.05f, 0.07f, 0.65f};
     lock->GetComponent<Image>()->raycastTarget = false;
     popup->lockRoot.emplace_back(lock);
-    GameObject* egg = CreateUIObject("HiddenEgg", iconBack->transform());
-    ScreenTemplates::Place(egg, {1, 0}, {-24, 24}, {22, 28});
-    popup->hiddenEgg = egg->AddComponent<UIHiddenEggBundle>();
-    egg->SetActive(false);
+    // The egg with its picture and its button, off until an item that hides one is shown.
+    popup->hiddenEgg = UIHiddenEggBundle::Create(iconBack->transform(), "HiddenEgg", Struts::EasterEggUILocations::HelmInfo,
+                                                 {1, 0}, {-24, 24}, {22, 28});
+    popup->hiddenEgg->gameObject()->SetActive(false);
 
     auto line = [&](const char* name, int size, float height) {
         GameObject* go = ScreenTemplates::Label(column->transform(), name, "", size);

@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
+#include "events/UIHiddenEggBundle.h"
 #include "items/RunicDust.h"
 #include "items/UIRunicCount.h"
 #include "platform/Reachability.h"
@@ -107,6 +108,8 @@ void UISpendRunicPopup::RegisterTemplate() {
         auto* popup = parts.root->GetComponent<UISpendRunicPopup>();
         popup->runicCountOnYesRoot = parts.priceRoot;
         popup->runicCountOnYesText = parts.priceText;
+        UIHiddenEggBundle::Create(parts.root->transform()->Find("Box"), "HiddenEgg", Struts::EasterEggUILocations::SpendRunicPop, {0, 1}, {26, -30},
+                                  {22, 28});
         parts.root->SetActive(true);
         return parts.root;
     });

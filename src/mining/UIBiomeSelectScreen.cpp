@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/EventController.h"
+#include "events/UIHiddenEggBundle.h"
 #include "mining/BiomeArt.h"
 #include "mining/BiomeController.h"
 #include "mining/UIBiomeButton.h"
@@ -186,6 +187,7 @@ GameObject* MapTab(Transform* parent) {
     map->buttons.emplace_back(BuildButton(grid->transform()));
     for (Biomes b : EnumValues<Biomes>()) map->buttonDisplayData.push_back({b, BiomeArt::BackdropPath(b)});
     map->tundraWinterThemedImage = BiomeArt::BackdropPath(Biomes::Snow) + "Winter";
+    UIHiddenEggBundle::Create(panel->transform(), "HiddenEgg", Struts::EasterEggUILocations::BiomeMenu, {1, 0}, {-22, 24}, {22, 28});
     return panel;
 }
 

@@ -23,10 +23,14 @@
 #include "progression/UIGoalCompleteModal.h"
 #include "progression/UITrophyWinModal.h"
 #include "progression/UIReturnRewardScreen.h"
+#include "services/Analytics.h"
 
 namespace {
 
+void MirrorRecordsToAnalytics() { RecordsController::UserPropertySink = &Analytics::UpdateUserProperty; }
+
 void RegisterResources() {
+    MirrorRecordsToAnalytics();
     TunnelwightGoalDataSO::RegisterResources();
     TrophyController::RegisterResources();
     PrestigeEffectScript::RegisterTemplate();
@@ -37,6 +41,7 @@ void ResetState() {
     MissionController::ResetForTests();
     RecordsController::ResetFreshData();
     RecordsController::OnRecordChange.Clear();
+    MirrorRecordsToAnalytics();
     DiscoveryController::ResetForTests();
     PrestigeController::Level = 0;
     PrestigeController::CurrentPrestigeCost = 0;

@@ -5,7 +5,6 @@
 #include "engine/Enum.h"
 #include "engine/LegacyArithmetic.h"
 #include "engine/text/Format.h"
-#include "services/Analytics.h"
 
 namespace {
 
@@ -63,8 +62,9 @@ double RecordsController::GetDoubleRecord(Record r) {
 // Every change ends here, stored or not: a call of the wrong kind stores nothing, but its
 // listeners still hear of the record.
 void RecordsController::Changed(Record r) {
-    for (Record stat : kUserPropertyRecords)
-        if (stat == r) Analytics::UpdateUserProperty(std::string(engine::EnumName(r)), GetRecordAsString(r));
+    if (UserPropertySink)
+        for (Record stat : kUserPropertyRecords)
+            if (stat == r) UserPropertySink(std::string(engine::EnumName(r)), GetRecordAsString(r));
     OnRecordChange.Invoke(r);
 }
 

@@ -36,6 +36,10 @@ public:
     static void ResetFreshData();
     // Raised after every change of a record, with the record.
     static inline engine::Event<Record> OnRecordChange{};
+    // Where the five mirrored records go as user properties (name, value as text). The
+    // progression module points it at the analytics; left empty, nothing is mirrored. A sink
+    // rather than an include keeps the records free of the services above them.
+    static inline engine::Delegate<void(const std::string&, const std::string&)> UserPropertySink{};
     // The backend statistic (and leaderboard) a record is kept under, or "" when it has none.
     static std::string GetLeaderboardForRecord(Record r);
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/UIHiddenEggBundle.h"
 #include "items/FurnaceController.h"
 #include "mining/MythicalBlockController.h"
 #include "pickaxes/PickaxeController.h"
@@ -272,6 +273,7 @@ GameObject* UIPrestigeTab::BuildPanel(Transform* body, GameObject* mapTab) {
     pearls->GetComponent<Text>()->text = std::to_string(PrestigeController::EnderPearlsPerPrestige);
     tab->EnderPearlCountText = pearls->GetComponent<Text>();
     LabelPrestigeTab(t, "ResetNote", "UI_MENUS/PRESTIGE_RESET_NOTE", 16, {0, 26}, {440, 64});
+    UIHiddenEggBundle::Create(t, "HiddenEgg", Struts::EasterEggUILocations::Prestige, {0.5f, 0.5f}, {205, 80}, {26, 34});
 
     // Not possible: the first requirement not met.
     GameObject* unavail = ScreenTemplates::Panel(t, "LowerUnavail", 0, -140, 460, 150);

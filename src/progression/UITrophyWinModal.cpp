@@ -210,6 +210,7 @@ GameObject* BuildTrophyWinModal(Transform* parent) {
     modal->FullModalRect = RectOf(box);
     CanvasGroup* full = GroupTrophyWinModal(box);
     full->alpha = 0;  // nothing shows before the slide-in
+    full->blocksRaycasts = true;  // its hidden egg takes taps
     modal->FullModal = full;
 
     LocalizationParamsManager* params = nullptr;

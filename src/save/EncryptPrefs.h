@@ -240,6 +240,7 @@ public:
     int32_t chestShuffleSeed{};
     int32_t chestDiscoverIndex{};
     int32_t chestDiscoverProgress{};
+    List<int32_t> chestPendingOpenQueue{};  // the kinds waiting to open, first first
     int32_t artifactSlots{};
     List<int32_t> chestMemory{std::in_place};
     List<int32_t> chestTimers{Filled<int32_t>(4, -2)};
@@ -260,6 +261,7 @@ public:
     List<AbilityType> AbilitiesEquipped{Filled<AbilityType>(5, AbilityType::Drill)};
     AbilityType LastAbilityUsed = AbilityType::Drill;
     int32_t AnvilStackCount{};
+    int32_t teleportReturnBiome = -1;  // the biome a teleport under way returns to; -1 none
     BucketAbility::BucketState BucketState = BucketAbility::BucketState::Empty;
     List<RecordIntData> RecordIntList{std::in_place};
     List<RecordDoubleData> RecordDoubleList{std::in_place};
@@ -362,6 +364,7 @@ public:
     bool betaPFSaveBackup{};  // kept
     bool tutorialEnabled{};  // kept
     bool tutorialRunicClaimed{};
+    bool chestStoreTutorialDayTaken{};
     bool chestTutorialEnabled{};  // kept
     bool ppsTutorialEnabled{};  // kept
     bool pickaxeStoreTutEnabled{};  // kept

@@ -400,7 +400,11 @@ void VisitMembers(EncryptPrefs& r, Fn&& f) {
     f({"critHitPotionCounter", nullptr, V("2.00")}, r.critHitPotionCounter);
     f({"eventExpiringModalDayShown", nullptr, V("1.06")}, r.eventExpiringModalDayShown);
     f({"FavoritePickaxes", nullptr, V("1.06")}, r.FavoritePickaxes);
-    // Last, so that the test records' fill of the older members stays as it was; not digested.
+    // The newest members last, each after the one before, so that the test records' fill of the
+    // older members stays as it was; none of them is digested.
     f({"iapTransactionsGranted", nullptr, V("5.4")}, r.iapTransactionsGranted);
     f({"teamContributions", nullptr, V("5.4")}, r.teamContributions);
+    f({"chestPendingOpenQueue", nullptr, V("5.4")}, r.chestPendingOpenQueue);
+    f({"teleportReturnBiome", nullptr, V("5.4")}, r.teleportReturnBiome);
+    f({"chestStoreTutorialDayTaken", nullptr, V("5.4")}, r.chestStoreTutorialDayTaken);
 }

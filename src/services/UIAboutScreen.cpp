@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/UIHiddenEggBundle.h"
 #include "services/URLController.h"
 #include "state/GameData.h"
 #include "ui/PopupLook.h"
@@ -154,6 +155,8 @@ GameObject* BuildAbout(Transform* parent) {
     GameObject* contact = nullptr;
     auto* about = Frame<UIAboutScreen>(parent, UIAboutScreen::kName, &contact);
     contact->GetComponent<Button>()->onClick.Add(Action(about, &UIAboutScreen::ContantUsAction));
+    UIHiddenEggBundle::Create(about->transform()->Find("Box"), "HiddenEgg", Struts::EasterEggUILocations::About, {0, 0}, {38, 44},
+                              {26, 34});
     return about->gameObject();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/UIHiddenEggBundle.h"
 #include "services/BVXCodes.h"
 #include "ui/PopupLook.h"
 #include "ui/ScreenNames.h"
@@ -183,6 +184,8 @@ GameObject* BuildRedeemCodePopup(Transform* parent) {
 
     GameObject* dots = ScreenTemplates::Label(box->transform(), "Dots", "", 34);
     ScreenTemplates::Place(dots, {0.5f, 1}, {0, -120}, {440, 60});
+
+    UIHiddenEggBundle::Create(box->transform(), "HiddenEgg", Struts::EasterEggUILocations::BvxCode, {1, 1}, {-24, -22}, {22, 28});
 
     auto* popup = root->AddComponent<UIRedeemCodePopup>();
     popup->isModal = true;

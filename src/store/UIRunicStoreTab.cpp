@@ -15,6 +15,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/UIHiddenEggBundle.h"
 #include "mining/BlockData.h"
 #include "mining/BlockLevelManager.h"
 #include "pickaxes/PickaxeArt.h"
@@ -444,6 +445,7 @@ GameObject* UIRunicStoreTab::BuildTab(Transform* parent) {
     gift->AddComponent<Button>()->onClick.Add(Action(giftButton, &UIRunicStoreGift::OnButtonPress));
     gift->SetActive(false);  // the runic gift tutorial shows it
     tab->FreeRunicButton = giftButton;
+    UIHiddenEggBundle::Create(panel->transform(), "HiddenEgg", Struts::EasterEggUILocations::RunicStore, {1, 1}, {-22, -22}, {22, 28});
 
     tab->specialsHeader = Header(list, "SpecialsHeader", "UI_MENUS/RUNIC_STORE_SPECIALS");
     UIRunicStoreHeader* packs = Header(list, "RunicHeader", "UI_MENUS/RUNIC_STORE_PACKS");

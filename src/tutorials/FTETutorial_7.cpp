@@ -41,13 +41,15 @@ void FTETutorial_7::Update() {
         }
         if (TopBiomeIndex() >= 1) CompleteTutorial();
         ChestController* chests = ChestController::instance();
-        if (chests) chests->ResetFreeChestTimer();
+        if (chests && !DayTaken) chests->ResetFreeChestTimer();
         state = TutState::Wait;
     }
     if (state != TutState::Wait) return;
     if (UIHUDController* hud = Hud()) PointFinger(finger.get(), hud->chestLoc.get(), FingerAnimation::SlideInFromBelow);
     state = TutState::ChestOpening;
-    // A day off every counting timer, the slots' and the free chest's.
+    // A day off every counting timer, the slots' and the free chest's, once per game.
+    if (DayTaken) return;
+    DayTaken = true;
     if (ChestController* chests = ChestController::instance()) chests->UpdateTimersFromResume(DateTime::UtcNow().AddDays(-1));
 }
 

@@ -31,6 +31,9 @@ public:
 
     float timeStarted = 0;  // game time the finger reached the runic store button
     TutState state = TutState::Init;
+    // The free chest made ready and the day taken off the timers: once per game (saved), however
+    // often the tutorial is made again before it completes.
+    static inline bool DayTaken = false;
 
     static bool CreateTutorial(bool force) { return Show(kTemplateName, force); }
     // The chest store tutorial shown now, or none (the chest tab tells it where the free chest is).

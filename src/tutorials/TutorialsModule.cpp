@@ -50,6 +50,7 @@ void ResetState() {
     TutorialController::OnTutorialStateChange.Clear();
     TutorialController::_instance.Reset();
     UITutorialManager::_instance.Reset();
+    FTETutorial_7::DayTaken = false;
 }
 } // namespace
 
@@ -58,5 +59,8 @@ extern const GameModule kTutorialsModule{
     .registerResources = RegisterResources,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
+    .captureSave = TutorialsSave::Capture,
+    .restoreSave = TutorialsSave::Restore,
+    .resetNewGame = TutorialsSave::ResetNewGame,
     .resetPrestige = TutorialsSave::ResetPrestige,
 };

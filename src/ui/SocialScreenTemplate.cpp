@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "events/UIHiddenEggBundle.h"
 #include "progression/UIDailyRewards.h"
 #include "progression/UIStatisticsTab.h"
 #include "services/UISocialTab.h"
@@ -250,6 +251,8 @@ GameObject* BuildSettingsTab(Transform* parent) {
     GameObject* ok = ActionButton(renable->transform(), "OkButton", "UI_POPUP/OK", 0, -80, 200);
     ok->GetComponent<Button>()->onClick.Add(Action(s, &S::OpenIOSPushSettings));
     s->iosRenableNotifRoot = renable;
+    // Where the language list stands in the game's settings (one language is shipped); over the rows.
+    UIHiddenEggBundle::Create(t, "HiddenEgg", Struts::EasterEggUILocations::LangSelect, {0, 0}, {24, 26}, {22, 28});
     return tab;
 }
 

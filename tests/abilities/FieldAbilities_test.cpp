@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "abilities/AbilitiesSave.h"
 #include "abilities/BucketAbility.h"
 #include "abilities/Drill.h"
 #include "abilities/DrillObject.h"
@@ -21,6 +22,8 @@
 #include "core/StandInCalls.h"
 #include "engine/Animation.h"
 #include "engine/Camera.h"
+#include "engine/Clock.h"
+#include "mining/BiomeController.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/Achievements.h"
 #include "progression/RecordsController.h"
@@ -198,6 +201,36 @@ TEST_F(FieldAbilitiesTest, TheTeleportVisitsASpecialBiomeAndReturnsUnlessThePlay
     }
     EXPECT_EQ(curtain->rises, 3) << "a flash out, back, out";
     EXPECT_TRUE(tw::test::IsWhite(curtain->lastColour));
+}
+
+TEST_F(FieldAbilitiesTest, AGameStoppedMidTeleportBringsThePlayerHomeWhenPlayStartsAgain) {
+    Equip(AbilityType::Teleport);
+    ForceBiome(Biomes::Plain);
+    Use(AbilityType::Teleport);
+    RunFor(1.5);
+    ASSERT_TRUE(BiomeController::IsBiomeSpecialNonCannon(Biome())) << "away";
+    EncryptPrefs saved;
+    AbilitiesSave::Capture(saved);
+    EXPECT_EQ(saved.teleportReturnBiome, engine::EnumToInt(Biomes::Plain));
+
+    // The next run reads the record while the player stands where the save left them.
+    TeleportAbility::ReturnBiome.reset();
+    AbilitiesSave::Restore(saved, HookPhase::After);
+    AbilitiesSave::ResumeTimers(engine::Clock::UtcNow());
+    EXPECT_EQ(Biome(), Biomes::Plain) << "home again when play starts";
+    EncryptPrefs after;
+    AbilitiesSave::Capture(after);
+    EXPECT_EQ(after.teleportReturnBiome, -1) << "nothing left to return to";
+
+    // An older file, or one that names no biome a teleport returns to, moves nobody.
+    for (int32_t bad : {-1, engine::EnumToInt(Biomes::Sky), 999}) {
+        SCOPED_TRACE(bad);
+        ForceBiome(Biomes::Sky);
+        saved.teleportReturnBiome = bad;
+        AbilitiesSave::Restore(saved, HookPhase::After);
+        AbilitiesSave::ResumeTimers(engine::Clock::UtcNow());
+        EXPECT_EQ(Biome(), Biomes::Sky);
+    }
 }
 
 TEST_F(FieldAbilitiesTest, TheTeleportReturnsToPlainFromASpecialBiome) {

@@ -10,6 +10,7 @@
 #include "chests/ChestAnimationNew.h"
 #include "chests/ChestController.h"
 #include "chests/ChestDrops.h"
+#include "chests/ChestsSave.h"
 #include "core/GameModule.h"
 #include "core/TimerController.h"
 #include "debug/DebugCommands.h"
@@ -299,6 +300,30 @@ TEST_F(ChestSlotsTest, AGrantedChestOpensNowOrWaitsBehindTheOpeningOnScreenAndIs
     EXPECT_EQ(Opened(ChestSize::iron), 1);
     tw::test::CloseChestOpenings();
     Frames(2);
+    EXPECT_TRUE(GameData::chestPendingOpenQueue.empty());
+}
+
+TEST_F(ChestSlotsTest, ChestsWaitingToOpenSurviveASaveAndOpenWhenPlayStartsAgain) {
+    GameData::chestPendingOpenQueue = {ChestSize::gold, ChestSize::silver};
+    EncryptPrefs saved;
+    ChestsSave::Capture(saved);
+    ASSERT_TRUE(saved.chestPendingOpenQueue.has_value());
+    saved.chestPendingOpenQueue->push_back(777);  // a kind this build does not know
+    GameData::chestPendingOpenQueue.clear();
+    ChestsSave::Restore(saved, HookPhase::After);
+    EXPECT_EQ(GameData::chestPendingOpenQueue, (std::deque<ChestSize>{ChestSize::gold, ChestSize::silver}));
+    EXPECT_TRUE(engine::Debug::Contains("unknown kind 777"));
+
+    ChestsSave::ResumeTimers(engine::Clock::UtcNow());
+    Frames(1);
+    EXPECT_EQ(Opened(ChestSize::gold), 1);
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 2);
+    EXPECT_EQ(Opened(ChestSize::silver), 1);
+    Frames(2);
+
+    // An older file has no queue: nothing waits.
+    saved.chestPendingOpenQueue.reset();
+    ChestsSave::Restore(saved, HookPhase::After);
     EXPECT_TRUE(GameData::chestPendingOpenQueue.empty());
 }
 

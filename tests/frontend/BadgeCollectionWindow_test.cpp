@@ -8,6 +8,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "events/EventController.h"
+#include "events/UIEventExpiringModal.h"
 #include "events/UISeasonalBadgeInfoPopup.h"
 #include "events/UISeasonalBadgeScreen.h"
 #include "mining/BootedGame.h"
@@ -37,6 +38,10 @@ TEST_F(BadgeCollectionWindowTest, EachRunsBadgeShowsAndOpensItsInfo) {
                              {SpecialEvent::Winter, 11, 1, 3, true, 0},
                              {SpecialEvent::Winter, 12, 2, 4, false, 0}};
     UIScreenManager* manager = UIScreenManager::Instance.get();
+    // The running event's days-left notice holds the HUD under its shade until it is tapped away.
+    Step(5);
+    if (auto* notice = manager->GetScreenComponent<UIEventExpiringModal>()) ClickOn(notice->PopupRect->gameObject(), 20);
+    ASSERT_EQ(manager->GetScreenComponent<UIEventExpiringModal>(), nullptr);
     Click(engine::RectOf(UIHUDController::Instance->settingsLoc->gameObject())->WorldRect().center());
     Step(30);
     auto* window = manager->GetActiveScreenComponent<UITabbedWindow>();

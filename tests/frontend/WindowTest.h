@@ -88,18 +88,6 @@ protected:
         const engine::Vector2 at = engine::RectOf(go)->ScreenRectTopLeft().center();
         ClickAt(static_cast<int>(at.x), static_cast<int>(at.y), framesAfter);
     }
-    // The device's back key (Escape) pressed and let go, a frame each, then a frame.
-    void PressEscape() {
-        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.key.keysym.sym = SDLK_ESCAPE;
-            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            SDL_PushEvent(&e);
-            Step(1);
-        }
-        Step(1);
-    }
     // A click at a point of canvas space (bottom-left origin).
     void Click(engine::Vector2 bottomLeft) {
         ClickAt(static_cast<int>(bottomLeft.x), engine::Screen::height - static_cast<int>(bottomLeft.y));

@@ -40,7 +40,8 @@ const std::set<std::string> kUndigested = {
     "BossSecretCodes", "offerWallEligible", "iapTransactionsGranted", "teamContributions", "finalHash", "tutorialStates", "betaPFSaveBackup", "tutorialEnabled",
     "chestTutorialEnabled", "ppsTutorialEnabled", "pickaxeStoreTutEnabled", "biomeMenuTutEnabled",
     "gamingPlatformLinked", "facebookLinked", "rateDismissCount", "enderChestsOpened", "FestiveEggsOpened",
-    "GoldFestiveEggsOpened", "specialOfferNextPrompt", "eventExpiringModalDayShown", "FavoritePickaxes"};
+    "GoldFestiveEggsOpened", "specialOfferNextPrompt", "eventExpiringModalDayShown", "FavoritePickaxes",
+    "chestPendingOpenQueue", "teleportReturnBiome", "chestStoreTutorialDayTaken"};
 
 // Members of the base text, which versions "3.4" to "3.9" leave out.
 const std::set<std::string> kBaseText = {

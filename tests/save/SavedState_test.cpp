@@ -70,6 +70,8 @@ EncryptPrefs DistinctPlayableRecord() {
     base.furnaceQueueTotal = base.furnaceQueueCount;  // loaded work counts its order from the load
     base.lastGemRewardArray = std::vector<int32_t>{3, 0, 17};
     base.chestSizes = std::vector<int32_t>{1, 2, 0, 3};
+    base.chestPendingOpenQueue = std::vector<int32_t>{4, 1, 9};  // kinds the game knows
+    base.teleportReturnBiome = engine::EnumToInt(Biomes::Desert);  // a biome a teleport returns to
     base.firstLaunch = std::to_string(engine::DateTime(2021, 6, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc).ToFileTimeUtc());
     base.AppVersion = std::string(EncryptPrefs::kAppVersion);  // an older one re-enables the rating prompt
     // Current saves keep the abilities' uses in their containers, not in the old counters.

@@ -2,10 +2,12 @@
 // timer, the chest tab moves the finger, a chest opened moves it to the runic store button, and the
 // first tap half a second later opens the store on its runic tab and completes it.
 #include "chests/ChestController.h"
+#include "save/EncryptPrefs.h"
 #include "store/UISpecialofferUpsell.h"
 #include "tutorials/FTETutorial_3.h"
 #include "tutorials/FTETutorial_7.h"
 #include "tutorials/TutorialTest.h"
+#include "tutorials/TutorialsSave.h"
 #include "tutorials/UIFTEFinger.h"
 #include "ui/widgets/UITabbedWindow.h"
 
@@ -59,6 +61,29 @@ TEST_F(ChestStoreTutorialTest, TimersLoseADayAndTheFirstTapAfterTheChestOpensThe
     EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE7_cheststore));
     RunFor(15.1);
     EXPECT_NE(Shown<FTETutorial_3>(), nullptr) << "the skill tutorial follows";
+}
+
+TEST_F(ChestStoreTutorialTest, TheDayComesOffTheTimersOncePerGameHoweverOftenTheTutorialIsMade) {
+    ChestController* chests = ChestController::instance();
+    ASSERT_NE(chests, nullptr);
+    ASSERT_TRUE(chests->TryAddChest(ChestSize::iron));
+    chests->chests[0].chestState = CS::Timer;
+    chests->chests[0].remainDurationSeconds = 3 * 86400;
+    FTETutorial_7* tut = Start<FTETutorial_7>(TutorialType::FTE7_cheststore);
+    ASSERT_NE(tut, nullptr);
+    EXPECT_EQ(chests->chests[0].remainDurationSeconds, 2 * 86400);
+    // The game stops before the tutorial is done: the flag goes with the save.
+    EncryptPrefs saved;
+    TutorialsSave::Capture(saved);
+    EXPECT_TRUE(saved.chestStoreTutorialDayTaken);
+    FTETutorial_7::DayTaken = false;
+    TutorialsSave::Restore(saved, HookPhase::After);
+    // And the next start makes the tutorial again, still unfinished.
+    tut->KillTutorial();
+    Frames(2);
+    ASSERT_NE(Start<FTETutorial_7>(TutorialType::FTE7_cheststore), nullptr);
+    Frames(2);
+    EXPECT_EQ(chests->chests[0].remainDurationSeconds, 2 * 86400) << "no second day off";
 }
 
 TEST_F(ChestStoreTutorialTest, APlayerPastTheFirstBiomeStillHasTheFreeChestMadeReady) {

@@ -19,6 +19,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/UIHiddenEggBundle.h"
 #include "state/GameData.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
@@ -324,9 +325,9 @@ GameObject* Build(Transform* parent) {
         }
     }
 
-    GameObject* egg = ScreenTemplates::Panel(box->transform(), "HiddenEgg", -215, -190, 22, 28);
-    egg->GetComponent<Image>()->color = {0.95f, 0.9f, 0.75f, 1};
-    egg->GetComponent<Image>()->raycastTarget = false;
+    // Shown for the Drill; the egg in it shows while its place is open, and is found with a tap.
+    GameObject* egg = UIHiddenEggBundle::Create(box->transform(), "HiddenEgg", Struts::EasterEggUILocations::DrillInfo, {0.5f, 0.5f}, {-215, -190},
+                                                {22, 28})->gameObject();
     egg->SetActive(false);
     popup->HiddenEgg = egg;
 

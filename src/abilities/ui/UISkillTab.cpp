@@ -16,6 +16,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/UIHiddenEggBundle.h"
 #include "items/UISpendRunicPopup.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
@@ -168,6 +169,7 @@ GameObject* UISkillTab::BuildTab(Transform* parent) {
     auto* tab = panel->AddComponent<UISkillTab>();
     tab->SetActivateOnDisable = true;
     Transform* p = panel->transform();
+    UIHiddenEggBundle::Create(p, "HiddenEgg", Struts::EasterEggUILocations::SkillTree, {1, 1}, {-22, -24}, {22, 28});
 
     // The shop: points to spend and the price on the left, buy and reset on the right.
     GameObject* pending = ScreenTemplates::Label(p, "PendingPoints", "UI_MENUS/SKILLS_PENDING", 22);
