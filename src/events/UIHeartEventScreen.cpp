@@ -79,7 +79,12 @@ void UIHeartEventScreen::Show() {
         reset->UpdateBlockCost();
     }
     if (first) {
-        if (GameObject* cover = LoadingArea.get()) cover->SetActive(true);
+        if (GameObject* cover = LoadingArea.get()) {
+            cover->SetActive(true);
+            // Without a network the cover stays: it says why.
+            if (!platform::Service<platform::Reachability>::Get().IsReachable())
+                if (auto* text = cover->GetComponentInChildren<Localize>(true)) text->SetTerm("TEAM_EVENT/OFFLINE");
+        }
         SetPlayable(false);
         const Action counted(this, &UIHeartEventScreen::OnCounted);
         TeamManager::OnContributionsCounted.Remove(counted);

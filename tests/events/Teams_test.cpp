@@ -239,6 +239,9 @@ TEST_F(TeamsTest, BarsFillByTheirShareHighestFirstAndStayEmptyAtNothing) {
     Frames(2);
     auto* screen = screenManager->GetScreenComponent<UIHeartEventScreen>();
     ASSERT_NE(screen, nullptr);
+    // No network here: the cover stays and says why.
+    ASSERT_TRUE(screen->LoadingArea->activeSelf());
+    EXPECT_EQ(screen->LoadingArea->GetComponentInChildren<Text>(true)->text, LocalizationManager::GetTranslation("TEAM_EVENT/OFFLINE"));
     LeaderboardHelper* boards = screen->leaderboardHelper.get();
     UILeaderboardHolder& teams = boards->LeaderboardHolders[1];
     auto fills = [&] {

@@ -25,6 +25,7 @@
 #include "events/TeamManager.h"
 #include "events/UIHeartEventScreen.h"
 #include "events/UITeamSelectPopup.h"
+#include "items/RunicDust.h"
 #include "mining/BootedGame.h"
 #include "platform/LocalServices.h"
 #include "platform/Service.h"
@@ -98,8 +99,7 @@ TEST_F(TeamEventWindowTest, AFirstPickTheHeartScreenAGiftAndTheRouletteAfterLeav
     ClickOn(FindTeamEventWindow("Team1"), 20);
     EXPECT_EQ(TeamManager::TeamSelectedSaveData.lastTeamSelected, 1);
     Wait(2.5);
-    auto* heart = Top<UIHeartEventScreen>();
-    ASSERT_NE(heart, nullptr) << "the Heart screen opens again after the choice";
+    ASSERT_NE(Top<UIHeartEventScreen>(), nullptr) << "the Heart screen opens again after the choice";
     Wait(1);
     EXPECT_FALSE(FindTeamEventWindow("LoadingArea") && FindTeamEventWindow("LoadingArea")->activeInHierarchy()) << "the team is known";
     EXPECT_EQ(FindTeamEventWindow("TeamName")->GetComponent<engine::Text>()->text, "Arrows");
@@ -123,8 +123,22 @@ TEST_F(TeamEventWindowTest, AFirstPickTheHeartScreenAGiftAndTheRouletteAfterLeav
     Seconds(0.6);  // the bars' fill
     Shot("heart-screen.png");
 
+    // Leaving for runic: asked first, then straight to the teams' buttons.
+    RunicDust::Award(25, RunicDust::RunicRewardOrigins::BVXCode);
+    Seconds(0.2);
+    ClickOn(FindTeamEventWindow("RunicResetButton"), 40);
+    ClickOn(FindTeamEventWindow("YesButton"), 40);
+    Wait(1);
+    EXPECT_EQ(TeamManager::TeamSelectedSaveData.lastTeamSelected, 0);
+    ASSERT_NE(Top<UITeamSelectPopup>(), nullptr);
+    ASSERT_NE(FindTeamEventWindow("Team3"), nullptr) << "the teams' buttons come first";
+    ClickOn(FindTeamEventWindow("Team3"), 20);
+    Wait(2.5);
+    ASSERT_NE(Top<UIHeartEventScreen>(), nullptr);
+    EXPECT_EQ(TeamManager::TeamSelectedSaveData.lastTeamSelected, 3);
+
     // Leaving through the videos: the next opening asks again, and the roulette picks.
-    heart->WhenResetTeams();
+    Top<UIHeartEventScreen>()->WhenResetTeams();
     Screens()->BackToRoot();
     Wait(1);
     OpenFromHud();
@@ -177,6 +191,7 @@ TEST_F(TeamEventSizesTest, ThePopupAndTheScreenFitSmallAndLandscapeWindows) {
         }
         Open(w, h);
         BootIntoHeart();
+        TeamManager::SetTeam(0);  // the last size's choice is in the save: start without a team
         OpenFromHud();
         Seconds(0.5);
         Shot("team-select-" + std::to_string(w) + "x" + std::to_string(h) + ".png");

@@ -337,10 +337,11 @@ json SubtractUserVirtualCurrency(Request& r) {
 json GetPlayerStatistics(Request& r) {
     const json names = Keys(r.args, "statisticNames", kStatNameRule);
     json stats = json::array();
+    const auto boards = ReadTeamBoards(r.tx, r.nowMs);
     for (const auto& [name, value] : r.tx.GetStatistics(r.playerId)) {
         if (!names.empty() && std::find(names.begin(), names.end(), name) == names.end()) continue;
         // A board that started again since the value was written holds nothing of it.
-        if (const BoardPeriod p = StatisticPeriod(r.tx, name, r.nowMs); p.startMs > 0 && !r.tx.GetStatistic(r.playerId, name, p.startMs))
+        if (boards && boards->Holds(name) && boards->period.startMs > 0 && !r.tx.GetStatistic(r.playerId, name, boards->period.startMs))
             continue;
         stats.push_back({{"statisticName", name}, {"value", value}});
     }

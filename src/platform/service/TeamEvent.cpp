@@ -134,10 +134,15 @@ std::optional<TeamEventConfig> ReadTeamEvent(StoreTx& tx) {
     return c;
 }
 
-BoardPeriod StatisticPeriod(StoreTx& tx, const std::string& statistic, int64_t nowMs) {
+std::optional<TeamBoards> ReadTeamBoards(StoreTx& tx, int64_t nowMs) {
     auto config = ReadTeamEvent(tx);
-    if (!config || (statistic != config->contributionStatistic && statistic != config->teamStatistic)) return {};
-    return RunPeriod(tx, *config, nowMs);
+    if (!config) return std::nullopt;
+    return TeamBoards{config->contributionStatistic, config->teamStatistic, RunPeriod(tx, *config, nowMs)};
+}
+
+BoardPeriod StatisticPeriod(StoreTx& tx, const std::string& statistic, int64_t nowMs) {
+    auto boards = ReadTeamBoards(tx, nowMs);
+    return boards && boards->Holds(statistic) ? boards->period : BoardPeriod{};
 }
 
 std::optional<std::string> TeamStandings(StoreTx& tx, int64_t nowMs) {

@@ -49,6 +49,14 @@ struct BoardPeriod {
     std::optional<int64_t> nextResetMs;
 };
 BoardPeriod StatisticPeriod(StoreTx& tx, const std::string& statistic, int64_t nowMs);
+// The period of the team event's two boards, read once for a request that looks at many
+// statistics; none without a team event.
+struct TeamBoards {
+    std::string contributionStatistic, teamStatistic;
+    BoardPeriod period;
+    bool Holds(const std::string& statistic) const { return statistic == contributionStatistic || statistic == teamStatistic; }
+};
+std::optional<TeamBoards> ReadTeamBoards(StoreTx& tx, int64_t nowMs);
 
 // The value of "currentTeamStandings": [{"teamID", "teamScore"}, ...] in the teams' order, from
 // the totals of the current period; none without a team event.
