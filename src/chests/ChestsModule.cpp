@@ -117,6 +117,7 @@ void RegisterRollCommand() {
 void ResetState() {
     ChestAnimationNew::s_initPools = false;
     ChestMemory::ResetForTests();
+    ChestsSave::OpeningNextFrame.clear();
     ItemCostTiers::ClearData();
     ItemTiers::ResetForTests();
     ChestController::OnChestAdded.Clear();

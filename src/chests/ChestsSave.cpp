@@ -21,6 +21,7 @@ void ChestsSave::Capture(EncryptPrefs& r) {
     r.chestDiscoverIndex = chests.chestDiscoverIndex;
     r.chestDiscoverProgress = ChestDiscoverController::instance()->wallBrokenProgress;
     std::vector<int32_t> waiting;
+    for (ChestSize kind : OpeningNextFrame) waiting.push_back(engine::EnumToInt(kind));
     for (ChestSize kind : GameData::chestPendingOpenQueue) waiting.push_back(engine::EnumToInt(kind));
     r.chestPendingOpenQueue = std::move(waiting);
 }
@@ -34,6 +35,7 @@ void ChestsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     ChestDiscoverController::instance()->LoadFromSave(r.chestDiscoverProgress);
     // Granted chests that had not opened yet; a kind this build does not know cannot open.
     GameData::chestPendingOpenQueue.clear();
+    OpeningNextFrame.clear();
     for (int32_t number : saved::ListOr(r.chestPendingOpenQueue)) {
         if (const std::optional<ChestSize> kind = engine::EnumFromInt<ChestSize>(number))
             GameData::chestPendingOpenQueue.push_back(*kind);
@@ -45,6 +47,7 @@ void ChestsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
 void ChestsSave::ResetNewGame(HookPhase phase) {
     if (phase != HookPhase::After) return;
     ChestMemory::ResetAllChestMemory();
+    OpeningNextFrame.clear();
     ChestController::instance()->ResetData();
     ChestDiscoverController::instance()->LoadFromSave(0);
 }

@@ -3,6 +3,9 @@
 // (ChestMemory), the chest slots with their timers and drop order (ChestController) and the
 // discovery wall's progress (ChestDiscoverController). The chests' registration unit hands these
 // to the ground floor as GameModule hooks. Main thread.
+#include <deque>
+
+#include "chests/ChestSize.h"
 #include "core/GameModule.h"
 
 class ChestsSave {
@@ -11,4 +14,9 @@ public:
     static void Restore(const EncryptPrefs& record, HookPhase phase);
     static void ResetNewGame(HookPhase phase);
     static void ResumeTimers(const engine::DateTime& lastSave);
+
+    // Chests taken off GameData::chestPendingOpenQueue that open on the next frame. Until they
+    // open the save still counts them as waiting (before the queue), so a save or a quit in that
+    // frame loses none.
+    static inline std::deque<ChestSize> OpeningNextFrame{};
 };

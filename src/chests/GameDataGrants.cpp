@@ -15,6 +15,7 @@
 #include "chests/ChestController.h"
 #include "chests/ChestDrops.h"
 #include "chests/ChestMemory.h"
+#include "chests/ChestsSave.h"
 #include "chests/rewards/PieSliceAward.h"
 #include "engine/Log.h"
 #include "engine/Enum.h"
@@ -174,8 +175,11 @@ void GameData::ProcessChestPendingQueue(std::function<void()> callback) {
     if (chestPendingOpenQueue.empty()) return;
     const ChestSize size = chestPendingOpenQueue.front();
     chestPendingOpenQueue.pop_front();
+    ChestsSave::OpeningNextFrame.push_back(size);
     // Opened a frame later, so that whatever queued it has finished first.
     engine::MainThreadQueue::Enqueue([size, callback = std::move(callback)] {
+        auto& inFlight = ChestsSave::OpeningNextFrame;
+        if (auto it = std::find(inFlight.begin(), inFlight.end(), size); it != inFlight.end()) inFlight.erase(it);
         const ChestController* chests = ChestController::instance();
         if (chests && chests->IsOpeningShown()) {
             // Another opening scene is up: the chest waits at the front of the queue, and that

@@ -315,8 +315,16 @@ TEST_F(ChestSlotsTest, ChestsWaitingToOpenSurviveASaveAndOpenWhenPlayStartsAgain
     EXPECT_TRUE(engine::Debug::Contains("unknown kind 777"));
 
     ChestsSave::ResumeTimers(engine::Clock::UtcNow());
+    // Taken off the queue, the gold chest opens on the next frame: a save before then keeps it.
+    ASSERT_EQ(GameData::chestPendingOpenQueue, (std::deque<ChestSize>{ChestSize::silver}));
+    EncryptPrefs between;
+    ChestsSave::Capture(between);
+    EXPECT_EQ(*between.chestPendingOpenQueue, (std::vector<int32_t>{engine::EnumToInt(ChestSize::gold), engine::EnumToInt(ChestSize::silver)}));
     Frames(1);
     EXPECT_EQ(Opened(ChestSize::gold), 1);
+    ChestsSave::Capture(between);
+    EXPECT_EQ(*between.chestPendingOpenQueue, (std::vector<int32_t>{engine::EnumToInt(ChestSize::silver)}))
+        << "an opened chest is no longer counted";
     EXPECT_EQ(tw::test::CloseChestOpenings(), 2);
     EXPECT_EQ(Opened(ChestSize::silver), 1);
     Frames(2);
