@@ -17,7 +17,7 @@
 
 #include "abilities/AbilitySaveData.h"
 #include "abilities/AbilityType.h"
-#include "abilities/BucketAbility.h"
+#include "abilities/BucketState.h"
 #include "abilities/SkillTree.h"
 #include "abilities/SkillType.h"
 #include "abilities/StatusEffectData.h"
@@ -38,13 +38,13 @@
 #include "mining/BlockIndex.h"
 #include "mining/MythicalStruct.h"
 #include "pickaxes/Pickaxe.h"
-#include "powers/SonoPickaxeScript.h"
+#include "powers/SonoAudioTracks.h"
 #include "progression/MissionGoalSaveData.h"
 #include "progression/RecordSaveData.h"
 #include "services/ConditionalCTAData.h"
 #include "state/Struts.h"
 #include "store/AdCostSaveData.h"
-#include "store/PickSyncController.h"
+#include "store/PickSyncDefaults.h"
 
 class EncryptPrefs {
 public:
@@ -260,7 +260,7 @@ public:
     List<AbilityType> AbilitiesEquipped{Filled<AbilityType>(5, AbilityType::Drill)};
     AbilityType LastAbilityUsed = AbilityType::Drill;
     int32_t AnvilStackCount{};
-    BucketAbility::BucketState BucketState = BucketAbility::BucketState::Empty;
+    BucketStates::BucketState BucketState = BucketStates::BucketState::Empty;
     List<RecordIntData> RecordIntList{std::in_place};
     List<RecordDoubleData> RecordDoubleList{std::in_place};
     List<RecordStringData> RecordStringList{std::in_place};
@@ -273,7 +273,7 @@ public:
     int32_t furnaceQueueTotal{};
     int32_t furnaceBoostTime{};
     int32_t furnaceBoostLevel{};
-    List<SonoPickaxeScript::SonoAudioTracks> SonosTracksListenedTo{std::in_place};
+    List<SonoAudioTrackIds::SonoAudioTracks> SonosTracksListenedTo{std::in_place};
     int32_t RunicBuildUpForPickaxeExplosion{};
     int32_t SolarPickaxeCharges{};
     int32_t LunarPickaxeCharges{};
@@ -292,7 +292,7 @@ public:
     List<MythicalStruct> mythicalItems{std::in_place};
     int32_t runicMachineLastDay{};
     int32_t runicMachineWatchCount{};
-    double pickSinkBlocksLeft = PickSyncController::kBuiltInBlocksLeft;
+    double pickSinkBlocksLeft = PickSyncDefaults::kBuiltInBlocksLeft;
     int32_t pickSinkFreeRefills{};
     engine::DateTime pickSinkLastBlockEmpty{};
     bool GOCPending{};
