@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "abilities/AbilitySaveData.h"
+#include "abilities/AbilitySlotOrigin.h"
 #include "abilities/AbilityType.h"
 #include "abilities/BucketAbility.h"
 #include "engine/DateTime.h"
@@ -23,16 +25,11 @@
 #include "state/OrderedMap.h"
 
 class Ability;
-struct AbilityContainerStruct;
-struct AbilitySlotStruct;
 
-#define TW_ABILITY_CONTROLLER_ORIGIN_SLOT_MEMBERS(X) X(SkillTree, 0) X(EnderShop, 1)
-
-class AbilityController {
+// OriginSlot (where an extra ability or artifact slot came from) is AbilitySlotOrigins', the save
+// digest's text of the abilities AbilitySaveTexts' (abilities/AbilitySaveData.h).
+class AbilityController : public AbilitySlotOrigins, public AbilitySaveTexts {
 public:
-    // Where an extra ability or artifact slot came from.
-    TW_NESTED_ENUM(OriginSlot, int32_t, TW_ABILITY_CONTROLLER_ORIGIN_SLOT_MEMBERS)
-
     static constexpr const char* timerName = "PlayerController";
     static constexpr int32_t MAX_ABILITY_SLOTS = 5;
     static constexpr int32_t DEFAULT_ABILITY_SLOTS = 3;
@@ -90,12 +87,6 @@ public:
     // ---- saving and loading (AbilityControllerSave.cpp) ----
     static std::vector<AbilityContainerStruct> SerializeAbilityContainers();
     static std::vector<AbilitySlotStruct> SerializeAbilitySlots();
-    // The save digest's share: each container's text, each ability slot's, each artifact
-    // slot's, then the bucket's state.
-    static std::string GenerateSerializedString(const std::vector<AbilityContainerStruct>& containers,
-                                                const std::vector<AbilitySlotStruct>& abilitySlots,
-                                                BucketAbility::BucketState bucketState,
-                                                const std::vector<AbilitySlotStruct>& artifactSlots);
     // Keeps the loaded values; they are applied at once in the main scene, else when it starts.
     static void PrepDeserialize(const std::vector<AbilityContainerStruct>& containers,
                                 const std::vector<AbilityType>& equipped, const std::vector<int32_t>& cooldowns,

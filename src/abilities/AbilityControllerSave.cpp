@@ -75,18 +75,6 @@ std::vector<AbilitySlotStruct> AbilityController::SerializeAbilitySlots() {
     return out;
 }
 
-std::string AbilityController::GenerateSerializedString(const std::vector<AbilityContainerStruct>& containers,
-                                                        const std::vector<AbilitySlotStruct>& abilitySlots,
-                                                        BucketAbility::BucketState bucketState,
-                                                        const std::vector<AbilitySlotStruct>& artifactSlots) {
-    std::string out;
-    for (const auto& c : containers) out += c.StringConcat();
-    for (const auto& s : abilitySlots) out += s.StringConcat();
-    for (const auto& s : artifactSlots) out += s.StringConcat();
-    out += engine::EnumName(bucketState);
-    return out;
-}
-
 const AbilityController::PendingLoad* AbilityController::WaitingLoad() {
     const LoadState& s = State();
     return s.waiting && s.buffered ? &*s.buffered : nullptr;

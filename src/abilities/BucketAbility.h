@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "abilities/Ability.h"
+#include "abilities/BucketState.h"
 #include "engine/Enum.h"
 #include "mining/BlockIndex.h"
 
@@ -16,12 +17,9 @@ namespace engine {
 class AudioClip;
 }
 
-#define TW_BUCKET_ABILITY_BUCKET_STATE_MEMBERS(X) X(Empty, 0) X(Water, 1) X(Lava, 2) X(RadiationWaste, 3)
-
-class BucketAbility : public Ability {
+// BucketState (what the bucket carries) is BucketStates'.
+class BucketAbility : public Ability, public BucketStates {
 public:
-    TW_NESTED_ENUM(BucketState, int32_t, TW_BUCKET_ABILITY_BUCKET_STATE_MEMBERS)
-
     std::string EmptyBucket, WaterBucket, LavaBucket, RadiationBucket;  // icon paths
     std::shared_ptr<engine::AudioClip> BucketScoopEffect, SizzleEffect;
 

@@ -212,14 +212,6 @@ void StatusEffectController::Deserialize(const std::vector<StatusEffectData>& ef
     }
 }
 
-std::string StatusEffectController::GetHashString(const std::vector<StatusEffectData>& effects) {
-    std::string out;
-    for (const auto& e : effects)
-        out += engine::text::FormatFloat(e.durationRemaining) + engine::text::FormatFloat(e.statusValueFloat) +
-               std::string(engine::EnumName(e.statusSource));
-    return out;
-}
-
 void StatusEffectController::ResetForTests() {
     CurrentInUseStatusEffects.clear();
     StatusEffectDictionary.clear();

@@ -15,7 +15,8 @@
 #include "engine/Delegate.h"
 #include "state/Stat.h"
 
-class StatusEffectController {
+// The save digest's text of the buffs is StatusEffectTexts' (abilities/StatusEffectData.h).
+class StatusEffectController : public StatusEffectTexts {
 public:
     // What a source does while it runs (authored in data/status_effects.json).
     struct StatusEffectDefinition {
@@ -66,9 +67,6 @@ public:
 
     static std::vector<StatusEffectData> Serialize();
     static void Deserialize(const std::vector<StatusEffectData>& effects);
-    // The save digest's share: each buff's remaining seconds and value as float texts and its
-    // source's name.
-    static std::string GetHashString(const std::vector<StatusEffectData>& effects);
 
     // Back to a fresh process: no effects, the definitions read again at their next use.
     static void ResetForTests();

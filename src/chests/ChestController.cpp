@@ -1,9 +1,8 @@
-// Sections: the kinds' sets | one slot | the controller: creation, slots, opening | saving and
+// Sections: one slot | the controller: creation, slots, opening | saving and
 // time away | the discovery order.
 #include "chests/ChestController.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -30,35 +29,9 @@
 
 using State = ChestData::ChestState;
 
-// ---- The kinds' sets ----
-
 namespace {
 
-constexpr uint64_t Mask(std::initializer_list<ChestSize> kinds) {
-    uint64_t m = 0;
-    for (ChestSize k : kinds) m |= uint64_t{1} << engine::EnumToInt(k);
-    return m;
-}
-
 using CS = ChestSize;
-constexpr uint64_t kFree = Mask({CS::free, CS::pumpkin_free, CS::harvest_free, CS::winter_free, CS::easter_free,
-                                 CS::bossrush_free, CS::mlparty_free, CS::heart_free, CS::lucky_free});
-constexpr uint64_t kPremium =
-    Mask({CS::gold_premium, CS::supermagical_premium, CS::diamond_premium, CS::pumpkin_premium, CS::harvest_premium,
-          CS::winter_premium, CS::easterlarge, CS::bossrush_premium, CS::mlparty_premium, CS::pickaxechest,
-          CS::heartlarge, CS::heartlargeprize, CS::luckylarge, CS::luckyxlarge});
-constexpr uint64_t kDiscovery =
-    Mask({CS::iron, CS::silver, CS::diamond, CS::supermagical, CS::gold, CS::pumpkin, CS::harvest_small,
-          CS::winter_small, CS::eastersmall, CS::bossrush, CS::mlparty, CS::heartsmall, CS::luckysmall});
-constexpr uint64_t kSpecial = Mask({CS::ender, CS::tutorial, CS::bvxcode, CS::preabilitytutorial, CS::picksink});
-constexpr uint64_t kBoss = Mask({CS::meatloaf, CS::riptide, CS::gorg, CS::adalae, CS::bole, CS::qpid, CS::bunny,
-                                 CS::radiv, CS::paper, CS::chronos, CS::sono, CS::spookywitch, CS::frankpie,
-                                 CS::qpidheart, CS::riptidelucky});
-
-bool In(uint64_t set, ChestSize size) {
-    const auto v = engine::EnumToInt(size);
-    return v >= 0 && v < 64 && (set >> v) & 1u;
-}
 
 engine::Action TickOf(ChestData& data) { return engine::Action(&data, &ChestData::Tick); }
 
@@ -71,12 +44,6 @@ void Bump(Array& counts, size_t index) {
 }
 
 } // namespace
-
-bool ChestController::IsFreeChest(ChestSize size) { return In(kFree, size); }
-bool ChestController::IsIAPChest(ChestSize size) { return In(kPremium, size); }
-bool ChestController::IsDiscoveryChest(ChestSize size) { return In(kDiscovery, size); }
-bool ChestController::IsSpecialChest(ChestSize size) { return In(kSpecial, size); }
-bool ChestController::IsBossChest(ChestSize size) { return In(kBoss, size); }
 
 SpecialEvent ChestController::GetEventForChest(ChestSize size) {
     switch (size) {

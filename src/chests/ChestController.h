@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "chests/ChestKinds.h"
 #include "chests/ChestSize.h"
 #include "core/SingletonBehaviour.h"
 #include "engine/DateTime.h"
@@ -84,7 +85,8 @@ struct ChestDisplayData {
     engine::Color flavorColor{1, 1, 1, 1};
 };
 
-class ChestController : public M8::SingletonBehaviour<ChestController> {
+// The kinds' sets (IsFreeChest, IsIAPChest, ...) are ChestKinds' (chests/ChestKinds.h).
+class ChestController : public M8::SingletonBehaviour<ChestController>, public ChestKinds {
 public:
     static constexpr int32_t MAX_CHEST_SLOTS = 4;
     static constexpr int32_t MAX_TIMER_SLOTS = 1;
@@ -109,12 +111,7 @@ public:
     // The opening scene made last; a scene is up while it lives.
     engine::Handle<engine::GameObject> ChestOpenInstance;
 
-    // ---- The kinds' sets (each kind is in exactly one) ----
-    static bool IsFreeChest(ChestSize size);
-    static bool IsIAPChest(ChestSize size);
-    static bool IsDiscoveryChest(ChestSize size);
-    static bool IsSpecialChest(ChestSize size);
-    static bool IsBossChest(ChestSize size);
+    // ---- The kinds (the sets are ChestKinds') ----
     static SpecialEvent GetEventForChest(ChestSize size);
     // The free chest's kind in a season (preabilitytutorial before normal chests are open).
     static ChestSize FreeChestSizeForSeason(SpecialEvent season);

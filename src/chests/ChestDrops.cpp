@@ -1,9 +1,5 @@
 #include "chests/ChestDrops.h"
-
-#include <limits>
-#include <string>
-
-#include "chests/ChestController.h"
+#include "chests/ChestKinds.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -103,33 +99,9 @@ void ChestDrops::ClearRoll() {
     genEggBundleCount = 0;
 }
 
-std::string ChestDrops::Describe() const {
-    std::string text;
-    auto add = [&text](const std::string& part) { text += (text.empty() ? "" : ", ") + part; };
-    auto name = [](auto value) { return std::string(engine::EnumName(value)); };
-    for (size_t i = 0; i < generatedBlocks.size() && i < blockQuantity.size(); ++i)
-        add(name(generatedBlocks[i]) + " x" + std::to_string(blockQuantity[i]));
-    for (size_t i = 0; i < generatedAbilities.size() && i < abilityQuantity.size(); ++i)
-        add(name(generatedAbilities[i]) + " cards x" + std::to_string(abilityQuantity[i]));
-    if (genPickaxe) add("pickaxe " + name(*genPickaxe));
-    if (genPPScompanion) add("companion " + name(*genPPScompanion));
-    if (genSeasonalItem) add("seasonal item " + name(*genSeasonalItem));
-    if (genChestTreasure) add("treasure " + name(*genChestTreasure));
-    if (genSeasonalTreasure) add("seasonal treasure " + name(*genSeasonalTreasure));
-    for (const auto& a : genArtifacts) add("artifact power " + std::to_string(a->basePowerLevel));
-    for (const ChestSeasonalGearDropData& g : specificSeasonalGearDrops)
-        add("seasonal gear " + (g.isItem ? name(g.itemEnum) : name(g.treasureEnum)) + " x" + std::to_string(g.dropAmount));
-    if (runicDrop) add("runic " + std::to_string(*runicDrop));
-    if (skillPointsDrop) add("skill points " + std::to_string(*skillPointsDrop));
-    if (enderPearlDrop) add("ender pearls " + std::to_string(*enderPearlDrop));
-    if (genEggBundleCount > 0) add("egg bundles " + std::to_string(genEggBundleCount));
-    if (resetPapaKlawzTimer) add("snowman visit reset");
-    return text.empty() ? "nothing" : text;
-}
-
-bool ChestDrops::IsIAP() const { return ChestController::IsIAPChest(size); }
+bool ChestDrops::IsIAP() const { return ChestKinds::IsIAPChest(size); }
 bool ChestDrops::IsFree() const {
-    return (ChestController::IsFreeChest(size) || size == ChestSize::bvxcode) && !overrideDropData;
+    return (ChestKinds::IsFreeChest(size) || size == ChestSize::bvxcode) && !overrideDropData;
 }
 bool ChestDrops::CanGrantRunicOverride() const { return size == ChestSize::heartlargeprize; }
 

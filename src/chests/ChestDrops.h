@@ -4,6 +4,8 @@
 // replaced by a balance document; they are only read afterwards. One opening's roll is held in
 // the same object until the next and handed to GameData::handleChestDrops. A roll draws only from
 // the game's three seeded generators, so one seed and one player state give one roll. Main thread.
+// The tables are ChestDrops.cpp, which the balance may hold; the roll, which reaches the rest of
+// the game, is ChestDropsRoll.cpp and ChestDropsBlocks.cpp.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,7 +18,6 @@
 #include "chests/ChestEnumsDropData.h"
 #include "chests/ChestSize.h"
 #include "events/SnomonDropData.h"
-#include "items/ArtifactData.h"
 #include "items/SeasonalItem.h"
 #include "items/SeasonalTreasure.h"
 #include "mining/Biomes.h"
@@ -24,6 +25,8 @@
 #include "pickaxes/Pickaxe.h"
 #include "state/OrderedMap.h"
 #include "state/Struts.h"
+
+class ArtifactData;
 
 #define TW_CHEST_DROP_TYPE_MEMBERS(X)                                                               \
     X(Block, 0) X(RareBlock, 1) X(PPSItem, 2) X(Pickaxe, 3) X(Treasure, 4) X(Ability, 5) X(Artifact, 6) \

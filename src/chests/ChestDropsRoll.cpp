@@ -3,7 +3,7 @@
 // writes only the roll's outputs, the free-chest runic cycle and the pity counters.
 //
 // Sections: the roll, items and treasures, pickaxes, abilities, artifacts and currencies,
-// seasonal drops.
+// seasonal drops, the description (the log's text of a roll).
 #include <algorithm>
 #include <array>
 #include <string>
@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "events/EventController.h"
 #include "items/ArtifactController.h"
+#include "items/ArtifactData.h"
 #include "items/SeasonalGear.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxeFeatureController.h"
@@ -373,4 +374,30 @@ void ChestDrops::rollSeasonalTimer() {
     if (EventController::ACTIVE_SEASON != SpecialEvent::Winter) return;
     const ChestDropData& r = GetDropData();
     if (r.SEASONAL_TIMER_RESET_CHANGE > 0 && Chance(r.SEASONAL_TIMER_RESET_CHANGE)) resetPapaKlawzTimer = true;
+}
+
+// ---- the description ----
+
+std::string ChestDrops::Describe() const {
+    std::string text;
+    auto add = [&text](const std::string& part) { text += (text.empty() ? "" : ", ") + part; };
+    auto name = [](auto value) { return std::string(engine::EnumName(value)); };
+    for (size_t i = 0; i < generatedBlocks.size() && i < blockQuantity.size(); ++i)
+        add(name(generatedBlocks[i]) + " x" + std::to_string(blockQuantity[i]));
+    for (size_t i = 0; i < generatedAbilities.size() && i < abilityQuantity.size(); ++i)
+        add(name(generatedAbilities[i]) + " cards x" + std::to_string(abilityQuantity[i]));
+    if (genPickaxe) add("pickaxe " + name(*genPickaxe));
+    if (genPPScompanion) add("companion " + name(*genPPScompanion));
+    if (genSeasonalItem) add("seasonal item " + name(*genSeasonalItem));
+    if (genChestTreasure) add("treasure " + name(*genChestTreasure));
+    if (genSeasonalTreasure) add("seasonal treasure " + name(*genSeasonalTreasure));
+    for (const auto& a : genArtifacts) add("artifact power " + std::to_string(a->basePowerLevel));
+    for (const ChestSeasonalGearDropData& g : specificSeasonalGearDrops)
+        add("seasonal gear " + (g.isItem ? name(g.itemEnum) : name(g.treasureEnum)) + " x" + std::to_string(g.dropAmount));
+    if (runicDrop) add("runic " + std::to_string(*runicDrop));
+    if (skillPointsDrop) add("skill points " + std::to_string(*skillPointsDrop));
+    if (enderPearlDrop) add("ender pearls " + std::to_string(*enderPearlDrop));
+    if (genEggBundleCount > 0) add("egg bundles " + std::to_string(genEggBundleCount));
+    if (resetPapaKlawzTimer) add("snowman visit reset");
+    return text.empty() ? "nothing" : text;
 }

@@ -24,6 +24,7 @@
 #include "engine/Log.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
+#include "state/StatController.h"
 
 namespace {
 void RegisterResources() {
@@ -131,6 +132,18 @@ void ResetState() {
     UIChestDiscover::s_instances.clear();
     UIChestDiscover::instance.reset();
 }
+
+// A new balance's prices are worked out again; the discovery wall's goal follows its stat.
+void FollowStatInChests(Stat stat) {
+    if (stat != Stat::ChestFindCount) return;
+    if (auto* chests = ChestDiscoverController::instance()) chests->UpdateWallGoal();
+}
+
+void ConnectEvents() {
+    GameBalance::OnGameBalanceRefreshed.AddUnique(&ItemCostTiers::ClearData);
+    StatController::StatUpdated.AddUnique(&FollowStatInChests);
+}
+
 } // namespace
 
 extern const GameModule kChestsModule{
@@ -140,6 +153,7 @@ extern const GameModule kChestsModule{
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
     .registerDebugCommands = TW_DEBUG_COMMANDS(RegisterDebugCommands),
+    .connectEvents = ConnectEvents,
     .captureSave = ChestsSave::Capture,
     .restoreSave = ChestsSave::Restore,
     .resetNewGame = ChestsSave::ResetNewGame,

@@ -1,13 +1,9 @@
 #include "chests/ItemCost.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "core/AudioManager.h"
 #include "engine/Delegate.h"
-#include "items/ArtifactDust.h"
-#include "items/EnderPearls.h"
-#include "items/RunicDust.h"
-#include "state/GameData.h"
 #include "state/StatController.h"
 
 ItemCost::ItemCost(BlockIndex block, int32_t newCost, bool useStoreDiscount) : currencyBlock(block) {
@@ -62,19 +58,4 @@ void ItemCost::UpdateCostWithDiscount() {
     // most it takes off.
     const float off = std::floor(discount / 100.0f * static_cast<float>(baseCost));
     cost -= off >= static_cast<float>(baseCost) ? baseCost : static_cast<int32_t>(std::max(0.0f, off));
-}
-
-bool ItemCost::AttemptPurchase() {
-    switch (currencyBlock) {
-    case BlockIndex::ArtifactDust: return ArtifactDust::Spend(cost);
-    case BlockIndex::EnderPearl: return EnderPearls::Spend(cost, "itemcost");
-    case BlockIndex::Runic: return RunicDust::Spend(cost, "itemcost");
-    default: break;
-    }
-    if (cost < 0 || GameData::GetBlockCount(currencyBlock) < cost) {
-        AudioManager::Play(ResourceManager::AudioLabel::InsufficientFunds);
-        return false;
-    }
-    GameData::RemoveBlockFromInventory(currencyBlock, cost);
-    return true;
 }

@@ -29,7 +29,8 @@ struct ItemCost {
     void UpdateCostWithDiscount();
     bool FollowsDiscount() const { return followsDiscount_; }
     // Pays `cost` from the matching currency; false, with nothing paid, when the player holds
-    // too little (for ordinary blocks with the InsufficientFunds sound).
+    // too little (for ordinary blocks with the InsufficientFunds sound). Defined in
+    // ItemCostPayment.cpp.
     bool AttemptPurchase();
 
 private:

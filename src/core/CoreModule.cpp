@@ -19,6 +19,7 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/ui/Localization.h"
+#include "state/GameData.h"
 
 namespace {
 
@@ -46,6 +47,11 @@ void ResetState() {
     engine::LocalizationManager::ResetForTests();
 }
 
+// A setting the player changed by a tap clicks.
+void PlaySettingTap() { AudioManager::Play(ResourceManager::AudioLabel::TabSmallClick); }
+
+void ConnectEvents() { GameData::SettingTapEvent.AddUnique(&PlaySettingTap); }
+
 } // namespace
 
 extern const GameModule kCoreModule{
@@ -53,4 +59,5 @@ extern const GameModule kCoreModule{
     .registerResources = GameScenes::RegisterScenes,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
+    .connectEvents = ConnectEvents,
 };

@@ -7,7 +7,9 @@
 //
 // The ground floor (state/, save/) asks every subsystem to do its part through these hooks: the
 // save record's capture and restore, starting a new game, a prestige, the time away. It names no
-// subsystem: each answers from its own folder (docs/architecture.md, "Floors").
+// subsystem: each answers from its own folder (docs/architecture.md, "Floors"). News from the
+// ground floor (a new balance, a stat's new value, a save message) comes as its events, which
+// each folder subscribes to in connectEvents.
 #include <cstdint>
 #include <span>
 
@@ -43,6 +45,11 @@ struct GameModule {
     void (*resetState)() = nullptr;
     // Commands of the folder in the debug commands (src/debug).
     void (*registerDebugCommands)() = nullptr;
+    // Subscribes the folder's handlers to the ground floor's events. Runs at boot and after every
+    // full reset (ResetAllGameState, once every resetState has run), in module order, so the
+    // handlers of one event are called in module order, ahead of any object's; a handler is
+    // subscribed with AddUnique, so running it again adds nothing.
+    void (*connectEvents)() = nullptr;
 
     // ---- The save record (save/SavedState) ----
     // The snapshot: copies the folder's live values into the record's members it owns.
@@ -77,6 +84,7 @@ public:
     static void RegisterScreens();
     static void BuildMainScene();
     static void RegisterDebugCommands();
+    static void ConnectEvents();
     // Adds each module's resetState to the engine's reset list, in module order (once).
     static void AddResetHooks();
 

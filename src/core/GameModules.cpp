@@ -46,6 +46,7 @@ void GameModules::RegisterResources() { Each(&GameModule::registerResources); }
 void GameModules::RegisterScreens() { Each(&GameModule::registerScreens); }
 void GameModules::BuildMainScene() { Each(&GameModule::buildMainScene); }
 void GameModules::RegisterDebugCommands() { Each(&GameModule::registerDebugCommands); }
+void GameModules::ConnectEvents() { Each(&GameModule::connectEvents); }
 
 void GameModules::CaptureSave(EncryptPrefs& record) { Each(&GameModule::captureSave, record); }
 void GameModules::RestoreSave(const EncryptPrefs& record, HookPhase phase) { Each(&GameModule::restoreSave, record, phase); }

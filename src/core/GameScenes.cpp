@@ -26,7 +26,10 @@ void BuildMainSceneGameScenes() {
 
 } // namespace
 
-void GameScenes::Register() { GameModules::RegisterResources(); }
+void GameScenes::Register() {
+    GameModules::RegisterResources();
+    GameModules::ConnectEvents();
+}
 
 void GameScenes::RegisterScenes() {
     engine::SceneManager::Register(SceneController::ScenePrefixPath + SceneController::DefaultLoadingSceneName,

@@ -4,7 +4,8 @@
 // (GameModules::BuildMainScene, in their order), with the screen layer over it.
 class GameScenes {
 public:
-    // Registers every subsystem's templates and assets, the two scenes among them (idempotent).
+    // Registers every subsystem's templates and assets, the two scenes among them, and connects
+    // the subsystems to the ground floor's events (idempotent).
     static void Register();
     // Registers the two scene builders with the engine.
     static void RegisterScenes();

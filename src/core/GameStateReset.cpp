@@ -10,4 +10,6 @@ void ResetAllGameState() {
     // puts back.
     engine::Engine::ResetForTests();
     engine::ResetList::RunAll();
+    // The resets dropped every subscriber; the folders hear the ground floor again.
+    GameModules::ConnectEvents();
 }

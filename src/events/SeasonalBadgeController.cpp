@@ -152,14 +152,6 @@ void SeasonalBadgeController::Deserialize(const std::vector<EventBadgeSaveData>&
         if (++seen[SaveDataId(b)] == 2) engine::Debug::LogWarning("Badge record " + SaveDataId(b) + " is saved twice; the first counts");
 }
 
-std::string SeasonalBadgeController::GenerateHashString(const std::vector<EventBadgeSaveData>& badges) {
-    std::string out;
-    for (const auto& b : badges)
-        out += std::to_string(b.uniqueId) + std::string(engine::EnumName(b.specialEvent)) + std::to_string(b.level) +
-               std::to_string(b.missionsCompleted);
-    return out;
-}
-
 void SeasonalBadgeController::ResetForTests() {
     Subscribe(false);
     s_eventDict.clear();

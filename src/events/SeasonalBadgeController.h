@@ -14,7 +14,8 @@
 class MissionGoal;
 class SeasonalGoalData;
 
-class SeasonalBadgeController {
+// The save digest's text of the badges is EventBadgeTexts' (events/EventBadgeSaveData.h).
+class SeasonalBadgeController : public EventBadgeTexts {
 public:
     // Raised after a track's claim, and after a badge level is gained.
     static inline engine::Event<> OnEventBadgeCollect{};
@@ -47,8 +48,6 @@ public:
     static void OnSpecialEventUpdate();
     // A load brought these records (GameData::eventBadges); a save id held twice uses its first.
     static void Deserialize(const std::vector<EventBadgeSaveData>& badges);
-    // The save digest's share: each badge's id, event name, level and missions completed.
-    static std::string GenerateHashString(const std::vector<EventBadgeSaveData>& badges);
 
     static void ResetForTests();
 

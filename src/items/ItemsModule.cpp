@@ -37,8 +37,10 @@
 #include "items/UISpendBlocksPopup.h"
 #include "items/UISpendPicksPopup.h"
 #include "items/UISpendRunicPopup.h"
-#include "store/UIStoreScreen.h"
+#include "state/GameBalance.h"
 #include "state/GameData.h"
+#include "state/StatController.h"
+#include "store/UIStoreScreen.h"
 
 namespace {
 void RegisterResources() {
@@ -132,6 +134,34 @@ void ResetState() {
     UIGearStoreTab::ResetForTests();
 }
 
+// The income follows a new balance and the income stats; the artifacts' prices are worked out
+// again.
+void FollowBalanceInItems() {
+    GameData::updatePPS();
+    ArtifactController::ClearArtifactCostCache();
+}
+
+void FollowStatInItems(Stat stat) {
+    switch (stat) {
+    case Stat::OverallPPSPercent:
+    case Stat::ArmorPPSPercent:
+    case Stat::WeaponPPSPercent:
+    case Stat::CompanionPPSPercent:
+    case Stat::TreasurePPSPercent:
+    case Stat::BiomeItemPPSPercent:
+    case Stat::TempPPSBoostPercent:
+        GameData::updatePPS();
+        break;
+    default:
+        break;
+    }
+}
+
+void ConnectEvents() {
+    GameBalance::OnGameBalanceRefreshed.AddUnique(&FollowBalanceInItems);
+    StatController::StatUpdated.AddUnique(&FollowStatInItems);
+}
+
 } // namespace
 
 extern const GameModule kItemsModule{
@@ -141,6 +171,7 @@ extern const GameModule kItemsModule{
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
     .registerDebugCommands = TW_DEBUG_COMMANDS(RegisterDebugCommands),
+    .connectEvents = ConnectEvents,
     .captureSave = ItemsSave::Capture,
     .restoreSave = ItemsSave::Restore,
     .resetNewGame = ItemsSave::ResetNewGame,

@@ -3,31 +3,34 @@
 // mining field, wall and floor, and their class-level state.
 #include "core/GameModule.h"
 #include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/physics/Collider.h"
 #include "mining/ActiveQuadManager.h"
 #include "mining/BiomeArt.h"
 #include "mining/BiomeController.h"
 #include "mining/BiomeEffectController.h"
 #include "mining/BiomeEffectTemplates.h"
 #include "mining/BlockArt.h"
-#include "engine/Resources.h"
-#include "engine/physics/Collider.h"
 #include "mining/BlockBreakEffect.h"
-#include "mining/BlockExplosionSpriteScript.h"
 #include "mining/BlockCatalog.h"
+#include "mining/BlockExplosionSpriteScript.h"
 #include "mining/BlockFieldView.h"
 #include "mining/BlockLevelManager.h"
 #include "mining/MiningSave.h"
 #include "mining/MythicalBlockController.h"
 #include "mining/MythicalMachineTemplates.h"
-#include "mining/UIMythicalBlockPopup.h"
 #include "mining/TapClickArea.h"
 #include "mining/UIBiomeIntro.h"
 #include "mining/UIBiomeSelectScreen.h"
 #include "mining/UIBiomeUnlockPopup.h"
+#include "mining/UIBlockInventoryTab.h"
 #include "mining/UIBlockRoullettePopup.h"
 #include "mining/UIInventoryMenuScreen.h"
-#include "mining/UIBlockInventoryTab.h"
+#include "mining/UIMythicalBlockPopup.h"
 #include "mining/psSparkle.h"
+#include "state/GameBalance.h"
+#include "state/IdleDamageController.h"
+#include "state/StatController.h"
 
 namespace {
 
@@ -86,12 +89,29 @@ void BuildMainScene() {
 }
 
 void ResetState() {
+    IdleDamageController::ResetForTests();
     BiomeController::ResetForTests();
     BlockCatalog::ResetForTests();
     TapClickArea::CurrentlyTapped = false;
     MythicalBlockController::ResetForTests();
     UIBlockInventoryTab::ResetForTests();
     UIBiomeSelectScreen::ResetForTests();
+}
+
+// A new balance brings new block tables, and the luck stat new block weights: the current
+// biome's live list is built again.
+void FollowBalanceInMining() {
+    BiomeController::CurrentBiome().InitBlockData();
+    if (BiomeController* registry = BiomeController::Instance.get()) registry->UpdateBlocksBasedOnDayNightCycle();
+}
+
+void FollowStatInMining(Stat stat) {
+    if (stat == Stat::Luck) BiomeController::CurrentBiome().InitBlockData();
+}
+
+void ConnectEvents() {
+    GameBalance::OnGameBalanceRefreshed.AddUnique(&FollowBalanceInMining);
+    StatController::StatUpdated.AddUnique(&FollowStatInMining);
 }
 
 } // namespace
@@ -102,6 +122,7 @@ extern const GameModule kMiningModule{
     .registerScreens = RegisterScreens,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
+    .connectEvents = ConnectEvents,
     .captureSave = MiningSave::Capture,
     .restoreSave = MiningSave::Restore,
     .restoreConverted = MiningSave::RestoreConverted,

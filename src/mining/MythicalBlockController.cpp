@@ -190,24 +190,6 @@ void MythicalBlockController::InitDataSceneLoad() {
     DeserializeMythicItems(kept);
 }
 
-std::string MythicalBlockController::GenerateRealStringFromSerializing(const std::vector<MythicalStruct>& MythicalItemsToRead) {
-    std::string out;
-    for (const auto& m : MythicalItemsToRead) out += std::to_string(m.Level) + std::string(EnumName(m.Type));
-    return out;
-}
-
-std::string MythicalBlockController::GenerateStringFromSerializing() {
-    // Every save so far was digested with this text; a build may set its own in the settings.
-    static const std::string kBuiltIn =
-        "xEEsAoCaA2QTqpOoast0vQj8VMtbYo9Mqb5jZMQObDDMOTsoYtxqAYfwFBHPl8KsLcsf1YaHxpFjttuDDekSEU2aC13Fa61ESYhD1NfFPb9jTo6z5xcIcQPz";
-    const std::string value = PlayerPrefs::GetString("MachineDigestText", kBuiltIn);
-    const bool shaped = value.size() == kBuiltIn.size() && std::all_of(value.begin(), value.end(), [](unsigned char c) {
-        return std::isalnum(c) != 0;
-    });
-    if (!shaped) Debug::LogError("Stored setting \"MachineDigestText\" is not 120 letters and digits; the built-in value is used");
-    return shaped ? value : kBuiltIn;
-}
-
 void MythicalBlockController::ResetForTests() {
     definitions_.clear();
     tableBuilt = false;

@@ -18,7 +18,8 @@
 #include "state/GameBalance.h"
 #include "state/OrderedMap.h"
 
-class MythicalBlockController : public engine::Component {
+// The save digest's texts of the machines are MythicalTexts' (mining/MythicalStruct.h).
+class MythicalBlockController : public engine::Component, public MythicalTexts {
 public:
     static constexpr const char* kTemplatePrefix = "Mythical/";
 
@@ -54,10 +55,6 @@ public:
     static std::vector<MythicalStruct> SerializeMythicItems();
     static void DeserializeMythicItems(const std::vector<MythicalStruct>& MythicalItemsToStore);
     static void InitDataSceneLoad();
-    // The save digest's share of the machines: each entry's level then its type's name.
-    static std::string GenerateRealStringFromSerializing(const std::vector<MythicalStruct>& MythicalItemsToRead);
-    // A fixed text the save digest also takes (a setting; see the source).
-    static std::string GenerateStringFromSerializing();
     static void Reset();
     static void ResetForTests();
 

@@ -23,6 +23,7 @@
 #include "mining/Biomes.h"
 #include "mining/BlockIndex.h"
 #include "pickaxes/Pickaxe.h"
+#include "pickaxes/PickaxeDefinition.h"
 #include "pickaxes/PickaxePowerController.h"  // the power state the hit values read
 #include "powers/SonoPickaxeScript.h"
 #include "state/OrderedMap.h"
@@ -32,7 +33,8 @@ class Sprite;
 class Texture2D;
 } // namespace engine
 
-class PickaxeController {
+// pickaxeStrTopRank (the damage and rank reference) is PickaxeReference's (PickaxeDefinition.h).
+class PickaxeController : public PickaxeReference {
 public:
     // ---- blueprint ----
     // Every fact about one pickaxe that is not the player's progress. Texts are localisation terms.
@@ -91,7 +93,6 @@ public:
 
     // ---- catalogue ----
     static constexpr int32_t pickaxeGlowStart = 9;  // the last level without a glow
-    static constexpr Pickaxe pickaxeStrTopRank = Pickaxe::Amethyst;  // the damage and rank reference
     static constexpr std::array<int32_t, 11> critLevelMap = {1, 2, 5, 10, 20, 40, 60, 80, 100, 200, 500};
     static const std::array<Pickaxe, 112> PickaxeRenderOrder;
     static const std::array<engine::Color, 7> pickaxeGlowTiers;

@@ -14,3 +14,10 @@ struct PickaxeDefinition {
     float critChance = 0.0f;  // a fraction: 0.01 is 1 %
     bool operator==(const PickaxeDefinition&) const = default;
 };
+
+// The pickaxe whose balance damage the damage and rank curves are measured against, for code that
+// names it without the pickaxe catalogue (the balance's checks). PickaxeController derives from
+// this, so PickaxeController::pickaxeStrTopRank is the same constant.
+struct PickaxeReference {
+    static constexpr Pickaxe pickaxeStrTopRank = Pickaxe::Amethyst;
+};

@@ -1,21 +1,24 @@
 // The registration unit of the pickaxes: their pictures and power icons and their class-level state.
-#include "pickaxes/UIPickaxeFeaturePopup.h"
-#include "pickaxes/UIPickaxeInfoPopup.h"
-#include "pickaxes/UIPickaxeLockedPopup.h"
-#include "pickaxes/UIPickaxeStoreTab.h"
-#include "store/UIStoreScreen.h"
 #include "core/GameModule.h"
+#include "engine/Object.h"
 #include "pickaxes/PickaxeArt.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxeFeatureController.h"
 #include "pickaxes/PickaxeGO_Controller.h"
-#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeModelView.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "pickaxes/PickaxeUpgradeParticleEffect.h"
-#include "engine/Object.h"
 #include "pickaxes/PickaxesSave.h"
 #include "pickaxes/PowerIconArt.h"
+#include "pickaxes/UIPickaxeFeaturePopup.h"
+#include "pickaxes/UIPickaxeInfoPopup.h"
+#include "pickaxes/UIPickaxeLockedPopup.h"
+#include "pickaxes/UIPickaxeStoreTab.h"
+#include "state/Damage.h"
+#include "state/GameBalance.h"
+#include "state/StatController.h"
+#include "store/UIStoreScreen.h"
 
 namespace {
 
@@ -36,6 +39,31 @@ void ResetState() {
     PickaxeGO_Controller::ResetForTests();
     PickaxeScript::ResetForTests();
     PickaxeFeatureController::ResetForTests();
+    Damage::ResetForTests();
+}
+
+// The hit values follow the pickaxes' stats of a new balance and the damage stats.
+void FollowBalanceInPickaxes() {
+    PickaxeController::UpdatePickaxeStats();
+    Damage::UpdateCurrentStats();
+}
+
+void FollowStatInPickaxes(Stat stat) {
+    switch (stat) {
+    case Stat::ActiveDamage:
+    case Stat::PassiveDamage:
+    case Stat::CriticalChance:
+    case Stat::CriticalDamage:
+        Damage::UpdateCurrentStats();
+        break;
+    default:
+        break;
+    }
+}
+
+void ConnectEvents() {
+    GameBalance::OnGameBalanceRefreshed.AddUnique(&FollowBalanceInPickaxes);
+    StatController::StatUpdated.AddUnique(&FollowStatInPickaxes);
 }
 
 void RegisterScreens() {
@@ -53,6 +81,7 @@ extern const GameModule kPickaxesModule{
     .registerScreens = RegisterScreens,
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
+    .connectEvents = ConnectEvents,
     .captureSave = PickaxesSave::Capture,
     .restoreSave = PickaxesSave::Restore,
     .restoreConverted = PickaxesSave::RestoreConverted,

@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "pickaxes/PickaxePowerController.h"
+#include "powers/SonoAudioTracks.h"
 
 namespace engine {
 class AudioClip;
@@ -22,12 +23,9 @@ class PowerShape;
 class RhythmVisualizator;
 class SonoRecordScript;
 
-#define TW_SONO_PICKAXE_SCRIPT_SONO_AUDIO_TRACKS_MEMBERS(X) X(SoundtrackOne, 0) X(SoundtrackTwo, 1) X(SoundtrackThree, 2)
-
-class SonoPickaxeScript : public engine::Component {
+// SonoAudioTracks (the tracks) is SonoAudioTrackIds'.
+class SonoPickaxeScript : public engine::Component, public SonoAudioTrackIds {
 public:
-    TW_NESTED_ENUM(SonoAudioTracks, int32_t, TW_SONO_PICKAXE_SCRIPT_SONO_AUDIO_TRACKS_MEMBERS)
-
     // The record's track rings out with the light down to this share.
     static constexpr float kPlayingLight = 0.3f;
 

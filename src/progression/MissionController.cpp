@@ -161,9 +161,3 @@ void MissionController::Deserialize(const std::vector<MissionGoalSaveData>& save
 
 void MissionController::ResetData() { _goals.clear(); }
 
-std::string MissionController::GenerateHashString(const std::vector<MissionGoalSaveData>& goals) {
-    std::string out;
-    for (const auto& g : goals)
-        out += g.enumID + engine::text::FormatDouble(g.progress) + engine::text::FormatDouble(g.startProgress);
-    return out;
-}

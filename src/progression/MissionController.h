@@ -15,7 +15,8 @@
 
 class GoalData;
 
-class MissionController {
+// The save digest's text of the missions is MissionGoalTexts' (progression/MissionGoalSaveData.h).
+class MissionController : public MissionGoalTexts {
 public:
     static constexpr int32_t NUM_CONCURRENT_MISSIONS = 1;
     using Goal = std::shared_ptr<MissionGoal>;
@@ -51,8 +52,6 @@ public:
     // Raises nothing: a mission saved complete is reported again on its record's next change.
     static void Deserialize(const std::vector<MissionGoalSaveData>& saved);
     static void ResetData();
-    // The save digest's share: each mission's id, progress and start progress.
-    static std::string GenerateHashString(const std::vector<MissionGoalSaveData>& goals);
 
     // The single controller, made on first use; it follows the records from then on.
     static MissionController* Instance();

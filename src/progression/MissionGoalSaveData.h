@@ -2,6 +2,7 @@
 // The saved form of one mission (goal): an item of the save record's mission list.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Enum.h"
 #include "events/SpecialEvent.h"
@@ -18,4 +19,12 @@ struct MissionGoalSaveData {
     double prevProgress = 0.0;
     MissionGoalSource source = MissionGoalSource::EventBadge;
     SpecialEvent eventSource = SpecialEvent::None;
+};
+
+// The save digest's text of these records, for the digest, which names it without
+// MissionController. MissionController derives from this, so MissionController::GenerateHashString
+// is the same function.
+struct MissionGoalTexts {
+    // The save digest's share: each mission's id, progress and start progress.
+    static std::string GenerateHashString(const std::vector<MissionGoalSaveData>& goals);
 };

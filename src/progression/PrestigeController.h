@@ -6,10 +6,11 @@
 #include <string>
 
 #include "engine/Delegate.h"
+#include "progression/PrestigeLevel.h"
 
-class PrestigeController {
+// Level is PrestigeLevel's (progression/PrestigeLevel.h).
+class PrestigeController : public PrestigeLevel {
 public:
-    static inline int32_t Level = 0;
     // The highest prestige level; a pickaxe can reach one level more.
     static constexpr int32_t MaxLevel = 1500;
     // The ender pearls each prestige gives.

@@ -17,7 +17,7 @@
 
 #include "abilities/AbilitySaveData.h"
 #include "abilities/AbilityType.h"
-#include "abilities/BucketAbility.h"
+#include "abilities/BucketState.h"
 #include "abilities/SkillTree.h"
 #include "abilities/SkillType.h"
 #include "abilities/StatusEffectData.h"
@@ -38,13 +38,13 @@
 #include "mining/BlockIndex.h"
 #include "mining/MythicalStruct.h"
 #include "pickaxes/Pickaxe.h"
-#include "powers/SonoPickaxeScript.h"
+#include "powers/SonoAudioTracks.h"
 #include "progression/MissionGoalSaveData.h"
 #include "progression/RecordSaveData.h"
 #include "services/ConditionalCTAData.h"
 #include "state/Struts.h"
 #include "store/AdCostSaveData.h"
-#include "store/PickSyncController.h"
+#include "store/PickSyncDefaults.h"
 
 class EncryptPrefs {
 public:
@@ -262,7 +262,7 @@ public:
     AbilityType LastAbilityUsed = AbilityType::Drill;
     int32_t AnvilStackCount{};
     int32_t teleportReturnBiome = -1;  // the biome a teleport under way returns to; -1 none
-    BucketAbility::BucketState BucketState = BucketAbility::BucketState::Empty;
+    BucketStates::BucketState BucketState = BucketStates::BucketState::Empty;
     List<RecordIntData> RecordIntList{std::in_place};
     List<RecordDoubleData> RecordDoubleList{std::in_place};
     List<RecordStringData> RecordStringList{std::in_place};
@@ -275,7 +275,7 @@ public:
     int32_t furnaceQueueTotal{};
     int32_t furnaceBoostTime{};
     int32_t furnaceBoostLevel{};
-    List<SonoPickaxeScript::SonoAudioTracks> SonosTracksListenedTo{std::in_place};
+    List<SonoAudioTrackIds::SonoAudioTracks> SonosTracksListenedTo{std::in_place};
     int32_t RunicBuildUpForPickaxeExplosion{};
     int32_t SolarPickaxeCharges{};
     int32_t LunarPickaxeCharges{};
@@ -294,7 +294,7 @@ public:
     List<MythicalStruct> mythicalItems{std::in_place};
     int32_t runicMachineLastDay{};
     int32_t runicMachineWatchCount{};
-    double pickSinkBlocksLeft = PickSyncController::kBuiltInBlocksLeft;
+    double pickSinkBlocksLeft = PickSyncDefaults::kBuiltInBlocksLeft;
     int32_t pickSinkFreeRefills{};
     engine::DateTime pickSinkLastBlockEmpty{};
     bool GOCPending{};

@@ -8,19 +8,13 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "abilities/AbilityController.h"
-#include "abilities/StatusEffectController.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/text/Format.h"
-#include "events/SeasonalBadgeController.h"
-#include "mining/MythicalBlockController.h"
-#include "progression/MissionController.h"
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
 #include "save/SaveVersion.h"
 #include "save/SecurityController.h"
-#include "services/UICTAController.h"
 
 // ---- The private texts and offsets ----
 
@@ -186,8 +180,8 @@ const Link kChain[] = {
          t.Add(r.isLuckyPortalPending);
          t.AddList(r.totalBlocksBrokenArray);
          t.AddList(r.biomesTimeUnlocked);
-         t.AddProvided(r.missionGoals, false, MissionController::GenerateHashString);
-         t.AddProvided(r.eventBadges, true, SeasonalBadgeController::GenerateHashString);
+         t.AddProvided(r.missionGoals, false, MissionGoalTexts::GenerateHashString);
+         t.AddProvided(r.eventBadges, true, EventBadgeTexts::GenerateHashString);
          t.Require(r.biomeTimers.has_value());
          if (r.biomeTimers)
              t.AddJoined(*r.biomeTimers, [&t](const BiomeTimer& b) {
@@ -272,12 +266,12 @@ const Link kChain[] = {
          AddBaseText(t, r, k);
          t.Add(r.SolarPickaxeCharges);
          t.Add(r.LunarPickaxeCharges);
-         t.AddProvided(r.StatusEffects, true, StatusEffectController::GetHashString);
-         t.AddProvided(r.CTAList, true, UICTAController::GetHashString);
+         t.AddProvided(r.StatusEffects, true, StatusEffectTexts::GetHashString);
+         t.AddProvided(r.CTAList, true, ConditionalCTATexts::GetHashString);
          t.Add(r.bossQueueList);
-         t.AddProvided(r.mythicalItems, true, MythicalBlockController::GenerateRealStringFromSerializing);
+         t.AddProvided(r.mythicalItems, true, MythicalTexts::GenerateRealStringFromSerializing);
          t.Add(r.tutorialRunicClaimed);
-         t.Add(MythicalBlockController::GenerateStringFromSerializing());
+         t.Add(MythicalTexts::GenerateStringFromSerializing());
          t.Add(r.pickSinkBlocksLeft);
          t.AddDate(r.pickSinkLastBlockEmpty);
          t.Add(r.pickSinkFreeRefills);
@@ -318,8 +312,8 @@ const Link kChain[] = {
          t.AddList(r.rareKeyLevels);
          t.Require(r.AbilityContainers && r.AbilityAdditionalSlots && r.ArtifactAdditionalSlots);
          if (r.AbilityContainers && r.AbilityAdditionalSlots && r.ArtifactAdditionalSlots)
-             t.Add(AbilityController::GenerateSerializedString(*r.AbilityContainers, *r.AbilityAdditionalSlots,
-                                                               r.BucketState, *r.ArtifactAdditionalSlots));
+             t.Add(AbilitySaveTexts::GenerateSerializedString(*r.AbilityContainers, *r.AbilityAdditionalSlots,
+                                                              r.BucketState, *r.ArtifactAdditionalSlots));
          t.Add(r.furnaceBlock);
          t.Add(r.furnaceQueueCount);
          t.Add(r.furnaceRemainingSecondsOnOp);

@@ -14,7 +14,6 @@
 #include <stdexcept>
 
 #include "core/DeferredDispatcher.h"
-#include "core/SceneController.h"
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
 #include "engine/Clock.h"
@@ -29,8 +28,6 @@
 #include "save/SaveSystem.h"
 #include "save/SaveVersion.h"
 #include "state/GameData.h"
-#include "ui/UIScreenManager.h"
-#include "ui/UISimplePopup.h"
 
 namespace fs = std::filesystem;
 
@@ -63,34 +60,11 @@ void ReportSaveFailure(const std::string& error) {
     SaveReports::Event("Error", {{"content", "MobileSaveSystem"}, {"type", "Save"}, {"error", error}});
 }
 
-// Popups asked for before the screens exist (the load runs in the loading scene) wait for the
-// main scene.
-struct PendingPopup {
-    std::string title, message;
-    bool force;
-};
-std::vector<PendingPopup>& Pending() {
-    static std::vector<PendingPopup> pending;
-    return pending;
-}
-
-void ShowPendingPopups() {
-    if (!UIScreenManager::Instance) return;
-    SceneController::OnMainSceneStart.Remove(&ShowPendingPopups);
-    for (const auto& p : std::exchange(Pending(), {}))
-        UISimplePopup::CreatePopup_directText(p.title, p.message, false, nullptr, p.force);
-}
-
-// From a worker: the popup is shown on the main thread, as soon as there are screens.
+// From a worker: the message goes to the player from the main thread (the screens show it, as
+// soon as there are screens).
 void QueuePopup(std::string title, std::string message, bool force) {
     engine::MainThreadQueue::Enqueue([title = std::move(title), message = std::move(message), force] {
-        Pending().push_back({title, message, force});
-        if (UIScreenManager::Instance) {
-            ShowPendingPopups();
-        } else {
-            SceneController::OnMainSceneStart.Remove(&ShowPendingPopups);
-            SceneController::OnMainSceneStart += &ShowPendingPopups;
-        }
+        SaveSystem::MessageEvent.Invoke(title, message, force);
     });
 }
 
@@ -414,11 +388,6 @@ void MobileSaveSystem::Load() {
 }
 
 // ---- Reset ----
-
-void MobileSaveSystem::ResetForTests() {
-    Pending().clear();
-    SceneController::OnMainSceneStart.Remove(&ShowPendingPopups);
-}
 
 void MobileSaveSystem::ResetGame() {
     engine::OrderedWorker::WaitForJobs();  // no save asked before the reset appears after it

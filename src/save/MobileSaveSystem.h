@@ -53,7 +53,4 @@ public:
     };
     // The files of `folder` whose names pass `accept`, newest first.
     static std::vector<FileEntry> ListNewestFirst(const std::string& folder, bool (*accept)(const std::string&));
-
-    // Forgets the popups waiting for the main scene.
-    static void ResetForTests();
 };

@@ -1,8 +1,18 @@
 // The registration unit of the save files: their class-level state.
 #include "core/GameModule.h"
+#include "save/SaveReports.h"
 #include "save/SaveSystem.h"
+
+namespace {
+
+void ResetState() {
+    SaveSystem::ResetForTests();
+    SaveReports::ResetForTests();
+}
+
+} // namespace
 
 extern const GameModule kSaveModule{
     .name = "save",
-    .resetState = SaveSystem::ResetForTests,
+    .resetState = ResetState,
 };

@@ -23,6 +23,9 @@ public:
     // Raised on the main thread after every completed local load (also when no save file exists).
     static inline engine::Event<> LoadCompletedEvent{};
     static inline engine::Event<> ResetGameEvent{};
+    // (title, message, force) of a message the save files have for the player (a damaged save, a
+    // save from the future, saves set aside), raised on the main thread; the screens show it.
+    static inline engine::Event<const std::string&, const std::string&, bool> MessageEvent{};
 
     // Binds the three saver operations; called once before the first load.
     static void Init();
@@ -36,6 +39,8 @@ public:
     static void ResetGame();
     // Wipes the player's progress and restarts the game in place; any failure on the way quits
     // the program (after reporting it), so the next launch starts from the files that remain.
+    // Defined by the game's core (core/SaveSystemReset.cpp): the restart drives the screens, the
+    // fade and the tutorials.
     static void DestructiveGameReset(bool skipTutorial);
 
     static bool IsBound() { return SaveEvent.HasSubscribers(); }

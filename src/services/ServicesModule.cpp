@@ -1,6 +1,7 @@
 // The registration unit of the platform services, analytics, messages and codes: their screens
 // and class-level state.
 #include "core/GameModule.h"
+#include "save/SaveReports.h"
 #include "services/Analytics.h"
 #include "services/BVXCodes.h"
 #include "services/BVXVersionCheck.h"
@@ -11,6 +12,7 @@
 #include "services/SocialEvent.h"
 #include "services/SuperSonicWebglEvents.h"
 #include "services/UIAboutScreen.h"
+#include "services/UICTAController.h"
 #include "services/UIDiscordLinkPopup.h"
 #include "services/UIFriendInvitePickaxePopup.h"
 #include "services/UIInboxScreen.h"
@@ -18,7 +20,6 @@
 #include "services/UINewsScreen.h"
 #include "services/UIPushNotifPopup.h"
 #include "services/UIRedeemCodePopup.h"
-#include "services/UICTAController.h"
 
 namespace {
 
@@ -46,12 +47,18 @@ void ResetState() {
     ResolutionController::ResetForTests();
 }
 
+// What the ground floor reports reaches the analytics hub.
+void ForwardGroundReport(const std::string& name, const AnalyticsParams& parameters) { Analytics::LogEvent(name, parameters); }
+
+void ConnectEvents() { SaveReports::Reported.AddUnique(&ForwardGroundReport); }
+
 } // namespace
 
 extern const GameModule kServicesModule{
     .name = "services",
     .registerScreens = RegisterScreens,
     .resetState = ResetState,
+    .connectEvents = ConnectEvents,
     .captureSave = ServicesSave::Capture,
     .restoreSave = ServicesSave::Restore,
     .restoreConverted = ServicesSave::RestoreConverted,

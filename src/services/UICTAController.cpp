@@ -89,12 +89,6 @@ std::vector<ConditionalCTAData> UICTAController::Serialize() {
     return out;
 }
 
-std::string UICTAController::GetHashString(const std::vector<ConditionalCTAData>& prompts) {
-    std::string out;
-    for (const auto& p : prompts) out += std::string(EnumName(p.ctaType)) + (p.completed ? "True" : "False");
-    return out;
-}
-
 int32_t UICTAController::TodayDayOfYear() { return DateTime::UtcNow().DayOfYear(); }
 
 // ---- the check ----

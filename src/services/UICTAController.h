@@ -18,7 +18,8 @@ class RectTransform;
 class Template;
 } // namespace engine
 
-class UICTAController : public engine::Component {
+// The save digest's text of the prompts is ConditionalCTATexts' (services/ConditionalCTAData.h).
+class UICTAController : public engine::Component, public ConditionalCTATexts {
 public:
     static constexpr const char* kTimerName = "CTATIMER";
     static constexpr float kFirstCheckSeconds = 15;
@@ -52,8 +53,6 @@ public:
     static void ResetData();
     static void Deserialize(const std::vector<ConditionalCTAData>& prompts);
     static std::vector<ConditionalCTAData> Serialize();
-    // The save digest's share: each prompt's kind followed by "True" or "False" for completed.
-    static std::string GetHashString(const std::vector<ConditionalCTAData>& prompts);
     void _debug_SpawnAllCTAS();
     static void ResetForTests();
 

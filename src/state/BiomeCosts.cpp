@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/LegacyArithmetic.h"
-#include "progression/PrestigeController.h"
+#include "progression/PrestigeLevel.h"
 #include "state/GameBalance.h"
 
 namespace {
@@ -37,7 +37,7 @@ std::optional<ItemCost> BiomeCosts::NonScaledBiomeCost(Biomes biomeType) {
 }
 
 std::optional<ItemCost> BiomeCosts::ScaledBiomeCost(Biomes biomeType, std::optional<int32_t> prestigeLevel) {
-    const int32_t level = prestigeLevel.value_or(PrestigeController::Level);
+    const int32_t level = prestigeLevel.value_or(PrestigeLevel::Level);
     std::optional<ItemCost> base = NonScaledBiomeCost(biomeType);
     if (!base || level <= 0) return base;
     const int32_t share = CurveShare(GetCurveForLevel(level), base->baseCost);

@@ -2,7 +2,9 @@
 // The cached worth of one hit: block damage and picks of a tap, a swing, a critical hit, a hit
 // while the pickaxe power runs and a laser hit, with their texts, and the critical-hit chance.
 // UpdateCurrentStats recomputes them whenever the pickaxe, a damage stat or the income changes,
-// so a hit only picks cached values and rolls for a critical.
+// so a hit only picks cached values and rolls for a critical. Declared with the player state,
+// where every hit finds it; defined by the pickaxes (pickaxes/Damage.cpp), whose blueprints it
+// reads.
 #include <string>
 
 #include "engine/Delegate.h"

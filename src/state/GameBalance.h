@@ -62,7 +62,8 @@ public:
     static inline const std::string CurrentGameBalanceVersionString = "37";
     static inline int32_t CurrentGameBalanceMinorVersionNumber = 0;
     static inline std::shared_ptr<GameBalance> gameBalance = std::make_shared<GameBalance>();
-    // Raised after a new record has been applied.
+    // Raised after a new record has been applied. The subsystems whose values derive from the
+    // record subscribe from their module units, so they follow it ahead of any object.
     static inline engine::Event<> OnGameBalanceRefreshed{};
 
     GameBalance();
@@ -73,7 +74,8 @@ public:
     // A read of the cached copy is under way: what is rolled from the balance (the artifacts)
     // waits for its outcome, so one save gives the same result on every start.
     static bool LocalBalancePending() { return localChecksPending_ > 0; }
-    // Asks the server for a copy; without a session, one forced login and one retry.
+    // Asks the server for a copy; without a session, one forced login and one retry. Defined by
+    // the backend session (backend/GameBalanceCloud.cpp).
     static void CheckCloudBalance(bool retryCall);
     // The server's answer: an error text, or the document (absent when the script returned none).
     static void OnCloudBalanceCheckResult(const std::optional<std::string>& scriptError,

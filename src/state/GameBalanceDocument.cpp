@@ -9,7 +9,6 @@
 #include "chests/ChestDropsCodec.h"
 #include "core/RecordCodec.h"
 #include "engine/PlayerPrefs.h"
-#include "pickaxes/PickaxeController.h"
 #include "save/SecurityController.h"
 #include "state/GameBalance.h"
 
@@ -243,7 +242,7 @@ std::string PickaxeDefProblem(const GameBalance& g) {
         const std::string path = "PickaxeDef." + std::string(engine::EnumName(p));
         if (!(b.baseDamage >= 0)) return path + ": base damage below 0";
         // Every pickaxe's damage below its top level is scaled by this one's.
-        if (p == PickaxeController::pickaxeStrTopRank && !(b.baseDamage > 0)) return path + ": the reference damage must be above 0";
+        if (p == PickaxeReference::pickaxeStrTopRank && !(b.baseDamage > 0)) return path + ": the reference damage must be above 0";
         if (b.blockCost < 0) return path + ": block price below 0";
         if (!(b.critChance >= 0 && b.critChance <= 100)) return path + ": critical chance outside 0 to 100";
     }

@@ -5,21 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "backend/PFAuthController.h"
-#include "chests/rewards/ItemCostTiers.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
-#include "items/ArtifactController.h"
-#include "mining/BiomeController.h"
-#include "pickaxes/PickaxeController.h"
-#include "platform/Backend.h"
-#include "platform/Service.h"
-#include "services/Analytics.h"
+#include "save/SaveReports.h"
 #include "state/BiomeCosts.h"
-#include "state/Damage.h"
 #include "state/GameBalance.h"
 #include "state/GameBalanceReport.h"
 #include "state/GameData.h"
@@ -35,7 +25,7 @@ std::string CachePath() {
 void GameBalanceReport::Error(const std::string& type, const std::string& error) {
     // Never shown to the player and never stops the game: the record in force stays current.
     engine::Debug::LogError("GameBalance " + type + ": " + error);
-    Analytics::LogEvent("Error", {{"content", std::string("GameBalance")}, {"type", type}, {"error", error}});
+    SaveReports::Now("Error", {{"content", std::string("GameBalance")}, {"type", type}, {"error", error}});
 }
 
 void GameBalance::CheckLocalBalance() {
@@ -69,22 +59,6 @@ void GameBalance::CheckLocalBalance() {
         report);
 }
 
-void GameBalance::CheckCloudBalance(bool retryCall) {
-    if (PFAuthController::IsClientLoggedIn()) {
-        // The version in force, not the build's: a server copy with a newer minor version asks
-        // for that one next time.
-        const nlohmann::ordered_json args = {{"gb_version_string", gameBalance->GameBalanceVersionString},
-                                     {"gb_minor_version_int", gameBalance->GameBalanceMinorVersionNumber}};
-        platform::Service<platform::Backend>::Get().ExecuteFunction(
-            "RetrieveGameBalance", args.dump(),
-            [](const platform::Backend::FunctionResult& r) { OnCloudBalanceCheckResult(r.error, r.functionResult); },
-            [](const platform::BackendError& e) { engine::Debug::LogError("RetrieveGameBalance: " + e.message); });
-        return;
-    }
-    // Not logged in: one forced login and one retry, then nothing.
-    if (!retryCall) PFAuthController::AuthRetryWithCallback([] { CheckCloudBalance(true); });
-}
-
 void GameBalance::OnCloudBalanceCheckResult(const std::optional<std::string>& scriptError,
                                             const std::optional<std::string>& functionResult) {
     if (scriptError) {
@@ -116,15 +90,9 @@ bool GameBalance::InitGameBalance(std::shared_ptr<GameBalance> candidate) {
     }
     gameBalance = std::move(candidate);
 
-    BiomeController::CurrentBiome().InitBlockData();
-    if (BiomeController* registry = BiomeController::Instance.get()) registry->UpdateBlocksBasedOnDayNightCycle();
-    PickaxeController::UpdatePickaxeStats();
-    Damage::UpdateCurrentStats();
-    GameData::updatePPS();
     BiomeCosts::ClearData();
-    ItemCostTiers::ClearData();
-    ArtifactController::ClearArtifactCostCache();
-
+    // The subsystems' derived values follow first (the block tables, the pickaxes' stats and hit
+    // values, the price caches, the income), then whoever else listens.
     OnGameBalanceRefreshed.Invoke();
     engine::Debug::Log("GameBalance applied, version " + gameBalance->GameBalanceVersionString + "." +
                      std::to_string(gameBalance->GameBalanceMinorVersionNumber));

@@ -231,6 +231,7 @@ void GameData::ResetForTests() {
     OnPickaxeUpgradeEvent.Clear();
     GravityChanged.Clear();
     QualityChange.Clear();
+    SettingTapEvent.Clear();
 }
 
 // ---- Identity ----

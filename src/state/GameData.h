@@ -269,9 +269,8 @@ public:
                                     int32_t rawAmountOfBlocksBroken);
     static void RemoveBlockFromInventory(BlockIndex block, int32_t numOfBlocks);
     static int32_t GetBlockCount(BlockIndex b);
-    static bool AttemptToSpendCurrency(const ItemCost& iCost, const std::string& itemName);
 
-    // ---- The save folder and old records (GameDataStoragePath.cpp, GameDataMigrations.cpp) ----
+    // ---- The save folder (GameDataStoragePath.cpp) ----
     // Right before the first load: the folder among the app's save folders (the persistent data
     // folder and the setting "ExtraSaveFolders") whose newest valid save has the most lifetime
     // picks; the others' save files are moved into their "replaced" folder. Also clears the save
@@ -279,9 +278,6 @@ public:
     static void InitPath();
     static constexpr const char* kExtraSaveFoldersSetting = "ExtraSaveFolders";  // paths, one a line
     static constexpr const char* kReplacedFolder = "replaced";
-    // Converts the state a record of an older version produced (and the record's fields the rest
-    // of the load reads) to the current layout.
-    static void NewVersionMigrations(EncryptPrefs& encPrefs);
 
     // ---- Settings and links (GameDataSettings.cpp) ----
     static void UpdateFrameRate();  // 30 frames per second with the battery saver, else 60
@@ -292,8 +288,6 @@ public:
     static std::string FeedbackURL();
     static std::string TranslationsURL();
     static std::string PackedAppVersion();  // "4.18.3:<quality>:<1 with a valid purchase, else 0>"
-    static void CheckForConditionalBiomePopups();
-    static bool IsEasterEggLocationEnabled(Struts::EasterEggUILocations loc);
 
     // ---- Gravity (run-time) ----
     static inline float CurrentGravity{};
@@ -312,6 +306,9 @@ public:
     static inline engine::Event<> OnPickaxeUpgradeEvent{};
     static inline engine::Event<> GravityChanged{};
     static inline engine::Event<> QualityChange{};
+    // A setting the player changed by a tap that the player state carries out (the graphics
+    // quality, playSFX): the menu's click.
+    static inline engine::Event<> SettingTapEvent{};
 
     // Back to the start-up values of a new player, with no event subscribers and no store rows.
     static void ResetForTests();
@@ -324,8 +321,8 @@ public:
     // Use cases with one owner stay members here, where every caller finds them, and are defined
     // in their owner's folder, which may reach what the ground floor may not.
 
-    // ---- core/: loading, the start of play and the time away (GameDataLoad.cpp,
-    // GameDataStart.cpp, GameDataIdle.cpp) ----
+    // ---- core/: loading, old records, the start of play and the time away (GameDataLoad.cpp,
+    // GameDataMigrations.cpp, GameDataStart.cpp, GameDataIdle.cpp) ----
     // Applies a save record to the state and the features (older records converted on the way),
     // then reports the load as completed. A record marked as a test build's applies nothing.
     // fromRecovery: the record came from outside the local files; it leaves the kept values of
@@ -336,6 +333,9 @@ public:
     // checkHash a record that fails the save's load check is refused, and the player told when it
     // was a recovery (in the main scene at once, else once when it starts).
     static void CloudLoadEncryptPrefs(const EncryptPrefs* record, bool checkHash, bool recovery);
+    // Converts the state a record of an older version produced (and the record's fields the rest
+    // of the load reads) to the current layout.
+    static void NewVersionMigrations(EncryptPrefs& encPrefs);
     // The popup of a refused outside record.
     static void SendHashErrorPopup();
     // Each start of the main scene, once the save has been applied: the power meter, the pickaxe,
@@ -362,7 +362,8 @@ public:
     static void truePick();    // one full pickaxe swing
     static void laserPick();   // one laser hit: picks only, no block damage
 
-    // ---- items/: the passive income and the gear store (GameDataIncome.cpp, GameDataGearStore.cpp) ----
+    // ---- items/: the passive income, the gear store and paying a price (GameDataIncome.cpp,
+    // GameDataGearStore.cpp, GameDataSpending.cpp) ----
     // Recomputes picks per second from gear, items, treasures and stats.
     static void updatePPS();
     static void recalculateDropChance(Struts::ItemType type, int32_t index, double& GLOBAL_CHANCE,
@@ -370,6 +371,9 @@ public:
     // Builds the gear store's rows.
     static void InitStructData();
     static void InitGearData();
+    // Pays the price from the block inventory or runic; false, paying nothing, when the player
+    // holds too little (the caller plays InsufficientFunds).
+    static bool AttemptToSpendCurrency(const ItemCost& iCost, const std::string& itemName);
 
     // ---- chests/: chest and reward grants (GameDataGrants.cpp) ----
     // Grants a rolled chest at once, in a fixed order. The record is outside input: an unknown
@@ -407,6 +411,12 @@ public:
     static bool upgradePPSItem(PPSEquipment itemToUpgrade, const ItemCost& iCost);
     static void AwardUnlockablePPSItem(Struts::PPSCompanion item);
     static void AwardUnlockableSeasonalItem(SeasonalItem item);
+
+    // ---- events/: the hidden Easter eggs (GameDataEasterEggs.cpp) ----
+    static bool IsEasterEggLocationEnabled(Struts::EasterEggUILocations loc);
+
+    // ---- services/: the prompts after a biome change (GameDataPrompts.cpp) ----
+    static void CheckForConditionalBiomePopups();
 
     // ---- debug/: the test menu's fill (GameDataTesting.cpp) ----
     // The debug menu's random fill of picks, blocks and runic (the shared generator).

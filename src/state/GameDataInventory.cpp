@@ -1,9 +1,7 @@
 // The block inventory: the only place where blocks and block-kind currencies enter or leave it.
 #include <algorithm>
 
-#include "chests/ItemCost.h"
 #include "engine/LegacyArithmetic.h"
-#include "items/RunicDust.h"
 #include "progression/RecordsController.h"
 #include "state/GameData.h"
 
@@ -48,11 +46,3 @@ int32_t GameData::GetBlockCount(BlockIndex b) {
     return c ? *c : 0;
 }
 
-bool GameData::AttemptToSpendCurrency(const ItemCost& iCost, const std::string& itemName) {
-    const bool runic = iCost.currencyBlock == BlockIndex::Runic;
-    const int32_t held = runic ? RunicDust::GetCount() : GetBlockCount(iCost.currencyBlock);
-    if (held < iCost.cost) return false;  // the caller plays InsufficientFunds
-    if (runic) return RunicDust::Spend(iCost.cost, itemName);
-    RemoveBlockFromInventory(iCost.currencyBlock, iCost.cost);
-    return true;
-}

@@ -1,17 +1,11 @@
-// The player state's small services for the settings, help and prompts: frame rate, gravity,
-// graphics quality, the store page and the help forms, the prompts after a biome change and the
-// hidden Easter eggs. Main thread.
+// The player state's small services for the settings and help: frame rate, gravity, graphics
+// quality, the store page and the help forms. Main thread.
 #include <string>
 
-#include "core/AudioManager.h"
 #include "core/PlatformController.h"
 #include "engine/Application.h"
-#include "engine/Enum.h"
 #include "engine/Texture.h"
-#include "events/EventController.h"
 #include "progression/RecordsController.h"
-#include "services/BVXCodes.h"
-#include "services/SocialEvent.h"
 #include "services/URLController.h"
 #include "state/GameData.h"
 
@@ -44,7 +38,7 @@ void GameData::UpdateGravity() {
 
 void GameData::SetGFXQualityLevel(int32_t newLevel, bool playSFX) {
     const int32_t level = PlatformController::IsLowEndGraphicsDevice() ? 0 : newLevel;
-    if (playSFX) AudioManager::Play(ResourceManager::AudioLabel::TabSmallClick);
+    if (playSFX) SettingTapEvent.Invoke();
     if (level < 0 || level > 2) return;
     gfxQualitySetting = level;
     engine::QualitySettings::SetQualityLevel(level);
@@ -61,14 +55,3 @@ std::string GameData::PackedAppVersion() {
 std::string GameData::SupportURL() { return FillForm(SupportFormURL); }
 std::string GameData::FeedbackURL() { return FillForm(FeedbackFormURL); }
 std::string GameData::TranslationsURL() { return FillForm(TranslationsFormURL); }
-
-void GameData::CheckForConditionalBiomePopups() {
-    // One prompt at most: the follow-us prompt only when the rating prompt showed nothing.
-    if (!SocialEvent::RatePopUpCheck()) BVXCodes::CheckForBVXPrompt();
-}
-
-bool GameData::IsEasterEggLocationEnabled(Struts::EasterEggUILocations loc) {
-    if (EventController::ACTIVE_SEASON != SpecialEvent::Easter) return false;
-    const auto i = static_cast<size_t>(engine::EnumIndexOf(loc));
-    return i < easterUIEggsCollected.size() && !easterUIEggsCollected[i];
-}

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "chests/ChestDiscoverController.h"
-#include "mining/BiomeController.h"
-#include "state/Damage.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
 
 // ---- StatModifierMap ----
 
@@ -51,6 +47,7 @@ StatTable<StatModifierMap> StatController::StatModifiers;
 StatTable<float> StatController::CalculatedStats;
 std::vector<StatSource> StatController::StatSourceBlackList;
 StatController::UniqueEvent StatController::StoreDiscountUpdated;
+engine::Event<Stat> StatController::StatUpdated;
 
 void StatController::UniqueEvent::operator+=(const engine::Action& handler) {
     event_.Remove(handler);
@@ -73,36 +70,20 @@ bool IsBlacklisted(const StatSource& source) {
     return std::find(list.begin(), list.end(), source) != list.end();
 }
 
-// What a new value of the stat is pushed to; runs on every recalculation, changed or not.
+// What a new value of the stat is pushed to; runs on every recalculation, changed or not. The
+// ground floor's own rules first, then the floors above hear it.
 void React(Stat stat) {
     switch (stat) {
     case Stat::Luck:
         StatController::UpdateLuckStatInBlocks();
         break;
-    case Stat::ActiveDamage:
-    case Stat::PassiveDamage:
-    case Stat::CriticalChance:
-    case Stat::CriticalDamage:
-        Damage::UpdateCurrentStats();
-        break;
     case Stat::StoreDiscount:
         StatController::StoreDiscountUpdated.Invoke();
-        break;
-    case Stat::OverallPPSPercent:
-    case Stat::ArmorPPSPercent:
-    case Stat::WeaponPPSPercent:
-    case Stat::CompanionPPSPercent:
-    case Stat::TreasurePPSPercent:
-    case Stat::BiomeItemPPSPercent:
-    case Stat::TempPPSBoostPercent:
-        GameData::updatePPS();
-        break;
-    case Stat::ChestFindCount:
-        if (auto* chests = ChestDiscoverController::instance()) chests->UpdateWallGoal();
         break;
     default:
         break;
     }
+    StatController::StatUpdated.Invoke(stat);
 }
 
 } // namespace
@@ -157,7 +138,6 @@ void StatController::UpdateLuckStatInBlocks() {
     const float luck = CalculatedStats[Stat::Luck];
     for (auto& [biome, table] : GameBalance::gameBalance->BiomeDef)
         for (auto& [index, block] : table) block.BlockCurrentWeight = block.WeightForLuck(luck);
-    BiomeController::CurrentBiome().InitBlockData();
 }
 
 void StatController::ResetForTests() {
@@ -165,4 +145,5 @@ void StatController::ResetForTests() {
     CalculatedStats.Fill(0.0f);
     StatSourceBlackList.clear();
     StoreDiscountUpdated.Clear();
+    StatUpdated.Clear();
 }

@@ -99,6 +99,10 @@ public:
     static const std::map<Stat, float>& StatLimits();
     // Raised whenever StoreDiscount is recalculated.
     static UniqueEvent StoreDiscountUpdated;
+    // Raised after every recalculation of a stat, changed or not: the values that follow a stat
+    // in the floors above (the hit values, the income, the current biome's blocks, the chest
+    // wall's goal) subscribe from their module units.
+    static engine::Event<Stat> StatUpdated;
 
     // Sets the source's modifier on the stat (adds it or replaces its value), then recalculates.
     static void UpdatePlayerStat(Stat statToModify, const StatSource& origin, float value);
@@ -115,8 +119,8 @@ public:
     // Empties the blacklist without recalculating anything.
     static void ClearBlackLists();
 
-    // Reweights every block of every biome table by the luck stat and rebuilds the current
-    // biome's live list.
+    // Reweights every block of every biome table by the luck stat (the mining field rebuilds the
+    // current biome's live list when it hears the luck stat's StatUpdated).
     static void UpdateLuckStatInBlocks();
 
     // Back to the start: no modifiers, every stat 0, empty blacklist, no subscribers.

@@ -3,11 +3,9 @@
 #include "core/GameModule.h"
 #include "state/BiomeCosts.h"
 #include "state/BrelvoxCoreGameBalance.h"
-#include "state/Damage.h"
 #include "state/GameBalance.h"
 #include "state/GameBalanceBaseController.h"
 #include "state/GameData.h"
-#include "state/IdleDamageController.h"
 #include "state/StatController.h"
 
 namespace {
@@ -16,8 +14,6 @@ void ResetState() {
     GameBalance::ResetForTests();
     GameData::ResetForTests();
     StatController::ResetForTests();
-    Damage::ResetForTests();
-    IdleDamageController::ResetForTests();
     BiomeCosts::ClearData();
     BrelvoxCoreGameBalance::ResetForTests();
     GameBalanceBaseController::ResetForTests();

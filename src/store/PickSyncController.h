@@ -12,10 +12,11 @@
 #include "engine/Delegate.h"
 #include "engine/Enum.h"
 #include "mining/Biomes.h"
+#include "store/PickSyncDefaults.h"
 
 enum class BlockIndex : int32_t;
 
-class PickSyncController {
+class PickSyncController : public PickSyncDefaults {
 public:
 #define TW_PICK_SPEND_RATE_MEMBERS(X) X(Single, 0) X(Five, 1) X(TwentyFive, 2) X(Max, 3)
     TW_NESTED_ENUM(PickSpendRate, int32_t, TW_PICK_SPEND_RATE_MEMBERS)
@@ -25,9 +26,6 @@ public:
     static constexpr double COST_DIVISOR = 2880.0;
     static constexpr double RESET_COST_DIVISOR = 2.0;
     static constexpr int32_t MAX_RUNIC_COST = 30;
-    // The built-in balance's stock. (Records are also made on worker threads, which do not read
-    // the live balance.)
-    static constexpr double kBuiltInBlocksLeft = 50.0;
 
     static inline double pickSyncBlocks = 0.0;  // blocks toward the next pick-sink chest
     static inline PickSpendRate s_spendRate = PickSpendRate::Single;

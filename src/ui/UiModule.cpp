@@ -4,12 +4,14 @@
 // device glue. The screen layer itself is built by MainScreen::BuildSceneUI, over every other
 // main-scene object.
 #include "core/GameModule.h"
+#include "save/SaveSystem.h"
 #include "ui/FlybyPopup.h"
 #include "ui/GUIUtil.h"
 #include "ui/GUIextensions.h"
 #include "ui/IconArt.h"
 #include "ui/InputController.h"
 #include "ui/MainScreen.h"
+#include "ui/SaveMessages.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/SocialScreenTemplate.h"
 #include "ui/UIPickCount.h"
@@ -33,7 +35,10 @@ void ResetState() {
     FlybyPopup::ResetForTests();
     UIPickCount::ResetForTests();
     InputController::ResetForTests();
+    SaveMessages::ResetForTests();
 }
+
+void ConnectEvents() { SaveSystem::MessageEvent.AddUnique(&SaveMessages::Show); }
 
 } // namespace
 
@@ -42,6 +47,7 @@ extern const GameModule kUiModule{
     .registerResources = RegisterResources,
     .registerScreens = RegisterScreens,
     .resetState = ResetState,
+    .connectEvents = ConnectEvents,
     .restoreConverted = UiSave::RestoreConverted,
     .resetPrestige = UiSave::ResetPrestige,
 };

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <random>
 
+#include "powers/SonoPickaxeScript.h"
 #include "save/SaveTestRecords.h"
 #include "services/Analytics.h"
 #include "state/GameData.h"
