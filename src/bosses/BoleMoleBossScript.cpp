@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bosses/BossHealthHelper.h"
+#include "bosses/BossArt.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/EditorEventUtility.h"
 #include "core/AudioManager.h"
@@ -181,8 +182,8 @@ private:
 std::shared_ptr<Template> MoleTemplate(bool special) {
     auto tmpl = std::make_shared<Template>();
     tmpl->build = [special](Transform* parent) {
-        const Color look = special ? Color{1, 0.8f, 0.2f, 1} : Color{0.55f, 0.38f, 0.3f, 1};
-        GameObject* mole = BossPiece(parent, special ? "SpecialMole" : "Mole", {0, 0, -0.6f}, {0.7f, 0.7f, 0.2f}, look, true);
+        const char* name = special ? "SpecialMole" : "Mole";
+        GameObject* mole = BossPiece(parent, name, {0, 0, -0.6f}, {0.7f, 0.7f, 0.2f}, BossArt::PartPath("BoleMole", name), true);
         auto* child = mole->AddComponent<MoleChildScript>();
         child->IsPriorityChild = special;
         child->OnFailEvent.AddPersistentListener(child, "RegisterFailedHit", [child](bool isSpecial) {
@@ -205,7 +206,7 @@ std::shared_ptr<Template> MoleTemplate(bool special) {
 std::shared_ptr<Template> MoundTemplate() {
     auto tmpl = std::make_shared<Template>();
     tmpl->build = [](Transform* parent) {
-        return BossPiece(parent, "Mound", {0, -0.35f, -0.3f}, {1.0f, 0.25f, 0.1f}, {0.32f, 0.22f, 0.14f, 1}, false);
+        return BossPiece(parent, "Mound", {0, -0.35f, -0.3f}, {1.0f, 0.25f, 0.1f}, BossArt::PartPath("BoleMole", "Mound"), false);
     };
     return tmpl;
 }

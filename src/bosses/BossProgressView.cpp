@@ -42,7 +42,10 @@ void BossProgressView::Update() const {
         SetShown(resetCarrots, EventController::ACTIVE_SEASON == SpecialEvent::Easter);
     }
     if (const auto next = BossControllerNew::GetNextBossData())
-        if (Image* icon = bossIcon.get(); icon && icon->sprite != next->BossIcon) icon->sprite = next->BossIcon;
+        if (Image* icon = bossIcon.get(); icon && icon->sprite != next->BossIcon) {
+            icon->sprite = next->BossIcon;
+            if (!icon->sprite.empty()) icon->color = engine::Color::White();  // the portrait in its own colours
+        }
 }
 
 void BossProgressView::HideResetOffers() const {

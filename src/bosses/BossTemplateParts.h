@@ -2,6 +2,8 @@
 // What the shared boss template hands to a boss's own template builder: the boss object, its
 // shape with the tap helper, the behaviour, its health and its canvas. A builder adds its pieces
 // and rewires what its fight does differently (the shape's tap hits the boss until it is silenced).
+#include <string>
+
 #include "engine/Math.h"
 
 class BossScript;
@@ -21,8 +23,11 @@ struct BossTemplateParts {
     engine::Transform* ui = nullptr;
 };
 
-// A placeholder piece of a boss's scene: a coloured box at a local position. With `tappable` it
-// has a collider, so taps find it (and its renderer draws the collider's box); without, it is only
-// drawn, its transform scaled to the size, and taps pass through to what lies under it.
+// A piece of a boss's scene at a local position: its picture (a path of BossArt) over its box, or
+// a box in a colour (a clear one for an unseen tap area). With `tappable` it has a collider, so taps
+// find it (and its renderer draws over the collider's box); without, it is only drawn, its
+// transform scaled to the size, and taps pass through to what lies under it.
 engine::GameObject* BossPiece(engine::Transform* parent, const char* name, engine::Vector3 localPosition,
                               engine::Vector3 size, engine::Color color, bool tappable);
+engine::GameObject* BossPiece(engine::Transform* parent, const char* name, engine::Vector3 localPosition,
+                              engine::Vector3 size, const std::string& picture, bool tappable);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bosses/BoleMoleBossScript.h"
+#include "bosses/BossArt.h"
 #include "bosses/BossControllerNew.h"
 #include "bosses/BossHealthHelper.h"
 #include "bosses/BossScript.h"
@@ -63,23 +64,28 @@ GameObject* BossPiece(Transform* parent, const char* name, Vector3 localPosition
     return piece;
 }
 
+GameObject* BossPiece(Transform* parent, const char* name, Vector3 localPosition, Vector3 size, const std::string& picture, bool tappable) {
+    GameObject* piece = BossPiece(parent, name, localPosition, size, Color::White(), tappable);
+    piece->GetComponent<MeshRenderer>()->sprite = picture;
+    return piece;
+}
+
 namespace {
 
-// How each boss looks until its art exists.
+// Each boss's shape: its picture covers it, at the same aspect.
 struct BossLook {
     BossType boss;
-    Color color;
     Vector3 size;
 };
 constexpr BossLook kLooks[] = {
-    {BossType::Bunny, {0.95f, 0.95f, 0.95f, 1}, {1.8f, 2.2f, 1}},   {BossType::Witch, {0.45f, 0.2f, 0.6f, 1}, {1.8f, 2.6f, 1}},
-    {BossType::Meatloaf, {0.6f, 0.3f, 0.18f, 1}, {2.6f, 1.8f, 1}},  {BossType::Riptide, {0.15f, 0.45f, 0.8f, 1}, {2.4f, 2, 1}},
-    {BossType::QPID, {0.95f, 0.45f, 0.65f, 1}, {1.8f, 1.8f, 1}},    {BossType::BoleMole, {0.4f, 0.3f, 0.25f, 1}, {2.2f, 1.6f, 1}},
-    {BossType::GORG, {0.3f, 0.55f, 0.25f, 1}, {2.0f, 1.3f, 1}},     {BossType::Radiv, {0.85f, 0.55f, 0.2f, 1}, {2, 2.2f, 1}},
-    {BossType::Paper, {0.92f, 0.9f, 0.82f, 1}, {1.6f, 2.4f, 1}},    {BossType::Chronos, {0.3f, 0.7f, 0.85f, 1}, {2.2f, 2.2f, 1}},
-    {BossType::Sono, {0.75f, 0.2f, 0.25f, 1}, {2, 2.4f, 1}},        {BossType::BdayMeatloaf, {0.8f, 0.4f, 0.5f, 1}, {2.6f, 1.8f, 1}},
-    {BossType::SpookyWitch, {0.35f, 0.6f, 0.2f, 1}, {1.8f, 2.6f, 1}}, {BossType::FrankPie, {0.8f, 0.65f, 0.3f, 1}, {2.2f, 1.8f, 1}},
-    {BossType::QPIDHeart, {0.95f, 0.25f, 0.4f, 1}, {1.8f, 1.8f, 1}}, {BossType::RipTideLucky, {0.2f, 0.7f, 0.35f, 1}, {2.4f, 2, 1}},
+    {BossType::Bunny, {1.8f, 2.2f, 1}},  {BossType::Witch, {1.3f, 1.7f, 1}},
+    {BossType::Meatloaf, {2.6f, 1.8f, 1}},  {BossType::Riptide, {2.4f, 2, 1}},
+    {BossType::QPID, {1.8f, 1.8f, 1}},  {BossType::BoleMole, {2.2f, 1.6f, 1}},
+    {BossType::GORG, {2.0f, 1.3f, 1}},  {BossType::Radiv, {2, 2.2f, 1}},
+    {BossType::Paper, {1.6f, 2.4f, 1}},  {BossType::Chronos, {2.2f, 2.2f, 1}},
+    {BossType::Sono, {2, 2.4f, 1}},  {BossType::BdayMeatloaf, {2.6f, 1.8f, 1}},
+    {BossType::SpookyWitch, {1.3f, 1.7f, 1}},  {BossType::FrankPie, {2.2f, 1.8f, 1}},
+    {BossType::QPIDHeart, {1.8f, 1.8f, 1}},  {BossType::RipTideLucky, {2.4f, 2, 1}},
 };
 
 constexpr Vector3 kBossPlace{0, 0.4f, 0};
@@ -124,20 +130,14 @@ GameObject* BuildRushCanvas(Transform* parent) {
     return root;
 }
 
-// The boss's own overlay: the tap catcher under the HUD widget, and the name on the shape.
-Transform* BuildCanvas(GameObject* root, const std::string& name) {
+// The boss's own overlay: the tap catcher under the HUD widget (which names the boss).
+Transform* BuildCanvas(GameObject* root) {
     GameObject* ui = BossCanvas(root->transform());
     ui->AddComponent<GraphicRaycaster>();
     GameObject* catcher = ScreenTemplates::Panel(ui->transform(), "TapArea", 0, 0, 0, 0);
     RectOf(catcher)->SetAnchors({0, 0}, {1, 1});
     catcher->GetComponent<Image>()->color = Color::Clear();
     catcher->AddComponent<BossTapArea>();
-    GameObject* label = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(ui->transform(), "BossLabel", "", 34));
-    RectTransform* lr = RectOf(label);
-    lr->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    lr->sizeDelta = {420, 48};
-    lr->anchoredPosition = {0, 30};  // on the shape
-    label->GetComponent<Text>()->text = name;
     return ui->transform();
 }
 
@@ -171,18 +171,17 @@ void WireMeatloaf(MeatloafBossScript* meatloaf, GameObject* body) {
     });
 }
 
-// Radiv's food: what it is worth to the dog, its look, how fast it falls.
+// Radiv's food: what it is worth to the dog (its picture is named after it), how fast it falls.
 struct RadivFood {
     const char* name;
     int32_t value;
-    Color color;
     float fallSpeed;
 };
 constexpr RadivFood kRadivFoods[] = {
-    {"Steak", 3, {0.75f, 0.2f, 0.2f, 1}, 0.9f},
-    {"Sausage", 2, {0.85f, 0.45f, 0.35f, 1}, 1.0f},
-    {"Biscuit", 1, {0.9f, 0.75f, 0.45f, 1}, 1.2f},
-    {"Chocolate", -3, {0.35f, 0.2f, 0.12f, 1}, 1.1f},  // bad for dogs
+    {"Steak", 3, 0.9f},
+    {"Sausage", 2, 1.0f},
+    {"Biscuit", 1, 1.2f},
+    {"Chocolate", -3, 1.1f},  // bad for dogs
 };
 constexpr const char* kRadivFoodPath = "Bosses/RadivFood/";
 constexpr const char* kRadivCatchPath = "Bosses/RadivCatch";
@@ -197,7 +196,7 @@ GameObject* BuildRadivFood(Transform* parent, const RadivFood& kind) {
     script->FallSpeed = kind.fallSpeed;
     GameObject* body = GameObject::Create("Piece", food->transform());
     body->AddComponent<BoxCollider>()->size = {0.7f, 0.7f, 0.7f};
-    body->AddComponent<MeshRenderer>()->color = kind.color;
+    body->AddComponent<MeshRenderer>()->sprite = BossArt::PartPath("Radiv", kind.name);
     script->ChildTransform = body->transform();
     Handle<GameObject> self(food);
     auto* tap = body->AddComponent<OnMouseDownHelper>();
@@ -222,7 +221,9 @@ GameObject* BuildRadivFood(Transform* parent, const RadivFood& kind) {
 // Where a piece was eaten: a flash that goes by itself.
 GameObject* BuildRadivCatch(Transform* parent) {
     GameObject* flash = GameObject::Create("RadivCatch", parent);
-    flash->AddComponent<MeshRenderer>()->color = {1, 0.95f, 0.6f, 0.8f};
+    auto* look = flash->AddComponent<MeshRenderer>();
+    look->color = {1, 0.95f, 0.6f, 0.8f};
+    look->sprite = BossArt::kBurst;
     flash->transform()->localScale = {0.8f, 0.8f, 1};
     Tween::Scale(flash, {1.6f, 1.6f, 1}, 0.3f);
     Object::Destroy(flash, 0.3f);
@@ -281,7 +282,8 @@ constexpr const char* kPaperCardPath = "Bosses/PaperCard";
 // A card: a sheet with the pattern drawn on it.
 GameObject* BuildPaperCard(Transform* parent) {
     GameObject* card = ScreenTemplates::Panel(parent, "GestureCard", 0, 0, 100, 100);
-    card->GetComponent<Image>()->color = {0.97f, 0.96f, 0.9f, 1};
+    card->GetComponent<Image>()->color = Color::White();
+    card->GetComponent<Image>()->sprite = BossArt::PartPath("Paper", "Card");
     card->GetComponent<Image>()->raycastTarget = false;
     GameObject* view = CreateUIObject("Pattern", card->transform());
     RectOf(view)->StretchToParent();
@@ -318,6 +320,7 @@ void WirePaper(PaperBossScript* paper, Transform* ui, BossHealthHelper* health, 
     for (int i = 0; i < 3; ++i) {
         GameObject* stroke = ScreenTemplates::Panel(strokes->transform(), "Stroke" + std::to_string(i), -80.0f + 80.0f * i, 0, 60, 10);
         stroke->GetComponent<Image>()->color = Color::White();
+        stroke->GetComponent<Image>()->sprite = BossArt::PartPath("Paper", "Pencil");
         stroke->GetComponent<Image>()->raycastTarget = false;
         paper->PencilStrokes.emplace_back(stroke->GetComponent<Image>());
     }
@@ -361,12 +364,12 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
     auto* health = root->AddComponent<BossHealthHelper>();
     health->BossScriptInstance = script;
 
-    GameObject* body = BossPiece(root->transform(), "Body", {}, look->size, look->color, true);
+    GameObject* body = BossPiece(root->transform(), "Body", {}, look->size, BossArt::PicturePath(boss), true);
     auto* shape = body->GetComponent<MeshRenderer>();
     auto* tap = body->AddComponent<OnMouseDownHelper>();
     tap->CallbackHit.AddPersistentListener(health, "DecrementBossHealth", [health] { health->DecrementBossHealth(kTapDamage); });
 
-    script->UIParent = BuildCanvas(root, name);
+    script->UIParent = BuildCanvas(root);
     script->timerPrefab = Resources::Load<Template>(UIBossTimer::kTemplatePath);
 
     // The fight's wiring: the clock starts with the fight, a hit shakes the shape, death wins,
@@ -412,8 +415,6 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
 }
 
 } // namespace
-
-Color BossTemplates::LookColor(BossType boss) { return LookOf(boss).color; }
 
 void BossTemplates::Register() {
     UIBossTimer::RegisterTemplate();

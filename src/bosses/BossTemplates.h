@@ -1,6 +1,6 @@
 #pragma once
-// The bosses' object templates, built in code until art exists: a coloured shape over the mining
-// field with its tap area (a collider whose clicks hit the boss), the boss's own canvas for its
+// The bosses' object templates, built in code: the boss's picture over the mining field on its tap
+// area (a collider whose clicks hit the boss), the boss's own canvas for its
 // HUD widget, and the wiring of the fight's events. Registered at "Bosses/<BossType>", the paths
 // the boss data names. Meatloaf and Chronos carry their own behaviours, the bosses with games of
 // their own add their pieces through their builders (BossTemplateParts.h); every other boss is the
@@ -16,8 +16,6 @@ public:
     static constexpr int kCanvasSortingOrder = 10;  // over the main canvas and its click blocker
 
     static void Register();
-    // The colour a boss is drawn in until its art exists (portraits use it too).
-    static engine::Color LookColor(BossType boss);
 };
 
 // The boss canvas's full-screen catcher. The fight blocks the screens' input, and a tap that a UI

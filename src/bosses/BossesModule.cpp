@@ -4,7 +4,9 @@
 #include "bosses/BossControllerNew.h"
 #include "bosses/BossData.h"
 #include "bosses/BossQuestPanel.h"
+#include "bosses/BossArt.h"
 #include "bosses/BossTemplates.h"
+#include "bosses/MobArt.h"
 #include "bosses/BossesSave.h"
 #include "bosses/MobControllerNew.h"
 #include "bosses/MobTemplates.h"
@@ -16,6 +18,8 @@
 namespace {
 void RegisterResources() {
     BossData::RegisterLoader();
+    BossArt::Register();
+    MobArt::Register();
     BossTemplates::Register();
     MobTemplates::Register();
 }

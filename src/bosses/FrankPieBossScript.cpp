@@ -1,6 +1,7 @@
 #include "bosses/FrankPieBossScript.h"
 
 #include "bosses/BossHealthHelper.h"
+#include "bosses/BossArt.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/EditorEventUtility.h"
 #include "core/CoroutineUtility.h"
@@ -82,9 +83,6 @@ void FrankPieBossScript::OnDestroy() {
 namespace {
 
 constexpr float kShowSeconds = 4.0f;  // the boss stands to be hit once its pies are found
-constexpr Color kHiderColor{0.45f, 0.3f, 0.18f, 1};
-constexpr Color kPlaceColor{0.3f, 0.2f, 0.12f, 1};
-constexpr Color kPieColor{0.95f, 0.75f, 0.35f, 1};
 struct Place {
     float x, y;
 };
@@ -127,17 +125,17 @@ void BuildFrankPieFight(const BossTemplateParts& parts, FrankPieBossScript* fran
     GameObject* body = parts.body;
     ShowBoss(body, false);
     for (const Place& at : kHidingPlaces) {
-        GameObject* place = BossPiece(root, "HidingPlace", {at.x, at.y, -0.6f}, {1.2f, 0.9f, 0.2f}, kPlaceColor, true);
+        GameObject* place = BossPiece(root, "HidingPlace", {at.x, at.y, -0.6f}, {1.2f, 0.9f, 0.2f}, BossArt::PartPath("FrankPie", "HidingPlace"), true);
         Transform* t = place->transform();
         // The lid is drawn in front of the pie that hides here.
-        BossPiece(t, "Lid", {0, 0, -0.3f}, {1.2f, 0.9f, 0.1f}, kHiderColor, false);
+        BossPiece(t, "Lid", {0, 0, -0.3f}, {1.2f, 0.9f, 0.1f}, BossArt::PartPath("FrankPie", "Lid"), false);
         place->AddComponent<OnMouseDownHelper>()->CallbackHit.AddPersistentListener(
             frank, "OpenHidingPlace", [frank, t] { OpenHidingPlace(frank, t); });
         frank->ListOfLocationsToPlacePies.emplace_back(t);
     }
     for (int i = 0; i < kPies; ++i) {
         // Drawn only, so a tap on it reaches its hiding place.
-        GameObject* pie = BossPiece(root, "Pie", {}, {0.7f, 0.45f, 0.1f}, kPieColor, false);
+        GameObject* pie = BossPiece(root, "Pie", {}, {0.7f, 0.45f, 0.1f}, BossArt::PartPath("FrankPie", "Pie"), false);
         pie->SetActive(false);
         frank->ListOfPieInstances.emplace_back(pie->transform());
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bosses/BossHealthHelper.h"
+#include "bosses/BossArt.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/EditorEventUtility.h"
 #include "bosses/HealthHelper.h"
@@ -200,7 +201,7 @@ namespace {
 constexpr const char* kCreepPath = "Bosses/GorgCreep";
 constexpr int kBossLayer = 15;
 constexpr int kIgnoreRaycastLayer = 2;
-constexpr Color kCreepColor{0.6f, 0.35f, 0.75f, 1}, kCreepHurtColor{0.85f, 0.3f, 0.45f, 1};
+constexpr Color kCreepHurtTint{1, 0.55f, 0.6f, 1};  // a hurt creep flushes red
 constexpr float kCreepSize = 0.7f;
 constexpr int kCreepTaps = 2;
 constexpr float kFastPhaseHealthShare = 0.66f;
@@ -216,7 +217,9 @@ constexpr float kTargetX[] = {-2.0f, -0.7f, 0.7f, 2.0f};
 void Flash(Transform* parent, Vector3 at) {
     GameObject* flash = GameObject::Create("CreepBlast", parent);
     flash->transform()->set_position(at);
-    flash->AddComponent<MeshRenderer>()->color = {1, 0.8f, 0.3f, 0.7f};
+    auto* look = flash->AddComponent<MeshRenderer>();
+    look->color = {1, 0.8f, 0.3f, 0.7f};
+    look->sprite = BossArt::kBurst;
     flash->transform()->localScale = {0.6f, 0.6f, 0.1f};
     Tween::Scale(flash, {2.4f, 2.4f, 0.1f}, 0.3f);
     Object::Destroy(flash, 0.3f);
@@ -233,7 +236,7 @@ GameObject* BuildCreep(Transform* parent) {
     GameObject* look = GameObject::Create("Look", creep->transform());
     look->transform()->localScale = {kCreepSize, kCreepSize, kCreepSize};
     auto* looks = look->AddComponent<MeshRenderer>();
-    looks->color = kCreepColor;
+    looks->sprite = BossArt::PartPath("GORG", "Creep");
 
     auto* script = creep->AddComponent<GorgBossCreepScript>();
     script->MoveSpeedRange = {0.3f, 0.45f};
@@ -245,7 +248,7 @@ GameObject* BuildCreep(Transform* parent) {
     auto* health = creep->AddComponent<HealthHelper>();
     health->TotalHealth = kCreepTaps - 1;  // death comes with the tap after health reaches 0
     tap->CallbackHit.AddPersistentListener(health, &HealthHelper::DecrementHealth, "DecrementHealth");
-    health->OnHitCallback.AddPersistentListener(look, "Hurt", [looks] { looks->color = kCreepHurtColor; });
+    health->OnHitCallback.AddPersistentListener(look, "Hurt", [looks] { looks->color = kCreepHurtTint; });
     health->DeathCallback.AddPersistentListener(script, &GorgBossCreepScript::KilledByClicks, "KilledByClicks");
 
     Handle<GameObject> self(creep);
@@ -302,7 +305,7 @@ void BuildGorgFight(const BossTemplateParts& parts, GorgBossScript* gorg) {
     EditorEventUtility::RemoveAllPersistentListeners(parts.bodyTap->CallbackHit);
     body->tag = "Boss";
     body->layer = kBossLayer;
-    GameObject* arms = BossPiece(body->transform(), "Arms", {0, -0.1f, -0.05f}, {2.8f, 0.35f, 1}, {0.25f, 0.45f, 0.2f, 1}, true);
+    GameObject* arms = BossPiece(body->transform(), "Arms", {0, -0.1f, 0.05f}, {2.8f, 0.35f, 1}, BossArt::PartPath("GORG", "Arms"), true);
     arms->tag = "Boss";
     arms->layer = kBossLayer;
     body->transform()->localPosition = Vector3{0, kRowY, kRowZ} + kHoverOffset;
@@ -325,7 +328,8 @@ void BuildGorgFight(const BossTemplateParts& parts, GorgBossScript* gorg) {
     gorg->BuildAllCreepSpawnPoints();
 
     // The kill wall across the creeps' way: a trigger out of the taps' way that reports who reached it.
-    GameObject* wall = BossPiece(root, "GorgKillWall", {0, kWallY, kRowZ}, {7, 0.15f, 2}, {0.9f, 0.2f, 0.2f, 0.6f}, true);
+    GameObject* wall = BossPiece(root, "GorgKillWall", {0, kWallY, kRowZ}, {7, 0.15f, 2}, BossArt::PartPath("GORG", "KillWall"), true);
+    wall->GetComponent<MeshRenderer>()->color.a = 0.8f;
     wall->GetComponent<BoxCollider>()->isTrigger = true;
     wall->layer = kIgnoreRaycastLayer;
     auto* wallContacts = wall->AddComponent<ColliderHelper>();

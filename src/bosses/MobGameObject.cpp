@@ -80,7 +80,15 @@ void MobGameObject::ShowSprite(bool hit) {
     const size_t i = static_cast<size_t>(MobSpriteToUseIndex);
     if (hit && !d.MobHitTexture.empty()) CurrentSprite = d.MobHitTexture[std::min(i, d.MobHitTexture.size() - 1)];
     else if (!hit && !d.MobDefaultTexture.empty()) CurrentSprite = d.MobDefaultTexture[std::min(i, d.MobDefaultTexture.size() - 1)];
-    if (Renderer* r = MobSpriteRenderer.get()) r->color = hit ? d.HitColor : d.DefaultColor;
+    Renderer* r = MobSpriteRenderer.get();
+    if (!r) return;
+    // A mob with a picture shows it (the hit picture is its flash); one without is its colours.
+    if (!CurrentSprite.empty()) {
+        r->sprite = CurrentSprite;
+        r->color = {1, 1, 1, r->color.a};
+    } else {
+        r->color = hit ? d.HitColor : d.DefaultColor;
+    }
 }
 
 void MobGameObject::SetAlpha(float a) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "bosses/BossArt.h"
 #include "bosses/MobData.h"
 #include "bosses/MobGameObject.h"
 #include "bosses/MobItemRolls.h"
@@ -32,7 +33,9 @@ GameObject* BuildMob(Transform* parent, MobType type) {
     auto* collider = root->AddComponent<BoxCollider2D>();
     collider->size = d ? d->Size : Vector2{0.8f, 0.8f};
     auto* shape = root->AddComponent<MeshRenderer>();
-    shape->color = d ? d->DefaultColor : Color::White();
+    // The mob's own picture (MobGameObject switches it to the hit picture and back).
+    if (d && !d->MobDefaultTexture.empty()) shape->sprite = d->MobDefaultTexture.front();
+    else if (d) shape->color = d->DefaultColor;
     auto* mob = root->AddComponent<MobGameObject>();
     mob->MobSpriteRenderer = shape;
     mob->thisCollider = collider;
@@ -47,6 +50,7 @@ GameObject* BuildBurst(Transform* parent, const std::string& name, Color color, 
     burst->transform()->localScale = {0.4f, 0.4f, 1};
     auto* shape = burst->AddComponent<MeshRenderer>();
     shape->color = color;
+    shape->sprite = BossArt::kBurst;
     Handle<MeshRenderer> look(shape);
     Tween::Scale(burst, {1.4f, 1.4f, 1}, MobTemplates::kBurstSeconds).setEase(Ease::OutCubic);
     Tween::Value(burst, 1.0f, 0.0f, MobTemplates::kBurstSeconds).setOnUpdate([look](float a) {

@@ -52,14 +52,14 @@ void ProjectileScript::SetUpForBoss(BossScript* boss, Handle<Transform> target, 
     if (vulnerable) OnCollisionEnterCallback.AddListener(Action(vulnerable, &BossInvulnerableHelper::RegisterHit));
 }
 
-Renderer* BuildProjectileBody(GameObject* go, ProjectileScript* script, Color color, float speed) {
+Renderer* BuildProjectileBody(GameObject* go, ProjectileScript* script, const std::string& picture, float speed) {
     auto* collider = go->AddComponent<SphereCollider>();
     collider->radius = 0.35f;
     collider->isTrigger = true;
     collider->set_enabled(false);
     go->AddComponent<Rigidbody>()->set_isKinematic(true);
     auto* look = go->AddComponent<MeshRenderer>();
-    look->color = color;
+    look->sprite = picture;
     auto* homing = go->AddComponent<MoveTowardsTargetHelper>();
     homing->speed = speed;
     script->MoveTowardsHelperInstance = homing;

@@ -3,6 +3,7 @@
 // costs the fight 5 s of its clock, reaching it after the player hit it (MarkAsHitByPlayer, bound
 // in templates) fires OnCollisionEnterCallback and explodes. Either way it goes.
 #include <memory>
+#include <string>
 
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -49,4 +50,4 @@ protected:
 // The body of a projectile template on `go`, wired to its script: a trigger sphere that the throw
 // switches on, a kinematic body so that the trigger meets what it flies into, the look and the
 // homing mover. The renderer, for the template's own looks.
-engine::Renderer* BuildProjectileBody(engine::GameObject* go, ProjectileScript* script, engine::Color color, float speed);
+engine::Renderer* BuildProjectileBody(engine::GameObject* go, ProjectileScript* script, const std::string& picture, float speed);

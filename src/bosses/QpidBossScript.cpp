@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bosses/BossHealthHelper.h"
+#include "bosses/BossArt.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/MobControllerNew.h"
 #include "bosses/ProjectileScript.h"
@@ -96,17 +97,16 @@ void QpidBossScript::OnDestroy() {
 namespace {
 constexpr const char* kProjectilePath = "Bosses/QpidProjectile";
 constexpr float kProjectileSpeed = 1.5f;
-constexpr Color kProjectileColor{0.95f, 0.35f, 0.55f, 1}, kStruckColor{1, 1, 1, 1};
 constexpr MobType kMatchKinds[] = {MobType::CreepQPIDMatch1, MobType::CreepQPIDMatch2, MobType::CreepQPIDMatch3};
 
 GameObject* BuildProjectile(Transform* parent) {
     GameObject* go = GameObject::Create("QpidProjectile", parent);
     auto* script = go->AddComponent<ProjectileScript>();
-    Renderer* look = BuildProjectileBody(go, script, kProjectileColor, kProjectileSpeed);
-    // A click marks the projectile; it turns white so the player sees it counts.
+    Renderer* look = BuildProjectileBody(go, script, BossArt::PartPath("QPID", "Heart"), kProjectileSpeed);
+    // A click marks the projectile; it turns gold so the player sees it counts.
     go->AddComponent<OnMouseDownHelper>()->CallbackHit.AddPersistentListener(script, "MarkAsHitByPlayer", [script, look] {
         script->MarkAsHitByPlayer();
-        look->color = kStruckColor;
+        look->sprite = BossArt::PartPath("QPID", "HeartStruck");
     });
     return go;
 }
@@ -118,7 +118,7 @@ void BuildQpidFight(const BossTemplateParts& parts, QpidBossScript* qpid) {
     Transform* root = parts.root->transform();
     GameObject* spawn = GameObject::Create("ProjectileSpawn", root);
     spawn->transform()->localPosition = {0, -1.2f, -0.5f};
-    GameObject* player = BossPiece(root, "Player", {0, -4.6f, -0.5f}, {3, 0.6f, 0.4f}, {1, 1, 1, 0}, true);
+    GameObject* player = BossPiece(root, "Player", {0, -4.6f, -0.5f}, {3, 0.6f, 0.4f}, Color::Clear(), true);
     player->layer = 2;  // taps go through it
     qpid->PositionToSpawnProjectile = spawn->transform();
     qpid->CameraTransform = player->transform();

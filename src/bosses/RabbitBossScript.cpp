@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "bosses/BossArt.h"
 #include "bosses/BossScript.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/EditorEventUtility.h"
@@ -338,7 +339,7 @@ Routine RabbitBossScript::EndBossPhase() {
     PlayState(DeathState);
     if (Transform* root = BunnyRoot()) Tween::Move(root->gameObject(), CenterOfScreen, 2.0f);
     if (Animator* head = headAnimator.get()) head->Play(CosmeticItemsAnimatorStates);
-    if (Renderer* face = BunnyHeadRenderer.get()) face->color = BunnyDeathFace;
+    if (Renderer* face = BunnyHeadRenderer.get()) face->sprite = BunnyDeathFace;
     AudioManager::Play(BunnyEndCharge);
     if (CameraShaker* shaker = CamShakeInstance.get()) shaker->ShakeOnce(3, 16.29f, 4.5f, 4.5f, {0.4f, 0.15f, 0}, {0, 0, 0});
     co_await WaitForSeconds{1.0f};
@@ -433,10 +434,10 @@ constexpr const char* kFakeTag = "FakeBunny";
 constexpr Vector3 kOpeningPlace{0, 4.5f, kBunnyDepth};
 constexpr float kBunnyScale = 0.8f;
 
-// Head items by kind: the real bunny wears one, each fake another of the same kind.
+// Head items by kind: the real bunny wears one, each fake another of the same kind (each is its
+// picture's name).
 struct HeadItem {
     const char* name;
-    Color color;
     Vector3 size;
 };
 struct HeadItemGroup {
@@ -444,17 +445,16 @@ struct HeadItemGroup {
     HeadItem items[3];
 };
 constexpr HeadItemGroup kHeadItems[] = {
-    {"Hats", {{"TopHat", {0.1f, 0.1f, 0.12f, 1}, {0.7f, 0.5f, 1}}, {"Crown", {0.95f, 0.8f, 0.2f, 1}, {0.7f, 0.35f, 1}},
-              {"Beanie", {0.85f, 0.25f, 0.3f, 1}, {0.75f, 0.3f, 1}}}},
-    {"Flowers", {{"Daisy", {0.98f, 0.98f, 0.7f, 1}, {0.35f, 0.35f, 1}}, {"Rose", {0.9f, 0.15f, 0.3f, 1}, {0.35f, 0.35f, 1}},
-                 {"Violet", {0.55f, 0.3f, 0.85f, 1}, {0.35f, 0.35f, 1}}}},
+    {"Hats", {{"TopHat", {0.7f, 0.5f, 1}}, {"Crown", {0.7f, 0.35f, 1}}, {"Beanie", {0.75f, 0.3f, 1}}}},
+    {"Flowers", {{"Daisy", {0.35f, 0.35f, 1}}, {"Rose", {0.35f, 0.35f, 1}}, {"Violet", {0.35f, 0.35f, 1}}}},
 };
 
-GameObject* Piece(Transform* parent, const std::string& name, Vector3 at, Vector3 size, Color color) {
+// A piece of the bunny: its picture over a unit square scaled to its size.
+GameObject* Piece(Transform* parent, const std::string& name, Vector3 at, Vector3 size, const char* picture) {
     GameObject* piece = GameObject::Create(name, parent);
     piece->transform()->localPosition = at;
     piece->transform()->localScale = size;
-    piece->AddComponent<MeshRenderer>()->color = color;
+    piece->AddComponent<MeshRenderer>()->sprite = BossArt::PartPath("Bunny", picture);
     return piece;
 }
 
@@ -492,16 +492,16 @@ GameObject* BuildBunnyShape(Transform* parent, Renderer** head, std::vector<Game
     bunny->transform()->localScale = {kBunnyScale, kBunnyScale, 1};  // the side slots lie near the screen's edges
     bunny->AddComponent<BoxCollider2D>()->size = {1.3f, 2.0f};
     GameObject* shape = GameObject::Create("Shape", bunny->transform());
-    Piece(shape->transform(), "Body", {0, -0.35f, 0}, {1.2f, 1.2f, 1}, {0.96f, 0.96f, 0.96f, 1});
-    GameObject* headPiece = Piece(shape->transform(), "Head", {0, 0.5f, -0.01f}, {0.85f, 0.75f, 1}, {0.98f, 0.98f, 0.98f, 1});
-    Piece(shape->transform(), "EarLeft", {-0.25f, 1.05f, 0}, {0.2f, 0.55f, 1}, {0.96f, 0.85f, 0.88f, 1});
-    Piece(shape->transform(), "EarRight", {0.25f, 1.05f, 0}, {0.2f, 0.55f, 1}, {0.96f, 0.85f, 0.88f, 1});
-    Piece(shape->transform(), "Nose", {0, 0.45f, -0.02f}, {0.12f, 0.1f, 1}, {0.95f, 0.5f, 0.6f, 1});
+    Piece(shape->transform(), "Body", {0, -0.35f, 0}, {1.2f, 1.2f, 1}, "Body");
+    GameObject* headPiece = Piece(shape->transform(), "Head", {0, 0.5f, -0.01f}, {0.85f, 0.75f, 1}, "Head");
+    Piece(shape->transform(), "EarLeft", {-0.25f, 1.05f, 0}, {0.26f, 0.6f, 1}, "Ear");
+    Piece(shape->transform(), "EarRight", {0.25f, 1.05f, 0}, {0.26f, 0.6f, 1}, "Ear");
+    Piece(shape->transform(), "Nose", {0, 0.45f, -0.02f}, {0.16f, 0.12f, 1}, "Nose");
     if (head) *head = headPiece->GetComponent<MeshRenderer>();
     GameObject* items = GameObject::Create("HeadItems", shape->transform());
     for (const HeadItemGroup& g : kHeadItems) {
         GameObject* group = GameObject::Create(g.name, items->transform());
-        for (const HeadItem& item : g.items) Piece(group->transform(), item.name, {0, 0.95f, -0.03f}, item.size, item.color)->SetActive(false);
+        for (const HeadItem& item : g.items) Piece(group->transform(), item.name, {0, 0.95f, -0.03f}, item.size, item.name)->SetActive(false);
         if (groups) groups->push_back(group);
     }
     AddMoves(bunny->AddComponent<Animator>(), shape->transform());
@@ -515,13 +515,18 @@ GameObject* BuildFakeBunny(Transform* parent) {
     auto* fake = bunny->AddComponent<FakeBunnyScript>();
     fake->thisAnimator = bunny->GetComponent<Animator>();
     // Shown over the fake once it is picked: a see-through blue copy of its outline.
-    GameObject* hologram = Piece(bunny->transform(), "Hologram", {0, 0.2f, -0.1f}, {1.4f, 2.1f, 1}, {0.35f, 0.85f, 1, 0});
+    GameObject* hologram = Piece(bunny->transform(), "Hologram", {0, 0.2f, -0.1f}, {1.4f, 2.1f, 1}, "Hologram");
+    hologram->GetComponent<MeshRenderer>()->color = {0.35f, 0.85f, 1, 0};
     hologram->AddComponent<HologramEffect>();
     return root;
 }
 
 GameObject* BuildHitEffect(Transform* parent) {
-    GameObject* flash = Piece(parent, "BunnyHitEffect", {}, {0.5f, 0.5f, 1}, {1, 0.95f, 0.6f, 0.9f});
+    GameObject* flash = GameObject::Create("BunnyHitEffect", parent);
+    flash->transform()->localScale = {0.5f, 0.5f, 1};
+    auto* look = flash->AddComponent<MeshRenderer>();
+    look->sprite = BossArt::kBurst;
+    look->color = {1, 0.95f, 0.6f, 0.9f};
     Tween::Scale(flash, {1.2f, 1.2f, 1}, 0.25f);
     return flash;
 }
@@ -538,7 +543,6 @@ RabbitBossScript* BuildRabbitFight(const BossTemplateParts& parts) {
     // The bunny is its own shape and takes its own taps; the plain shape is set aside.
     EditorEventUtility::RemoveAllPersistentListeners(parts.bodyTap->CallbackHit);
     parts.body->SetActive(false);
-    if (Transform* name = parts.ui->Find("BossLabel")) name->gameObject()->SetActive(false);
 
     GameObject* bunnyRoot = GameObject::Create("BunnyRoot", root);
     bunnyRoot->tag = kBunnyTag;
@@ -557,7 +561,7 @@ RabbitBossScript* BuildRabbitFight(const BossTemplateParts& parts) {
                     }});
     rabbit->headAnimator = fall;
     rabbit->BunnyHeadRenderer = head;
-    rabbit->BunnyDeathFace = {0.75f, 0.75f, 0.8f, 1};
+    rabbit->BunnyDeathFace = BossArt::PartPath("Bunny", "DeathFace");
     for (GameObject* g : groups) rabbit->CosmeticItemGroups.emplace_back(g);
     rabbit->BunnyCollider = bunny->GetComponent<BoxCollider2D>();
     rabbit->FakeBunnyGameObject = Resources::Load<Template>(kFakePath);
@@ -572,7 +576,12 @@ RabbitBossScript* BuildRabbitFight(const BossTemplateParts& parts) {
     rabbit->BunnyEndExplosion = AudioClip::Placeholder("BunnyEndExplosion");
     rabbit->BunnyFailedHit = AudioClip::Placeholder("BunnyFailedHit");
     rabbit->BunnyMusicIdle = AudioClip::Placeholder("BunnyMusicIdle");
-    GameObject* burst = Piece(bunny->transform(), "EndGlow", {0, 0.2f, -0.2f}, {2.4f, 2.8f, 1}, {1, 0.9f, 0.4f, 0.35f});
+    GameObject* burst = GameObject::Create("EndGlow", bunny->transform());
+    burst->transform()->localPosition = {0, 0.2f, -0.2f};
+    burst->transform()->localScale = {2.4f, 2.8f, 1};
+    auto* glow = burst->AddComponent<MeshRenderer>();
+    glow->sprite = BossArt::kGlow;
+    glow->color = {1, 0.9f, 0.4f, 0.6f};
     burst->SetActive(false);
     rabbit->BunnyEndParticleEffect = burst;
     rabbit->BunnyInitialSpawnLocation = kOpeningPlace;

@@ -73,7 +73,7 @@ public:
     int32_t phaseHitsTaken = 0;
     float endSceneFloatY = -0.643f;
     std::vector<engine::Handle<engine::Transform>> BunnySpawnedTransforms;
-    engine::Color BunnyDeathFace;
+    std::string BunnyDeathFace;  // the head's picture once it is beaten
     engine::Handle<engine::Renderer> BunnyHeadRenderer;
     std::vector<engine::Handle<engine::Collider2D>> FakeBunnyColliders;
     std::vector<engine::Handle<class FakeBunnyScript>> FakeBunnyScripts;

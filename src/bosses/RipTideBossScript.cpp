@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bosses/BossHealthHelper.h"
+#include "bosses/BossArt.h"
 #include "bosses/BossTemplateParts.h"
 #include "core/TimerController.h"
 #include "engine/Random.h"
@@ -140,7 +141,7 @@ constexpr float kRipTideBossScriptProjectileSpeed = 2.5f;
 GameObject* BuildProjectileRipTideBossScript(Transform* parent) {
     GameObject* go = GameObject::Create("RipTideProjectile", parent);
     auto* script = go->AddComponent<RipTideProjectileScript>();
-    BuildProjectileBody(go, script, {0.3f, 0.85f, 0.95f, 1}, kRipTideBossScriptProjectileSpeed);
+    BuildProjectileBody(go, script, BossArt::PartPath("Riptide", "Drop"), kRipTideBossScriptProjectileSpeed);
     // A click on the projectile sends it back.
     go->AddComponent<OnMouseDownHelper>()->CallbackHit.AddPersistentListener(script, &RipTideProjectileScript::ReflectBackToRipTide,
                                                                             "ReflectBackToRipTide");
@@ -153,11 +154,11 @@ void RegisterRipTideTemplates() { Resources::RegisterTemplate(kRipTideBossScript
 void BuildRipTideFight(const BossTemplateParts& parts, RipTideBossScript* ripTide) {
     Transform* root = parts.root->transform();
     // RipTide catches the projectile on its shape; the player stands at the bottom of the field.
-    GameObject* catchPoint = BossPiece(root, "Catch", {0, 0, -0.3f}, {1.2f, 1.2f, 0.4f}, {0.15f, 0.45f, 0.8f, 0}, true);
+    GameObject* catchPoint = BossPiece(root, "Catch", {0, 0, -0.3f}, {1.2f, 1.2f, 0.4f}, Color::Clear(), true);
     catchPoint->layer = 2;  // taps go through it to the projectile and the shape
     GameObject* spawn = GameObject::Create("ProjectileSpawn", root);
     spawn->transform()->localPosition = {0, -1.2f, -0.5f};
-    GameObject* player = BossPiece(root, "Player", {0, -4.6f, -0.5f}, {3, 0.6f, 0.4f}, {1, 1, 1, 0}, true);
+    GameObject* player = BossPiece(root, "Player", {0, -4.6f, -0.5f}, {3, 0.6f, 0.4f}, Color::Clear(), true);
     player->layer = 2;
     ripTide->RipTideBossTransformsForProjectile = {catchPoint->transform()};
     ripTide->PositionToSpawnProjectile = spawn->transform();

@@ -1,6 +1,7 @@
 #include "bosses/SonoBossScript.h"
 
 #include "bosses/BossHealthHelper.h"
+#include "bosses/BossArt.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/EditorEventUtility.h"
 #include "core/CoroutineUtility.h"
@@ -72,26 +73,26 @@ void SonoBossScript::CheckForSonoAchievement() {
 
 namespace {
 constexpr float kArm = 0.8f;  // the needle's length, and the holder's distance from the spindle
-constexpr Color kHolderColor{0.95f, 0.8f, 0.25f, 1};
+constexpr Color kHolderMissTint{1, 0.3f, 0.3f, 1};
 constexpr float kRetryDelay = 0.6f;  // a miss leaves the needle standing before the next try
 } // namespace
 
 void BuildSonoFight(const BossTemplateParts& parts, SonoBossScript* sono) {
     Transform* root = parts.root->transform();
     // The record under the needle; drawn only, so taps reach the box (the boss's shape).
-    BossPiece(root, "Record", {0, 0, -0.2f}, {1.8f, 1.8f, 0.1f}, {0.12f, 0.12f, 0.14f, 1}, false);
+    BossPiece(root, "Record", {0, 0, -0.2f}, {1.8f, 1.8f, 0.1f}, BossArt::PartPath("Sono", "Record"), false);
 
     GameObject* holderPivot = GameObject::Create("RecordHolder", root);
     holderPivot->transform()->localPosition = {0, 0, -0.3f};
     // The hit zone: deep enough to hold the needle's point, which turns in front of it; taps
     // never meet it.
-    GameObject* holder = BossPiece(holderPivot->transform(), "Holder", {0, kArm, 0}, {0.45f, 0.45f, 1}, kHolderColor, true);
+    GameObject* holder = BossPiece(holderPivot->transform(), "Holder", {0, kArm, 0}, {0.45f, 0.45f, 1}, BossArt::PartPath("Sono", "Holder"), true);
     holder->layer = 2;  // ignored by the tap ray
     GameObject* needlePivot = GameObject::Create("Needle", root);
     needlePivot->transform()->localPosition = {0, 0, -0.4f};
-    BossPiece(needlePivot->transform(), "Arm", {0, kArm * 0.5f, 0}, {0.1f, kArm, 0.1f}, {0.85f, 0.85f, 0.9f, 1}, false);
-    GameObject* tip = BossPiece(needlePivot->transform(), "Point", {0, kArm, 0}, {0.18f, 0.18f, 0.1f}, Color::White(), false);
-    BossPiece(root, "Spindle", {0, 0, -0.5f}, {0.3f, 0.3f, 0.1f}, {0.5f, 0.5f, 0.55f, 1}, false);
+    BossPiece(needlePivot->transform(), "Arm", {0, kArm * 0.5f, 0}, {0.2f, kArm, 0.1f}, BossArt::PartPath("Sono", "NeedleArm"), false);
+    GameObject* tip = BossPiece(needlePivot->transform(), "Point", {0, kArm, 0}, {0.2f, 0.2f, 0.1f}, BossArt::PartPath("Sono", "NeedlePoint"), false);
+    BossPiece(root, "Spindle", {0, 0, -0.5f}, {0.3f, 0.3f, 0.1f}, BossArt::PartPath("Sono", "Spindle"), false);
 
     sono->SonoRecordHolder = holderPivot->transform();
     sono->SonoNeedle = tip->transform();
@@ -119,9 +120,9 @@ void BuildSonoFight(const BossTemplateParts& parts, SonoBossScript* sono) {
     });
     auto* holderLook = holder->GetComponent<MeshRenderer>();
     sono->OnRecordFail.AddPersistentListener(holder, "Flash", [holderLook] {
-        holderLook->color = {0.9f, 0.2f, 0.2f, 1};
+        holderLook->color = kHolderMissTint;
     });
-    sono->OnRecordMatch.AddPersistentListener(holder, "Flash", [holderLook] { holderLook->color = kHolderColor; });
+    sono->OnRecordMatch.AddPersistentListener(holder, "Flash", [holderLook] { holderLook->color = Color::White(); });
     sono->onBossSuccess.AddPersistentListener(sono, &SonoBossScript::CheckForSonoAchievement, "CheckForSonoAchievement");
     sono->onBossSuccess.AddPersistentListener(sono, &SonoBossScript::StopNeedleSpin, "StopNeedleSpin");
     sono->onBossFailure.AddPersistentListener(sono, &SonoBossScript::StopNeedleSpin, "StopNeedleSpin");

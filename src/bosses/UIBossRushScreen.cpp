@@ -6,7 +6,7 @@
 #include "abilities/ui/ModalFrame.h"
 #include "backend/PFUserData.h"
 #include "bosses/BossControllerNew.h"
-#include "bosses/BossTemplates.h"
+#include "bosses/BossArt.h"
 #include "engine/Delegate.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -221,8 +221,8 @@ GameObject* BuildRushScreen(Transform* parent) {
     for (size_t i = 0; i < pool.size(); ++i) {
         GameObject* icon = ScreenTemplates::Panel(portraits->transform(), "Portrait", left + step * static_cast<float>(i), 0, 26, 26);
         auto* image = icon->GetComponent<Image>();
-        image->color = BossTemplates::LookColor(pool[i]);
-        image->color.a = 0;
+        image->sprite = BossArt::PortraitPath(pool[i]);
+        image->color = {1, 1, 1, 0};
         image->raycastTarget = false;
         screen->bossIcons.emplace_back(image);
     }

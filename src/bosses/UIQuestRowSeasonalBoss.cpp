@@ -50,7 +50,10 @@ void UIQuestRowSeasonalBoss::SetupQuest(BossType b) {
     boss = b;
     const std::string name(EnumName(b));
     if (const auto data = BossControllerNew::GetBossData(b))
-        if (Image* icon = questIcon.get()) icon->sprite = data->BossIcon;
+        if (Image* icon = questIcon.get()) {
+            icon->sprite = data->BossIcon;
+            if (!icon->sprite.empty()) icon->color = engine::Color::White();
+        }
     const std::string term = "BOSS/" + name + "_QUESTNAME";
     std::string translated;
     if (Localize* title = titleLoc.get()) {

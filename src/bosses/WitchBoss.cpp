@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bosses/BossArt.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/EditorEventUtility.h"
 #include "bosses/UIBossTimer.h"
@@ -376,11 +377,12 @@ constexpr float kArenaScale = 0.75f;
 struct WallPlace {
     const char* name;
     Vector3 at, size;
+    bool floor;
 };
 constexpr WallPlace kWalls[] = {
-    {"WallLeft", {-2.75f, 0, 0.3f}, {0.4f, 4.8f, 0.1f}},
-    {"WallRight", {2.75f, 0, 0.3f}, {0.4f, 4.8f, 0.1f}},
-    {"Floor", {0, -2.75f, 0.3f}, {5.9f, 0.35f, 0.1f}},
+    {"WallLeft", {-2.75f, 0, 0.3f}, {0.4f, 4.8f, 0.1f}, false},
+    {"WallRight", {2.75f, 0, 0.3f}, {0.4f, 4.8f, 0.1f}, false},
+    {"Floor", {0, -2.75f, 0.3f}, {5.9f, 0.35f, 0.1f}, true},
 };
 
 void ShowWitch(GameObject* body, bool shown) {
@@ -442,7 +444,9 @@ void BuildWitchFight(const BossTemplateParts& parts, WitchBoss* witch) {
     parts.bodyTap->CallbackHit.AddPersistentListener(witch, &WitchBoss::OnWitchTapped, "OnWitchTapped");
 
     for (const WallPlace& w : kWalls) {
-        GameObject* wall = BossPiece(root, w.name, w.at, w.size, {0.35f, 0.3f, 0.3f, 1}, false);
+        // Stone in the colour of the biome's wall (SetupWallsForCurrentBiome tints it).
+        GameObject* wall = BossPiece(root, w.name, w.at, w.size, BossArt::PartPath("Witch", w.floor ? "Floor" : "Wall"), false);
+        wall->GetComponent<MeshRenderer>()->color = {0.6f, 0.56f, 0.56f, 1};
         witch->wallRenderers.emplace_back(wall->GetComponent<MeshRenderer>());
     }
     // She and her targets stand low and close, clear of her clock above them.
@@ -458,7 +462,7 @@ void BuildWitchFight(const BossTemplateParts& parts, WitchBoss* witch) {
     for (int i = 0; i < kTargets; ++i) {
         GameObject* holder = GameObject::Create("Target" + std::to_string(i), arena->transform());
         auto* target = holder->AddComponent<WitchBossMatchTarget>();
-        GameObject* shown = BossPiece(holder->transform(), "Light", {0, 0, -0.2f}, {0.9f, 0.9f, 0.2f}, Color::White(), true);
+        GameObject* shown = BossPiece(holder->transform(), "Light", {0, 0, -0.2f}, {0.9f, 0.9f, 0.2f}, BossArt::PartPath("Witch", "Target"), true);
         shown->SetActive(false);
         shown->AddComponent<OnMouseDownHelper>()->CallbackHit.AddPersistentListener(target, &WitchBossMatchTarget::OnTap, "OnTap");
         target->visibleRoot = shown;
@@ -481,15 +485,13 @@ void BuildWitchFight(const BossTemplateParts& parts, WitchBoss* witch) {
     witch->OnEnterVulnerablePhase.AddPersistentListener(witch, "Open", [look] { look->color = kOpenColor; });
     for (auto* closed : {&witch->OnEndVulnerablePhase, &witch->OnEnterEscapePhase})
         closed->AddPersistentListener(witch, "Closed", [look, plain] { look->color = plain; });
-    // While she is away the field is hers no longer: her name goes, and taps reach the HUD's
-    // menus under the boss's canvas (her portal stays on top).
+    // While she is away the field is hers no longer: taps reach the HUD's menus under the boss's
+    // canvas (her portal stays on top).
     Handle<GameObject> shape(body);
     Transform* ui = parts.ui;
     Handle<GameObject> catcher(ui->Find("TapArea") ? ui->Find("TapArea")->gameObject() : nullptr);
-    Handle<GameObject> name(ui->Find("BossLabel") ? ui->Find("BossLabel")->gameObject() : nullptr);
-    auto away = [shape, catcher, name](bool gone) {
+    auto away = [shape, catcher](bool gone) {
         if (GameObject* b = shape.get()) ShowWitch(b, !gone);
-        if (GameObject* n = name.get()) n->SetActive(!gone);
         if (GameObject* c = catcher.get()) c->GetComponent<Image>()->raycastTarget = !gone;
     };
     witch->OnEscapePhase.AddPersistentListener(witch, "Vanish", [away] { away(true); });

@@ -1,6 +1,8 @@
-// World drawing: every enabled renderer's outline, projected and filled with bands. A renderer
-// keeps its bands while its shape and the view stay bit for bit as they were (a dirty check of
-// its own inputs, no scan), so a still object costs a comparison and its bands' commands. A frame
+// World drawing: every enabled renderer's outline, projected and filled with bands, or its picture
+// over the shape's face. A renderer keeps its bands (and its picture's place) while its shape and
+// the view stay bit for bit as they were (a dirty check of its own inputs, no scan), so a still
+// object costs a comparison and its bands' commands. Whether a picture exists is asked once per
+// name it takes, not per frame. A frame
 // may hold dozens of flying pieces, so making an outline allocates nothing and does each step
 // once: the view's projection is set up once a frame, a disc's turns come from a table, and a
 // band only looks at the edges that span it.
@@ -16,18 +18,26 @@
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Render.h"
+#include "engine/Resources.h"
+#include "engine/Texture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace detail {
 
-// A renderer's outline as last drawn: the bands of its shape as that view saw it.
+// A renderer's outline as last drawn: the bands of its shape as that view saw it, and where its
+// picture goes.
 struct RendererOutline {
     WorldShape shape;
     uint64_t view = 0;  // the view generation it was made under; 0: none yet
     float depth = 0;    // in front of the camera
     std::vector<Rect> bands;
+    Rect face;                // the shape's face through its centre, unturned, in screen pixels
+    float faceTurnDeg = 0;    // counterclockwise on the screen
+    std::string pictureName;  // the name last asked about, and whether a picture answered
+    bool picture = false;
+    bool made = false;  // the face (with a picture) or the bands (without) are up to date
 };
 
 } // namespace detail
@@ -185,6 +195,25 @@ int FillConvex(const Vector2* poly, int n, Rect* bands) {
     out.assign(bands, bands + count);
 }
 
+// The face a picture covers: the shape's cross-section through its centre, facing the viewer (a
+// box's own x and y axes, a disc's square), as a rectangle turned about its centre.
+void MakeFace(const ViewProjection& view, const detail::WorldShape& s, float depth, Rect& face, float& turnDeg) {
+    const Vector3 centre = s.flat ? Vector3{s.center.x, s.center.y, s.depth} : s.center;
+    const Vector2 c = ToList(view.WorldToScreenPoint(centre));
+    if (s.kind == detail::ShapeKind::Sphere) {
+        const float r = s.radius / view.WorldUnitsPerPixel(depth);
+        face = {c.x - r, c.y - r, 2 * r, 2 * r};
+        turnDeg = 0;
+        return;
+    }
+    const Vector2 ax = ToList(view.WorldToScreenPoint(centre + s.rotation.Rotate({s.half.x, 0, 0}))) - c;
+    const Vector2 ay = ToList(view.WorldToScreenPoint(centre + s.rotation.Rotate({0, s.half.y, 0}))) - c;
+    const float w = 2 * std::sqrt(ax.x * ax.x + ax.y * ax.y), h = 2 * std::sqrt(ay.x * ay.x + ay.y * ay.y);
+    face = {c.x - w / 2, c.y - h / 2, w, h};
+    // The list's y runs down: a turn to the left shows as x rising up the screen.
+    turnDeg = std::atan2(-ax.y, ax.x) * Mathf::Rad2Deg;
+}
+
 template <class T>
 bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
@@ -266,17 +295,34 @@ void Renderer::DrawAll(DrawList& list) {
             o.shape = shape;
             o.view = state.viewGeneration;
             o.depth = view.Depth(shape.flat ? Vector3{shape.center.x, shape.center.y, shape.depth} : shape.center);
-            if (o.depth > view.nearClipPlane()) MakeBands(view, shape, o.depth, o.bands);
-            else o.bands.clear();
+            o.made = false;
         }
         if (o.depth <= view.nearClipPlane()) continue;
+        if (o.pictureName != r->sprite) {
+            o.pictureName = r->sprite;
+            const bool picture = !o.pictureName.empty() && Resources::Load<Sprite>(o.pictureName) != nullptr;
+            if (picture != o.picture) o.made = false;
+            o.picture = picture;
+        }
+        // Only what is drawn is made: the face under a picture, else the bands.
+        if (!o.made) {
+            if (o.picture) MakeFace(view, shape, o.depth, o.face, o.faceTurnDeg);
+            else MakeBands(view, shape, o.depth, o.bands);
+            o.made = true;
+        }
         keys.push_back({o.depth, r->order_, &o, r->color});
     }
     // Farther first; among equals, the one enabled later lies on top.
     std::sort(keys.begin(), keys.end(),
               [](const DrawKey& a, const DrawKey& b) { return a.depth > b.depth || (a.depth == b.depth && a.order < b.order); });
-    for (const DrawKey& k : keys)
-        for (const Rect& band : k.outline->bands) list.FillRect(band, k.color);
+    for (const DrawKey& k : keys) {
+        const detail::RendererOutline& o = *k.outline;
+        if (o.picture) {
+            list.Emplace(DrawCommand::Kind::Sprite, o.face, k.color, list.Keep(o.pictureName), false, {}, o.faceTurnDeg);
+            continue;
+        }
+        for (const Rect& band : o.bands) list.FillRect(band, k.color);
+    }
 }
 
 } // namespace engine

@@ -9,6 +9,8 @@
 #include "engine/CameraShaker.h"
 #include "engine/Render.h"
 #include "engine/Renderer.h"
+#include "engine/Resources.h"
+#include "engine/Texture.h"
 #include "engine/ScreenOverlay.h"
 #include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
@@ -188,6 +190,39 @@ TEST_F(CameraHelpersTest, AStillRendererRedrawsWhenItsShapeTheViewOrTheScreenCha
     Frames(1);
     EXPECT_TRUE(FillsOf(Color::Blue()).empty());
     EXPECT_EQ(FillsOf(Color::Green()), blue);
+}
+
+TEST_F(CameraHelpersTest, ARendererWithAPictureDrawsItOverItsTurnedFaceAndOneWithoutFillsItsShape) {
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    Resources::Register("Test/Crate", Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}));
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->localRotation = Quaternion::Euler(0, 0, 30);
+    crate->AddComponent<BoxCollider2D>()->size = {1, 2};
+    auto* renderer = crate->AddComponent<MeshRenderer>();
+    renderer->color = Color::Blue();
+    Frames(1);
+    const Rect shape = Extent(FillsOf(Color::Blue()));
+
+    renderer->sprite = "Test/Crate";
+    Frames(1);
+    EXPECT_TRUE(FillsOf(Color::Blue()).empty()) << "the picture takes the shape's place";
+    std::vector<DrawCommand> pictures;
+    for (const DrawCommand& cmd : Graphics::LastFrame().Commands())
+        if (cmd.kind == DrawCommand::Kind::Sprite) pictures.push_back(cmd);
+    ASSERT_EQ(pictures.size(), 1u);
+    const DrawCommand& p = pictures[0];
+    EXPECT_EQ(std::string(p.text.view()), "Test/Crate");
+    EXPECT_EQ(p.color, Color::Blue()) << "tinted by the renderer's colour";
+    EXPECT_NEAR(p.rotationDeg, 30, 0.5f);
+    EXPECT_NEAR(p.rect.height / p.rect.width, 2, 0.02f) << "the face unturned, at the box's own aspect";
+    EXPECT_NEAR(p.rect.center().x, shape.center().x, 1);
+    EXPECT_NEAR(p.rect.center().y, shape.center().y, 1);
+
+    // A picture nothing paints leaves the shape in its colour, and is asked for once.
+    renderer->sprite = "Test/Missing";
+    Frames(3);
+    EXPECT_EQ(Extent(FillsOf(Color::Blue())), shape);
+    EXPECT_EQ(Resources::LookupCount("Test/Missing"), 1);
 }
 
 } // namespace

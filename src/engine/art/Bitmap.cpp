@@ -74,6 +74,17 @@ void Bitmap::FillCircle(float cx, float cy, float r, Color c, bool smooth) {
                    [=](float x, float y) { return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) - r; }, c, smooth);
 }
 
+void Bitmap::FillEllipse(float cx, float cy, float rx, float ry, Color c, bool smooth) {
+    if (!(rx > 0) || !(ry > 0)) return;
+    const float shorter = std::min(rx, ry);
+    FillByDistance(*this, {cx - rx - 1, cy - ry - 1, 2 * rx + 2, 2 * ry + 2},
+                   [=](float x, float y) {
+                       const float u = (x - cx) / rx, v = (y - cy) / ry;
+                       return (std::sqrt(u * u + v * v) - 1) * shorter;
+                   },
+                   c, smooth);
+}
+
 void Bitmap::FillPolygon(const std::vector<Vector2>& points, Color c, bool smooth) {
     if (points.size() < 3) return;
     float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
@@ -127,6 +138,27 @@ void Bitmap::Outline(Color c) {
         for (int x = 0; x < w_; ++x) {
             const size_t i = static_cast<size_t>(y + 1) * stride + x + 1;
             if (!solid[i] && (solid[i - 1] | solid[i + 1] | solid[i - stride] | solid[i + stride])) px_[static_cast<size_t>(y) * w_ + x] = c;
+        }
+}
+
+void Bitmap::LightRims(float shine, float shade) {
+    std::vector<Color> lit = px_;
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x) {
+            const Color p = px_[static_cast<size_t>(y) * w_ + x];
+            if (p.a < 0.5f) continue;
+            Color& out = lit[static_cast<size_t>(y) * w_ + x];
+            if (Get(x - 1, y - 1).a < 0.5f) out = Mix(p, WithAlpha(Color::White(), p.a), shine);
+            else if (Get(x + 1, y + 1).a < 0.5f) out = Shade(p, shade);
+        }
+    px_ = std::move(lit);
+}
+
+void Bitmap::Over(const Bitmap& above, int dx, int dy) {
+    for (int y = 0; y < above.h_; ++y)
+        for (int x = 0; x < above.w_; ++x) {
+            const Color p = above.px_[static_cast<size_t>(y) * above.w_ + x];
+            if (p.a > 0) Blend(x + dx, y + dy, p);  // Blend ignores what falls outside
         }
 }
 

@@ -35,12 +35,19 @@ public:
     // Shapes in pixel coordinates (pixel centres at +0.5). Smooth shapes cover edge pixels in
     // part; hard ones (pixel art) fill the pixels whose centre is inside.
     void FillCircle(float cx, float cy, float r, Color c, bool smooth);
+    // Radii along x and y; the edge's distance is an estimate, close enough for an edge's cover.
+    void FillEllipse(float cx, float cy, float rx, float ry, Color c, bool smooth);
     void FillPolygon(const std::vector<Vector2>& points, Color c, bool smooth);
     void StrokeLine(Vector2 a, Vector2 b, float width, Color c, bool smooth);
     void FillRoundRect(Rect r, float radius, Color c, bool smooth);
 
     // A one-pixel ring of c around every pixel at least half opaque.
     void Outline(Color c);
+    // Pixel-art light from the top left: a solid pixel open to its upper left shines by `shine`
+    // toward white, else one open to its lower right darkens to `shade` of itself.
+    void LightRims(float shine, float shade);
+    // Lays the other picture over this one, source over, its top left at (dx, dy).
+    void Over(const Bitmap& above, int dx = 0, int dy = 0);
     // Light from the top left: the top and left rims lighten, the bottom and right darken, over
     // `depth` pixels, fading inward.
     void Bevel(int depth, float light, float dark);
@@ -54,6 +61,8 @@ private:
 };
 
 // ---- colours ----
+// The outline every hard-pixel picture wears (pickaxes, figures).
+inline constexpr Color kOutlineInk{0.09f, 0.07f, 0.09f, 1};
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 // rgb times factor, alpha kept
 inline Color Shade(Color c, float f) { return {Clamp01(c.r * f), Clamp01(c.g * f), Clamp01(c.b * f), c.a}; }

@@ -16,30 +16,7 @@ constexpr Vector2 kTop{22.0f, 10.0f};
 constexpr Vector2 kAlong{kHalfRoot2, -kHalfRoot2};   // up the handle
 constexpr Vector2 kAcross{kHalfRoot2, kHalfRoot2};   // across it, toward the lower right
 
-const Color kInk{0.09f, 0.07f, 0.09f, 1};
-
 Vector2 At(float along, float across) { return kTop + kAlong * along + kAcross * across; }
-
-// Lit from the top left: pixels with open space up and left shine, those open down and right shade.
-void Light(Bitmap& layer) {
-    Bitmap lit = layer;
-    for (int y = 0; y < layer.height(); ++y)
-        for (int x = 0; x < layer.width(); ++x) {
-            const Color p = layer.Get(x, y);
-            if (p.a < 0.5f) continue;
-            if (layer.Get(x - 1, y - 1).a < 0.5f) lit.Set(x, y, Mix(p, WithAlpha(Color::White(), p.a), 0.38f));
-            else if (layer.Get(x + 1, y + 1).a < 0.5f) lit.Set(x, y, Shade(p, 0.68f));
-        }
-    layer = lit;
-}
-
-void Over(Bitmap& below, const Bitmap& above) {
-    for (int y = 0; y < above.height(); ++y)
-        for (int x = 0; x < above.width(); ++x) {
-            const Color p = above.Get(x, y);
-            if (p.a > 0) below.Blend(x, y, p);
-        }
-}
 
 // A curved blade across the top of the handle, from `from` to `to` (-1 .. 1 across), its tips
 // bending down the handle.
@@ -110,20 +87,20 @@ std::shared_ptr<Texture2D> PaintTool(const ToolLook& look) {
     // The grip's wrapping (its colour tells the texture level) and the pommel.
     handle.StrokeLine(kGrip + kAlong * 3.0f, kGrip + kAlong * 6.0f, wand ? 3.0f : 3.6f, look.band, false);
     handle.FillCircle(kGrip.x, kGrip.y, 1.9f, Shade(look.band, 0.8f), false);
-    Light(handle);
+    handle.LightRims(0.38f, 0.68f);
 
     Bitmap head(N, N);
     Head(head, look);
-    Light(head);
+    head.LightRims(0.38f, 0.68f);
 
     Bitmap tool(N, N);
-    Over(tool, handle);
-    Over(tool, head);
-    tool.Outline(kInk);
+    tool.Over(handle);
+    tool.Over(head);
+    tool.Outline(kOutlineInk);
 
     Bitmap out(N, N);
     if (look.menu) out.FillCircle(16, 16, 15.5f, WithAlpha(Mix(look.head, Color::White(), 0.6f), 0.35f), true);
-    Over(out, tool);
+    out.Over(tool);
     return out.ToTexture(FilterMode::Point);
 }
 
