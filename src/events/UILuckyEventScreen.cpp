@@ -285,6 +285,7 @@ UIMissionTracker* MissionRow(Transform* parent, int index) {
 
 GameObject* BuildLuckyEventScreen(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UILuckyEventScreen::kName);
+    ScreenTemplates::PopupShade(root->transform());
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 500, 760);
     box->GetComponent<Image>()->color = PopupLook::kPanel;
     GameObject* header = ScreenTemplates::Label(box->transform(), "Header", "SEASONAL_LUCKY_EVENT/TITLE", 30);

@@ -177,6 +177,7 @@ namespace {
 GameObject* BuildSeasonalBadgeScreen(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::SeasonalBadgePopup);
     // As tall as the screen leaves room for, so a landscape window shows it whole (the list scrolls).
+    ScreenTemplates::PopupShade(root->transform());
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 0, 0);
     RectTransform* br = RectOf(box);
     br->SetAnchors({0.5f, 0}, {0.5f, 1});

@@ -135,6 +135,7 @@ GameObject* BuildScreenPicture(Transform* parent, const std::string& name, const
 
 GameObject* BuildSnowmonBuildScreen(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UISnowmonBuildScreen::kScreenName);
+    ScreenTemplates::PopupShade(root->transform());
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 480, 540);
     box->GetComponent<Image>()->color = PopupLook::kPanel;
     auto* screen = root->AddComponent<UISnowmonBuildScreen>();

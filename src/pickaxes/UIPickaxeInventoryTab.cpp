@@ -444,7 +444,7 @@ std::shared_ptr<Template> ItemTemplate() {
         item->comingSoonRoot = soon->gameObject();
         item->upgradeAvailableIcon = Picture(go->transform(), "UpgradeAvailable", {0, 0}, {14, 14}, {18, 18});
         item->upgradeAvailableIcon->color = {0.3f, 1, 0.35f, 1};
-        Image* starButton = Picture(go->transform(), "StarButton", {1, 1}, {-14, -14}, {26, 26}, true);
+        Image* starButton = Picture(go->transform(), "StarButton", {1, 1}, {-17, -17}, {26, 26}, true);
         starButton->color = {0, 0, 0, 0.01f};
         starButton->gameObject()->AddComponent<Button>()->onClick.Add(Action(item, &UIPickaxeInventoryItem::OnStarClick));
         Image* star = Picture(starButton->transform(), "Star", mid, {0, 0}, {22, 22});

@@ -77,6 +77,7 @@ public:
     }
     std::string AccessToken() const override { return account_.empty() ? "" : TokenOf(account_); }
     void ActivateApp() override {}
+    bool CopiesToClipboard() const override { return true; }
     bool Share(const std::string& text, const std::string& link) override {
         Clipboard::SetText(link.empty() ? text : text + " " + link);
         Debug::Log("Shared to the clipboard: " + text);

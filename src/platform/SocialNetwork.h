@@ -26,6 +26,9 @@ public:
     // The logged-in player's access token; empty when nobody is logged in.
     virtual std::string AccessToken() const = 0;
     virtual void ActivateApp() = 0;
+    // Whether what is shared lands on the clipboard (a desktop without share sheets), so that
+    // the game tells the player it was copied.
+    virtual bool CopiesToClipboard() const { return false; }
     // Shares a text with a link; true when it was handed on.
     virtual bool Share(const std::string& text, const std::string& link) = 0;
     // An app request inviting friends; true when it was handed on. None by default.

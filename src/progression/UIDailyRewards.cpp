@@ -36,7 +36,9 @@
 #include "state/StatController.h"
 #include "store/IAPController.h"
 #include "tutorials/TutorialController.h"
+#include "ui/FlybyPopup.h"
 #include "ui/GUI_imagePulse.h"
+#include "ui/PopupViewController.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/mainGUI.h"
 #include "ui/widgets/UIGridLayout.h"
@@ -103,6 +105,13 @@ ChestSize UIDailyRewards::SwapChest(ChestSize scheduled) {
 
 void UIDailyRewards::ShowDailyReward(bool fromUI) {
     if (!TutorialController::ShouldOpenNormalChests()) {
+        // The player's button says why there is nothing yet: the boxes come with the chests.
+        if (fromUI)
+            if (PopupViewController* popups = PopupViewController::Find())
+                popups->ShowPopup(std::make_shared<FlybyPopup>(LocalizationManager::GetTranslation("UI_POPUP/TUT_NO_DAILY_TITLE"),
+                                                               LocalizationManager::GetTranslation("UI_POPUP/TUT_NO_DAILY_CONTENT"),
+                                                               kLockedNoteSeconds),
+                                  false);
         // Not open yet; a boss fight may be what holds the player back, so ask again later.
         if (BossControllerNew::BossActive)
             if (GameLogic* host = GameLogic::Instance()) host->StartCoroutineWithDelay([fromUI] { ShowDailyReward(fromUI); }, kGateRetrySeconds);

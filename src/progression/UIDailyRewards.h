@@ -98,7 +98,10 @@ public:
     int32_t gemSpinIndex = 0;
     bool collected = false;
 
-    // The one entry point. fromUI: the player's button (always shows, resets the screens).
+    static constexpr float kLockedNoteSeconds = 2.5f;
+
+    // The one entry point. fromUI: the player's button (always shows, resets the screens; before
+    // the chests open it says why there is nothing yet).
     static void ShowDailyReward(bool fromUI);
     static void TimeCalcAndShow(bool fromUI);
     // The record for the player state now, with `now` the server's date (or the device's UTC time

@@ -4,6 +4,7 @@
 #include "engine/Render.h"
 #include "platform/Service.h"
 #include "platform/SocialNetwork.h"
+#include "services/SocialInvitesController.h"
 
 void ScreenCapture::Share() {
     if (!ScreenCapEnabled || capturing_) return;
@@ -24,6 +25,7 @@ engine::Routine ScreenCapture::CaptureAfterFrame() {
     const bool shared = platform::Service<platform::SocialNetwork>::Get().SharePicture(
         shareText, [](const std::string& path) { return engine::Graphics::Renderer().WriteScreenshot(path); });
     if (!shared) engine::Debug::LogWarning("Screen capture: the picture could not be shared");
+    SocialInvitesController::TellIfCopied(shared);
     for (const auto& go : hidden)
         if (go) go->SetActive(true);
     capturing_ = false;

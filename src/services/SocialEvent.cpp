@@ -18,6 +18,7 @@
 #include "services/PluginController.h"
 #include "services/RatePopup.h"
 #include "services/SharePopup.h"
+#include "services/SocialInvitesController.h"
 #include "services/URLController.h"
 #include "state/GameData.h"
 #include "ui/PopupViewController.h"
@@ -85,8 +86,10 @@ void SocialEvent::FBLogin(const std::function<void()>& callback) {
 }
 
 void SocialEvent::FBShareLink() {
-    if (SocialSocialEvent().Share("Tunnelwight", engine::PlayerPrefs::GetString(kWebsiteSetting, kDefaultWebsite)))
+    if (SocialSocialEvent().Share("Tunnelwight", engine::PlayerPrefs::GetString(kWebsiteSetting, kDefaultWebsite))) {
+        SocialInvitesController::TellIfCopied(true);
         shareCallBackSuccess(shareType::Facebook);
+    }
 }
 
 void SocialEvent::shareCallBackSuccess(shareType type) {

@@ -2,9 +2,11 @@
 
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/ui/Localization.h"
 #include "platform/Service.h"
 #include "platform/SocialNetwork.h"
 #include "services/SocialEvent.h"
+#include "ui/UITextInfoModal.h"
 
 namespace {
 
@@ -31,9 +33,14 @@ std::string SocialInvitesController::DiscordURL() { return Read(kDiscord); }
 std::string SocialInvitesController::RedditURL() { return Read(kReddit); }
 std::string SocialInvitesController::RadivURL() { return Read(kRadiv); }
 
-void SocialInvitesController::ShowFriendInvite() { platform::Service<platform::SocialNetwork>::Get().AppRequest(kInviteMessage); }
+void SocialInvitesController::ShowFriendInvite() { TellIfCopied(platform::Service<platform::SocialNetwork>::Get().AppRequest(kInviteMessage)); }
 
 void SocialInvitesController::ShowNativeShare(const std::function<void(bool)>&) {
-    platform::Service<platform::SocialNetwork>::Get().NativeShare(
-        kShareSubject, engine::PlayerPrefs::GetString(SocialEvent::kWebsiteSetting, SocialEvent::kDefaultWebsite));
+    TellIfCopied(platform::Service<platform::SocialNetwork>::Get().NativeShare(
+        kShareSubject, engine::PlayerPrefs::GetString(SocialEvent::kWebsiteSetting, SocialEvent::kDefaultWebsite)));
+}
+
+void SocialInvitesController::TellIfCopied(bool handedOn) {
+    if (handedOn && platform::Service<platform::SocialNetwork>::Get().CopiesToClipboard())
+        UITextInfoModal::CreateModal(engine::LocalizationManager::GetTranslation("UI_POPUP/COPIED"));
 }

@@ -22,4 +22,6 @@ public:
     // The share sheet with the game's web site; the callback is never called (the caller tells a
     // share by the pause and return of the app).
     static void ShowNativeShare(const std::function<void(bool)>& callback);
+    // After a share handed on: where it went to the clipboard, a short note says "Copied".
+    static void TellIfCopied(bool handedOn);
 };

@@ -128,6 +128,7 @@ namespace {
 template <class S>
 S* Frame(Transform* parent, const char* name, GameObject** contact) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, name);
+    ScreenTemplates::PopupShade(root->transform());
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 500, 720);
     box->GetComponent<Image>()->color = PopupLook::kPanel;
     GameObject* text = ScreenTemplates::Label(box->transform(), "MainText", "", UIAboutScreen::kFontSize);

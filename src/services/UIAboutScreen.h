@@ -19,7 +19,7 @@ public:
     static constexpr const char* kName = "AboutScreen";
     static constexpr const char* kTextAsset = "about/About";
     static constexpr const char* kVersionText = "4.18.3";
-    static constexpr int kFontSize = 14;
+    static constexpr int kFontSize = 18;
 
     std::string textAsset = kTextAsset;
     engine::Handle<engine::Text> mainText;

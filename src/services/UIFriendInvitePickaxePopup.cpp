@@ -120,6 +120,7 @@ namespace {
 
 GameObject* BuildFriendInvitePickaxePopup(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIFriendInvitePickaxePopup::PrefabName);
+    ScreenTemplates::PopupShade(root->transform());
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 460, 520);
     box->GetComponent<Image>()->color = PopupLook::kPanel;
     GameObject* title = ScreenTemplates::Label(box->transform(), "Title", "UI_POPUP/FRIENDPICK_TITLE", 30);

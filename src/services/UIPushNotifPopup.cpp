@@ -61,6 +61,7 @@ namespace {
 
 GameObject* BuildPushNotifPopup(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIPushNotifPopup::kName);
+    ScreenTemplates::PopupShade(root->transform());
     GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 460, 380);
     box->GetComponent<Image>()->color = PopupLook::kPanel;
     GameObject* title = ScreenTemplates::Label(box->transform(), "Title", "UI_POPUP/PUSH_TITLE", 30);

@@ -113,16 +113,8 @@ void UISocialTab::FAQAction() {
 void UISocialTab::GotoFAQSite() { URLController::OpenURL(PlayerPrefs::GetString(kFAQSetting, kDefaultFAQ)); }
 
 void UISocialTab::DailyAction() {
-    if (TutorialController::ShouldOpenNormalChests()) {
-        BackToRoot();
-        UIDailyRewards::ShowDailyReward(true);
-        return;
-    }
-    if (PopupViewController* popups = PopupViewController::Find())
-        popups->ShowPopup(std::make_shared<FlybyPopup>(LocalizationManager::GetTranslation("UI_POPUP/TUT_NO_DAILY_TITLE"),
-                                                       LocalizationManager::GetTranslation("UI_POPUP/TUT_NO_DAILY_CONTENT"),
-                                                       kFlybySeconds),
-                          false);
+    if (TutorialController::ShouldOpenNormalChests()) BackToRoot();
+    UIDailyRewards::ShowDailyReward(true);
 }
 
 void UISocialTab::RadivAction() {

@@ -18,7 +18,6 @@ class Transform;
 
 class UISocialTab : public UISubcanvas {
 public:
-    static constexpr float kFlybySeconds = 2.5f;
     static constexpr const char* kFAQSetting = "SupportFAQURL";
     static constexpr const char* kDefaultFAQ = "https://tunnelwight.example.com/faq";
 

@@ -193,6 +193,13 @@ GameObject* ScreenTemplates::ScreenRoot(Transform* parent, const std::string& na
     return root;
 }
 
+GameObject* ScreenTemplates::PopupShade(Transform* root) {
+    GameObject* shade = Panel(root, "Shade", 0, 0, 0, 0);
+    Stretch(shade);
+    shade->GetComponent<Image>()->color = kShade;
+    return shade;
+}
+
 void ScreenTemplates::RegisterDefaults() {
     Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::SimplePopup), BuildMessagePopup);
     Resources::RegisterTemplate(ScreenNames::TemplatePath(ScreenNames::UITextInfoModal), BuildTextInfoModal);

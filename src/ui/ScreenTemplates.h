@@ -52,4 +52,7 @@ public:
                                         engine::Vector2 size);
     // A screen's root object: stretched over its parent, with the default fade-and-slide.
     static engine::GameObject* ScreenRoot(engine::Transform* parent, const std::string& name, bool animated = true);
+    // The dim behind a popup's box, over the whole screen: it takes the taps around the box, so
+    // that nothing of the screens below answers while the popup asks. Made first, under the box.
+    static engine::GameObject* PopupShade(engine::Transform* root);
 };

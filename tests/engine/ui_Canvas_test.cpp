@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -469,6 +470,31 @@ TEST_F(CanvasTest, ALabelChangingEveryFrameShowsItsLatestText) {
         ASSERT_EQ(cmds.size(), 1u);
         ASSERT_EQ(cmds[0].text, counter->text) << i;
     }
+}
+
+// A tagged line too long for its box wraps between words, as a plain one does, keeping its
+// colours; one that fits stays one line.
+TEST_F(CanvasTest, ATaggedTextWrapsBetweenWords) {
+    GameObject* go = Box("Note", root->transform(), {10, 10, 200, 200});
+    Object::DestroyImmediate(go->GetComponent<Image>());
+    Text* note = go->AddComponent<Text>();
+    note->alignment = TextAlign::UpperLeft;
+    note->text = "Help us: <color=red>translate the game</color> into your language";
+    std::string words;
+    std::set<float> rows;
+    for (const DrawCommand& cmd : Drawn()) {
+        if (cmd.kind != DrawCommand::Kind::Text) continue;
+        EXPECT_LE(cmd.rect.xMax(), 10 + 200 + 2) << cmd.text.str();
+        rows.insert(cmd.rect.y);
+        words += cmd.text.str() + "|";
+        if (cmd.text.str().find("translate") != std::string::npos) EXPECT_EQ(cmd.color, Color::Red());
+    }
+    EXPECT_GE(rows.size(), 3u) << words;
+    note->text = "Hi <color=red>you</color>";
+    rows.clear();
+    for (const DrawCommand& cmd : Drawn())
+        if (cmd.kind == DrawCommand::Kind::Text) rows.insert(cmd.rect.y);
+    EXPECT_EQ(rows.size(), 1u);
 }
 
 TEST_F(CanvasTest, DrawsInHierarchyOrderWithGroupsSubcanvasesAndMasks) {

@@ -32,13 +32,27 @@
 #include "abilities/AbilityController.h"
 #include "abilities/ui/UIAbilityInfoPopup.h"
 #include "abilities/ui/UIBoostPopup.h"
+#include "events/EventController.h"
+#include "events/SnowmonBlockSelect.h"
+#include "events/TeamManager.h"
+#include "events/UIHeartEventScreen.h"
+#include "events/UISeasonalBadgeInfoPopup.h"
+#include "events/UITeamSelectPopup.h"
+#include "events/UISnowmonBuildScreen.h"
 #include "mining/BootedGame.h"
 #include "pickaxes/UIPickaxeFeaturePopup.h"
+#include "progression/MissionGoal.h"
+#include "progression/TrophyController.h"
+#include "progression/UIGoalCompleteModal.h"
+#include "progression/UITrophyWinModal.h"
 #include "pickaxes/UIPickaxeInfoPopup.h"
+#include "state/GameData.h"
 #include "store/UISpecialofferUpsell.h"
+#include "support/FakeReachability.h"
 #include "ui/GUIextensions.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIScreenManager.h"
+#include "ui/widgets/UITabbedWindow.h"
 
 using namespace engine;
 
@@ -76,6 +90,18 @@ std::string WhyNotAText(const std::string& text) {
     return "";
 }
 
+// A control of the layer over every screen (the tutorials' finger, the flybys).
+bool AboveAll(const Button* b) {
+    const UIScreenManager* m = UIScreenManager::Instance.get();
+    const Transform* over = m && m->overLayer ? m->overLayer.get() : nullptr;
+    return over && b->transform()->IsChildOf(over);
+}
+
+bool InLandscapeModalRoot(const UIScreenManager::UIScreen* s) {
+    const UIScreenManager* m = UIScreenManager::Instance.get();
+    return m && m->landscapeModalRoot && s->transform()->IsChildOf(m->landscapeModalRoot.get());
+}
+
 bool Holds(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.xMax() <= outer.xMax() + 0.5f &&
            inner.yMax() <= outer.yMax() + 0.5f;
@@ -111,7 +137,8 @@ protected:
     std::vector<std::string> LookAndShoot(const std::string& name) {
         Graphics::SetRenderer(&window);
         Step(1);
-        std::vector<std::string> faults = LookAtFrame();
+        const UIScreenManager* m = UIScreenManager::Instance.get();
+        std::vector<std::string> faults = LookAtFrame(m ? m->GetActiveScreen(name) : nullptr);
         EXPECT_TRUE(window.WriteScreenshot(shotDir + "/" + name + ".png"));
         Graphics::SetRenderer(&quiet);
         return faults;
@@ -160,7 +187,8 @@ protected:
         return texts;
     }
 
-    std::vector<std::string> LookAtFrame() {
+    // `shown`: the screen looked at; while it is modal, nothing of the screens below it answers a tap.
+    std::vector<std::string> LookAtFrame(const UIScreenManager::UIScreen* shown) {
         std::vector<std::string> faults;
         const Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
         std::set<std::string> seen;
@@ -201,14 +229,28 @@ protected:
             if (!rt) continue;
             const Rect r = rt->ScreenRectTopLeft();
             if (r.width < 2 || r.height < 2) continue;
-            const Rect inside = r.Intersection(screen);
+            // What a list's mask leaves of it, as the taps see it.
+            Rect inside = r.Intersection(screen);
+            for (Transform* t = b->transform()->parent(); t && inside.width > 0 && inside.height > 0; t = t->parent())
+                if (t->gameObject()->GetComponent<RectMask2D>())
+                    if (RectTransform* mask = RectOf(t->gameObject())) inside = inside.Intersection(mask->ScreenRectTopLeft());
             if (inside.width <= 0 || inside.height <= 0) continue;
             const Vector2 middle = inside.center();
             GameObject* top = EventSystem::RaycastTop({middle.x, static_cast<float>(Screen::height) - middle.y});
             if (!top || !top->transform()->IsChildOf(b->transform())) continue;
             const std::string name = b->gameObject()->name();
-            if (inside.width < r.width - 1 || inside.height < r.height - 1) faults.push_back("button " + name + " is cut by the screen's edge");
+            if (!Holds(screen, r) && (inside.width < r.width - 1 || inside.height < r.height - 1))
+                faults.push_back("button " + name + " is cut by the screen's edge");
             buttons.push_back({name, inside, b});
+        }
+        // A modal popup that asks something takes every tap around it: nothing of the screens
+        // below answers through it. (A note that never takes a tap, and in landscape a popup of the
+        // menus' column, leave the rest to the player.)
+        if (shown && shown->IsModal() && (!GUIextensions::IsLandscape || InLandscapeModalRoot(shown))) {
+            const auto own = [&](const Pressable& p) { return p.button->transform()->IsChildOf(shown->transform()); };
+            if (std::any_of(buttons.begin(), buttons.end(), own))
+                for (const Pressable& p : buttons)
+                    if (!own(p) && !AboveAll(p.button)) faults.push_back("button " + p.name + " of the screen below answers through the modal");
         }
         // A text whose letters run under a button that is not its own (a label beside an info
         // button): where the letters stand in its box, one line measured with the window's font.
@@ -261,6 +303,15 @@ S* ShowScreen(const char* name) {
     return m->GetScreenComponent<S>();
 }
 
+int32_t& HeldForCheck(BlockIndex b) { return GameData::activeBlockInventory[static_cast<size_t>(b)]; }
+
+// The event screens are shown as a player meets them: in their event's run, with what they count.
+void InWinterWithBadges() {
+    EventController::_DEBUG_SetActiveEvent(SpecialEvent::Winter);
+    HeldForCheck(BlockIndex::PapaKlawzBadge) = 10;
+    for (BlockIndex b : {BlockIndex::Dirt, BlockIndex::Snow, BlockIndex::Pumpkin, BlockIndex::Wood}) HeldForCheck(b) = 12;
+}
+
 const std::map<std::string, std::function<void()>>& Openers() {
     static const std::map<std::string, std::function<void()>> openers{
         {ScreenNames::PickaxeInfoPopup,
@@ -280,6 +331,53 @@ const std::map<std::string, std::function<void()>>& Openers() {
         {UIBoostPopup::kScreenName,
          [] {
              if (auto* s = ShowScreen<UIBoostPopup>(UIBoostPopup::kScreenName)) s->SetupPopup([] {}, "");
+         }},
+        // The modals that come after a fight or a mission, shown for what they celebrate.
+        {UIGoalCompleteModal::PrefabScreenName,
+         [] {
+             UIGoalCompleteModal::CreateModal(
+                 std::make_shared<MissionGoal>("Ten", 0, MissionGoalSource::EventBadge, SpecialEvent::Winter));
+         }},
+        {UITrophyWinModal::PrefabScreenName,
+         [] {
+             if (!TrophyController::TrophyDataCollection.empty())
+                 UITrophyWinModal::CreateModal(&TrophyController::TrophyDataCollection.begin()->second, Record::BossMeatloafWins);
+         }},
+        {UISnowmonBuildScreen::kScreenName,
+         [] {
+             InWinterWithBadges();
+             ShowScreen<UISnowmonBuildScreen>(UISnowmonBuildScreen::kScreenName);
+         }},
+        {SnowmonBlockSelect::kScreenName,
+         [] {
+             InWinterWithBadges();
+             ShowScreen<SnowmonBlockSelect>(SnowmonBlockSelect::kScreenName);
+         }},
+        // A player with a team: the screen shows it from the choice kept in the save.
+        {UIHeartEventScreen::kName,
+         [] {
+             EventController::_DEBUG_SetActiveEvent(SpecialEvent::Heart);
+             tw::test::FakeReachability::Install();
+             TeamManager::SetTeam(1);
+             ShowScreen<UIHeartEventScreen>(UIHeartEventScreen::kName);
+         }},
+        {UITeamSelectPopup::kName,
+         [] {
+             EventController::_DEBUG_SetActiveEvent(SpecialEvent::Heart);
+             if (auto* s = ShowScreen<UITeamSelectPopup>(UITeamSelectPopup::kName)) s->SetupTeamSelectScreenFirst();
+         }},
+        // Three runs: two winters with badges and a Halloween without one.
+        {ScreenNames::SeasonalBadgePopup,
+         [] {
+             GameData::eventBadges = {{SpecialEvent::Winter, 10, 3, 9, true, 0},
+                                      {SpecialEvent::Halloween, 10, 0, 1, true, 0},
+                                      {SpecialEvent::Winter, 11, 1, 3, true, 0}};
+             UIScreenManager::Instance->Show(ScreenNames::SeasonalBadgePopup);
+         }},
+        {ScreenNames::SeasonalBadgeInfoPopup,
+         [] {
+             if (auto* s = ShowScreen<UISeasonalBadgeInfoPopup>(ScreenNames::SeasonalBadgeInfoPopup))
+                 s->SetBadgeData({SpecialEvent::Winter, 10, 3, 9, true, 0});
          }},
     };
     return openers;
@@ -321,6 +419,18 @@ TEST_P(ScreenCheckWindowTest, EveryScreenReadsWholeAndClosesWithBack) {
         }
         ++opened;
         for (const std::string& f : LookAndShoot(name)) faults.push_back(name + ": " + f);
+        // A screen of tabs is looked at on each of them, as a player taps through them.
+        if (auto* tabs = dynamic_cast<UITabbedWindow*>(manager->GetActiveScreen(name))) {
+            for (int32_t i = 1; i < tabs->TabCount(); ++i) {
+                if (!tabs->tabChildren[i]) continue;
+                tabs->ShowTabIndex(i);
+                Step(30);
+                const std::string tab = name + "-tab" + std::to_string(i);
+                for (const std::string& f : LookAndShoot(tab)) faults.push_back(tab + ": " + f);
+            }
+            tabs->ShowTabIndex(0);
+            Step(20);
+        }
         // In landscape only a backed landscape modal unwinds; the rest stay in the layout's column.
         const UIScreenManager::UIScreen* shown = manager->GetActiveScreen(name);
         const bool stays = landscape && shown && !(shown->IsModal() && shown->UseLandscapeModalRoot() && shown->CanUseLandscapeBack());

@@ -57,7 +57,7 @@ TEST_F(SocialWindowTest, TheSocialTabOpensAboutShareAndTheRatingPrompt) {
     auto* about = manager->GetScreenComponent<UIAboutScreen>();
     ASSERT_NE(about, nullptr);
     EXPECT_NE(about->mainText->text.find("Version 4.18.3"), std::string::npos);
-    ASSERT_EQ(about->links.size(), 2u);
+    ASSERT_EQ(about->links.size(), 1u) << "the contact button is the text's one way to write to us";
     Shot("about-screen.png");
     ClickOn(about->transform()->Find("Box/Links/Link0")->gameObject(), 5);
     ASSERT_EQ(browser.opened.size(), 1u);

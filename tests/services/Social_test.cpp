@@ -10,14 +10,19 @@
 #include <string>
 
 #include "core/StandInCalls.h"
+#include "engine/Clipboard.h"
 #include "engine/Clock.h"
 #include "engine/ui/Localization.h"
 #include "mining/BootedGame.h"
+#include "platform/LocalSocialNetwork.h"
+#include "platform/Service.h"
+#include "progression/UIDailyRewards.h"
 #include "progression/RecordsController.h"
 #include "services/AdRewardPopup.h"
 #include "services/RatePopup.h"
 #include "services/SharePopup.h"
 #include "services/SocialEvent.h"
+#include "services/SocialInvitesController.h"
 #include "state/GameData.h"
 #include "support/ChestOpenings.h"
 #include "support/EngineTest.h"
@@ -26,9 +31,11 @@
 #include "support/FakeReachability.h"
 #include "support/Tutorials.h"
 #include "tutorials/TutorialController.h"
+#include "ui/FlybyPopup.h"
 #include "ui/PopupViewController.h"
 #include "ui/UIScreenManager.h"
 #include "ui/UISimplePopup.h"
+#include "ui/UITextInfoModal.h"
 
 namespace {
 
@@ -130,6 +137,38 @@ TEST_F(SocialTest, AFacebookShareThanksWithoutAReward) {
     auto* share = Shown<SharePopup>();
     ASSERT_NE(share, nullptr);
     EXPECT_FALSE(share->dailyBonus) << "no banner once today's reward is taken";
+}
+
+// On the desktop the invite and the share sheet go to the clipboard: a note says so.
+TEST_F(SocialTest, ADesktopInviteOrShareSaysCopied) {
+    platform::Service<platform::SocialNetwork>::Install(platform::LocalSocialNetwork(dataDir));
+    for (const auto& share : {std::function<void()>(SocialInvitesController::ShowFriendInvite),
+                              std::function<void()>([] { SocialInvitesController::ShowNativeShare(nullptr); })}) {
+        engine::Clipboard::SetText("");
+        share();
+        Frames(2);
+        auto* note = UIScreenManager::Instance->GetScreenComponent<UITextInfoModal>();
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->InfoText->text, "Copied");
+        EXPECT_NE(engine::Clipboard::GetText().find("Tunnelwight"), std::string::npos);
+        UIScreenManager::Instance->BackToRoot();
+        RunFor(3);
+    }
+}
+
+// Before the chests open the daily reward's buttons say why nothing opens; the game's own
+// daily check stays quiet.
+TEST_F(SocialTest, TheDailyRewardBeforeTheChestsSaysWhy) {
+    ASSERT_FALSE(TutorialController::ShouldOpenNormalChests());
+    UIDailyRewards::ShowDailyReward(false);
+    Frames(2);
+    EXPECT_EQ(Shown<FlybyPopup>(), nullptr);
+    UIDailyRewards::ShowDailyReward(true);
+    Frames(2);
+    auto* note = Shown<FlybyPopup>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->title, engine::LocalizationManager::GetTranslation("UI_POPUP/TUT_NO_DAILY_TITLE"));
+    EXPECT_EQ(UIScreenManager::Instance->GetScreenComponent<UIDailyRewards>(), nullptr);
 }
 
 TEST_F(SocialTest, OnlyTheThirdRatingCheckOfARunAsks) {

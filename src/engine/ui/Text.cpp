@@ -180,8 +180,8 @@ void Text::DrawRuns(DrawList& list, const GraphicDrawContext& ctx, Rect r, float
     }
     // Several looks: the runs are set side by side on a common bottom line, a line break (in any
     // run) starting a new line below; each line is placed across as the alignment says and the
-    // block of lines up and down. A line too long for the rectangle is cut off at its edge rather
-    // than wrapped.
+    // block of lines up and down. A line too long for the rectangle wraps between words, as a
+    // plain text does; a single word longer than the rectangle is cut off at its edge.
     struct Piece {
         const Run* run;
         std::string text;
@@ -201,6 +201,44 @@ void Text::DrawRuns(DrawList& list, const GraphicDrawContext& ctx, Rect r, float
     if (lines.size() > 1 && lines.back().empty()) lines.pop_back();  // a closing line break adds no line
     IRenderer& renderer = Graphics::Renderer();
     const float lineHeight = renderer.MeasureText(" ", size).y;
+    if (r.width > 0) {
+        // Only a line wider than the rectangle is measured word by word.
+        std::vector<std::vector<Piece>> wrapped;
+        for (std::vector<Piece>& line : lines) {
+            float whole = 0;
+            for (const Piece& piece : line) whole += renderer.MeasureText(piece.text, size * piece.run->sizeScale, piece.run->style).x;
+            if (whole <= r.width + 1) {
+                wrapped.push_back(std::move(line));
+                continue;
+            }
+            wrapped.emplace_back();
+            float x = 0;
+            for (const Piece& piece : line) {
+                const float pieceSize = size * piece.run->sizeScale;
+                for (size_t from = 0; from < piece.text.size();) {
+                    // A word with the spaces after it.
+                    size_t end = piece.text.find(' ', from);
+                    end = end == std::string::npos ? piece.text.size() : piece.text.find_first_not_of(' ', end);
+                    if (end == std::string::npos) end = piece.text.size();
+                    std::string word = piece.text.substr(from, end - from);
+                    from = end;
+                    const std::string ink = word.substr(0, word.find_last_not_of(' ') + 1);
+                    const float inkWidth = renderer.MeasureText(ink, pieceSize, piece.run->style).x;
+                    if (x > 0 && x + inkWidth > r.width + 1) {
+                        std::string& last = wrapped.back().back().text;
+                        last.erase(last.find_last_not_of(' ') + 1);
+                        wrapped.emplace_back();
+                        x = 0;
+                    }
+                    std::vector<Piece>& into = wrapped.back();
+                    if (!into.empty() && into.back().run == piece.run) into.back().text += word;
+                    else into.push_back({piece.run, word, {}});
+                    x += renderer.MeasureText(word, pieceSize, piece.run->style).x;
+                }
+            }
+        }
+        lines = std::move(wrapped);
+    }
     std::vector<float> widths(lines.size(), 0);
     std::vector<float> heights(lines.size(), lineHeight);
     for (size_t l = 0; l < lines.size(); ++l) {
