@@ -13,8 +13,8 @@
 #include "engine/Engine.h"
 #include "engine/MainThreadQueue.h"
 #include "mining/BiomeController.h"
+#include "mining/IdleDamageController.h"
 #include "state/GameData.h"
-#include "state/IdleDamageController.h"
 #include "state/StatController.h"
 
 namespace {

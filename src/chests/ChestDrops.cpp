@@ -1,4 +1,8 @@
 #include "chests/ChestDrops.h"
+
+#include <limits>
+#include <string>
+
 #include "chests/ChestKinds.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"

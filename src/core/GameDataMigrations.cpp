@@ -32,6 +32,7 @@
 #include "services/Analytics.h"
 #include "state/GameData.h"
 #include "store/IAPController.h"
+#include "tutorials/TutorialType.h"
 
 // ---- Helpers ----
 

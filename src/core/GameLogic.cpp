@@ -26,6 +26,7 @@
 #include "items/FurnaceController.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockLevelManager.h"
+#include "mining/IdleDamageController.h"
 #include "pickaxes/PickaxeGO_Controller.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "progression/Achievements.h"
@@ -41,7 +42,6 @@
 #include "services/SocialEvent.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
-#include "state/IdleDamageController.h"
 
 namespace {
 

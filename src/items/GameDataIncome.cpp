@@ -13,11 +13,11 @@
 #include "items/PPSBiomeItems.h"
 #include "items/PPSGear.h"
 #include "items/SeasonalGear.h"
+#include "mining/IdleDamageController.h"
 #include "mining/MythicalBlockController.h"
 #include "progression/Achievements.h"
 #include "state/Damage.h"
 #include "state/GameData.h"
-#include "state/IdleDamageController.h"
 #include "state/StatController.h"
 #include "ui/GUIUtil.h"
 

@@ -14,9 +14,9 @@
 #include "core/ResourceManager.h"
 #include "engine/LegacyArithmetic.h"
 #include "engine/MainThreadQueue.h"
+#include "mining/IdleDamageController.h"
 #include "services/Analytics.h"
 #include "state/GameData.h"
-#include "state/IdleDamageController.h"
 #include "state/StatController.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "state/IdleDamageController.h"
+#include "mining/IdleDamageController.h"
 
 #include <algorithm>
 

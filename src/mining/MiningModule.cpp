@@ -16,6 +16,7 @@
 #include "mining/BlockExplosionSpriteScript.h"
 #include "mining/BlockFieldView.h"
 #include "mining/BlockLevelManager.h"
+#include "mining/IdleDamageController.h"
 #include "mining/MiningSave.h"
 #include "mining/MythicalBlockController.h"
 #include "mining/MythicalMachineTemplates.h"
@@ -29,7 +30,6 @@
 #include "mining/UIMythicalBlockPopup.h"
 #include "mining/psSparkle.h"
 #include "state/GameBalance.h"
-#include "state/IdleDamageController.h"
 #include "state/StatController.h"
 
 namespace {

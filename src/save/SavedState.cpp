@@ -23,6 +23,7 @@
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
 #include "state/GameData.h"
+#include "tutorials/TutorialType.h"
 
 // ---- Capture ----
 

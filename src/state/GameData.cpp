@@ -1,9 +1,14 @@
 #include "state/GameData.h"
 
 
+#include "abilities/SkillTree.h"
+#include "abilities/SkillType.h"
 #include "engine/Enum.h"
 #include "engine/Random.h"
+#include "items/RareKey.h"
+#include "mining/BiomeItem.h"
 #include "progression/AchievementIds.h"
+#include "tutorials/TutorialType.h"
 
 namespace {
 

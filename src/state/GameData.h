@@ -14,26 +14,19 @@
 #include <string_view>
 #include <vector>
 
-#include "abilities/SkillTree.h"
-#include "abilities/SkillType.h"
 #include "chests/ChestSize.h"
 #include "chests/rewards/PieSliceAward.h"
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
 #include "engine/Delegate.h"
 #include "events/EventBadgeSaveData.h"
-#include "events/SpecialEvent.h"
 #include "items/PPSEquipment.h"
-#include "items/RareKey.h"
 #include "items/SeasonalItem.h"
-#include "items/SeasonalTreasure.h"
-#include "mining/BiomeItem.h"
 #include "mining/Biomes.h"
 #include "mining/BlockIndex.h"
 #include "pickaxes/Pickaxe.h"
 #include "state/Struts.h"
 #include "store/AdCostSaveData.h"
-#include "tutorials/TutorialType.h"
 
 class ChestDrops;
 class EncryptPrefs;

@@ -1,4 +1,4 @@
-#include "state/StatAdderHelper.h"
+#include "ui/StatAdderHelper.h"
 
 #include "state/StatController.h"
 #include "ui/UIPickCount.h"

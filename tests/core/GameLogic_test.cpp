@@ -52,7 +52,7 @@
 #include "support/FakePushMessaging.h"
 #include "services/SocialEvent.h"
 #include "state/GameData.h"
-#include "state/IdleDamageController.h"
+#include "mining/IdleDamageController.h"
 #include "ui/UIScreenManager.h"
 
 using namespace engine;

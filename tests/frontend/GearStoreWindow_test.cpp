@@ -16,6 +16,7 @@
 #include "items/UIGearStoreItem.h"
 #include "items/UIGearStoreTab.h"
 #include "items/UISpendRunicPopup.h"
+#include "mining/BiomeItem.h"
 #include "mining/BootedGame.h"
 #include "state/GameData.h"
 #include "store/UIStoreScreen.h"

@@ -14,11 +14,11 @@
 #include "mining/BiomeController.h"
 #include "mining/BlockCatalog.h"
 #include "mining/BlockLevelManager.h"
+#include "mining/IdleDamageController.h"
 #include "progression/RecordsController.h"
 #include "save/SaveSystem.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
-#include "state/IdleDamageController.h"
 #include "state/StatController.h"
 #include "tutorials/TutorialController.h"
 

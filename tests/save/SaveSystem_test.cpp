@@ -14,6 +14,7 @@
 #include "save/SaveTest.h"
 #include "state/GameData.h"
 #include "support/FakeBackend.h"
+#include "tutorials/TutorialType.h"
 
 namespace {
 

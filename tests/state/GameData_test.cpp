@@ -11,15 +11,20 @@
 #include <utility>
 #include <vector>
 
+#include "abilities/SkillTree.h"
+#include "abilities/SkillType.h"
 #include "engine/Clock.h"
 #include "engine/Enum.h"
 #include "events/EventController.h"
 #include "items/GearStoreItem.h"
 #include "items/PPSGear.h"
+#include "items/RareKey.h"
+#include "mining/BiomeItem.h"
 #include "progression/Achievements.h"
 #include "progression/PrestigeController.h"
 #include "state/GameData.h"
 #include "support/EngineTest.h"
+#include "tutorials/TutorialType.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "abilities/AbilityController.h"
 #include "core/StandInCalls.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
@@ -13,6 +14,7 @@
 #include "pickaxes/PickaxePowerController.h"
 #include "save/EncryptPrefs.h"
 #include "state/EconomyTest.h"
+#include "tutorials/TutorialType.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "engine/Object.h"
 #include "mining/BiomeController.h"
 #include "state/GameBalance.h"
-#include "state/StatAdderHelper.h"
 #include "state/StatController.h"
 #include "support/EngineTest.h"
+#include "ui/StatAdderHelper.h"
 #include "ui/UIPickCount.h"
 
 namespace {

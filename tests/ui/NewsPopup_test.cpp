@@ -9,6 +9,7 @@
 #include "services/UINewsMessagePopup.h"
 #include "state/GameData.h"
 #include "support/FakeBackend.h"
+#include "tutorials/TutorialType.h"
 
 namespace {
 

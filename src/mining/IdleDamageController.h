@@ -4,8 +4,6 @@
 // far the player's own gear and biome items have come against a reference for that biome.
 // The first use computes the references and subscribes the recalculation to every biome change
 // and prestige, so the passive hit never keeps the strength of the biome it was computed for.
-// Declared with the player state; defined by the mining field (mining/IdleDamageController.cpp),
-// as it reads the biomes, the gear and the prestige level.
 #include <atomic>
 #include <map>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 // A scene component that adds one fixed stat modifier while it exists. Every helper shares the
 // one source, so removing any helper takes the modifiers of all of them off every stat, and two
-// helpers on one stat share one modifier (the later value wins). Defined with the screens
-// (ui/StatAdderHelper.cpp): it also lights the picks counter's multiplier.
+// helpers on one stat share one modifier (the later value wins). It also lights the picks
+// counter's multiplier.
 #include <cstdint>
 
 #include "engine/Enum.h"
