@@ -1,4 +1,7 @@
 #include "chests/ChestDrops.h"
+
+#include <limits>
+
 #include "chests/ChestKinds.h"
 #include "engine/Enum.h"
 #include "engine/Log.h"

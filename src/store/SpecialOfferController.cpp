@@ -155,7 +155,8 @@ std::vector<SpecialOfferData> SpecialOfferController::GetActiveEventOffers() {
     // The season's follow-up offers stay listed once one of its first offers was bought.
     for (const auto& [product, offer] : SpecialOfferMap) {
         if (!offer.requiresOtherPurchases || !InActiveSeason(offer)) continue;
-        const bool listed = std::any_of(active.begin(), active.end(), [&](const SpecialOfferData& o) { return o.iap_id == product; });
+        const IAP id = product;  // a structured binding is not captured by every compiler
+        const bool listed = std::any_of(active.begin(), active.end(), [id](const SpecialOfferData& o) { return o.iap_id == id; });
         if (!listed) active.push_back(offer);
     }
     return active;
