@@ -1,6 +1,7 @@
 #include "store/SpecialOfferController.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -80,7 +81,11 @@ SpecialOfferData ReadOffer(const nlohmann::json& j, const std::string& path) {
         throw Fault{path + ".iap_id: " + std::string(engine::EnumName(offer.iap_id)) + " is not an offer's product"};
     if (j.contains("accentColor")) {
         if (!j["accentColor"].is_string()) throw Fault{path + ".accentColor: not a colour text"};
-        offer.accentColor = GUIUtil::hexToColor(j["accentColor"].get<std::string>());
+        try {
+            offer.accentColor = GUIUtil::hexToColor(j["accentColor"].get<std::string>());
+        } catch (const std::invalid_argument& e) {
+            throw Fault{path + ".accentColor: " + e.what()};
+        }
     }
     offer.isSeasonal = BoolField(j, "isSeasonal", path);
     offer.eventName = EnumField(j, "eventName", SpecialEvent::None, path);
