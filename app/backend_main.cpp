@@ -27,8 +27,8 @@ struct Options {
     std::string title = platform::service::kDefaultTitleId;
     std::string data = TW_DATA_DIR "/backend";
     double sessionHours = 24;
-    int threads = 256;
     int64_t teamContributionLimit = platform::service::ServiceConfig{}.maxTeamContribution;
+    platform::service::BackendHttpServer::Options http;
 };
 
 void Usage(std::FILE* out) {
@@ -41,6 +41,13 @@ void Usage(std::FILE* out) {
                  "  --threads N          connections served at once (default 256)\n"
                  "  --team-contribution-limit N\n"
                  "                       the most blocks one request adds to the team event (default %lld)\n"
+                 "  --max-connections N  open connections in all (default: as many as threads)\n"
+                 "  --max-connections-per-address N\n"
+                 "                       open connections from one client address (default 32)\n"
+                 "  --header-timeout S   seconds for a request's line and headers (default 10)\n"
+                 "  --request-timeout S  seconds for a whole request, body included (default 30)\n"
+                 "  --idle-timeout S     seconds a kept-alive connection may wait for its next request (default 5)\n"
+                 "  --share-port         share the port with other servers on it (otherwise a port in use is refused)\n"
                  "  --help               show this text\n",
                  platform::service::kDefaultTitleId, TW_DATA_DIR "/backend",
                  static_cast<long long>(platform::service::ServiceConfig{}.maxTeamContribution));
@@ -61,6 +68,10 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) 
         double n = 0;
         if (a == "--help" || a == "-h") {
             help = true;
+            continue;
+        }
+        if (a == "--share-port") {
+            o.http.sharePort = true;
             continue;
         }
         if (!hasValue) return std::string(a) + " needs a value";
@@ -88,7 +99,13 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) 
             o.teamContributionLimit = static_cast<int64_t>(n);
         } else if (a == "--threads") {
             if (!Number(v, 1, 4096, n) || n != int(n)) return "--threads needs a whole number from 1 to 4096";
-            o.threads = static_cast<int>(n);
+            o.http.threads = static_cast<int>(n);
+        } else if (a == "--max-connections" || a == "--max-connections-per-address") {
+            if (!Number(v, 1, 65536, n) || n != int(n)) return std::string(a) + " needs a whole number from 1 to 65536";
+            (a == "--max-connections" ? o.http.maxConnections : o.http.maxConnectionsPerAddress) = static_cast<int>(n);
+        } else if (a == "--header-timeout" || a == "--request-timeout" || a == "--idle-timeout") {
+            if (!Number(v, 0.01, 3600, n)) return std::string(a) + " needs a number of seconds up to 3600";
+            (a == "--header-timeout" ? o.http.headerSeconds : a == "--request-timeout" ? o.http.requestSeconds : o.http.idleSeconds) = n;
         } else {
             return "unknown option: " + std::string(a);
         }
@@ -129,7 +146,9 @@ int main(int argc, char** argv) {
         config.maxTeamContribution = o.teamContributionLimit;
         config.log = [](const std::string& line) { std::fprintf(stderr, "tunnelwight-backend: %s\n", line.c_str()); };
         platform::service::BackendService service(*store, config);
-        platform::service::BackendHttpServer server(service, {o.host, o.port, o.threads});
+        o.http.host = o.host;
+        o.http.port = o.port;
+        platform::service::BackendHttpServer server(service, o.http);
         const int port = server.Bind();
         std::printf("tunnelwight-backend: listening on http://%s:%d (store: %s, title: %s)\n", o.host.c_str(), port,
                     store->Kind().c_str(), o.title.c_str());

@@ -39,9 +39,14 @@
 #include "platform/Browser.h"
 #include "platform/LocalServices.h"
 #include "platform/Service.h"
+#include "save/SaveSystem.h"
 #include "state/GameData.h"
 
 namespace {
+
+// The exit status of a run whose last save failed (bad options give 2, no window or a folder in
+// use 1).
+constexpr int kExitSaveFailed = 3;
 
 struct Options {
     bool headless = false;
@@ -335,6 +340,12 @@ int main(int argc, char** argv) {
                        engine::SceneManager::GetActiveScene().name);
     audio.Close();
     engine::Engine::Shutdown();
+    // Every write has run now: when the last one failed, the progress since the last good save
+    // is lost, and whoever started the program hears so.
+    if (const std::string failure = SaveSystem::LastWriteFailure(); !failure.empty()) {
+        std::fprintf(stderr, "tunnelwight: the game could not be saved when it quit: %s\n", failure.c_str());
+        if (rc == 0) rc = kExitSaveFailed;
+    }
     // The store's rows hold prices that follow the store discount; they must let go of it now,
     // not while the program's statics are destroyed in an order no file decides.
     GameData::GearStoreItemList.clear();

@@ -137,7 +137,10 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<platform::service::BackendProcess>> servers;
     for (int i = 0; i < o.servers; ++i) {
         servers.push_back(std::make_unique<platform::service::BackendProcess>());
-        if (!servers.back()->Start(o.program, o.store, {"--threads", std::to_string(o.clients + 16)})) {
+        // Every client comes from loopback: the cap per address must leave room for all of them.
+        const std::string connections = std::to_string(o.clients + 16);
+        if (!servers.back()->Start(o.program, o.store,
+                                   {"--threads", connections, "--max-connections-per-address", connections})) {
             std::fprintf(stderr, "tunnelwight-backend-load: a server did not start\n");
             return 1;
         }

@@ -1,7 +1,7 @@
 // The registration unit of the backend session: the server's clock, the start-up check, the cloud
 // save, account linking and the saved segments (the session itself lives in the installed
-// backend, which the reset list uninstalls); the link nag's screen; and debug commands for what
-// the redeem box's service codes will open.
+// backend, which the reset list uninstalls); the link nag's screen; the notice of a backend store
+// made anew; and debug commands for what the redeem box's service codes will open.
 #include <optional>
 #include <string>
 
@@ -15,15 +15,43 @@
 #include "backend/SegmentController.h"
 #include "backend/UIDeviceSyncImportant.h"
 #include "core/GameModule.h"
+#include "core/SceneController.h"
 #if TW_DEVELOPMENT_BUILD
 #include "debug/DebugCommands.h"
 #endif
+#include "engine/ui/Localization.h"
+#include "platform/Backend.h"
+#include "platform/Service.h"
+#include "ui/UISimplePopup.h"
 
 namespace {
 
 void RegisterScreens() { UIDeviceSyncImportant::RegisterTemplate(); }
 
+// The player hears once, when the main scene is up, that the backend's damaged store was made
+// anew: the account was made again, and the cloud copy is kept again from the next save.
+bool g_toldOfRemadeStore = false;
+
+void TellOfRemadeStore() {
+    SceneController::OnMainSceneStart.Remove(&TellOfRemadeStore);
+    const std::string aside = platform::Service<platform::Backend>::Get().StoreSetAside();
+    if (g_toldOfRemadeStore || aside.empty()) return;
+    g_toldOfRemadeStore = true;
+    using engine::LocalizationManager;
+    UISimplePopup::CreatePopup_directText(
+        LocalizationManager::GetTranslation("UI_POPUP/BACKEND_STORE_REMADE_TITLE"),
+        LocalizationManager::ApplyParameters(LocalizationManager::GetTranslation("UI_POPUP/BACKEND_STORE_REMADE_BODY"),
+                                             {{"FILE", aside}}));
+}
+
+void BuildMainScene() {
+    SceneController::OnMainSceneStart.Remove(&TellOfRemadeStore);
+    SceneController::OnMainSceneStart += &TellOfRemadeStore;
+}
+
 void ResetState() {
+    g_toldOfRemadeStore = false;
+    SceneController::OnMainSceneStart.Remove(&TellOfRemadeStore);
     SegmentController::ResetForTests();
     PFServerTime::ResetForTests();
     PFVersionCheck::ResetForTests();
@@ -54,6 +82,7 @@ void RegisterDebugCommands() {
 extern const GameModule kBackendModule{
     .name = "backend",
     .registerScreens = RegisterScreens,
+    .buildMainScene = BuildMainScene,
     .resetState = ResetState,
     .registerDebugCommands = TW_DEBUG_COMMANDS(RegisterDebugCommands),
     .captureSave = BackendSave::Capture,

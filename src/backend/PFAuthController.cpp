@@ -17,6 +17,49 @@
 
 namespace {
 platform::Backend& TheBackendPFAuthController() { return platform::Service<platform::Backend>::Get(); }
+
+void LoggedIn(const platform::Backend::LoginResult& result, const PFAuthController::Callback& successCallback) {
+    GameData::playfabID = result.playerId;
+    Analytics::PlayFabIDSet(result.playerId);
+    PFNewsController::FetchNewsFromServer();
+    if (successCallback) successCallback();
+}
+
+platform::Backend::LoginRequest DeviceLogin(const std::string& deviceId) {
+    return {.titleId = PFAuthController::TitleId(),
+            .deviceId = deviceId,
+            .operatingSystem = engine::Device::operatingSystem(),
+            .deviceModel = engine::Device::deviceModel(),
+            .createAccount = true};
+}
+
+// The backend's store was made anew (the embedded one's file was damaged), so the custom id this
+// game holds names nobody there: the account is made again from the device id and the custom id
+// linked to it, so the next logins find it. Once a run.
+bool g_remaking = false;
+
+bool RemakeAccount(const PFAuthController::Callback& successCallback, const PFAuthController::Callback& failCallback) {
+    const std::string deviceId = PlatformController::DeviceID();
+    if (g_remaking || TheBackendPFAuthController().StoreSetAside().empty() || Brelvox::Common::IsAllZeros(deviceId)) return false;
+    g_remaking = true;
+    engine::Debug::LogWarning("Backend: the account is not in the store made anew; it is made again from the device id");
+    TheBackendPFAuthController().Login(
+        DeviceLogin(deviceId),
+        [successCallback](const platform::Backend::LoginResult& result) {
+            TheBackendPFAuthController().LinkCustomId(
+                GameData::CustomID, true, [] {},
+                [](const platform::BackendError& e) {
+                    engine::Debug::LogWarning("Backend: the custom id could not be linked to the new account: " + e.message);
+                });
+            LoggedIn(result, successCallback);
+        },
+        [failCallback](const platform::BackendError& error) {
+            engine::Debug::LogWarning("Backend login failed (Auth-DeviceID): " + error.message);
+            Analytics::LogPFError("Auth-DeviceID", error);
+            if (failCallback) failCallback();
+        });
+    return true;
+}
 } // namespace
 
 std::string PFAuthController::TitleId() {
@@ -43,20 +86,14 @@ void PFAuthController::PlayFabAuth(bool forcedLogin, const Callback& successCall
             if (failCallback) failCallback();
             return;
         }
-        request.deviceId = deviceId;
-        request.operatingSystem = engine::Device::operatingSystem();
-        request.deviceModel = engine::Device::deviceModel();
-        request.createAccount = true;
+        request = DeviceLogin(deviceId);
     }
     TheBackendPFAuthController().Login(
-        request,
-        [successCallback](const platform::Backend::LoginResult& result) {
-            GameData::playfabID = result.playerId;
-            Analytics::PlayFabIDSet(result.playerId);
-            PFNewsController::FetchNewsFromServer();
-            if (successCallback) successCallback();
-        },
-        [failCallback, withCustomId](const platform::BackendError& error) {
+        request, [successCallback](const platform::Backend::LoginResult& result) { LoggedIn(result, successCallback); },
+        [successCallback, failCallback, withCustomId](const platform::BackendError& error) {
+            if (withCustomId && error.code == platform::service::BackendError::AccountNotFound.code &&
+                RemakeAccount(successCallback, failCallback))
+                return;
             if (failCallback) failCallback();
             const char* origin = withCustomId ? "Auth-CustomID" : "Auth-DeviceID";
             engine::Debug::LogWarning(std::string("Backend login failed (") + origin + "): " + error.message);

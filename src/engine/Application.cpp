@@ -115,6 +115,20 @@ bool Application::IsFocused() { return g_focused; }
 void Application::Quit() { g_quit = true; }
 bool Application::QuitRequested() { return g_quit; }
 
+namespace {
+std::function<bool()>& CloseGuard() {
+    static std::function<bool()> guard;
+    return guard;
+}
+} // namespace
+
+void Application::RequestClose() {
+    if (auto& guard = CloseGuard(); guard && !guard()) return;
+    Quit();
+}
+
+void Application::SetCloseGuard(std::function<bool()> guard) { CloseGuard() = std::move(guard); }
+
 void Application::HandleQuitSignals() {
     for (int signal : {SIGINT, SIGTERM}) std::signal(signal, OnQuitSignal);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Application-level facts and notifications: pause and focus from the window or the OS, the quit
 // request, the target frame rate, the screen size, and where the program keeps its files.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,11 @@ public:
     static void Quit();
     static bool QuitRequested();
     static void ClearQuitRequest();
+    // The player closing the window: quits unless the close guard says no, in which case the
+    // guard has taken the close over (it asks the player, say) and quits later itself, or not.
+    static void RequestClose();
+    // One guard; an empty one lets every close through. Main thread.
+    static void SetCloseGuard(std::function<bool()> guard);
     // From now on SIGINT (Ctrl-C) and SIGTERM ask for a quit like closing the window does, so a
     // headless run ends with its quit notifications and saves; a second one ends it at once.
     static void HandleQuitSignals();

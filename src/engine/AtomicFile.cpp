@@ -1,7 +1,9 @@
 #include "engine/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +74,24 @@ private:
     std::unique_lock<std::mutex> lock_;
 };
 
+// The injected failure, if any, and whether it strikes a write of `target`.
+std::mutex g_faultMutex;
+std::optional<AtomicFile::Fault> g_fault;
+
+int InjectedFault(const fs::path& target, bool writing) {
+    std::lock_guard lock(g_faultMutex);
+    if (!g_fault) return 0;
+    const bool atWrite = g_fault->error == ENOSPC || g_fault->error == EDQUOT || g_fault->error == EIO;
+    if (atWrite != writing) return 0;
+    std::error_code ec;
+    const auto folder = fs::absolute(g_fault->folder, ec).lexically_normal();
+    const auto dir = fs::absolute(target.parent_path(), ec).lexically_normal();
+    const auto [end, _] = std::mismatch(folder.begin(), folder.end(), dir.begin(), dir.end());
+    return end == folder.end() ? g_fault->error : 0;
+}
+
+std::string Reason(int error) { return error ? std::strerror(error) : "unknown error"; }
+
 bool WriteAll(int fd, const std::string& contents) {
     size_t written = 0;
     while (written < contents.size()) {
@@ -93,31 +113,45 @@ bool SyncFolder(const fs::path& folder) {
 
 } // namespace
 
-bool AtomicFile::Write(const std::string& path, const std::string& contents, std::string* error, Access access) {
+bool AtomicFile::Write(const std::string& path, const std::string& contents, std::string* error, Access access,
+                       int* errorCode) {
     std::error_code ec;
     fs::path target(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     WriterTurn turn(fs::absolute(target, ec).lexically_normal().string());
+    auto fail = [&](const std::string& what, int code) {
+        if (error) *error = what + ": " + Reason(code);
+        if (errorCode) *errorCode = code;
+        return false;
+    };
+    if (errorCode) *errorCode = 0;
 
     // A name of its own: a second writer of the same target never truncates or renames this one.
     std::string temp = path + ".XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        if (error) *error = "cannot create a temporary file beside " + path;
-        return false;
-    }
+    int fd = -1;
+    if (const int injected = InjectedFault(target, false)) errno = injected;
+    else fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return fail("cannot create a temporary file beside " + path, errno);
     // The mode is set before any byte is written, so the contents are never readable by others.
     const mode_t mode = access == Access::OwnerOnly ? 0600 : 0644;
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, contents) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) {
-        fs::rename(temp, target, ec);
-        ok = !ec;
+    int code = 0;
+    bool ok = ::fchmod(fd, mode) == 0;
+    if (ok && (code = InjectedFault(target, true)) != 0) ok = false;
+    else if (ok) ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
+    if (!ok && code == 0) code = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        code = errno;
     }
     if (!ok) {
-        if (error) *error = "cannot write " + temp;
         fs::remove(temp, ec);
-        return false;
+        return fail("cannot write " + temp, code);
+    }
+    fs::rename(temp, target, ec);
+    if (ec) {
+        code = ec.value();
+        fs::remove(temp, ec);
+        return fail("cannot put " + path + " in place", code);
     }
     // The new contents are in place either way; only their survival of a power cut is in doubt.
     if (!SyncFolder(target.parent_path())) Debug::LogWarning("Cannot flush the folder of " + path);
@@ -133,6 +167,11 @@ std::optional<std::string> AtomicFile::Read(const std::string& path) {
     buffer << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return buffer.str();
+}
+
+void AtomicFile::SetFaultForTests(std::optional<Fault> fault) {
+    std::lock_guard lock(g_faultMutex);
+    g_fault = std::move(fault);
 }
 
 std::optional<std::string> AtomicFile::SetAside(const std::string& path, bool keepOriginal, std::string* error) {

@@ -71,7 +71,7 @@ struct RegistryState {
     std::vector<Asked> asked;         // by class index
     std::vector<ClassIndex> askedOrder;
     std::vector<ClassIndex> withGaps;
-    const std::vector<Component*> none;
+    const std::vector<Component*> none{};
 };
 
 RegistryState& R() {

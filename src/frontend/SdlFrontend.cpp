@@ -273,7 +273,7 @@ struct SdlFrontend::Impl {
         using engine::Application;
         using engine::Input;
         switch (e.type) {
-        case SDL_QUIT: Application::Quit(); break;
+        case SDL_QUIT: Application::RequestClose(); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             // Window managers without the extended hints report an iconified window as hidden.
@@ -287,7 +287,7 @@ struct SdlFrontend::Impl {
                 Application::NotifyFocus(false);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: Application::NotifyFocus(true); break;
-            case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
+            case SDL_WINDOWEVENT_CLOSE: Application::RequestClose(); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_RESIZED: UpdateScreenSize(); break;
             default: break;

@@ -54,6 +54,10 @@ public:
     // onSuccess with the session's player id, or onError.
     virtual void Login(const LoginRequest& request, LoginCallback onSuccess, ErrorCallback onError) = 0;
     virtual bool IsClientLoggedIn() const = 0;
+    // Where the backend's own store was moved aside at start because it was damaged, a fresh one
+    // taking its place (the embedded backend); empty when nothing was. The accounts it held are
+    // gone with it, so a login by a custom id it no longer knows makes the account again.
+    virtual std::string StoreSetAside() const { return {}; }
     // onResult when the function ran (also with a script error), onError when the call failed.
     virtual void ExecuteFunction(const std::string& name, const std::string& argumentsJson, FunctionCallback onResult,
                                  ErrorCallback onError) = 0;

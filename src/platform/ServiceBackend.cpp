@@ -3,10 +3,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AtomicFile.h"
+#include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "platform/service/BackendHttp.h"
 #include "platform/service/BackendService.h"
@@ -114,20 +117,59 @@ ServiceBackend::ServiceBackend(Transport transport, std::shared_ptr<void> owner)
 
 ServiceBackend::~ServiceBackend() = default;
 
+namespace {
+
+// The embedded store. A file that holds no store, cannot be opened or fails SQLite's quick check
+// (a damaged file, an empty one, something else under its name) would keep the backend off, or
+// every login failing, on every start: it is moved aside with its log, kept for a look and never
+// deleted, and a fresh store is made. The accounts it held are gone with it; the login makes the
+// player's again from the device id.
+std::unique_ptr<service::SqliteStore> OpenEmbeddedStore(const std::string& path, std::string& setAside) {
+    // An empty file, or one without the store's tables, would be taken as a new store: every
+    // account the game knows would be missing from it for good.
+    std::string problem = service::SqliteStore::NoStoreIn(path);
+    if (problem.empty()) {
+        try {
+            auto store = std::make_unique<service::SqliteStore>(path);
+            problem = store->IntegrityProblem();
+            if (problem.empty()) return store;
+        } catch (const std::exception& e) {
+            problem = e.what();
+        }
+    }
+    std::string error;
+    const auto aside = engine::AtomicFile::SetAside(path, false, &error);
+    if (!aside) throw std::runtime_error(path + " is damaged (" + problem + ") and cannot be moved aside: " + error);
+    // The log holds committed writes of the damaged file: it stays with it. The index of shared
+    // memory is made again from the log whenever the file is opened.
+    std::error_code ec;
+    if (std::filesystem::exists(path + "-wal", ec)) std::filesystem::rename(path + "-wal", *aside + "-wal", ec);
+    std::filesystem::remove(path + "-shm", ec);
+    engine::Debug::LogError("Backend: " + path + " is damaged (" + problem + "); it was kept as " + *aside +
+                            " and a new store is made");
+    setAside = *aside;
+    return std::make_unique<service::SqliteStore>(path);
+}
+
+} // namespace
+
 std::unique_ptr<ServiceBackend> ServiceBackend::Embedded(const std::string& dataFolder, const std::string& seedFolder) {
     struct InProcess {
         std::unique_ptr<service::Store> store;
         std::unique_ptr<service::BackendService> service;
     };
     auto e = std::make_shared<InProcess>();
-    e->store = std::make_unique<service::SqliteStore>(dataFolder + "/backend.db");
+    std::string setAside;
+    e->store = OpenEmbeddedStore(dataFolder + "/backend.db", setAside);
     service::ServiceConfig config;
     config.seedDir = seedFolder;
     config.log = [](const std::string& line) { std::fprintf(stderr, "backend: %s\n", line.c_str()); };
     e->service = std::make_unique<service::BackendService>(*e->store, config);
     service::BackendService* s = e->service.get();
-    return std::make_unique<ServiceBackend>(
+    auto backend = std::make_unique<ServiceBackend>(
         [s](std::string_view op, std::string_view ticket, std::string_view body) { return s->Call(op, ticket, body); }, e);
+    backend->storeSetAside_ = setAside;
+    return backend;
 }
 
 std::unique_ptr<ServiceBackend> ServiceBackend::OverHttp(const std::string& url) {

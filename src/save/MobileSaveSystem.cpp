@@ -7,11 +7,15 @@
 #include "save/MobileSaveSystem.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+
+#include <pugixml.hpp>
 
 #include "core/DeferredDispatcher.h"
 #include "engine/Application.h"
@@ -22,6 +26,7 @@
 #include "engine/OrderedWorker.h"
 #include "engine/Time.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Localization.h"
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
 #include "save/SaveReports.h"
@@ -68,6 +73,18 @@ void QueuePopup(std::string title, std::string message, bool force) {
     });
 }
 
+// A message of two terms, the message's parameters filled in; the texts are looked up on the
+// main thread.
+void QueueTermPopup(std::string titleTerm, std::string messageTerm, std::map<std::string, std::string> params) {
+    engine::MainThreadQueue::Enqueue([titleTerm = std::move(titleTerm), messageTerm = std::move(messageTerm),
+                                      params = std::move(params)] {
+        using engine::LocalizationManager;
+        SaveSystem::MessageEvent.Invoke(
+            LocalizationManager::GetTranslation(titleTerm),
+            LocalizationManager::ApplyParameters(LocalizationManager::GetTranslation(messageTerm), params), false);
+    });
+}
+
 } // namespace
 
 std::string MobileSaveSystem::SaveFileName(engine::DateTime utcNow) { return "tw" + FileTimeDigits(utcNow) + ".xml"; }
@@ -104,7 +121,7 @@ void MobileSaveSystem::RemoveWriterLeftovers(const std::string& folder) {
 
 size_t MobileSaveSystem::MoveSavesInto(const std::string& folder, const std::string& target,
                                        const std::vector<std::string>* only) {
-    auto files = ListNewestFirst(folder, &IsSaveFileName);
+    auto files = ListNewestFirst(folder, &IsSaveFileName, true);
     if (only)
         std::erase_if(files, [only](const FileEntry& f) { return std::find(only->begin(), only->end(), f.path) == only->end(); });
     if (files.empty()) return 0;
@@ -122,11 +139,12 @@ size_t MobileSaveSystem::MoveSavesInto(const std::string& folder, const std::str
 }
 
 std::vector<MobileSaveSystem::FileEntry> MobileSaveSystem::ListNewestFirst(const std::string& folder,
-                                                                           bool (*accept)(const std::string&)) {
+                                                                           bool (*accept)(const std::string&),
+                                                                           bool alsoNonFiles) {
     std::vector<FileEntry> files;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec) || !accept(it->path().filename().string())) continue;
+        if (!accept(it->path().filename().string()) || (!alsoNonFiles && !it->is_regular_file(ec))) continue;
         const auto written = it->last_write_time(ec);
         if (ec) continue;
         files.push_back({it->path().string(), ToDateTime(written)});
@@ -142,15 +160,34 @@ std::vector<MobileSaveSystem::FileEntry> MobileSaveSystem::ListNewestFirst(const
 
 namespace {
 
-// The error, or empty once the file is written. The caller reports a failure.
-std::string SaveToDisk(const EncryptPrefs& record, const std::string& folder, engine::DateTime now) {
+// The error, or empty once the file is written; `code` gets the system's error number. The
+// caller reports a failure.
+std::string SaveToDisk(const EncryptPrefs& record, const std::string& folder, engine::DateTime now, int& code) {
     std::string error;
+    code = 0;
     const auto xml = record.ToXml(&error);
     if (!xml) return "the record cannot be written: " + error;
     const std::string path = (fs::path(folder) / MobileSaveSystem::SaveFileName(now)).string();
     // A save carries the account's ids, which log in to it: readable by the player alone.
-    if (engine::AtomicFile::Write(path, *xml, &error, engine::AtomicFile::Access::OwnerOnly)) return {};
+    if (engine::AtomicFile::Write(path, *xml, &error, engine::AtomicFile::Access::OwnerOnly, &code)) return {};
     return error.empty() ? "the file could not be written" : error;
+}
+
+// What the player is told of a failed write: the few causes a player can do something about.
+SaveSystem::WriteStatus StatusOf(const std::string& error, int code) {
+    const char* term = "UI_MAIN/SAVE_REASON_OTHER";
+    switch (code) {
+        case ENOSPC:
+        case EDQUOT: term = "UI_MAIN/SAVE_REASON_DISK_FULL"; break;
+        case EROFS:
+        case EACCES:
+        case EPERM: term = "UI_MAIN/SAVE_REASON_READ_ONLY"; break;
+        case ENOENT:
+        case ENOTDIR:
+        case EISDIR: term = "UI_MAIN/SAVE_REASON_NO_FOLDER"; break;
+        default: break;
+    }
+    return {true, term, error};
 }
 
 } // namespace
@@ -167,9 +204,20 @@ void DeleteOldSaves(const std::vector<std::string>& paths) {
     }
 }
 
-void PurgeOldSaves(const std::string& folder, engine::DateTime now, bool loadSucceeded) {
+// Files of a newer format than this build's, found by this run's load: kept where they are for
+// that build, so pruning never counts or deletes them. Main thread; the save jobs get a copy.
+std::vector<std::string>& NewerFormatFiles() {
+    static std::vector<std::string> files;
+    return files;
+}
+
+void PurgeOldSaves(const std::string& folder, engine::DateTime now, bool loadSucceeded,
+                   const std::vector<std::string>& keep) {
     if (!loadSucceeded) return;
-    const auto files = MobileSaveSystem::ListNewestFirst(folder, &MobileSaveSystem::IsSaveFileName);
+    auto files = MobileSaveSystem::ListNewestFirst(folder, &MobileSaveSystem::IsSaveFileName);
+    std::erase_if(files, [&keep](const MobileSaveSystem::FileEntry& f) {
+        return std::find(keep.begin(), keep.end(), f.path) != keep.end();
+    });
     if (files.size() < static_cast<size_t>(MobileSaveSystem::kPruneFrom)) return;
     std::vector<std::string> marked;
     size_t futureDated = 0;
@@ -216,11 +264,26 @@ void MobileSaveSystem::Save(const std::string& path, bool isClosing, const SaveS
     const std::string folder = GameData::StoragePath;
     const bool loaded = GameData::loadSucceeded;
     engine::OrderedWorker::Run(
-        [record, path, now, done, isClosing, folder, loaded]() -> std::function<void()> {
-            std::string error = SaveToDisk(*record, path, now);
-            if (!isClosing) PurgeOldSaves(folder, now, loaded);
-            return [done, error = std::move(error)] {
-                if (!error.empty()) ReportSaveFailure(error);
+        [record, path, now, done, isClosing, folder, loaded, keep = NewerFormatFiles()]() -> std::function<void()> {
+            int code = 0;
+            std::string error;
+            try {
+                error = SaveToDisk(*record, path, now, code);
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+            // Said at once, from here: the result reaches the main thread a while later, and not at
+            // all when the program is quitting.
+            if (!error.empty()) engine::Debug::LogError("Save failed: " + error);
+            SaveSystem::NoteLastWrite(error);
+            try {
+                if (!isClosing) PurgeOldSaves(folder, now, loaded, keep);
+            } catch (const std::exception& e) {
+                engine::Debug::LogError(std::string("Pruning old saves failed: ") + e.what());  // the next save prunes again
+            }
+            return [done, error = std::move(error), code] {
+                if (!error.empty()) SaveReports::Event("Error", {{"content", "MobileSaveSystem"}, {"type", "Save"}, {"error", error}});
+                SaveSystem::SetWriteStatus(error.empty() ? SaveSystem::WriteStatus{} : StatusOf(error, code));
                 if (done) done({error.empty(), error});
             };
         },
@@ -242,16 +305,57 @@ struct LoadJob {
     int32_t validPurchases = 0;   // the live record, which the future-dated rule compares with
 };
 
-std::optional<EncryptPrefs> ReadRecord(const std::string& path, std::string& error) {
+// A format after this build's: a version of dotted whole numbers past the newest this build
+// knows. Any other unknown text is a damaged file's.
+bool IsNewerFormat(const std::optional<std::string>& version) {
+    if (!version || version->empty() || save_version::IndexOf(version) >= 0) return false;
+    auto parts = [](std::string_view v) {
+        std::vector<int64_t> out;
+        for (size_t start = 0;;) {
+            const size_t dot = std::min(v.find('.', start), v.size());
+            const std::string_view part = v.substr(start, dot - start);
+            if (part.empty() || part.size() > 9 || part.find_first_not_of("0123456789") != std::string_view::npos) return std::vector<int64_t>{};
+            out.push_back(std::stoll(std::string(part)));
+            if (dot == v.size()) return out;
+            start = dot + 1;
+        }
+    };
+    const auto mine = parts(save_version::kAll.back()), theirs = parts(*version);
+    return !theirs.empty() && std::lexicographical_compare(mine.begin(), mine.end(), theirs.begin(), theirs.end());
+}
+
+// The version a save file names, read without the record, which a newer format may not fit.
+std::optional<std::string> PeekVersion(const std::string& text) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(text.data(), text.size())) return std::nullopt;
+    const pugi::xml_node node = doc.child("Prefs").child("SaveVersion");
+    if (!node) return std::nullopt;
+    return std::string(node.child_value());
+}
+
+// The record of a save file, or nothing with the reason in `error` and, when the file names one,
+// its version in `version`.
+std::optional<EncryptPrefs> ReadRecord(const std::string& path, std::string& error,
+                                       std::optional<std::string>* version = nullptr) {
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (fs::is_directory(status)) {
+        error = "it is a folder, not a file";
+        return std::nullopt;
+    }
+    if (!ec && !fs::is_regular_file(status)) {
+        error = "it is not a regular file";
+        return std::nullopt;
+    }
     const auto text = engine::AtomicFile::Read(path);
     if (!text) {
-        error = "cannot read " + path;
+        error = "it cannot be read";
         return std::nullopt;
     }
     std::vector<std::string> notes;
     auto record = EncryptPrefs::FromXml(*text, &error, &notes);
     SaveReports::Notes(NameOf(path), notes);
-    if (!record) error = NameOf(path) + ": " + error;
+    if (version) *version = record ? record->SaveVersion : PeekVersion(*text);
     return record;
 }
 
@@ -262,7 +366,7 @@ bool Attempted(const std::vector<std::string>& attempted, const std::string& pat
 // The next file to try, newest first. A newest file from the future (a changed device clock)
 // makes the newest file of the past compete with the oldest untried one by valid purchases.
 std::optional<std::string> FindLatestFile(const LoadJob& job, const std::vector<std::string>& attempted) {
-    const auto files = MobileSaveSystem::ListNewestFirst(job.folder, &MobileSaveSystem::IsSaveFileName);
+    const auto files = MobileSaveSystem::ListNewestFirst(job.folder, &MobileSaveSystem::IsSaveFileName, true);
     if (files.empty()) return std::nullopt;
     const bool futureDated = files.front().lastWrite > job.now;
     if (futureDated) {
@@ -290,7 +394,10 @@ std::optional<std::string> FindLatestFile(const LoadJob& job, const std::vector<
                 return a->path;
             }
             if (!errorA.empty() || !errorB.empty())
-                QueuePopup("Failure", "Save File Error:\n0x808221\n" + (errorA.empty() ? errorB : errorA), true);
+                QueuePopup("Failure",
+                           "Save File Error:\n0x808221\n" +
+                               (errorA.empty() ? NameOf(b->path) + ": " + errorB : NameOf(a->path) + ": " + errorA),
+                           true);
         }
     }
     for (const auto& f : files)
@@ -300,57 +407,85 @@ std::optional<std::string> FindLatestFile(const LoadJob& job, const std::vector<
     return std::nullopt;
 }
 
-// Saves that exist but could not be used go to the recovery folder, each under a name of its own,
-// before a new game can write beside them; pruning never looks there. Only the files the load
-// looked at go: a save written while the load ran (the fresh game of a reset) is nobody's failure.
-void MoveToRecovery(const std::string& folder, const std::vector<std::string>& considered) {
-    const fs::path recovery = fs::path(folder) / MobileSaveSystem::kRecoveryFolder;
-    const size_t moved = MobileSaveSystem::MoveSavesInto(folder, recovery.string(), &considered);
-    if (moved == 0) return;
-    engine::Debug::LogError("No save file could be loaded; " + std::to_string(moved) + " moved to " + recovery.string() +
-                            " and a new game starts");
-    SaveReports::Event("Error", {{"content", "MobileSaveSystem"}, {"type", "Recovery"},
-                                 {"error", std::to_string(moved) + " save files set aside"}});
-    // Queued behind the start of play's own save-error notice, which would otherwise be closed
-    // before the player could read it.
-    QueuePopup("Saves set aside",
-               "None of your saves could be read,\nso a new game has started.\nThey were kept in the folder\n" +
-                   recovery.string(),
-               false);
+// What the loader did with the files that did not load, for the player and the pruning.
+struct LoadReport {
+    size_t setAside = 0;                  // moved into the recovery folder
+    std::vector<std::string> newer;       // of a newer format, left where they are
+    std::string recoveryFolder;
+};
+
+// The player hears of files that did not load once the game has gone on without them.
+void TellThePlayer(const LoadReport& report, std::optional<engine::DateTime> loadedSaveTime) {
+    if (!loadedSaveTime) {
+        if (report.setAside > 0)
+            QueueTermPopup("UI_POPUP/SAVES_SET_ASIDE_TITLE", "UI_POPUP/SAVES_SET_ASIDE_BODY",
+                           {{"FOLDER", report.recoveryFolder}});
+        if (!report.newer.empty()) QueueTermPopup("UI_POPUP/SAVE_NEWER_TITLE", "UI_POPUP/SAVE_NEWER_NEW_GAME_BODY", {});
+        return;
+    }
+    const std::string when = engine::text::FormatDateTime(loadedSaveTime->ToLocalTime(), "g");
+    if (report.setAside > 0)
+        QueueTermPopup("UI_POPUP/SAVE_DAMAGED_TITLE", "UI_POPUP/SAVE_DAMAGED_BODY",
+                       {{"TIME", when}, {"FOLDER", report.recoveryFolder}});
+    if (!report.newer.empty()) QueueTermPopup("UI_POPUP/SAVE_NEWER_TITLE", "UI_POPUP/SAVE_NEWER_BODY", {{"TIME", when}});
 }
 
 void LoadFromDisk(const LoadJob& job) {
     bool hasLoadingFailed = false;
     std::vector<std::string> attempted;
     std::vector<std::string> considered;
-    for (const auto& f : MobileSaveSystem::ListNewestFirst(job.folder, &MobileSaveSystem::IsSaveFileName))
+    LoadReport report;
+    report.recoveryFolder = (fs::path(job.folder) / MobileSaveSystem::kRecoveryFolder).string();
+    for (const auto& f : MobileSaveSystem::ListNewestFirst(job.folder, &MobileSaveSystem::IsSaveFileName, true))
         considered.push_back(f.path);
+    // A file that fails goes to the recovery folder at once, where nothing prunes it and no later
+    // load trips over it again; the log names it and says why.
+    auto setAside = [&](const std::string& path, const std::string& reason) {
+        const std::vector<std::string> one{path};
+        const bool moved = MobileSaveSystem::MoveSavesInto(job.folder, report.recoveryFolder, &one) == 1;
+        if (moved) ++report.setAside;
+        engine::Debug::LogError("Save file " + NameOf(path) + " could not be loaded: " + reason +
+                                (moved ? "; it was moved to " + report.recoveryFolder : "; it could not be moved aside"));
+    };
     while (auto candidate = FindLatestFile(job, attempted)) {
         const std::string path = *candidate;
         attempted.push_back(path);
         std::error_code ec;
-        if (!fs::exists(path, ec)) continue;
+        if (!fs::exists(fs::symlink_status(path, ec))) continue;
         std::string error;
-        auto record = ReadRecord(path, error);
+        std::optional<std::string> version;
+        auto record = ReadRecord(path, error, &version);
+        if (IsNewerFormat(version)) {
+            // Its digest and members are of a build this one does not know: that build can still
+            // read it, so it stays as it is, where that build looks.
+            engine::Debug::LogWarning("Save file " + NameOf(path) + " was written by a newer version of the game (save format " +
+                                      *version + "); it is kept as it is and an older save is tried");
+            report.newer.push_back(path);
+            continue;
+        }
         const auto check = record ? EncryptPrefs::CheckForLoad(*record) : EncryptPrefs::LoadCheck::Incomplete;
         if (record && check == EncryptPrefs::LoadCheck::Incomplete) {
-            error = NameOf(path) + ": the record lacks a list its digest needs";
+            error = "the record lacks a list its digest needs";
             record.reset();
         }
         if (!record) {
-            engine::Debug::LogWarning("Save file skipped: " + error);
+            setAside(path, error);
             if (!hasLoadingFailed)
-                SaveReports::Event("Error", {{"content", "MobileSaveSystem"}, {"type", "Exception"}, {"error", error}});
+                SaveReports::Event("Error", {{"content", "MobileSaveSystem"}, {"type", "Exception"},
+                                             {"error", NameOf(path) + ": " + error}});
             hasLoadingFailed = true;
             continue;
         }
         if (check == EncryptPrefs::LoadCheck::DigestMismatch) {
-            engine::Debug::LogWarning("Save file skipped: " + NameOf(path) + " fails its digest check");
+            setAside(path, "it fails its digest check");
             SaveReports::Event("HashError", {{"content", "EncryptPrefs"}});
             continue;
         }
+        const auto written = fs::last_write_time(path, ec);
+        TellThePlayer(report, ec ? job.now : ToDateTime(written));
         auto loaded = std::make_shared<const EncryptPrefs>(std::move(*record));
-        engine::MainThreadQueue::Enqueue([loaded, name = NameOf(path)] {
+        engine::MainThreadQueue::Enqueue([loaded, name = NameOf(path), newer = report.newer] {
+            NewerFormatFiles() = newer;
             GameData::isLoading = false;
             engine::Debug::Log("Loaded save " + name + ": " + engine::text::FormatN0(loaded->currentPicks) + " picks, " +
                                engine::text::FormatN0(loaded->totalBlocks) + " blocks collected");
@@ -358,9 +493,27 @@ void LoadFromDisk(const LoadJob& job) {
         });
         return;
     }
+    // Saves that exist but could not be used go to the recovery folder, each under a name of its
+    // own, before a new game can write beside them. Only the files the load looked at go: a save
+    // written while the load ran (the fresh game of a reset) is nobody's failure. Files of a newer
+    // format stay for their own build.
     considered.insert(considered.end(), attempted.begin(), attempted.end());
-    MoveToRecovery(job.folder, considered);
-    engine::MainThreadQueue::Enqueue([hasLoadingFailed] {
+    std::erase_if(considered, [&report](const std::string& path) {
+        return std::find(report.newer.begin(), report.newer.end(), path) != report.newer.end();
+    });
+    const size_t moved = MobileSaveSystem::MoveSavesInto(job.folder, report.recoveryFolder, &considered);
+    report.setAside += moved;
+    if (report.setAside > 0) {
+        engine::Debug::LogError("No save file could be loaded; " + std::to_string(report.setAside) + " moved to " +
+                                report.recoveryFolder + " and a new game starts");
+        SaveReports::Event("Error", {{"content", "MobileSaveSystem"}, {"type", "Recovery"},
+                                     {"error", std::to_string(report.setAside) + " save files set aside"}});
+    }
+    // Queued behind the start of play's own save-error notice, which would otherwise be closed
+    // before the player could read it.
+    TellThePlayer(report, std::nullopt);
+    engine::MainThreadQueue::Enqueue([hasLoadingFailed, newer = report.newer] {
+        NewerFormatFiles() = newer;
         if (hasLoadingFailed) GameData::loadExceptionOccured = true;
         GameData::loadSucceeded = true;
         GameData::isLoading = false;
@@ -388,6 +541,8 @@ void MobileSaveSystem::Load() {
 }
 
 // ---- Reset ----
+
+void MobileSaveSystem::ResetForTests() { NewerFormatFiles().clear(); }
 
 void MobileSaveSystem::ResetGame() {
     engine::OrderedWorker::WaitForJobs();  // no save asked before the reset appears after it

@@ -1,9 +1,11 @@
 #pragma once
 // The save files on the device. Every save writes a new file, "tw<file time>.xml", through the
-// engine's atomic writer on a worker thread; old files are pruned in the background once ten or
-// more exist; a load takes the newest file that reads and passes its digest, falling back to older
-// ones. When files exist but none loads, they are moved into the "recovery" folder of the data
-// folder before a new game starts, and the player is told.
+// engine's atomic writer on a worker thread (a failed write is logged at once and sets the save
+// hub's write status); old files are pruned in the background once ten or more exist; a load
+// takes the newest file that reads and passes its digest, falling back to older ones. A file that
+// fails is moved into the "recovery" folder of the data folder at once and the player is told
+// which save the game went back to; a file of a newer version's format stays where it is, out of
+// the pruning. When files exist but none loads, a new game starts and the player is told.
 //
 // Reached through the save hub's events (SaveSystem::Init binds them). Main thread only; the
 // workers get copies of what they need and hand every result back through the main-thread queue.
@@ -42,7 +44,7 @@ public:
     static void RemoveWriterLeftovers(const std::string& folder);
     // Moves the save files of `folder` into `target` (made when missing), each under a name of its
     // own there, so no earlier one is replaced; gives how many moved. With `only`, just the files
-    // of that list move.
+    // of that list move. Whatever else stands under a save's name (a folder) moves too.
     static size_t MoveSavesInto(const std::string& folder, const std::string& target,
                                 const std::vector<std::string>* only = nullptr);
 
@@ -51,6 +53,11 @@ public:
         std::string path;
         engine::DateTime lastWrite;
     };
-    // The files of `folder` whose names pass `accept`, newest first.
-    static std::vector<FileEntry> ListNewestFirst(const std::string& folder, bool (*accept)(const std::string&));
+    // The files of `folder` whose names pass `accept`, newest first; with `alsoNonFiles`, folders
+    // and other entries of such a name too (the loader reports them).
+    static std::vector<FileEntry> ListNewestFirst(const std::string& folder, bool (*accept)(const std::string&),
+                                                  bool alsoNonFiles = false);
+
+    // Forgets the newer version's files the last load kept aside.
+    static void ResetForTests();
 };

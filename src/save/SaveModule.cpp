@@ -1,5 +1,6 @@
 // The registration unit of the save files: their class-level state.
 #include "core/GameModule.h"
+#include "save/MobileSaveSystem.h"
 #include "save/SaveReports.h"
 #include "save/SaveSystem.h"
 
@@ -7,6 +8,7 @@ namespace {
 
 void ResetState() {
     SaveSystem::ResetForTests();
+    MobileSaveSystem::ResetForTests();
     SaveReports::ResetForTests();
 }
 

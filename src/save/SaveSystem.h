@@ -43,6 +43,33 @@ public:
     // fade and the tutorials.
     static void DestructiveGameReset(bool skipTutorial);
 
+    // ---- Whether saving works ----
+    // The state of the local writes as their results come back on the main thread: failing from
+    // a failed write until one goes through again. `reasonTerm` says why in the player's words
+    // (a term of the term tables), `detail` in the system's, for the log.
+    struct WriteStatus {
+        bool failing = false;
+        std::string reasonTerm;
+        std::string detail;
+    };
+    static const WriteStatus& CurrentWriteStatus();
+    // Raised on the main thread when a write fails after one went through, or goes through after
+    // one failed (the HUD's warning follows it).
+    static inline engine::Event<> WriteStatusChanged{};
+    static void SetWriteStatus(WriteStatus status);
+    // The failure of the last write that ran, empty when it went through or none ran; any thread.
+    // Read at quit once every worker has been joined, when no result reaches the main thread.
+    static std::string LastWriteFailure();
+    static void NoteLastWrite(const std::string& failure);
+    // The window's close guard (Init installs it): while writes fail, closing first saves once
+    // more and quits when that goes through; else it asks the player, who may quit anyway or
+    // play on. A close while the question shows quits.
+    static bool ConfirmClose();
+    // Raised when that last try failed too: the HUD asks the player, who quits anyway
+    // (engine::Application::Quit) or plays on (KeepPlaying). With nobody to ask the game quits.
+    static inline engine::Event<> UnsavedCloseAsked{};
+    static void KeepPlaying();
+
     static bool IsBound() { return SaveEvent.HasSubscribers(); }
     static void ResetForTests();
 };

@@ -272,6 +272,121 @@ std::string BossItemRateProblem(const GameBalance& g) {
     return "";
 }
 
+// A cost below 0 would pay the player for buying; a weight below 0 would corrupt a draw's total.
+std::string CostProblem(const GameBalance& g) {
+    struct Cost {
+        const char* name;
+        int32_t GameBalance::*member;
+    };
+    static constexpr Cost kCosts[] = {
+        {"PickaxeFeatureRunicCost", &GameBalance::PickaxeFeatureRunicCost},
+        {"BossRunicResetCost", &GameBalance::BossRunicResetCost},
+        {"BossItemBaseCost", &GameBalance::BossItemBaseCost},
+        {"bossCarrotResetCost", &GameBalance::bossCarrotResetCost},
+        {"GoldPremiumChestCost", &GameBalance::GoldPremiumChestCost},
+        {"DiamondPremiumChestCost", &GameBalance::DiamondPremiumChestCost},
+        {"SuperMagicalPremiumChestCost", &GameBalance::SuperMagicalPremiumChestCost},
+        {"PumpkinPremiumChestCost", &GameBalance::PumpkinPremiumChestCost},
+        {"HarvestPremiumChestCost", &GameBalance::HarvestPremiumChestCost},
+        {"WinterPremiumChestCost", &GameBalance::WinterPremiumChestCost},
+        {"EasterPremiumChestCost", &GameBalance::EasterPremiumChestCost},
+        {"BossRushPremiumChestCost", &GameBalance::BossRushPremiumChestCost},
+        {"MLPartyPremiumChestCost", &GameBalance::MLPartyPremiumChestCost},
+        {"HeartLargePremiumChestCost", &GameBalance::HeartLargePremiumChestCost},
+        {"bossRushRunicCost", &GameBalance::bossRushRunicCost},
+        {"enderChestCost", &GameBalance::enderChestCost},
+        {"abilitySlotEnderCost", &GameBalance::abilitySlotEnderCost},
+        {"artifactSlotEnderCost", &GameBalance::artifactSlotEnderCost},
+        {"skillTreeTranscendEnderCost", &GameBalance::skillTreeTranscendEnderCost},
+        {"eyeEnderPickaxeEnderCost", &GameBalance::eyeEnderPickaxeEnderCost},
+        {"mobSummonCost", &GameBalance::mobSummonCost},
+        {"cooldownRefreshCost", &GameBalance::cooldownRefreshCost},
+        {"skillTreeResetCost", &GameBalance::skillTreeResetCost},
+        {"ArtifactSlotRunicCost", &GameBalance::ArtifactSlotRunicCost},
+        {"teamSelectRunicCost", &GameBalance::teamSelectRunicCost},
+        {"teamResetRunicCost", &GameBalance::teamResetRunicCost},
+        {"teamResetAdCost", &GameBalance::teamResetAdCost},
+        {"goldCoinsPotCost", &GameBalance::goldCoinsPotCost},
+    };
+    for (const Cost& c : kCosts)
+        if (g.*c.member < 0) return std::string(c.name) + ": cost below 0";
+    for (const auto& [event, cost] : g.teamItemCostToContribute)
+        if (cost.costInt < 0) return "teamItemCostToContribute." + std::string(engine::EnumName(event)) + ": cost below 0";
+    for (const auto& [item, balance] : g.mythicItemBalance)
+        if (balance.BlockCost < 0) return "mythicItemBalance." + std::string(engine::EnumName(item)) + ": cost below 0";
+    return "";
+}
+
+// The chests the discovery hands out are drawn by these weights: none may be below 0, and they
+// cannot all be 0, or no chest could ever be drawn.
+std::string ChestWeightProblem(const GameBalance& g) {
+    const int32_t weights[] = {g.ironChestWeight, g.silverChestWeight, g.goldChestWeight, g.diamondChestWeight,
+                               g.supmagChestWeight};
+    int64_t total = 0;
+    for (int32_t w : weights) {
+        if (w < 0) return "chest weights: a weight below 0";
+        total += w;
+    }
+    return total > 0 ? "" : "chest weights: all 0, so no chest can be drawn";
+}
+
+// A drop record's ranges: each minimum at most its maximum, and no weight below 0, or a roll
+// draws from an empty or reversed range.
+std::string DropRecordProblem(const ChestDropData& r, const std::string& path) {
+    struct Range {
+        const char* name;
+        int32_t ChestDropData::*min;
+        int32_t ChestDropData::*max;
+    };
+    static constexpr Range kRanges[] = {
+        {"droptier", &ChestDropData::DROP_TIER_MIN, &ChestDropData::DROP_TIER_MAX},
+        {"bdrop", &ChestDropData::BLOCK_DROP_MIN, &ChestDropData::BLOCK_DROP_MAX},
+        {"c", &ChestDropData::BLOCK_COMMON_MIN, &ChestDropData::BLOCK_COMMON_MAX},
+        {"r", &ChestDropData::BLOCK_RARE_MIN, &ChestDropData::BLOCK_RARE_MAX},
+        {"cf", &ChestDropData::BLOCK_FUTURE_COMMON_MIN, &ChestDropData::BLOCK_FUTURE_COMMON_MAX},
+        {"rf", &ChestDropData::BLOCK_FUTURE_RARE_MIN, &ChestDropData::BLOCK_FUTURE_RARE_MAX},
+        {"spec", &ChestDropData::SPECIFIC_BLOCK_MIN, &ChestDropData::SPECIFIC_BLOCK_MAX},
+        {"seas", &ChestDropData::SEASONAL_GEAR_MIN, &ChestDropData::SEASONAL_GEAR_MAX},
+        {"seasEg", &ChestDropData::SEASONAL_EGG_MIN, &ChestDropData::SEASONAL_EGG_MAX},
+        {"artPow", &ChestDropData::ARTIFACT_POWER_MIN, &ChestDropData::ARTIFACT_POWER_MAX},
+        {"abilnum", &ChestDropData::ABILITY_NUM_MIN, &ChestDropData::ABILITY_NUM_MAX},
+        {"abil", &ChestDropData::ABILITY_MIN, &ChestDropData::ABILITY_MAX},
+        {"skpts", &ChestDropData::SKILL_POINTS_MIN, &ChestDropData::SKILL_POINTS_MAX},
+        {"eprl", &ChestDropData::ENDER_PEARLS_MIN, &ChestDropData::ENDER_PEARLS_MAX},
+    };
+    for (const Range& range : kRanges)
+        if (r.*range.min > r.*range.max) return path + "." + range.name + "min: above its maximum";
+    for (int32_t w : {r.T1_ABILITY_WEIGHT, r.T2_ABILITY_WEIGHT, r.T3_ABILITY_WEIGHT, r.T4_ABILITY_WEIGHT})
+        if (w < 0) return path + ": an ability tier weight below 0";
+    for (size_t i = 0; i < r.SPECIFIC_BLOCK_DATA.size(); ++i) {
+        const ChestBlockDrops& row = r.SPECIFIC_BLOCK_DATA[i];
+        const std::string at = path + ".specData[" + std::to_string(i) + "]";
+        if (row.weight < 0) return at + ": weight below 0";
+        if (row.dropNumberMin > row.dropNumberMax) return at + ".cbDrMin: above its maximum";
+    }
+    for (size_t i = 0; i < r.SEASONAL_GEAR_DATA.size(); ++i) {
+        const ChestSeasonalGearDropData& row = r.SEASONAL_GEAR_DATA[i];
+        const std::string at = path + ".seasData[" + std::to_string(i) + "]";
+        if (row.weight < 0) return at + ": weight below 0";
+        if (row.minDrop > row.maxDrop) return at + ".cSDmin: above its maximum";
+    }
+    return "";
+}
+
+std::string ChestDropProblem(const GameBalance& g) {
+    std::string problem;
+    auto check = [&problem](const std::string& path, const ChestDropData& r) {
+        if (problem.empty()) problem = DropRecordProblem(r, path);
+    };
+    VisitMembers(const_cast<ChestEnumsDropData&>(g.ChestDef.chestDropDataDefinitions),
+                 [&](const codec::Field& field, const ChestDropData& r) { check("ChestDef." + std::string(field.name), r); });
+    VisitMembers(const_cast<SnomonDropData&>(g.ChestDef.snomonDropData),
+                 [&](const codec::Field& field, const ChestDropData& r) { check("ChestDef." + std::string(field.name), r); });
+    for (const auto& [kind, r] : g.ChestDef.ChestDropsBySize)
+        check("ChestDef.ChestDropsBySize." + std::string(engine::EnumName(kind)), r);
+    return problem;
+}
+
 } // namespace
 
 std::string GameBalance::SerializeGameBalanceToString(const GameBalance& record) { return codec::Encode(record).dump(); }
@@ -298,18 +413,30 @@ std::string GameBalance::DigestSalt() {
     return engine::PlayerPrefs::GetString(kDigestSaltSetting, kDefaultDigestSalt);
 }
 
-std::string GameBalance::GenerateSalt() const {
-    // The digest is taken over the record with its own digest member empty.
-    Json document = codec::Encode(*this);
+namespace {
+
+// The text the digest is taken over: the record as written, its own digest member empty. In the
+// canonical form every object's keys are in sorted order, as a JSON writer that sorts them (the
+// backend's) passes the document on, so a copy keeps its digest however its tables were ordered
+// on the way; in the written form they are in the record's own order, which caches and copies
+// signed by earlier builds carry.
+std::string DigestText(const GameBalance& g, bool canonical) {
+    Json document = codec::Encode(g);
     document["seed"] = "";
-    return SecurityController::Base64Encode(document.dump() + DigestSalt());
+    const std::string text = canonical ? nlohmann::json(document).dump() : document.dump();
+    return SecurityController::Base64Encode(text + GameBalance::DigestSalt());
 }
+
+} // namespace
+
+std::string GameBalance::GenerateSalt() const { return DigestText(*this, true); }
 
 std::string GameBalance::ComputeHash() const { return SecurityController::SHAEncrypt(GenerateSalt()); }
 
 bool GameBalance::IsValid() {
     if (gameBalanceHash.empty()) return false;
-    return ComputeHash() == gameBalanceHash;
+    return ComputeHash() == gameBalanceHash ||
+           SecurityController::SHAEncrypt(DigestText(*this, false)) == gameBalanceHash;
 }
 
 void GameBalance::SetHashAndVersion() { gameBalanceHash = ComputeHash(); }
@@ -318,7 +445,8 @@ bool GameBalance::checkPickaxeDefValidator() const { return PickaxeDefProblem(*t
 bool GameBalance::checkBiomeCostValidator() const { return BiomeCostProblem(*this).empty(); }
 
 std::string GameBalance::RangeProblem() const {
-    for (auto check : {PickaxeDefProblem, BiomeCostProblem, BlockHealthProblem, BossItemRateProblem})
+    for (auto check : {PickaxeDefProblem, BiomeCostProblem, BlockHealthProblem, BossItemRateProblem, CostProblem,
+                       ChestWeightProblem, ChestDropProblem})
         if (std::string problem = check(*this); !problem.empty()) return problem;
     return "";
 }

@@ -80,9 +80,20 @@ void GameBalance::OnCloudBalanceCheckResult(const std::optional<std::string>& sc
 }
 
 bool GameBalance::InitGameBalance(std::shared_ptr<GameBalance> candidate) {
-    if (!candidate || !candidate->IsValid() ||
-        candidate->GameBalanceVersionString != CurrentGameBalanceVersionString)
+    if (!candidate) return false;
+    // A document that is dropped says why: otherwise a balance that never applies looks like one
+    // that was never sent.
+    if (!candidate->IsValid()) {
+        GameBalanceReport::Error("Error", "InitGameBalance:" + std::string(candidate->gameBalanceHash.empty()
+                                                                              ? "the document carries no digest"
+                                                                              : "its digest does not match its contents"));
         return false;
+    }
+    if (candidate->GameBalanceVersionString != CurrentGameBalanceVersionString) {
+        GameBalanceReport::Error("Error", "InitGameBalance:balance version " + candidate->GameBalanceVersionString +
+                                              ", this build plays version " + CurrentGameBalanceVersionString);
+        return false;
+    }
     // Read documents are checked on their worker already; a record made in code is checked here.
     if (std::string problem = candidate->RangeProblem(); !problem.empty()) {
         GameBalanceReport::Error("Error", "InitGameBalance:" + problem);

@@ -1,6 +1,7 @@
 #include "store/SpecialOfferController.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -80,7 +81,11 @@ SpecialOfferData ReadOffer(const nlohmann::json& j, const std::string& path) {
         throw Fault{path + ".iap_id: " + std::string(engine::EnumName(offer.iap_id)) + " is not an offer's product"};
     if (j.contains("accentColor")) {
         if (!j["accentColor"].is_string()) throw Fault{path + ".accentColor: not a colour text"};
-        offer.accentColor = GUIUtil::hexToColor(j["accentColor"].get<std::string>());
+        try {
+            offer.accentColor = GUIUtil::hexToColor(j["accentColor"].get<std::string>());
+        } catch (const std::invalid_argument& e) {
+            throw Fault{path + ".accentColor: " + e.what()};
+        }
     }
     offer.isSeasonal = BoolField(j, "isSeasonal", path);
     offer.eventName = EnumField(j, "eventName", SpecialEvent::None, path);
@@ -155,7 +160,8 @@ std::vector<SpecialOfferData> SpecialOfferController::GetActiveEventOffers() {
     // The season's follow-up offers stay listed once one of its first offers was bought.
     for (const auto& [product, offer] : SpecialOfferMap) {
         if (!offer.requiresOtherPurchases || !InActiveSeason(offer)) continue;
-        const bool listed = std::any_of(active.begin(), active.end(), [&](const SpecialOfferData& o) { return o.iap_id == product; });
+        const IAP id = product;  // a structured binding is not captured by every compiler
+        const bool listed = std::any_of(active.begin(), active.end(), [id](const SpecialOfferData& o) { return o.iap_id == id; });
         if (!listed) active.push_back(offer);
     }
     return active;

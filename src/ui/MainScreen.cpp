@@ -22,6 +22,7 @@
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIHUDController.h"
+#include "ui/UISaveWarning.h"
 #include "ui/UIPickCount.h"
 #include "ui/widgets/UILandscapeScaler.h"
 
@@ -228,6 +229,11 @@ void MainScreen::BuildSceneUI() {
                               ScreenNames::BossQuestPanel, ScreenNames::ChestDiscoverPanel, ScreenNames::UIEventHUDButtons,
                               ScreenNames::UICTAPanel})
         ShowHUDScreen(manager, strip);
+    // The warning that saving fails draws over every screen and popup, just after the UI root:
+    // wherever the player is, it is seen (it takes no taps).
+    if (UIScreen* warning = ShowHUDScreen(manager, UISaveWarning::kScreenName))
+        if (RectTransform* uiRoot = manager->uiRoot.get(); uiRoot && uiRoot->parentRect())
+            RectOf(warning->gameObject())->SetSiblingIndex(uiRoot->GetSiblingIndex());  // it stands before the root now
     // The legacy frame first: it lays out the rectangles the others read when they start.
     GameObject* gui = GameObject::Create("GUI");
     gui->AddComponent<mainGUI>();

@@ -16,6 +16,7 @@
 #include "ui/SocialScreenTemplate.h"
 #include "ui/UIPickCount.h"
 #include "ui/UiSave.h"
+#include "ui/UISaveWarning.h"
 #include "ui/mainGUI.h"
 
 namespace {
@@ -26,6 +27,7 @@ void RegisterScreens() {
     ScreenTemplates::RegisterDefaults();
     MainScreen::RegisterTemplates();
     SocialScreenTemplate::Register();
+    UISaveWarning::RegisterTemplate();
 }
 
 void ResetState() {

@@ -2,13 +2,21 @@
 // mean the session is gone, and what a login leaves behind.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "BackendTest.h"
 #include "backend/PFAuthController.h"
 #include "backend/PFErrorHandler.h"
 #include "backend/UIDeviceSyncImportant.h"
 #include "core/StandInCalls.h"
 #include "engine/Log.h"
+#include "engine/ui/Text.h"
+#include "mining/BootedGame.h"
+#include "platform/LocalServices.h"
+#include "platform/Service.h"
 #include "state/GameData.h"
+#include "ui/UIScreenManager.h"
+#include "ui/UISimplePopup.h"
 
 namespace {
 
@@ -143,6 +151,35 @@ TEST_F(PFAuthControllerTest, ServerFunctionValuesAreReadOnlyAsTexts) {
         SCOPED_TRACE(c.response);
         EXPECT_EQ(PFAuthController::ExtractCloudScriptValue(c.key, c.response), c.value);
     }
+}
+
+// The embedded backend's damaged store was made anew: the custom id this game holds names nobody
+// there, so the account is made again from the device id, and the custom id linked to it finds
+// it from then on. The player hears of it once, when the main scene is up.
+TEST_F(PFAuthControllerTest, AnAccountLostWithADamagedStoreIsMadeAgainFromTheDevice) {
+    std::ofstream(dataDir + "/backend.db", std::ios::binary) << "not a database";
+    platform::InstallLocalServices(dataDir);
+    ASSERT_FALSE(platform::Service<platform::Backend>::Get().StoreSetAside().empty());
+    GameData::CustomID = "custom-of-the-old-store";
+    int logins = 0;
+    PFAuthController::PlayFabAuth(false, [&logins] { ++logins; }, nullptr);
+    Settle();
+    EXPECT_EQ(logins, 1);
+    const std::string player = GameData::playfabID;
+    EXPECT_FALSE(player.empty());
+    EXPECT_TRUE(engine::Debug::Contains("made again from the device id"));
+    // The next login is by the custom id, as every later start's is: it finds the new account.
+    PFAuthController::PlayFabAuth(true, [&logins] { ++logins; }, nullptr);
+    Settle();
+    EXPECT_EQ(logins, 2);
+    EXPECT_EQ(GameData::playfabID, player);
+
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Frames(n); }));
+    Frames(60);
+    UISimplePopup* popup = UIScreenManager::Instance->GetActiveScreenComponent<UISimplePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->titleText->text, "Account file damaged");
+    EXPECT_NE(popup->messageText->text.find("backend.db.bad"), std::string::npos) << popup->messageText->text;
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -70,8 +72,21 @@ TEST(AtomicFile, AFailedWriteSaysWhyAndLeavesNoTemporaryFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
-        EXPECT_FALSE(AtomicFile::Write(c.path, "new", &error));
-        EXPECT_FALSE(error.empty());
+        int code = 0;
+        EXPECT_FALSE(AtomicFile::Write(c.path, "new", &error, AtomicFile::Access::Everyone, &code));
+        EXPECT_NE(code, 0);
+        EXPECT_NE(error.find(std::strerror(code)), std::string::npos) << error;  // the system's reason
+    }
+    // Faults the tests inject stand for a full disk and a folder that refuses writes.
+    for (int injected : {ENOSPC, EROFS}) {
+        SCOPED_TRACE(injected);
+        AtomicFile::SetFaultForTests(AtomicFile::Fault{dir, injected});
+        std::string error;
+        int code = 0;
+        EXPECT_FALSE(AtomicFile::Write(dir + "/file", "new", &error, AtomicFile::Access::Everyone, &code));
+        EXPECT_EQ(code, injected);
+        EXPECT_NE(error.find(std::strerror(injected)), std::string::npos) << error;
+        AtomicFile::SetFaultForTests(std::nullopt);
     }
     EXPECT_EQ(AtomicFile::Read(dir + "/file"), "x");
     auto names = FolderEntries(dir);

@@ -1,16 +1,18 @@
 // A saved game coming back in the window: a game is played, left (saved through the save system)
 // and started again on its folder two hours later: the picks, the inventory, the biome and the
 // settings are back and the return reward shows the time away and pays it when collected. A folder whose only save
-// is damaged starts a new game with the save-error popup. Screenshots go to $TW_SCREENSHOT_DIR when
-// set.
+// is damaged starts a new game with the save-error popup; one whose saves fail warns and asks
+// before closing. Screenshots go to $TW_SCREENSHOT_DIR when set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 
 #include "WindowTest.h"
 #include "engine/Application.h"
+#include "engine/AtomicFile.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
@@ -19,6 +21,7 @@
 #include "platform/LocalServices.h"
 #include "progression/UIReturnRewardScreen.h"
 #include "save/MobileSaveSystem.h"
+#include "save/SaveSystem.h"
 #include "engine/ui/Text.h"
 #include "ui/GUI_pointsHUD.h"
 #include "ui/UIScreenManager.h"
@@ -109,4 +112,24 @@ TEST_F(SavedGameWindowTest, AFolderWhoseOnlySaveIsDamagedStartsANewGameWithTheSa
     EXPECT_EQ(popup->titleText->text, "Save Error");
     EXPECT_EQ(GameData::currentPicks, 0.0);
     Shot("saved-game-damaged.png");
+}
+
+// A full disk (the file layer's injected fault): the HUD says progress is not being saved, and
+// closing the window asks after one more try.
+TEST_F(SavedGameWindowTest, WhileSavesFailTheHudWarnsAndClosingAsks) {
+    ASSERT_TRUE(Boot());
+    Step(10);
+    engine::AtomicFile::SetFaultForTests(engine::AtomicFile::Fault{dataDir, ENOSPC});
+    SaveSystem::Save(engine::Application::PersistentDataPath(), false);
+    engine::WorkerThreads::JoinAll();
+    Step(5);
+    engine::Application::RequestClose();
+    engine::WorkerThreads::JoinAll();
+    Step(40);  // the question's intro
+    EXPECT_FALSE(engine::Application::QuitRequested());
+    auto* popup = UIScreenManager::Instance->GetActiveScreenComponent<UISimplePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->titleText->text, "Progress not saved");
+    Shot("saving-fails.png");
+    engine::AtomicFile::SetFaultForTests(std::nullopt);
 }

@@ -99,7 +99,7 @@ TEST_P(BackendHttpSqliteTest, HostileRequestsGetClearErrorsAndStoreNothing) {
         std::string body;
     };
     const Case cases[] = {
-        {"empty text", ""},  // an empty body is an empty object: no function name
+        {"empty text", ""},
         {"truncated", good.substr(0, good.size() / 2)},
         {"garbled bytes", std::string("\x00\xff\xfe{\"functionName\"", 17)},
         {"invalid UTF-8 in a string", "{\"functionName\":\"CheckAndSave\",\"functionParameter\":{\"saveData\":\"\xc3\x28\"}}"},
@@ -157,6 +157,155 @@ TEST_P(BackendHttpSqliteTest, HostileRequestsGetClearErrorsAndStoreNothing) {
     ASSERT_EQ(send(fd, partial.data(), partial.size(), 0), static_cast<ssize_t>(partial.size()));
     close(fd);
     EXPECT_EQ(Http("GetUserData", t, R"({"keys":["k"]})").data()["data"], json::object());
+}
+
+// ---- clients that hold connections open ----
+
+// A connection to the server from a loopback address of its own (all of 127/8 reaches it), so a
+// test can play many clients.
+int ConnectFrom(const char* from, int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &local.sin_addr);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &addr.sin_addr);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// What the server sends before it closes the connection (or stops sending for `wait`).
+std::string ReadAll(int fd, std::chrono::milliseconds wait) {
+    timeval tv{static_cast<time_t>(wait.count() / 1000), static_cast<suseconds_t>(wait.count() % 1000 * 1000)};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;) out.append(buffer, static_cast<size_t>(n));
+    return out;
+}
+
+// Whether the server still holds the connection: a recv that would wait, not one that ends.
+bool StillOpen(int fd) {
+    char byte;
+    const ssize_t n = recv(fd, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+    return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+}
+
+// Many connections, each sending a request's head a byte at a time, as a client on a very slow
+// line (or one that means harm) does.
+class SlowClients {
+public:
+    SlowClients(int port, const std::vector<std::string>& addresses, int perAddress) {
+        for (const auto& a : addresses)
+            for (int i = 0; i < perAddress; ++i)
+                if (int fd = ConnectFrom(a.c_str(), port); fd >= 0) fds_.push_back(fd);
+        trickle_ = std::thread([this] {
+            const std::string head = "POST /api/GetTime HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{}";
+            for (size_t at = 0; !stop_; at = (at + 1) % head.size()) {
+                for (int fd : fds_) (void)!send(fd, &head[at], 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    }
+    ~SlowClients() {
+        stop_ = true;
+        trickle_.join();
+        for (int fd : fds_) close(fd);
+    }
+    const std::vector<int>& fds() const { return fds_; }
+
+private:
+    std::vector<int> fds_;
+    std::atomic<bool> stop_{false};
+    std::thread trickle_;
+};
+
+class BackendHttpLimitsTest : public BackendHttpTest {
+protected:
+    // A small server, so a few dozen connections outnumber its workers.
+    void StartServer(platform::service::BackendHttpServer::Options options) {
+        client.reset();
+        server->Stop();
+        serving.join();
+        server = std::make_unique<platform::service::BackendHttpServer>(*service, options);
+        port = server->Bind();
+        serving = std::thread([this] { server->Serve(); });
+        client = std::make_unique<HttpTransport>("http://127.0.0.1:" + std::to_string(port), 5);
+    }
+    // The slowest of `count` answers to normal players, each on a connection of its own, in
+    // milliseconds.
+    double SlowestAnswerMs(const std::string& ticket, int count) {
+        double slowest = 0;
+        for (int i = 0; i < count; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            const Answer a = Parse(HttpTransport("http://127.0.0.1:" + std::to_string(port), 5).Send("GetTime", ticket, "{}"));
+            EXPECT_EQ(a.status, 200) << a.body.dump();
+            slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        return slowest;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Stores, BackendHttpLimitsTest, ::testing::Values("sqlite"), StoreName);
+
+// Bounded: at most 36 connections, each test part a few seconds at most.
+TEST_P(BackendHttpLimitsTest, SlowClientsHoldNeitherTheWorkersNorTheirConnectionsForLong) {
+    StartServer({.host = "127.0.0.1", .port = 0, .threads = 8, .maxConnectionsPerAddress = 4, .headerSeconds = 1.5,
+                 .requestSeconds = 3, .idleSeconds = 1});
+    const std::string t = HttpLogin("slow-dev");
+    const double calmMs = SlowestAnswerMs(t, 20);
+
+    // One address opening many holds no more than its share: its longest waiting ones are closed.
+    {
+        SlowClients one(port, {"127.0.0.2"}, 12);
+        ASSERT_EQ(one.fds().size(), 12u);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        int closed = 0;
+        for (int fd : one.fds()) closed += ReadAll(fd, std::chrono::milliseconds(50)).empty() && !StillOpen(fd);
+        EXPECT_GE(closed, 8);
+    }
+
+    // Many addresses, more slow connections than workers: the normal client is still answered,
+    // since the connection that has waited longest for its request makes way.
+    {
+        std::vector<std::string> addresses;
+        for (int i = 3; i < 11; ++i) addresses.push_back("127.0.0." + std::to_string(i));
+        SlowClients many(port, addresses, 4);
+        ASSERT_GT(many.fds().size(), 8u);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // they all hold their connections now
+        const double underLoadMs = SlowestAnswerMs(t, 20);
+        // Generous for a busy machine; without the limits the first request waits for ever.
+        EXPECT_LT(underLoadMs, std::max(500.0, 10 * calmMs)) << "calm " << calmMs << " ms";
+    }
+
+    // A head sent a byte at a time is cut off at its deadline, not at the read timeout's.
+    {
+        SlowClients lone(port, {"127.0.0.20"}, 1);
+        const auto start = std::chrono::steady_clock::now();
+        const std::string answer = ReadAll(lone.fds()[0], std::chrono::milliseconds(5000));
+        const double heldS = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(heldS, 3.0) << answer;
+        EXPECT_GT(heldS, 1.0) << answer;
+    }
+}
+
+TEST_P(BackendHttpLimitsTest, APortInUseIsRefusedUnlessSharingIsAsked) {
+    platform::service::BackendHttpServer second(*service, {.host = "127.0.0.1", .port = port});
+    try {
+        second.Bind();
+        ADD_FAILURE() << "a second server took the port";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("another program is listening on that port"), std::string::npos) << e.what();
+    }
+    // Both asking to share: the second one binds too.
+    StartServer({.host = "127.0.0.1", .port = 0, .threads = 4, .sharePort = true});
+    platform::service::BackendHttpServer sharing(*service, {.host = "127.0.0.1", .port = port, .threads = 4, .sharePort = true});
+    EXPECT_EQ(sharing.Bind(), port);
 }
 
 // ---- the server program ----

@@ -127,6 +127,7 @@ TEST_P(BackendServiceTest, BadPlayerDataIsRefusedWholeAndStoresNothing) {
         {"data a list", json{{"data", {"c", "3"}}}.dump(), 1000},
         {"not JSON", "{\"data\": {\"c\": \"3\"", 1000},
         {"a JSON list", "[1,2]", 1000},
+        {"an empty body, which is no request (not an empty one)", "", 1000},
         {"deep nesting", std::string(200, '[') + std::string(200, ']'), 1000},
     };
     for (const auto& c : cases) {
@@ -384,6 +385,18 @@ TEST_P(BackendServiceTest, TheTitleComesFromItsSeedFolderAndABadSeedChangesNothi
         ADD_FAILURE() << "a bad seed was taken";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("title-data.json: Segments[0].id"), std::string::npos) << e.what();
+    }
+    // A catalogue price below 0 would pay whoever buys the item: refused with its place.
+    std::ofstream(seed + "/title-data.json") << title.dump();
+    std::ofstream(seed + "/catalog.json")
+        << R"({"1": [{"itemId": "GiftChest", "virtualCurrencyPrices": {"RN": 5}}, {"itemId": "Cheap", "virtualCurrencyPrices": {"RN": -1}}]})";
+    try {
+        StartService(seed);
+        ADD_FAILURE() << "a negative price was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("catalog.json: 1[1].virtualCurrencyPrices.RN: must be a whole number from 0"),
+                  std::string::npos)
+            << e.what();
     }
     platform::service::ServiceConfig plain;
     plain.nowMs = [this] { return clockMs; };

@@ -2,6 +2,8 @@
 // the service says, the same client over HTTP.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -132,6 +134,55 @@ TEST_F(ServiceBackendTest, TheSameClientSpeaksToAServerOverHttp) {
     Answer();
     EXPECT_EQ(error.code, 0) << "not reached";
     EXPECT_NE(error.message.find("did not answer"), std::string::npos) << error.message;
+}
+
+// The embedded store: a file that holds no store, or a damaged one, is kept aside and a fresh
+// store takes its place, so the backend works again; a sound one is opened as it is.
+TEST_F(ServiceBackendTest, ADamagedOrEmptyEmbeddedStoreIsKeptAsideAndMadeAnew) {
+    client.reset();
+    service.reset();
+    store.reset();
+    const std::string folder = dataDir + "/embedded";
+    const std::string db = folder + "/backend.db";
+    auto readAll = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // A sound store with an account in it, whose bytes the damaged cases start from.
+    std::filesystem::create_directories(folder);
+    {
+        auto embedded = platform::ServiceBackend::Embedded(folder, "");
+        EXPECT_EQ(embedded->StoreSetAside(), "");
+        LogIn(*embedded, "device-a");
+        ASSERT_FALSE(playerId.empty());
+        engine::WorkerThreads::JoinAll();
+    }
+    const std::string sound = readAll(db);
+    ASSERT_GT(sound.size(), 4096u);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::string garbledPages = sound;
+    for (size_t at = 4096; at < garbledPages.size(); at += 97) garbledPages[at] = static_cast<char>(0xA5);
+    const Case cases[] = {
+        {"an empty file", ""},
+        {"no database at all", "these are not the bytes of a database"},
+        {"a database whose pages are damaged", garbledPages},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(db, std::ios::binary) << c.bytes;
+        auto embedded = platform::ServiceBackend::Embedded(folder, "");
+        EXPECT_EQ(embedded->StoreSetAside(), db + ".bad");
+        EXPECT_EQ(readAll(db + ".bad"), c.bytes);  // kept as it was
+        playerId.clear();
+        LogIn(*embedded, "device-b");
+        EXPECT_FALSE(playerId.empty()) << "the fresh store takes logins";
+        engine::WorkerThreads::JoinAll();
+    }
 }
 
 } // namespace

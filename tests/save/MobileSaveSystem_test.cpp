@@ -2,6 +2,7 @@
 // load, the recovery folder, and damaged files of every kind fed to the loader.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -9,9 +10,11 @@
 #include <set>
 
 #include "engine/Application.h"
+#include "engine/AtomicFile.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/OrderedWorker.h"
 #include "engine/PlayerPrefs.h"
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
@@ -49,6 +52,10 @@ public:  // the tables' file makers use the helpers
         GameData::StoragePath = dataDir;
         SaveSystem::Init();
     }
+    void TearDown() override {
+        engine::AtomicFile::SetFaultForTests(std::nullopt);
+        SaveTest::TearDown();
+    }
 
     // A save file stamped `minutesAgo` before now (negative: from the future).
     std::string Put(const std::string& name, const std::string& contents, double minutesAgo) {
@@ -56,6 +63,14 @@ public:  // the tables' file makers use the helpers
         std::ofstream(path, std::ios::binary) << contents;
         fs::last_write_time(path, FileTime(now.AddMinutes(-minutesAgo)));
         return path.string();
+    }
+    // The text of a valid record with its own picks.
+    static std::string Record(double picks, const std::string& version = "5.4") {
+        EncryptPrefs r = EncryptPrefs::Snapshot();
+        r.currentPicks = picks;
+        r.SaveVersion = version;
+        r.finalHash = r.EncryptSalt();
+        return r.ToXml().value();
     }
     // A valid record with its own picks, as a file named after its time.
     std::string PutRecord(double picks, double minutesAgo, const std::string& version = "5.4", int32_t purchases = 0) {
@@ -76,6 +91,18 @@ public:  // the tables' file makers use the helpers
         std::set<std::string> names;
         for (const auto& e : fs::directory_iterator(folder.empty() ? dataDir : folder))
             if (e.is_regular_file()) names.insert(e.path().filename().string());
+        return names;
+    }
+    // A folder (with something in it) named as a save, stamped `minutesAgo` before now.
+    void PutFolder(const std::string& name, double minutesAgo) {
+        const fs::path path = fs::path(dataDir) / name;
+        fs::create_directories(path / "inside");
+        fs::last_write_time(path, FileTime(now.AddMinutes(-minutesAgo)));
+    }
+    // Every entry of a folder, files or not.
+    static std::set<std::string> Entries(const std::string& folder) {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
         return names;
     }
     void LoadNow() {
@@ -189,8 +216,65 @@ TEST_F(MobileSaveSystemTest, AFailedWriteIsLoggedAndReportedAndTheOldFilesStay) 
     Settle();
     EXPECT_EQ(Events("Error"), 1);
     EXPECT_TRUE(engine::Debug::Contains("Save failed"));
+    EXPECT_TRUE(engine::Debug::Contains("Not a directory"));  // the system's reason
+    EXPECT_EQ(SaveSystem::CurrentWriteStatus().reasonTerm, "UI_MAIN/SAVE_REASON_NO_FOLDER");
     EXPECT_TRUE(fs::exists(old));
     EXPECT_TRUE(EncryptPrefs::LoadSingleFileFromDisk(old).has_value());
+}
+
+// A folder that cannot be written to and a full disk, through the file layer's injected faults
+// (root writes into folders without write permission, so permissions cannot show it).
+TEST_F(MobileSaveSystemTest, WhileWritesFailTheStatusSaysWhyUntilOneGoesThrough) {
+    struct Case {
+        const char* name;
+        int error;
+        const char* reasonTerm;
+        const char* systemWords;
+    };
+    const Case cases[] = {
+        {"a read-only folder", EROFS, "UI_MAIN/SAVE_REASON_READ_ONLY", "Read-only file system"},
+        {"a full disk", ENOSPC, "UI_MAIN/SAVE_REASON_DISK_FULL", "No space left on device"},
+        {"no permission", EACCES, "UI_MAIN/SAVE_REASON_READ_ONLY", "Permission denied"},
+        {"an input/output error", EIO, "UI_MAIN/SAVE_REASON_OTHER", "Input/output error"},
+    };
+    GameData::loadSucceeded = true;
+    static int changes;
+    SaveSystem::WriteStatusChanged += engine::Action(+[] { ++changes; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(dataDir)) fs::remove_all(e.path());
+        engine::Debug::ClearCaptured();
+        changes = 0;
+        const std::string old = PutRecord(5, 10);
+        engine::AtomicFile::SetFaultForTests(engine::AtomicFile::Fault{dataDir, c.error});
+        std::vector<SaveSystem::SaveOutcome> outcomes;
+        for (int i = 0; i < 2; ++i) {
+            engine::Clock::Advance(31);
+            SaveSystem::Save(dataDir, false, [&outcomes](const SaveSystem::SaveOutcome& o) { outcomes.push_back(o); });
+        }
+        // Logged as the write fails, before its result reaches the main thread.
+        engine::OrderedWorker::WaitForJobs();
+        EXPECT_TRUE(engine::Debug::Contains(std::string("Save failed: ")));
+        EXPECT_TRUE(engine::Debug::Contains(c.systemWords));
+        EXPECT_NE(SaveSystem::LastWriteFailure().find(c.systemWords), std::string::npos);
+        EXPECT_FALSE(SaveSystem::CurrentWriteStatus().failing);
+        Settle();
+        ASSERT_EQ(outcomes.size(), 2u);
+        EXPECT_FALSE(outcomes[1].written);
+        EXPECT_TRUE(SaveSystem::CurrentWriteStatus().failing);
+        EXPECT_EQ(SaveSystem::CurrentWriteStatus().reasonTerm, c.reasonTerm);
+        EXPECT_EQ(changes, 1);  // told once, not at every failed write
+        EXPECT_EQ(Names(), std::set<std::string>{fs::path(old).filename().string()});  // nothing half-written
+
+        engine::AtomicFile::SetFaultForTests(std::nullopt);
+        engine::Clock::Advance(31);
+        SaveSystem::Save(dataDir, false);
+        Settle();
+        EXPECT_FALSE(SaveSystem::CurrentWriteStatus().failing);
+        EXPECT_EQ(SaveSystem::LastWriteFailure(), "");
+        EXPECT_EQ(changes, 2);
+        EXPECT_EQ(Names().size(), 2u);
+    }
 }
 
 TEST_F(MobileSaveSystemTest, PruningKeepsTheFiveNewestAndTouchesNothingElse) {
@@ -251,52 +335,74 @@ TEST_F(MobileSaveSystemTest, PruningKeepsTheFiveNewestAndTouchesNothingElse) {
     EXPECT_EQ(Names().size(), 12u);
 }
 
-TEST_F(MobileSaveSystemTest, TheNewestValidFileLoads) {
+TEST_F(MobileSaveSystemTest, TheNewestValidFileLoadsAndTheFilesThatFailAreSetAsideAtOnce) {
     struct Case {
         const char* name;
         std::function<void(MobileSaveSystemTest&)> files;
         double picks;  // of the record that loads; -1: none
         int hashErrors, errors;
-        bool exceptionFlag;
+        std::set<std::string> setAside;  // in the recovery folder after the load
+        std::set<std::string> left;      // still among the saves
+        const char* logged;              // a line the log must hold
     };
     const Case cases[] = {
-        {"no files: a new game at once", [](MobileSaveSystemTest&) {}, -1, 0, 0, false},
+        {"no files: a new game at once", [](MobileSaveSystemTest&) {}, -1, 0, 0, {}, {}, ""},
         {"the newest wins",
          [](MobileSaveSystemTest& t) {
-             t.PutRecord(1, 30);
-             t.PutRecord(2, 10);
-             t.PutRecord(3, 20);
+             t.Put("tw1.xml", t.Record(1), 30);
+             t.Put("tw2.xml", t.Record(2), 10);
+             t.Put("tw3.xml", t.Record(3), 20);
          },
-         2, 0, 0, false},
+         2, 0, 0, {}, {"tw1.xml", "tw2.xml", "tw3.xml"}, ""},
         {"a newest that fails its digest: the next one, one HashError",
          [](MobileSaveSystemTest& t) {
-             t.PutRecord(1, 30);
-             const std::string bad = t.PutRecord(2, 10);
-             std::ifstream in(bad);
-             std::string all((std::istreambuf_iterator<char>(in)), {});
+             t.Put("tw1.xml", t.Record(1), 30);
+             std::string all = t.Record(2);
              all.replace(all.find("<CurrentPicks>2</CurrentPicks>"), 30, "<CurrentPicks>9</CurrentPicks>");
-             std::ofstream(bad, std::ios::binary | std::ios::trunc) << all;
-             fs::last_write_time(bad, FileTime(t.now.AddMinutes(-10)));
+             t.Put("tw2.xml", all, 10);
          },
-         1, 1, 0, false},
+         1, 1, 0, {"tw2.xml"}, {"tw1.xml"}, "Save file tw2.xml could not be loaded: it fails its digest check; it was moved to"},
         {"a newest that does not parse: the next one, one Error",
          [](MobileSaveSystemTest& t) {
-             t.PutRecord(1, 30);
+             t.Put("tw1.xml", t.Record(1), 30);
              t.Put("tw5.xml", "<Prefs><CurrentPicks>", 10);
              t.Put("tw6.xml", "garbage", 5);
          },
-         1, 0, 1, false},
-        {"a newer build's file fails like a bad digest",
+         1, 0, 1, {"tw5.xml", "tw6.xml"}, {"tw1.xml"}, "Save file tw6.xml could not be loaded: "},
+        {"a folder where the newest save would be is reported and set aside",
          [](MobileSaveSystemTest& t) {
-             t.PutRecord(1, 30);
-             t.PutRecord(2, 10, "6.0");
+             t.Put("tw1.xml", t.Record(1), 30);
+             t.PutFolder("tw7.xml", 5);
          },
-         1, 1, 0, false},
+         1, 0, 1, {"tw7.xml"}, {"tw1.xml"}, "Save file tw7.xml could not be loaded: it is a folder, not a file"},
+        {"a newer build's file is kept as it is, and no digest failure",
+         [](MobileSaveSystemTest& t) {
+             t.Put("tw1.xml", t.Record(1), 30);
+             t.Put("tw2.xml", t.Record(2, "6.0"), 10);
+             t.Put("tw3.xml", t.Record(3, "5.10"), 5);
+         },
+         1, 0, 0, {}, {"tw1.xml", "tw2.xml", "tw3.xml"},
+         "Save file tw3.xml was written by a newer version of the game (save format 5.10); it is kept as it is"},
+        {"a newer build's file that this build cannot even read is kept too",
+         [](MobileSaveSystemTest& t) {
+             t.Put("tw1.xml", t.Record(1), 30);
+             t.Put("tw2.xml", "<Prefs><SaveVersion>7.1</SaveVersion><NewThing><a/></NewThing><CurrentPicks>x</CurrentPicks></Prefs>", 10);
+         },
+         1, 0, 0, {}, {"tw1.xml", "tw2.xml"}, "(save format 7.1)"},
+        {"an unknown version that is no newer number is a damaged file",
+         [](MobileSaveSystemTest& t) {
+             t.Put("tw1.xml", t.Record(1), 30);
+             t.Put("tw2.xml", t.Record(2, "5.4b"), 5);
+             t.Put("tw3.xml", t.Record(3, "5.3"), 10);  // older than this build's format, and known: loads
+         },
+         3, 1, 0, {"tw2.xml"}, {"tw1.xml", "tw3.xml"}, "Save file tw2.xml could not be loaded: it fails its digest check"},
     };
+    const fs::path recovery = fs::path(dataDir) / MobileSaveSystem::kRecoveryFolder;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& e : fs::directory_iterator(dataDir)) fs::remove_all(e.path());
         analytics->events.clear();
+        engine::Debug::ClearCaptured();
         GameData::currentPicks = -1;
         GameData::loadSucceeded = false;
         GameData::loadExceptionOccured = false;
@@ -307,9 +413,26 @@ TEST_F(MobileSaveSystemTest, TheNewestValidFileLoads) {
         EXPECT_EQ(GameData::currentPicks, c.picks < 0 ? -1 : c.picks);
         EXPECT_EQ(Events("HashError"), c.hashErrors);
         EXPECT_EQ(Events("Error"), c.errors);
-        EXPECT_EQ(GameData::loadExceptionOccured, c.exceptionFlag);
-        EXPECT_FALSE(fs::exists(fs::path(dataDir) / MobileSaveSystem::kRecoveryFolder));
+        EXPECT_FALSE(GameData::loadExceptionOccured);
+        EXPECT_EQ(fs::exists(recovery) ? Entries(recovery.string()) : std::set<std::string>{}, c.setAside);
+        std::set<std::string> left = Names();
+        EXPECT_EQ(left, c.left);
+        if (*c.logged) {
+            EXPECT_TRUE(engine::Debug::Contains(c.logged));
+        }
     }
+}
+
+TEST_F(MobileSaveSystemTest, ANewerVersionsFileIsNeverPruned) {
+    const std::string newer = Put("tw9.xml", Record(9, "5.5"), 1);
+    for (int i = 0; i < 11; ++i) PutRecord(i, 60.0 * (i + 1));
+    LoadNow();
+    EXPECT_EQ(GameData::currentPicks, 0);  // the newest of this build's
+    engine::Clock::Advance(31);
+    SaveSystem::Save(dataDir, false);  // twelve of this build's: seven go
+    Settle();
+    EXPECT_TRUE(fs::exists(newer));
+    EXPECT_EQ(Names().size(), static_cast<size_t>(MobileSaveSystem::kKeep) + 1);
 }
 
 TEST_F(MobileSaveSystemTest, OlderVersionsLoseTheUpdateNotice) {

@@ -3,6 +3,7 @@
 // record from outside replaces the running game whole, or is refused and the player told once.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -14,6 +15,7 @@
 #include "progression/UIReturnRewardScreen.h"
 #include "save/EncryptPrefs.h"
 #include "engine/Application.h"
+#include "engine/AtomicFile.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
@@ -22,11 +24,14 @@
 #include "pickaxes/PickaxeController.h"
 #include "progression/RecordsController.h"
 #include "save/MobileSaveSystem.h"
+#include "save/SaveSystem.h"
 #include "state/GameData.h"
 #include "support/EngineTest.h"
 #include "ui/UIScreen.h"
 #include "ui/UIScreenManager.h"
+#include "ui/UISaveWarning.h"
 #include "ui/UISimplePopup.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -159,6 +164,88 @@ TEST_F(SaveRoundTripTest, OnlyDamagedSavesAreSetAsideAndThePlayerIsTold) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->titleText->text, "Saves set aside");
     EXPECT_NE(popup->messageText->text.find(MobileSaveSystem::kRecoveryFolder), std::string::npos);
+}
+
+TEST_F(SaveRoundTripTest, ADamagedNewestSaveGoesBackToTheOneBeforeAndThePlayerIsTold) {
+    const engine::DateTime now = tw::test::MachineUtcNow().AddMinutes(1);
+    engine::Clock::UseManual(now);
+    EncryptPrefs older = EncryptPrefs::Snapshot();
+    older.currentPicks = 4321;
+    older.finalHash = older.EncryptSalt();
+    const fs::path olderFile = fs::path(dataDir) / "tw100.xml", damaged = fs::path(dataDir) / "tw200.xml";
+    std::ofstream(olderFile) << older.ToXml().value();
+    std::ofstream(damaged) << older.ToXml().value().substr(0, 500);
+    const auto olderTime = std::filesystem::last_write_time(olderFile) - std::chrono::minutes(10);
+    fs::last_write_time(olderFile, olderTime);
+    ASSERT_TRUE(Boot());
+    Frames(60);
+    EXPECT_EQ(GameData::currentPicks, 4321.0);
+    EXPECT_FALSE(fs::exists(damaged));
+    EXPECT_TRUE(fs::exists(fs::path(dataDir) / MobileSaveSystem::kRecoveryFolder / "tw200.xml"));
+    EXPECT_TRUE(engine::Debug::Contains("Save file tw200.xml could not be loaded: "));
+    UISimplePopup* popup = UIScreenManager::Instance->GetActiveScreenComponent<UISimplePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->titleText->text, "Save damaged");
+    const std::string& body = popup->messageText->text;
+    EXPECT_NE(body.find("went back to your save of "), std::string::npos) << body;
+    EXPECT_NE(body.find(MobileSaveSystem::kRecoveryFolder), std::string::npos) << body;
+    EXPECT_EQ(body.find("{["), std::string::npos) << body;
+}
+
+// A full disk through the file layer's injected fault (root writes into any folder, so a
+// folder's permissions cannot stand for it).
+TEST_F(SaveRoundTripTest, WhileSavesFailTheHudSaysSoAndClosingAsksFirst) {
+    ASSERT_TRUE(Boot());
+    Frames(10);
+    auto save = [] {
+        SaveSystem::Save(engine::Application::PersistentDataPath(), false);
+        engine::WorkerThreads::JoinAll();
+    };
+    UIScreenManager::UIScreen* screen = UIScreenManager::Instance->LoadedScreen(UISaveWarning::kScreenName);
+    ASSERT_NE(screen, nullptr);
+    auto* warning = screen->GetComponent<UISaveWarning>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_FALSE(warning->strip->activeSelf());
+    engine::Application::RequestClose();  // nothing failed: closing just quits
+    EXPECT_TRUE(engine::Application::QuitRequested());
+    engine::Application::ClearQuitRequest();
+
+    engine::AtomicFile::SetFaultForTests(engine::AtomicFile::Fault{dataDir, ENOSPC});
+    save();
+    Frames(2);
+    ASSERT_TRUE(warning->strip->activeSelf());
+    EXPECT_EQ(warning->message->GetComponent<engine::Text>()->text, "Your progress is not being saved: the disk is full");
+
+    // Closing saves once more, then asks; playing on closes nothing.
+    engine::Application::RequestClose();
+    engine::Application::RequestClose();  // the window tells one close twice
+    engine::WorkerThreads::JoinAll();
+    Frames(2);
+    EXPECT_FALSE(engine::Application::QuitRequested());
+    UISimplePopup* popup = UIScreenManager::Instance->GetActiveScreenComponent<UISimplePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->titleText->text, "Progress not saved");
+    EXPECT_NE(popup->messageText->text.find("the disk is full"), std::string::npos) << popup->messageText->text;
+    popup->OnCancelButton();
+    Frames(2);
+    EXPECT_FALSE(engine::Application::QuitRequested());
+    // Asked again, the player quits anyway.
+    engine::Application::RequestClose();
+    engine::WorkerThreads::JoinAll();
+    Frames(2);
+    popup = UIScreenManager::Instance->GetActiveScreenComponent<UISimplePopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->OnOkayButton();
+    EXPECT_TRUE(engine::Application::QuitRequested());
+    engine::Application::ClearQuitRequest();
+
+    // Room again: the next save goes through, the warning goes, closing just quits.
+    engine::AtomicFile::SetFaultForTests(std::nullopt);
+    save();
+    Frames(2);
+    EXPECT_FALSE(warning->strip->activeSelf());
+    engine::Application::RequestClose();
+    EXPECT_TRUE(engine::Application::QuitRequested());
 }
 
 TEST_F(SaveRoundTripTest, AnOutsideRecordReplacesTheGameWholeOrIsRefusedAndToldOnce) {

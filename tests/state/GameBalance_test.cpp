@@ -17,6 +17,8 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/PlayerPrefs.h"
 #include "mining/BiomeController.h"
+#include "platform/Service.h"
+#include "platform/ServiceBackend.h"
 #include "services/Analytics.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
@@ -242,7 +244,25 @@ TEST_F(GameBalanceTest, DigestCoversEveryWrittenValue) {
 // writer and salt agree with this build's, so any change of the written form (a member, a key, a
 // number's text) shows here first; change the value only together with the server's documents.
 TEST_F(GameBalanceTest, DigestOfTheBuiltInBalanceStaysFixed) {
-    EXPECT_EQ(GameBalance().ComputeHash(), "5cf8988fc4051cd6b6e45dc846b2b887d97488fbf7eb17a1aa115b6a16eaab70");
+    EXPECT_EQ(GameBalance().ComputeHash(), "3b57079ddd982c2347cb67ccfbc971611d67d232009c39aa6af3bfacb91c9aa9");
+    // Copies signed over the written order (caches and server copies of earlier builds) still pass.
+    GameBalance earlier;
+    earlier.gameBalanceHash = "5cf8988fc4051cd6b6e45dc846b2b887d97488fbf7eb17a1aa115b6a16eaab70";
+    EXPECT_TRUE(earlier.IsValid());
+}
+
+// A server that re-writes the document with its keys sorted (as the backend's JSON does) changes
+// the order of every table: the digest is taken over that sorted form, so the copy still passes.
+TEST_F(GameBalanceTest, ACopyWhoseTablesComeInAnotherOrderKeepsItsDigest) {
+    const std::string signedText = SignedDocument(4242);
+    const std::string sorted = nlohmann::json::parse(signedText).dump();
+    ASSERT_NE(sorted, signedText);
+    std::string error;
+    auto read = GameBalance::DeserializeGameBalance(sorted, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_TRUE(read->IsValid());
+    EXPECT_TRUE(GameBalance::InitGameBalance(read));
+    EXPECT_EQ(GameBalance::gameBalance->chestDiscoveryBlockCounter, 4242);
 }
 
 TEST_F(GameBalanceTest, CacheWithWrongSeedOrVersionIsNeitherAppliedNorDeleted) {
@@ -254,16 +274,22 @@ TEST_F(GameBalanceTest, CacheWithWrongSeedOrVersionIsNeitherAppliedNorDeleted) {
     badSeed["seed"] = std::string(64, 'a');
     Json noSeed = Json::parse(SignedDocument());
     noSeed["seed"] = "";
-    const std::string texts[] = {GameBalance::SerializeGameBalanceToString(wrongVersion), badSeed.dump(), noSeed.dump()};
-    for (const auto& text : texts) {
+    const std::pair<std::string, const char*> cases[] = {
+        {GameBalance::SerializeGameBalanceToString(wrongVersion), "InitGameBalance:balance version 36, this build plays version 37"},
+        {badSeed.dump(), "InitGameBalance:its digest does not match its contents"},
+        {noSeed.dump(), "InitGameBalance:the document carries no digest"},
+    };
+    for (const auto& [text, reason] : cases) {
+        SCOPED_TRACE(reason);
+        engine::Debug::ClearCaptured();
         WriteCache(text);
         auto before = GameBalance::gameBalance;
         GameBalance::CheckLocalBalance();
         Settle();
         EXPECT_EQ(GameBalance::gameBalance, before);
         EXPECT_EQ(ReadCache(), text);
+        EXPECT_TRUE(engine::Debug::Contains(reason));  // a dropped document says why
     }
-    EXPECT_FALSE(engine::Debug::Contains("GameBalance"));  // failed checks are not reported
 }
 
 TEST_F(GameBalanceTest, GoodCacheIsAppliedAndRaisesTheRefresh) {
@@ -338,6 +364,19 @@ TEST_F(GameBalanceTest, SignedCopiesWithValuesOutOfRangeAreRefusedWithTheirPath)
          "PickaxeDef.Amethyst: the reference damage must be above 0"},
         {"a free biome", [](GameBalance& g) { g.BiomeCost[Biomes::Desert].cost = 0; },
          "BiomeCost.Desert: price must be above 0"},
+        {"no chest can be drawn",
+         [](GameBalance& g) {
+             g.ironChestWeight = g.silverChestWeight = g.goldChestWeight = g.diamondChestWeight = g.supmagChestWeight = 0;
+         },
+         "chest weights: all 0, so no chest can be drawn"},
+        {"a negative chest weight", [](GameBalance& g) { g.goldChestWeight = -4; }, "chest weights: a weight below 0"},
+        {"a price that pays the player", [](GameBalance& g) { g.enderChestCost = -3; }, "enderChestCost: cost below 0"},
+        {"a reversed range in a chest's drops",
+         [](GameBalance& g) {
+             ChestDropData& iron = g.ChestDef.ChestDropsBySize[ChestSize::iron];
+             iron.BLOCK_DROP_MIN = iron.BLOCK_DROP_MAX + 1;
+         },
+         "ChestDef.ChestDropsBySize.iron.bdropmin: above its maximum"},
         {"a boss item that takes income away",
          [](GameBalance& g) { g.BossItemPPSPerLevel[Struts::BossPPSItem::WitchItem] = -1200; },
          "BossItemPPSPerLevel.WitchItem: rate must be a number not below 0"},
@@ -413,6 +452,32 @@ TEST_F(GameBalanceTest, ServerCopyIsAskedForWithTheVersionInForce) {
     Settle();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1]["gb_minor_version_int"], 3);
+}
+
+// The whole way: a changed balance in the backend's title data, served by the embedded backend
+// (whose JSON re-writes the document with its keys sorted), read and applied by the game.
+TEST_F(GameBalanceTest, AChangedBalanceServedByTheEmbeddedBackendIsApplied) {
+    GameBalance changed;
+    changed.GameBalanceMinorVersionNumber = 5;
+    changed.chestDiscoveryBlockCounter = 1234;
+    changed.BiomeDef[Biomes::Plain][BlockIndex::Dirt].BlockBaseHealth = 41;
+    changed.SetHashAndVersion();
+    const std::string seed = dataDir + "/seed";
+    std::filesystem::create_directories(seed);
+    std::ofstream(seed + "/title-data.json")
+        << Json{{"GameBalance", Json::parse(GameBalance::SerializeGameBalanceToString(changed))}}.dump();
+    platform::Service<platform::Backend>::Install(platform::ServiceBackend::Embedded(dataDir, seed));
+    bool loggedIn = false;
+    PFAuthController::PlayFabAuth(false, [&loggedIn] { loggedIn = true; }, nullptr);
+    Settle();
+    ASSERT_TRUE(loggedIn);
+
+    GameBalance::CheckCloudBalance(false);
+    Settle();
+    EXPECT_EQ(GameBalance::gameBalance->GameBalanceMinorVersionNumber, 5);
+    EXPECT_EQ(GameBalance::gameBalance->chestDiscoveryBlockCounter, 1234);
+    EXPECT_EQ(GameBalance::gameBalance->BiomeDef[Biomes::Plain][BlockIndex::Dirt].BlockBaseHealth, 41);
+    EXPECT_TRUE(std::filesystem::exists(CachePath()));  // kept for the next start
 }
 
 TEST_F(GameBalanceTest, WithoutASessionOneForcedLoginAndOneRetry) {

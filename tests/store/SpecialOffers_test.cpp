@@ -139,6 +139,8 @@ TEST_F(SpecialOffersTest, TheShippedDocumentReadsAndABadOneIsRefusedWhole) {
         {R"({"offers": [{"iap_id": "SpecialOffer", "items": [{"itemType": "Chest", "chestSize": "golden", "count": 1}]}]})",
          "offers[0].items[0].chestSize"},
         {R"({"offers": [{"iap_id": "SpecialOffer", "items": [{"itemType": "Runic", "count": -5}]}]})", "offers[0].items[0].count"},
+        {R"({"offers": [{"iap_id": "SpecialOffer", "accentColor": "#*FD24A", "items": [{"itemType": "Runic", "count": 5}]}]})",
+         "offers[0].accentColor: not a hex colour"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

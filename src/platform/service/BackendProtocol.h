@@ -34,6 +34,8 @@ inline constexpr BackendErrorInfo RequestTooLarge{1198, "RequestTooLarge", 413};
 inline constexpr BackendErrorInfo UnknownOperation{1199, "UnknownOperation", 404};
 inline constexpr BackendErrorInfo FunctionNotFound{1200, "FunctionNotFound", 404};
 inline constexpr BackendErrorInfo StoreUnavailable{1500, "StoreUnavailable", 503};
+// Refused at the door: too many connections from the client's address, or in all.
+inline constexpr BackendErrorInfo ServerBusy{1502, "ServerBusy", 503};
 // Not a server answer: the client could not reach the backend or read its answer.
 inline constexpr BackendErrorInfo ConnectionFailed{1501, "ConnectionFailed", 0};
 
@@ -41,7 +43,7 @@ inline constexpr BackendErrorInfo kAll[] = {
     InvalidParams,       AccountNotFound,     InvalidTitleId,        LinkedAccountAlreadyClaimed, AccountAlreadyLinked,
     NotLinked,           ItemNotFound,        InsufficientFunds,     NotAuthenticated,            InvalidSessionTicket,
     ExpiredAuthToken,    CustomIdAlreadyClaimed, RequestTooLarge,    UnknownOperation,            FunctionNotFound,
-    StoreUnavailable,    ConnectionFailed,
+    StoreUnavailable,    ServerBusy,          ConnectionFailed,
 };
 
 // The error of a code; nothing for a code no server sends (0: the backend was not reached).

@@ -497,7 +497,8 @@ Reply BackendService::Call(std::string_view operation, std::string_view ticket, 
     const auto& ops = Operations();
     auto op = ops.find(operation);
     if (op == ops.end()) return fail(BackendError::UnknownOperation, "no such operation");
-    std::optional<json> args = body.empty() ? json::object() : ParseJson(body, ServiceLimits::kMaxDepth);
+    // An empty body is no request, not an empty one: a body cut off on its way must not run as `{}`.
+    std::optional<json> args = ParseJson(body, ServiceLimits::kMaxDepth);
     if (!args || !args->is_object()) return fail(BackendError::InvalidParams, "the request body must be a JSON object");
     const Operation& spec = op->second;
     if (spec.needsSession && ticket.empty()) return fail(BackendError::NotAuthenticated, "no session ticket");

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -239,6 +240,45 @@ SqliteStore::~SqliteStore() {
     impl_->checkpointWake.notify_all();
     if (impl_->writerThread.joinable()) impl_->writerThread.join();
     if (impl_->checkpointThread.joinable()) impl_->checkpointThread.join();
+}
+
+std::string SqliteStore::NoStoreIn(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return {};
+    if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec)
+        return "the file is empty";
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        std::string why = db ? sqlite3_errmsg(db) : "it cannot be opened";
+        sqlite3_close(db);
+        return why;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    std::string problem;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'players'", -1, &stmt,
+                           nullptr) != SQLITE_OK)
+        problem = sqlite3_errmsg(db);
+    else if (sqlite3_step(stmt) != SQLITE_ROW)
+        problem = sqlite3_errmsg(db);
+    else if (sqlite3_column_int(stmt, 0) == 0)
+        problem = "the file holds no store (its tables are missing)";
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return problem;
+}
+
+std::string SqliteStore::IntegrityProblem() {
+    // Not one of the store's own statements, so an id of its own outside theirs.
+    static const SqlStatement kQuickCheck{-1, "PRAGMA quick_check"};
+    auto c = impl_->TakeReader();
+    const SqlRows rows = c->Run(kQuickCheck, {});
+    impl_->GiveBack(std::move(c));
+    std::string problem;
+    for (const auto& row : rows.rows)
+        for (const auto& value : row)
+            if (value && *value != "ok") problem += (problem.empty() ? "" : "; ") + *value;
+    if (rows.rows.empty()) problem = "the quick check gave no answer";
+    return problem;
 }
 
 void SqliteStore::Read(const std::function<void(StoreTx&)>& work) {

@@ -16,6 +16,13 @@ public:
     explicit SqliteStore(const std::string& path);
     ~SqliteStore() override;
 
+    // Why the file at `path` holds no store: it is empty, or no database, or lacks the store's
+    // tables. Empty when it holds one, and when there is no file yet (a new store is made there).
+    static std::string NoStoreIn(const std::string& path);
+    // What SQLite's quick check finds wrong with the file (damaged pages, broken indexes), empty
+    // when it passes. Reads the whole file: for a store that may have been damaged, at its start.
+    std::string IntegrityProblem();
+
     void Read(const std::function<void(StoreTx&)>& work) override;
     void Write(const std::function<void(StoreTx&)>& work) override;
     std::string Kind() const override { return "sqlite"; }

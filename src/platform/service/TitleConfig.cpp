@@ -69,6 +69,16 @@ void CheckTitleValue(const std::string& key, const json& v, const std::string& p
     }
 }
 
+// An item's prices by currency: a price below 0 would pay whoever buys it.
+void CheckPrices(const json& prices, const std::string& path) {
+    if (!prices.is_object()) Fail(path, "must be an object of currency codes and prices");
+    for (const auto& [code, price] : prices.items()) {
+        if (!FitsRule(code, {2, 2, Charset::Name})) Fail(path + "." + code, "is not a currency code (two letters or digits)");
+        if (!price.is_number_integer() || price.get<int64_t>() < 0 || price.get<int64_t>() > INT32_MAX)
+            Fail(path + "." + code, "must be a whole number from 0 to 2147483647");
+    }
+}
+
 // A stable bucket of a player for A/B tests (FNV-1a of the player id).
 uint64_t Bucket(const std::string& playerId, uint64_t buckets) {
     uint64_t h = 1469598103934665603ull;
@@ -112,6 +122,7 @@ void SeedTitle(Store& store, const std::string& folder, int64_t nowMs) {
                 const std::string at = path + "[" + std::to_string(i) + "]";
                 if (!item.is_object() || !item.contains("itemId") || !item["itemId"].is_string())
                     Fail(at, "needs an itemId");
+                if (item.contains("virtualCurrencyPrices")) CheckPrices(item["virtualCurrencyPrices"], at + ".virtualCurrencyPrices");
                 const json custom = item.value("customData", json());
                 rows.push_back({item["itemId"], item.value("itemClass", ""), item.value("displayName", ""),
                                 custom.is_string() ? custom.get<std::string>() : custom.is_null() ? "" : custom.dump()});
