@@ -24,7 +24,9 @@
 #include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "store/IAPController.h"
+#include "store/OfferwallInfoPopup.h"
 #include "ui/GUIUtil.h"
+#include "ui/GUIextensions.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIScreenManager.h"
 #include "ui/UISimplePopup.h"
@@ -59,8 +61,30 @@ bool UIRunicMachineTab::IsMachineAvailable() {
     return GameData::runicMachineWatchCount < GameBalance::gameBalance->RunicMachineWatchLimit;
 }
 
+void UIRunicMachineTab::FitStage() {
+    RectTransform* st = stage.get();
+    if (!st) return;
+    const Rect room = RectOf(gameObject())->rect();
+    const bool wide = room.width > room.height * 1.4f;
+    const Vector2 size = wide ? kWideStageSize : kStageSize;
+    st->sizeDelta = size;
+    // Wide: the machine on the left (its content stands high in its group), the counts on the right.
+    const Vector2 places[2] = {wide ? Vector2{-213, -132} : Vector2{0, 0}, wide ? Vector2{230, 170} : Vector2{0, 0}};
+    for (size_t i = 0; i < stageGroups.size(); ++i)
+        if (RectTransform* g = stageGroups[i].get()) g->anchoredPosition = places[i];
+    const float scale = std::min({1.0f, room.width / size.x, room.height / size.y});
+    if (scale > 0) st->localScale = {scale, scale, 1};
+}
+
+void UIRunicMachineTab::OnRescale() {
+    if (isActivated()) FitStage();
+}
+
 void UIRunicMachineTab::Activate() {
     UISubcanvas::Activate();
+    FitStage();
+    GUIextensions::ScreenRescaled.Remove(Action(this, &UIRunicMachineTab::OnRescale));
+    GUIextensions::ScreenRescaled.Add(Action(this, &UIRunicMachineTab::OnRescale));
     SetTV_playbutton();
     RefreshView();
     if (Animator* fairy = runicFairyAnimator.get()) {
@@ -71,6 +95,7 @@ void UIRunicMachineTab::Activate() {
 
 void UIRunicMachineTab::Deactivate() {
     UISubcanvas::Deactivate();
+    GUIextensions::ScreenRescaled.Remove(Action(this, &UIRunicMachineTab::OnRescale));
     if (Animator* fairy = runicFairyAnimator.get()) {
         fairy->SetBool(kStartMenuIntro, false);
         fairy->SetTrigger(kResetMovement);
@@ -134,6 +159,8 @@ void UIRunicMachineTab::AdButtonClicked() {
 
 void UIRunicMachineTab::ShowOfferwall() { PluginController::ShowOfferwall(); }
 
+void UIRunicMachineTab::ShowOfferwallInfo() { OfferwallInfoPopup::Show(); }
+
 Routine UIRunicMachineTab::EnableButtonAfter(float seconds) {
     co_await WaitForSeconds{seconds};
     if (Button* button = AdViewButton.get()) button->interactable = true;
@@ -152,17 +179,9 @@ Routine UIRunicMachineTab::ErrorPopupAfter(float seconds) {
 // ---- the video ----
 
 void UIRunicMachineTab::SubscribeAdHandlers(bool on) {
-    const Delegate<void(AdsController::AdPlacements)> success(this, &UIRunicMachineTab::OnAdSuccess);
-    const Action closed(this, &UIRunicMachineTab::KillClickBlock);
-    const Action failed(this, &UIRunicMachineTab::AdCleanup);
     // Removed first, so that each is on once however often the television is pressed.
-    AdsController::AdCompletedEvent.Remove(success);
-    AdsController::AdClosedEvent.Remove(closed);
-    AdsController::AdFailedEvent.Remove(failed);
-    if (!on) return;
-    AdsController::AdCompletedEvent.Add(success);
-    AdsController::AdClosedEvent.Add(closed);
-    AdsController::AdFailedEvent.Add(failed);
+    AdsController::Listen(on, Delegate<void(AdsController::AdPlacements)>(this, &UIRunicMachineTab::OnAdSuccess),
+                          Action(this, &UIRunicMachineTab::KillClickBlock), Action(this, &UIRunicMachineTab::AdCleanup));
 }
 
 void UIRunicMachineTab::OnAdSuccess(AdsController::AdPlacements placement) {
@@ -195,6 +214,7 @@ void UIRunicMachineTab::RunicReward() {
 
 void UIRunicMachineTab::OnDestroy() {
     SubscribeAdHandlers(false);
+    GUIextensions::ScreenRescaled.Remove(Action(this, &UIRunicMachineTab::OnRescale));
     UISubcanvas::OnDestroy();
 }
 
@@ -265,13 +285,21 @@ GameObject* UIRunicMachineTab::BuildTab(Transform* parent) {
     panel->AddComponent<Canvas>();
     panel->AddComponent<GraphicRaycaster>();
     auto* tab = panel->AddComponent<UIRunicMachineTab>();
-    Transform* p = panel->transform();
+    // Everything stands on a stage, scaled down to fit its panel: the title and the television
+    // over the machine's counts in a tall panel, beside them in a wide one.
+    GameObject* stage = ScreenTemplates::Panel(panel->transform(), "Stage", 0, 0, kStageSize.x, kStageSize.y, false);
+    tab->stage = RectOf(stage);
+    GameObject* leftGroup = ScreenTemplates::Panel(stage->transform(), "Machine", 0, 0, kStageSize.x, kStageSize.y, false);
+    GameObject* rightGroup = ScreenTemplates::Panel(stage->transform(), "Counts", 0, 0, kStageSize.x, kStageSize.y, false);
+    tab->stageGroups = {RectOf(leftGroup), RectOf(rightGroup)};
+    Transform* l = leftGroup->transform();
+    Transform* p = rightGroup->transform();
 
-    GameObject* title = ScreenTemplates::Label(p, "Title", "UI_MENUS/RMACHINE_TITLE", 32);
+    GameObject* title = ScreenTemplates::Label(l, "Title", "UI_MENUS/RMACHINE_TITLE", 32);
     ScreenTemplates::Place(title, {0.5f, 1}, {0, -36}, {440, 50});
 
     // The television: its screen is the button.
-    GameObject* body = ScreenTemplates::Panel(p, "TV", 40, 90, 300, 230);
+    GameObject* body = ScreenTemplates::Panel(l, "TV", 40, 90, 300, 230);
     body->GetComponent<Image>()->color = kTvBody;
     GameObject* screen = ScreenTemplates::Panel(body->transform(), "Screen", 0, 6, 256, 176);
     tab->RunicTV = screen->GetComponent<Image>();
@@ -288,7 +316,7 @@ GameObject* UIRunicMachineTab::BuildTab(Transform* parent) {
     tab->eliteFace = elite;
 
     // The fairy beside it, kicking it when a video is asked for; a tap tickles her.
-    GameObject* fairy = ScreenTemplates::Panel(p, "Fairy", -170, 60, 70, 70);
+    GameObject* fairy = ScreenTemplates::Panel(l, "Fairy", -170, 60, 70, 70);
     fairy->GetComponent<Image>()->color = kFairy;
     fairy->AddComponent<Button>()->onClick.Add(Action(tab, &UIRunicMachineTab::Tickle));
     auto* helper = fairy->AddComponent<AnimationHelper>();
@@ -355,6 +383,10 @@ GameObject* UIRunicMachineTab::BuildTab(Transform* parent) {
     offerwall->GetComponent<Image>()->color = {0.25f, 0.45f, 0.8f, 1};
     offerwall->GetComponent<Button>()->onClick.Add(Action(tab, &UIRunicMachineTab::ShowOfferwall));
     tab->OfferwallButton = offerwall;
+    // Its explanation, beside it and shown with it.
+    GameObject* info = ScreenTemplates::ButtonWithLabel(offerwall->transform(), "InfoButton", "UI_MENUS/PICKAXE_INFO_BUTTON", 186, 0, 56, 56);
+    info->GetComponent<Image>()->color = {0.25f, 0.45f, 0.8f, 1};
+    info->GetComponent<Button>()->onClick.Add(Action(tab, &UIRunicMachineTab::ShowOfferwallInfo));
 
     panel->SetActive(true);
     return panel;

@@ -4,6 +4,8 @@
 // views left, and the offerwall button. The day's count starts again only when the tab refreshes
 // on another UTC day of the year (on activation and after each reward); everything else reads
 // the stored count. Main thread only.
+#include <array>
+
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -18,6 +20,7 @@ class Button;
 class CanvasGroup;
 class Image;
 class LocalizationParamsManager;
+class RectTransform;
 class Text;
 class Transform;
 } // namespace engine
@@ -52,6 +55,12 @@ public:
     engine::Handle<engine::Text> resetDailyTxt;
     engine::Handle<engine::Image> resetSeperatorImg;
     engine::Handle<engine::GameObject> OfferwallButton;
+    // What the tab shows, scaled to fit its panel, and its two groups (the machine, its counts),
+    // one over the other in a tall panel and side by side in a wide one.
+    engine::Handle<engine::RectTransform> stage;
+    std::array<engine::Handle<engine::RectTransform>, 2> stageGroups;
+    static constexpr engine::Vector2 kStageSize{480, 600};
+    static constexpr engine::Vector2 kWideStageSize{900, 340};
 
     // A biome beyond the first is open, or the player has prestiged.
     static bool CheckForRunicMachineEnabled();
@@ -65,6 +74,8 @@ public:
     // ---- bound in the template ----
     void AdButtonClicked();
     void ShowOfferwall();
+    // What the offerwall is, in the legacy info popup.
+    void ShowOfferwallInfo();
     void Tickle();
     void KickImpactAni();
 
@@ -84,6 +95,8 @@ public:
     void OnDestroy() override;
 
 private:
+    void FitStage();
+    void OnRescale();
     void ShowEyes(engine::GameObject* shown, bool lit);
     void SubscribeAdHandlers(bool on);
     engine::Routine EnableButtonAfter(float seconds);

@@ -54,7 +54,7 @@ void InstallLocalServices(const std::string& dataFolder, const std::string& back
     Service<GameServices>::Install(LocalGameServices(dataFolder));
     Service<SavedGames>::Install(LocalSavedGames(dataFolder));
     Service<Purchasing>::Install(SandboxPurchasing(dataFolder));
-    Service<RewardedAds>::Install(PlaceholderAds());
+    Service<RewardedAds>::Install(PlaceholderAds(dataFolder));
     Service<Reachability>::Install(LocalReachability());
     // The device id logs in to the backend, so the token that analytics files keep is its digest.
     Service<PushMessaging>::Install(LocalPushMessaging("local-" + service::TicketDigest("push:" + engine::Device::UniqueIdentifier())));

@@ -12,8 +12,8 @@ public:
         if (callbacks.onFailed) callbacks.onFailed(0, "no ad network");
     }
     bool IsOfferwallAvailable() const override { return false; }
-    void ShowOfferwall(OfferwallCallbacks callbacks) override {
-        if (callbacks.onFailed) callbacks.onFailed("no ad network");
+    void ShowOfferwall() override {
+        if (Listener().onShowFailed) Listener().onShowFailed("no ad network");
     }
 };
 } // namespace

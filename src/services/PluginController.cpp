@@ -2,18 +2,12 @@
 
 #include "backend/PFAuthController.h"
 #include "core/GameLogic.h"
-#include "core/StandInCalls.h"
-#include "items/RunicDust.h"
 #include "platform/Backend.h"
 #include "platform/PushMessaging.h"
-#include "platform/Reachability.h"
-#include "platform/RewardedAds.h"
 #include "platform/Service.h"
 #include "platform/SocialNetwork.h"
-#include "progression/RecordsController.h"
 #include "services/FBAppEventLogger.h"
-#include "state/GameBalance.h"
-#include "ui/UISimplePopup.h"
+#include "store/IronSourceObjectScript.h"
 
 namespace {
 platform::SocialNetwork& Social() { return platform::Service<platform::SocialNetwork>::Get(); }
@@ -64,23 +58,8 @@ void PluginController::RegisterForFacebookPush(const std::string& token) {
     platform::Service<platform::SocialAppEvents>::Get().SetPushRegistrationId(token);
 }
 
-bool PluginController::IsOfferwallEnabled() {
-    return RecordsController::GetDoubleRecord(Record::LifetimeBlocks) >= 100.0 && isOfferwallEligible &&
-           GameBalance::gameBalance->offerwallOverride &&
-           platform::Service<platform::RewardedAds>::Get().IsOfferwallAvailable();
-}
+void PluginController::SetOfferwallEligibility(bool eligible) { IronSourceObjectScript::SetOfferwallEligibility(eligible); }
 
-void PluginController::ShowOfferwall() {
-    if (!platform::Service<platform::Reachability>::Get().IsReachable()) {
-        UISimplePopup::CreatePopup("UI_POPUP/ERROR_NET_TITLE", "UI_POPUP/OFFERWALL_ERROR_OPEN", true);
-        return;
-    }
-    if (!IsOfferwallEnabled()) return;
-    TW_STAND_IN("PluginController.ShowOfferwall");
-    platform::Service<platform::RewardedAds>::Get().ShowOfferwall(
-        {.onCredited = [](int32_t credits) {
-             if (credits >= 1) RunicDust::Award(credits, RunicDust::RunicRewardOrigins::Offerwall);
-         },
-         .onClosed = nullptr,
-         .onFailed = nullptr});
-}
+bool PluginController::IsOfferwallEnabled() { return IronSourceObjectScript::IsOfferwallEnabled(); }
+
+void PluginController::ShowOfferwall() { IronSourceObjectScript::ShowOfferwall(); }

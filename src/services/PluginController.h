@@ -1,9 +1,8 @@
 #pragma once
 // Glue to the outside SDKs (social network, push messages, the offerwall): starts the social
 // network's SDK and activates its app events a second after it is up, registers the device's push
-// token with the backend and the network, and passes the offerwall calls on. A stand-in still in
-// one place: the offerwall's credits are paid as they arrive (the credit bookkeeping against the
-// network's totals is not built).
+// token with the backend and the network, and passes the offerwall calls on to the ad network's
+// bridge (IronSourceObjectScript), which owns the offerwall.
 #include <string>
 
 class PluginController {
@@ -22,14 +21,9 @@ public:
     // without one, a first try logs in again and retries once.
     static void RegisterForPlayfabPush(const std::string& token, bool retry);
     static void RegisterForFacebookPush(const std::string& token);
-    // The offerwall eligibility as last set from the server (saved with the player).
-    static inline bool isOfferwallEligible = false;
-    static void SetOfferwallEligibility(bool eligible) { isOfferwallEligible = eligible; }
-    // The offerwall can be shown now: a player past the first 100 blocks, eligible, the balance's
-    // switch on and the network offering it.
+    // The offerwall: the server's eligibility flag (also the saved one), whether it can be shown
+    // now, and showing it (the error popup without a network connection).
+    static void SetOfferwallEligibility(bool eligible);
     static bool IsOfferwallEnabled();
-    // Without a network connection the error popup; otherwise, when enabled, the offerwall.
     static void ShowOfferwall();
-
-    static void ResetForTests() { isOfferwallEligible = false; }
 };

@@ -39,7 +39,6 @@ void ResetState() {
     Analytics::ResetForTests();
     BVXVersionCheck::ResetForTests();
     BVXCodes::ResetForTests();
-    PluginController::ResetForTests();
     SocialEvent::ResetForTests();
     SuperSonicWebglEvents::ResetForTests();
     PFNewsController::ResetForTests();

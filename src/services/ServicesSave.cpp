@@ -6,11 +6,12 @@
 #include "services/PFNewsController.h"
 #include "services/PluginController.h"
 #include "services/UICTAController.h"
+#include "store/IronSourceObjectScript.h"
 
 void ServicesSave::Capture(EncryptPrefs& r) {
     r.newsRead = PFNewsController::lastReadTime();
     r.CTAList = UICTAController::Serialize();
-    r.offerWallEligible = PluginController::isOfferwallEligible;
+    r.offerWallEligible = IronSourceObjectScript::isOfferwallEligible;
 }
 
 void ServicesSave::Restore(const EncryptPrefs& r, HookPhase phase) {

@@ -48,13 +48,14 @@ bool AdsController::IsAdReady(AdPlacements placement) {
     return platform::Service<platform::RewardedAds>::Get().IsVideoAvailable(AdPlacementString(placement));
 }
 
-void AdsController::ShowAdForPlacement(AdPlacements placement) {
+void AdsController::ShowAdForPlacement(AdPlacements placement, const void* requester) {
     if (!IsAdReady(placement)) {
         AdFailedEventOccured();
         return;
     }
     PendingAdShowing = true;
     PendingAdPlacement = placement;
+    PendingAdRequester = requester;
     // Logged before the network is asked: a network that answers at once would otherwise log the
     // completion ahead of the request.
     Analytics::LogEvent(kAdEvent, {{"content", std::string("AdInit")}, {"type", std::string(engine::EnumName(placement))}});
@@ -67,19 +68,20 @@ void AdsController::AdCompleteSuccess(const std::string& placementName) {
         if (placementName == kPlacementNames[i]) placement = static_cast<AdPlacements>(i);
     if (placement == AdPlacements::None) {
         if (!PendingAdShowing || PendingAdPlacement == AdPlacements::None) {
-            PendingAdShowing = false;
-            PendingAdPlacement = AdPlacements::None;
+            ClearPending();
             return;
         }
         placement = PendingAdPlacement;
     }
+    // The requester is named only for the video it asked for.
+    completedRequester_ = PendingAdShowing && placement == PendingAdPlacement ? PendingAdRequester : nullptr;
     AdCompletedEvent.Invoke(placement);
+    completedRequester_ = nullptr;
     RecordsController::IncrementRecord(Record::AdViews);
     Analytics::LogEvent(kAdEvent, {{"content", std::string("AdComplete")},
                                     {"type", std::string(engine::EnumName(placement))},
                                     {"extra", std::string()}});
-    PendingAdShowing = false;
-    PendingAdPlacement = AdPlacements::None;
+    ClearPending();
 }
 
 void AdsController::AdOpenedEventOccurred() { AdOpenedEvent.Invoke(); }
@@ -99,6 +101,11 @@ void AdsController::ResetForTests() {
     AdClosedEvent.Clear();
     AdFailedEvent.Clear();
     AdOpenedEvent.Clear();
+    ClearPending();
+}
+
+void AdsController::ClearPending() {
     PendingAdShowing = false;
     PendingAdPlacement = AdPlacements::None;
+    PendingAdRequester = nullptr;
 }

@@ -45,6 +45,8 @@ public:
     // A video was asked for and no completion has come since; the placement last asked for.
     static inline bool PendingAdShowing = false;
     static inline AdPlacements PendingAdPlacement = AdPlacements::None;
+    // Who asked for the pending video, when it said.
+    static inline const void* PendingAdRequester = nullptr;
 
     // Puts a feature's three handlers on the video events, each once (an earlier copy is removed
     // first); with on false it only takes them off.
@@ -55,7 +57,10 @@ public:
     // A real placement (1..14) and the network has a video.
     static bool IsAdReady(AdPlacements placement);
     // Shows a video for the placement; when none can be shown, the error popup and AdFailedEvent.
-    static void ShowAdForPlacement(AdPlacements placement);
+    static void ShowAdForPlacement(AdPlacements placement, const void* requester = nullptr);
+    // While AdCompletedEvent is raised: the requester of the video it pays (null when the request
+    // named none, or the completion is not of the pending request). Null at any other time.
+    static const void* CompletedRequester() { return completedRequester_; }
     // The network paid a video of that placement name; an unknown name pays the pending
     // placement, and without one the reward is dropped.
     static void AdCompleteSuccess(const std::string& placementName);
@@ -65,4 +70,8 @@ public:
     static void AdClosedEventOccured();
 
     static void ResetForTests();
+
+private:
+    static inline const void* completedRequester_ = nullptr;
+    static void ClearPending();
 };

@@ -21,12 +21,15 @@
 #include "items/RunicPurchasedParticleSystem.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxeFeatureController.h"
+#include "powers/RunicPickaxeScript.h"
 #include "platform/Service.h"
 #include "progression/RecordsController.h"
+#include "save/SaveSystem.h"
 #include "save/SecurityController.h"
 #include "services/Analytics.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
+#include "store/EliteAnimationScript.h"
 #include "store/EliteSubController.h"
 #include "store/SpecialOfferController.h"
 #include "store/StoreIAPs.h"
@@ -70,7 +73,7 @@ constexpr float kSubscriberBonus = 0.2f;
 constexpr int32_t kBusySeconds = 5;
 // The digests of paid transactions kept with the save: enough to outlast any store's re-delivery.
 constexpr size_t kGrantedKept = 200;
-constexpr const char* kCelebration = "Prefabs/Elite/EliteEmoteCelebration";
+constexpr const char* kCelebration = EliteAnimationScript::kTemplatePath;
 
 const Product& Of(IAP product) { return kProducts[static_cast<size_t>(engine::EnumIndexOf(product))]; }
 
@@ -197,6 +200,11 @@ void IAPController::Awake() {
         return;
     }
     FillBuiltInTexts();
+    // The saved subscriber state, and whether its period has ended meanwhile.
+    EliteSubController::SetupSubscriptionState();
+    const engine::Action loaded(&EliteSubController::SetupSubscriptionState);
+    SaveSystem::LoadCompletedEvent.Remove(loaded);
+    SaveSystem::LoadCompletedEvent.Add(loaded);
     const engine::Delegate<void(IAP, const std::string&)> handler(this, &IAPController::MobilePurchase);
     PurchaseEvent.Remove(handler);
     PurchaseEvent.Add(handler);
@@ -302,15 +310,15 @@ void IAPController::RedeemIAP(IAP product) {
 
 void IAPController::GrantSubscription(IAP product) {
     const bool firstTime = !EliteSubController::previousSubscriber;
-    subscribedNow = true;
     subscribedSingleMonth = product == IAP::RunicSubscriptionSingle;
     subscribedAnnual = product == IAP::RunicSubscriptionAnnual;
-    EliteSubController::isSubscriber = true;
-    EliteSubController::previousSubscriber = true;
-    SubscriberStatusChanged.Invoke();
+    EliteSubController::GrantSubscriptionPeriod(product);
     PickaxeController::UnlockPickaxe(Pickaxe::Runic, true);
-    if (firstTime)
+    if (firstTime) {
         if (auto tmpl = engine::Resources::Load<engine::Template>(kCelebration)) engine::Object::Instantiate(*tmpl);
+        if (EliteAnimationButtonScript* button = EliteAnimationButtonScript::Instance.get()) button->SetupFirstTimeAnimation();
+        RunicPickaxeScript::RunicBuildUpForPickaxeExplosion = 0;
+    }
     GameData::subRenewalDismissed = false;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Service.h"
 #include "save/SaveSystem.h"
 #include "services/Analytics.h"
+#include "store/EliteSubController.h"
 #include "store/IAPController.h"
 
 engine::SingleInstance<StoreIAPs> StoreIAPs::Instance;
@@ -66,6 +67,7 @@ void StoreIAPs::OnInitialized() {
         if (product && product->isoCurrencyCode != "USD") IAPController::UpdateCurrencyData(p, product->localizedPriceString);
     }
     InitInProgress = false;
+    EliteSubController::CheckSubscriptionEnd();
     for (const Purchasing::PurchaseResult& waiting : Module().PendingPurchases()) ProcessPurchase(waiting);
 }
 

@@ -7,7 +7,7 @@
 #include "store/PickSyncController.h"
 
 void StoreSave::Capture(EncryptPrefs& r) {
-    r.subLastDrawDate = EliteSubController::lastDrawDate;
+    r.subLastDrawDate = EliteSubController::LastCollectDate;
     r.previousSubscriber = EliteSubController::previousSubscriber;
     r.lastSessionSubscribed = EliteSubController::isSubscriber;
     r.subStartDate = EliteSubController::subStartDate;

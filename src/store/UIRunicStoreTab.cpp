@@ -23,8 +23,13 @@
 #include "platform/Service.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
+#include "store/EliteSubController.h"
 #include "store/IAPController.h"
+#include "store/UIChestIAPButton.h"
+#include "store/UIOfferwallHelper.h"
 #include "store/UIStoreScreen.h"
+#include "store/UIVIPScreen.h"
+#include "store/UIWindowsStoreGate.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIScreenManager.h"
 #include "ui/UISimplePopup.h"
@@ -33,7 +38,6 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kSubscriptionPopup = "SubscriptionPopup";
 constexpr int32_t kSheenFrames = 10;
 
 void SetShownRunicStoreTab(GameObject* go, bool shown) {
@@ -110,7 +114,7 @@ void UIRunicStoreButton::OnButtonPress() {
     if (IAPController::IsSubscriptonIAP(iapType)) {
         if (UIScreenManager* screens = UIScreenManager::Instance.get()) {
             screens->CheckBackToRoot();
-            screens->Show(kSubscriptionPopup);
+            screens->Show(ScreenNames::SubscriptionPopup);
         }
         return;
     }
@@ -242,6 +246,9 @@ void UIRunicStoreTab::OnDestroy() {
 
 void UIRunicStoreTab::Activate() {
     UISubcanvas::Activate();
+    EliteSubController::CheckSubscriptionEnd();
+    SetShown(vipRow.get(), IAPController::IsSubscribed());
+    for (UIOfferwallHelper* helper : gameObject()->GetComponentsInChildren<UIOfferwallHelper>(true)) helper->CheckEnabledTrigger();
     UpdateSeasonalOffers(SpecialOfferController::GetActiveEventOffers());
     childStoreButtons.clear();
     childStoreHeaders.clear();
@@ -309,7 +316,7 @@ void UIRunicStoreTab::FitContent() {
 
 namespace {
 
-constexpr float kRowHeight = 64, kHeaderHeight = 34, kCardHeight = 150;
+constexpr float kRowHeight = 64, kHeaderHeight = 34, kCardHeight = 150, kChestRowHeight = 150;
 constexpr Color kRow{0.16f, 0.13f, 0.26f, 0.95f};
 constexpr Color kBuy{0.25f, 0.6f, 0.3f, 1};
 
@@ -447,10 +454,51 @@ GameObject* UIRunicStoreTab::BuildTab(Transform* parent) {
     tab->FreeRunicButton = giftButton;
     UIHiddenEggBundle::Create(panel->transform(), "HiddenEgg", Struts::EasterEggUILocations::RunicStore, {1, 1}, {-22, -22}, {22, 28});
 
+    // The subscriber's daily runic.
+    GameObject* vip = Row(list, "VIPRow", kRowHeight, {0.45f, 0.32f, 0.08f, 1});
+    Picture(vip->transform(), "Icon", "Textures/GUI/Icons/StarFilled", {0, 0.5f}, {36, 0}, 48);
+    LabelAt(vip->transform(), "Title", "UI_MENUS/RUNIC_STORE_VIP_ROW", {0, 0.5f}, {190, 0}, {240, 40}, 20, TextAlign::MiddleLeft);
+    GameObject* open = ScreenTemplates::ButtonWithLabel(vip->transform(), "OpenButton", "UI_MENUS/RUNIC_STORE_VIP_OPEN", 0, 0, 0, 0);
+    ScreenTemplates::Place(open, {1, 0.5f}, {-75, 0}, {130, 48});
+    open->GetComponent<Image>()->color = kBuy;
+    open->GetComponent<Button>()->onClick.Add(Action::Keyed(tab, 2, [] {
+        if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->Show(ScreenNames::VIPScreen);
+    }));
+    vip->SetActive(false);
+    tab->vipRow = vip;
+
     tab->specialsHeader = Header(list, "SpecialsHeader", "UI_MENUS/RUNIC_STORE_SPECIALS");
     UIRunicStoreHeader* packs = Header(list, "RunicHeader", "UI_MENUS/RUNIC_STORE_PACKS");
     for (IAP p : {IAP::RunicSmall, IAP::RunicMed, IAP::RunicLarge, IAP::RunicXLarge, IAP::RunicXXLarge})
         PackRow(list, packs, p, p >= IAP::RunicXLarge);
+    // Premium chests for runic; the title is a plain row, shown whatever the products do.
+    GameObject* chestsTitle = Row(list, "PremiumChestsHeader", kHeaderHeight, {0, 0, 0, 0});
+    LabelAt(chestsTitle->transform(), "Title", "UI_MENUS/CHEST_STORE_PREMIUM", {0.5f, 0.5f}, {0, 0}, {420, kHeaderHeight}, 22,
+            TextAlign::MiddleCenter);
+    GameObject* chests = Row(list, "PremiumChests", kChestRowHeight, {0, 0, 0, 0});
+    float x = -160;
+    for (ChestSize size : {ChestSize::gold_premium, ChestSize::supermagical_premium, ChestSize::diamond_premium}) {
+        UIChestIAPButton* chest = UIChestIAPButton::Build(chests->transform(), size);
+        ScreenTemplates::Place(chest->gameObject(), {0.5f, 0.5f}, {x, 0}, {150, kChestRowHeight});
+        x += 160;
+    }
+
+    // Free runic from videos and the offerwall, at the runic machine once it is open; the press goes
+    // through the store's gate.
+    GameObject* free = Row(list, "FreeRunicRow", kRowHeight, kRow);
+    Picture(free->transform(), "Icon", "Textures/GUI/RunicIcon", {0, 0.5f}, {36, 0}, 44);
+    LabelAt(free->transform(), "Title", "UI_MENUS/RUNIC_STORE_FREE_RUNIC", {0, 0.5f}, {190, 0}, {240, 40}, 20, TextAlign::MiddleLeft);
+    GameObject* go = ScreenTemplates::ButtonWithLabel(free->transform(), "GoButton", "UI_MENUS/RUNIC_STORE_FREE_RUNIC_GO", 0, 0, 0, 0);
+    ScreenTemplates::Place(go, {1, 0.5f}, {-75, 0}, {130, 48});
+    go->GetComponent<Image>()->color = {0.25f, 0.45f, 0.8f, 1};
+    auto* helper = free->AddComponent<UIOfferwallHelper>();
+    helper->TriggerEnabledObject = free;
+    auto* gate = go->AddComponent<UIWindowsStoreGate>();
+    gate->defaultTrigger.Add(Delegate<void(GameObject*)>::Keyed(helper, 0, [h = Handle<UIOfferwallHelper>(helper)](GameObject*) {
+        if (UIOfferwallHelper* live = h.get()) live->ShowRueMenu();
+    }));
+    go->GetComponent<Button>()->onClick.Add(Action(gate, &UIWindowsStoreGate::ExecuteTrigger));
+
     UIRunicStoreHeader* subs = Header(list, "SubscriptionHeader", "UI_MENUS/RUNIC_STORE_SUBSCRIPTIONS");
     for (IAP p : {IAP::RunicSubscription, IAP::RunicSubscriptionAnnual}) PackRow(list, subs, p, false);
     panel->SetActive(true);

@@ -1,6 +1,8 @@
 #pragma once
-// The runic store, tab 2 of the store screen: the free runic gift, one card per special offer on
-// sale under its header, and the runic packs and subscriptions under theirs. Every activation
+// The runic store, tab 2 of the store screen: the free runic gift, the subscriber's row to the VIP
+// screen, one card per special offer on sale under its header, the runic packs, the premium chests
+// and the subscriptions under theirs, and the way to the runic machine's free runic once the
+// machine is open. Every activation
 // reconciles the cards with the offers on sale (cards of offers no longer on sale go). Buttons and
 // headers only work per frame while the tab is shown. Main thread only.
 #include <cstdint>
@@ -111,6 +113,8 @@ public:
     engine::Handle<UIRunicStoreHeader> specialsHeader;
     std::vector<engine::Handle<UIRunicStoreButton>> childStoreButtons;
     std::vector<engine::Handle<UIRunicStoreHeader>> childStoreHeaders;
+    // The subscriber's row to the VIP screen, shown to subscribers only.
+    engine::Handle<engine::GameObject> vipRow;
 
     // The tab once the store screen has been built, else none.
     static UIRunicStoreTab* Instance() { return s_instance.get(); }

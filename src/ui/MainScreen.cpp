@@ -14,6 +14,8 @@
 #include "items/UIRunicCount.h"
 #include "mining/InventoryPop.h"
 #include "pickaxes/PickaxePowerGUI.h"
+#include "store/EliteAnimationScript.h"
+#include "store/StoreItemAvailablePip.h"
 #include "ui/GUI_imagePulse.h"
 #include "ui/PopupViewController.h"
 #include "ui/mainGUI.h"
@@ -151,6 +153,12 @@ GameObject* BuildHUD(Transform* parent) {
         return dot;
     };
     hud->inventoryPipRoot = pip(buttons[0]);
+    // The store button's dot: a gear item or a pickaxe to buy with what the player holds.
+    auto* storePip = buttons[1]->AddComponent<StoreItemAvailablePip>();
+    storePip->useGearBuy = storePip->usePickaxeBuy = true;
+    storePip->targetObject = pip(buttons[1]);
+    // The player button's VIP shield.
+    EliteAnimationButtonScript::Attach(buttons[2], hud->playerHighlight.get());
     // The player button's dot: a skill point to buy or an ability to upgrade.
     auto* skillPip = buttons[2]->AddComponent<SkillPointAvailablePip>();
     skillPip->targetGameobject = pip(buttons[2]);

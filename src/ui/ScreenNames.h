@@ -39,6 +39,9 @@ inline constexpr const char* SpendBlocksPopup = "SpendBlocksPopup";
 inline constexpr const char* RunicRewardAnimation = "RunicRewardAnimation";
 // The offer to try a purchase again that did not go through.
 inline constexpr const char* RetryPurchasePopup = "RetryPurchasePopup";
+// The subscription's offer, and the subscriber's screen with the daily runic.
+inline constexpr const char* SubscriptionPopup = "SubscriptionPopup";
+inline constexpr const char* VIPScreen = "VIPScreen";
 // The ad boost's offer.
 inline constexpr const char* BoostPPSPopup = "BoostPPSPopup";
 // The end of a boss rush, won and lost.

@@ -14,7 +14,7 @@
 #include "events/EventController.h"
 #include "mining/BootedGame.h"
 #include "pickaxes/PickaxeFeatureController.h"
-#include "services/PluginController.h"
+#include "store/IronSourceObjectScript.h"
 #include "ui/PopupViewController.h"
 
 namespace {
@@ -39,6 +39,7 @@ TEST_F(PFVersionCheckTest, TheAnswersKeysReachTheirOwners) {
         R"({"eventPayloadList":[{"eventName":"winter","eventMonthYear":1,"eventStart":1699990000,"eventEnd":1700990000}]})";
     GameData::specialEventPayload = "old";
     GameData::updateRequired = true;
+    IronSourceObjectScript::isOfferwallEligible = false;
     Check({{"rateDisabled", true},
            {"unixtime", 1700000000},
            {"EventPayload", kSchedule},
@@ -51,7 +52,7 @@ TEST_F(PFVersionCheckTest, TheAnswersKeysReachTheirOwners) {
     EXPECT_EQ(GameData::specialEventPayload, kSchedule);
     EXPECT_EQ(GameData::bossQueueList, R"({"season":3})");
     EXPECT_EQ(GameData::pickaxeFeaturePayload, R"({"pickaxeFeatured":12})");
-    EXPECT_TRUE(PluginController::isOfferwallEligible);
+    EXPECT_TRUE(IronSourceObjectScript::isOfferwallEligible);
     EXPECT_FALSE(GameData::updateRequired) << "every answer clears it first";
     EXPECT_TRUE(PFCloudSave::state().PFLoadSkipped) << "no copy on the server";
 

@@ -18,6 +18,7 @@
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
 #include "services/PluginController.h"
+#include "store/IronSourceObjectScript.h"
 #include "state/GameBalance.h"
 #include "state/GameData.h"
 #include "store/IAPController.h"
@@ -190,6 +191,7 @@ TEST_F(RunicMachineTest, TheDaysCountStartsAgainWhenTheTabOpensOnAnotherDay) {
 }
 
 TEST_F(RunicMachineTest, TheOfferwallButtonOrTheDailyNoteShows) {
+    IronSourceObjectScript::CreateInScene();  // the network's bridge tells the offerwall's availability
     struct Case {
         bool offerwall;
         int32_t count;
@@ -199,7 +201,7 @@ TEST_F(RunicMachineTest, TheOfferwallButtonOrTheDailyNoteShows) {
         SCOPED_TRACE(std::to_string(c.offerwall) + " " + std::to_string(c.count));
         RecordsController::SetRecord(Record::LifetimeBlocks, 100.0);
         PluginController::SetOfferwallEligibility(c.offerwall);
-        ads->offerwallReady = c.offerwall;
+        ads->SetOfferwallReady(c.offerwall);
         GameData::runicMachineWatchCount = c.count;
         GameData::runicMachineLastDay = kToday;
         UIRunicMachineTab* tab = OpenTab();

@@ -363,6 +363,7 @@ TEST_P(BackendServiceTest, TheTitleComesFromItsSeedFolderAndABadSeedChangesNothi
     EXPECT_EQ(check["force-list"], json::array({"4.18.3"}));
     EXPECT_TRUE(check.contains("BossData") && check["BossData"].is_null());
     EXPECT_FALSE(check.contains("LoadData"));
+    EXPECT_EQ(check["OfferwallAvailable"], true) << "open while the title does not close it";
     EXPECT_FALSE(Function(t, "VersionCheck", {{"version", "4.18.10"}}).data()["functionResult"].contains("UpdateAvailable"));
     EXPECT_EQ(Function(t, "UnixCheck", nullptr).data()["functionResult"]["unixtime"], clockMs / 1000);
 

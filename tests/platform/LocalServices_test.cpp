@@ -486,11 +486,64 @@ TEST_F(LocalServicesTest, ThePlaceholderVideoPaysClosesOrFails) {
         EXPECT_EQ(heard, c.expected);
         EXPECT_EQ(engine::GameObject::Find("PlaceholderAd"), nullptr);
     }
-    int32_t credited = 0;
-    ads->ShowOfferwall({[&](int32_t n) { credited = n; }, nullptr, nullptr});
+}
+
+// The placeholder offerwall keeps the player's running total in the data folder: a close reports
+// what is new with the total, the next credit check the same total once more, and a restart goes
+// on from the total it had.
+TEST_F(LocalServicesTest, ThePlaceholderOfferwallReportsItsRunningTotal) {
+    std::vector<std::string> heard;
+    const auto listen = [&heard](RewardedAds& ads) {
+        ads.SetOfferwallListener({.onAvailabilityChanged = [&](bool a) { heard.push_back(a ? "available" : "unavailable"); },
+                                  .onOpened = [&] { heard.push_back("opened"); },
+                                  .onShowFailed = [&](const std::string&) { heard.push_back("failed"); },
+                                  .onCredited = [&](const RewardedAds::CreditInfo& c) {
+                                      heard.push_back(c.at("credits") + "/" + c.at("totalCredits"));
+                                  },
+                                  .onCreditsCheckFailed = nullptr,
+                                  .onClosed = [&] { heard.push_back("closed"); }});
+    };
+    const auto press = [this](const std::string& name) {
+        engine::GameObject* b = engine::GameObject::Find("PlaceholderAd/" + name);
+        ASSERT_NE(b, nullptr) << name;
+        b->GetComponent<engine::Button>()->Press();
+        Frames(1);
+    };
+    auto ads = PlaceholderAds(dataDir);
+    listen(*ads);
+    ads->ShowOfferwall();
+    EXPECT_EQ(heard, std::vector<std::string>{"failed"}) << "not before the network has started";
+    heard.clear();
+    ads->Init("key", "user", {"offerwall"});
     Frames(1);
-    engine::GameObject::Find("Earn 10")->GetComponent<engine::Button>()->Press();
-    EXPECT_EQ(credited, 10);
+    EXPECT_EQ(heard, std::vector<std::string>{"available"});
+    heard.clear();
+    ads->ShowOfferwall();
+    Frames(1);
+    press("Task5");
+    press("Task25");
+    EXPECT_EQ(heard, (std::vector<std::string>{"opened", "unavailable"})) << "paid when it closes";
+    press("Close");
+    EXPECT_EQ(heard, (std::vector<std::string>{"opened", "unavailable", "30/30", "closed", "available"}));
+    heard.clear();
+    ads->GetOfferwallCredits();
+    ads->GetOfferwallCredits();
+    EXPECT_EQ(heard, std::vector<std::string>{"30/30"}) << "the close's report once more, then nothing new";
+
+    heard.clear();
+    auto nextRun = PlaceholderAds(dataDir);
+    listen(*nextRun);
+    nextRun->Init("key", "user", {"offerwall"});
+    nextRun->ShowOfferwall();
+    Frames(1);
+    press("Task10");
+    press("Close");
+    EXPECT_EQ(heard.at(heard.size() - 3), "10/40") << "the total goes on after a restart";
+
+    std::ofstream(dataDir + "/offerwall.json") << R"({"total": 5, "delivered": 9})";
+    heard.clear();
+    auto damaged = PlaceholderAds(dataDir);
+    EXPECT_TRUE(std::filesystem::exists(dataDir + "/offerwall.json.bad")) << "a damaged file is set aside";
 }
 
 TEST_F(LocalServicesTest, TheNetworkIsReachableUnlessTheSettingSaysOtherwise) {

@@ -192,28 +192,6 @@ TEST_F(StoreTest, PacksNameTheirRunicPricesAndIds) {
     EXPECT_TRUE(IAPController::IsSubscriptonIAP(IAP::RunicSubscriptionSingle));
 }
 
-TEST_F(StoreTest, TheOfferwallOpensOnlyWhenEnabledAndOnline) {
-    PluginController::isOfferwallEligible = true;
-    ads->offerwallReady = true;
-    EXPECT_FALSE(PluginController::IsOfferwallEnabled()) << "fewer than 100 blocks mined";
-    RecordsController::SetRecord(Record::LifetimeBlocks, 100.0);
-    EXPECT_TRUE(PluginController::IsOfferwallEnabled());
-    GameBalance::gameBalance->offerwallOverride = false;
-    EXPECT_FALSE(PluginController::IsOfferwallEnabled());
-    GameBalance::gameBalance->offerwallOverride = true;
-
-    network->reachable = false;
-    PluginController::ShowOfferwall();
-    EXPECT_EQ(PopupTitle(), "UI_POPUP/ERROR_NET_TITLE");
-    EXPECT_EQ(ads->offerwallsShown, 0);
-    network->reachable = true;
-    ads->offerwallCredits = 12;
-    PluginController::ShowOfferwall();
-    EXPECT_EQ(ads->offerwallsShown, 1);
-    EXPECT_EQ(RunicDust::GetCount(), 12);
-    EXPECT_EQ(RecordsController::GetIntRecord(Record::RunicFromOfferwall), 12);
-}
-
 } // namespace
 
 namespace {

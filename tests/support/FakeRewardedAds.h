@@ -5,6 +5,7 @@
 // offerwall is available when offerwallReady says so and credits offerwallCredits. Every video
 // asked for is recorded by placement.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,10 @@ public:
     bool videoReady = true;
     Outcome outcome = Outcome::Rewarded;
     bool offerwallReady = false;
-    int32_t offerwallCredits = 10;
+    std::optional<CreditInfo> creditsAtClose;
     std::vector<std::string> shown;  // placements asked for, in order
     int offerwallsShown = 0;
+    int creditChecks = 0;
     std::vector<std::string> inits;  // "key user unit,unit" per start of the network
     std::vector<bool> pauses;        // the app's pause states passed on
 
@@ -54,10 +56,19 @@ public:
         if (how == Outcome::Failed && c.onFailed) c.onFailed(7, "the test's video failed");
     }
     bool IsOfferwallAvailable() const override { return offerwallReady; }
-    void ShowOfferwall(OfferwallCallbacks callbacks) override {
+    void SetOfferwallReady(bool ready) {
+        offerwallReady = ready;
+        if (Listener().onAvailabilityChanged) Listener().onAvailabilityChanged(ready);
+    }
+    void ShowOfferwall() override {
         ++offerwallsShown;
-        if (callbacks.onCredited) callbacks.onCredited(offerwallCredits);
-        if (callbacks.onClosed) callbacks.onClosed();
+        if (Listener().onOpened) Listener().onOpened();
+        if (creditsAtClose) Credit(*creditsAtClose);
+        if (Listener().onClosed) Listener().onClosed();
+    }
+    void GetOfferwallCredits() override { ++creditChecks; }
+    void Credit(const CreditInfo& info) {
+        if (Listener().onCredited) Listener().onCredited(info);
     }
 
 private:

@@ -112,7 +112,9 @@ json VersionCheck(FunctionContext& ctx, const json& raw) {
     if (auto v = ctx.tx.GetTitleValue("EventPayload"); v && !v->empty()) out["EventPayload"] = *v;
     if (auto v = TitleJson(ctx.tx, "BossData")) out["BossData"] = *v;
     if (auto v = TitleJson(ctx.tx, "PickaxeData")) out["PickaxeData"] = *v;
-    if (auto v = TitleJson(ctx.tx, "OfferwallAvailable"); v && v->is_boolean()) out["OfferwallAvailable"] = *v;
+    // The offerwall is open unless the title closes it.
+    const auto offerwall = TitleJson(ctx.tx, "OfferwallAvailable");
+    out["OfferwallAvailable"] = offerwall && offerwall->is_boolean() ? offerwall->get<bool>() : true;
     if (auto v = TitleJson(ctx.tx, "AppVersions"); v && v->is_object() && !version.empty()) {
         const std::string latest = v->value("latest", "");
         if (!latest.empty() && CompareVersions(latest, version) > 0) {
@@ -240,6 +242,7 @@ void ServerFunctions::RegisterBuiltIns(ServerFunctions& functions) {
     functions.Register("RetrieveGameBalance", {false, RetrieveGameBalance});
     functions.Register("UpdateUserStatData", {true, UpdateUserStatData});
     functions.Register("UpdateOtherUserStatData", {true, UpdateOtherUserStatData});
+    RegisterSubscriptionFunctions(functions);
 }
 
 } // namespace platform::service

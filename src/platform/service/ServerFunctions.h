@@ -50,6 +50,8 @@ public:
     // "VersionCheck", "UnixCheck", "CheckAndSave", "RetrieveGameBalance", "UpdateUserStatData",
     // "UpdateOtherUserStatData".
     static void RegisterBuiltIns(ServerFunctions& functions);
+    // "PrepSubscriptionForDiscord" (SubscriptionFunctions.cpp).
+    static void RegisterSubscriptionFunctions(ServerFunctions& functions);
 
 private:
     std::map<std::string, ServerFunction> functions_;
