@@ -238,10 +238,23 @@ void UIRunicStoreEventOfferItem::Setup(const SpecialOfferItem& item) {
 void UIRunicStoreTab::Awake() {
     UISubcanvas::Awake();
     s_instance = this;
+    const Action changed(this, &UIRunicStoreTab::OnSubscriberChanged);
+    IAPController::SubscriberStatusChanged.Remove(changed);
+    IAPController::SubscriberStatusChanged.Add(changed);
 }
 
 void UIRunicStoreTab::OnDestroy() {
+    IAPController::SubscriberStatusChanged.Remove(Action(this, &UIRunicStoreTab::OnSubscriberChanged));
     if (s_instance == this) s_instance.reset();
+}
+
+// A landscape window keeps the tab open beside the game: a subscription bought or ended while it
+// shows swaps the offer for the VIP row there and then.
+void UIRunicStoreTab::OnSubscriberChanged() {
+    SetShown(vipRow.get(), IAPController::IsSubscribed());
+    for (const auto& b : childStoreButtons)
+        if (b) b->UpdateView();
+    FitContent();
 }
 
 void UIRunicStoreTab::Activate() {

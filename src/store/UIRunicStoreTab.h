@@ -131,4 +131,5 @@ public:
 private:
     // The list's height follows its rows, so that it scrolls over all of them.
     void FitContent();
+    void OnSubscriberChanged();
 };

@@ -140,6 +140,8 @@ GameObject* BuildSubscriptionPopup(Transform* parent) {
     cancel->GetComponent<Image>()->color = PopupLook::kCancel;
 
     screen->isModal = true;
+    // In a landscape window it opens over the game in the modal column, and the back key closes it.
+    screen->useLandscapeModalRoot = true;
     screen->fadeGroup = fade;
     screen->fadeInOffers = {monthlyGroup, annualGroup};
     screen->joinMonthlyLocParams = monthlyParams;

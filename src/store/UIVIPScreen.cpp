@@ -326,6 +326,8 @@ GameObject* BuildVIPScreen(Transform* parent) {
 
     auto* screen = root->AddComponent<UIVIPScreen>();
     screen->isModal = true;
+    // In a landscape window it opens over the game in the modal column, and the back key closes it.
+    screen->useLandscapeModalRoot = true;
     screen->backgroundRT = boxRect;
     screen->loadingGroup = loadingGroup;
     screen->loadingText = dots;

@@ -86,9 +86,8 @@ TEST_F(OfferwallWindowTest, TheMachinesOfferwallPaysACompletedTaskOnceAndItsInfo
     Shot("offerwall-info.png");
     PressEscape();
     EXPECT_EQ(LegacyPopup(), nullptr) << "the back key closes it";
-
-    tab = OpenMachine();
-    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(manager->GetActiveScreenName(), ScreenNames::PlayerEquipMenu) << "and only it: the machine is still open";
+    ASSERT_TRUE(tab->OfferwallButton->activeInHierarchy());
     ClickOn(tab->OfferwallButton.get(), 10);
     GameObject* task = GameObject::Find("PlaceholderAd/Task10");
     ASSERT_NE(task, nullptr) << "the local offerwall";

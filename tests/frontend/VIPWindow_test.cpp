@@ -55,7 +55,8 @@ protected:
         Seconds(1);  // the store starts with the catalogue
     }
     UIRunicStoreTab* OpenRunicTab() {
-        ClickOn(UIHUDController::Instance->storeLoc->gameObject(), 20);
+        // A landscape window keeps the store open beside the game after the screens unwind.
+        if (!manager->GetActiveScreen(ScreenNames::StoreScreen)) ClickOn(UIHUDController::Instance->storeLoc->gameObject(), 20);
         auto* store = manager->GetScreenComponent<UIStoreScreen>();
         if (!store) return nullptr;
         store->tabWindowController->ShowTabIndex(UIStoreScreen::kRunicTab);
@@ -184,7 +185,7 @@ TEST_F(VIPWindowTest, TheVIPScreensLinkCodeIsKeptByTheBackendAndTheBackKeyCloses
     EXPECT_EQ(kept, uuid) << "the backend keeps it for this player";
 
     PressEscape();
-    EXPECT_EQ(manager->LoadedScreen(ScreenNames::VIPScreen), nullptr);
+    EXPECT_EQ(manager->GetActiveScreen(ScreenNames::VIPScreen), nullptr);
 }
 
 TEST_F(VIPWindowTest, ThePremiumChestsAndTheFreeRunicRowOfTheRunicTab) {

@@ -1,5 +1,6 @@
 // The runic store's small widgets: the store's dot for gear and pickaxes bought with blocks, and
-// the premium chest button's price by kind, its texts, and its refusal while the pickaxe power runs.
+// the premium chest button's price by kind, its texts, and its refusal while the pickaxe power runs;
+// the runic tab's subscriber rows.
 #include <gtest/gtest.h>
 
 #include "items/GearStoreItem.h"
@@ -10,8 +11,11 @@
 #include "state/GameData.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
+#include "store/EliteSubController.h"
+#include "store/IAPController.h"
 #include "store/StoreItemAvailablePip.h"
 #include "store/UIChestIAPButton.h"
+#include "store/UIRunicStoreTab.h"
 #include "ui/ScreenFixture.h"
 #include "ui/UISimplePopup.h"
 
@@ -101,6 +105,26 @@ TEST_F(StoreWidgetsTest, APremiumChestButtonPricesItsKindAndWaitsForThePickaxePo
     auto* popup = manager->GetScreenComponent<UISimplePopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->titleLoc->Term(), "UI_POPUP/PICKAXE_POWER_ACTIVE_TITLE");
+}
+
+// A landscape window keeps the tab open beside the game: a subscription that starts or ends
+// while it shows swaps the offer and the VIP row there and then.
+TEST_F(StoreWidgetsTest, TheOpenRunicTabFollowsTheSubscription) {
+    engine::GameObject* go = UIRunicStoreTab::BuildTab(manager->uiRoot.get());
+    auto* tab = go->GetComponent<UIRunicStoreTab>();
+    ASSERT_NE(tab, nullptr);
+    tab->Activate();
+    UIRunicStoreButton* monthly = nullptr;
+    for (auto* b : go->GetComponentsInChildren<UIRunicStoreButton>(true))
+        if (b->iapType == IAP::RunicSubscription) monthly = b;
+    ASSERT_NE(monthly, nullptr);
+    const float before = tab->contentRootRect->sizeDelta.y;
+    for (bool subscribed : {true, false}) {
+        EliteSubController::SetSubscribed(subscribed);
+        EXPECT_EQ(tab->vipRow->activeSelf(), subscribed);
+        EXPECT_EQ(monthly->gameObject()->activeSelf(), !subscribed);
+    }
+    EXPECT_EQ(tab->contentRootRect->sizeDelta.y, before) << "the list's height follows its rows";
 }
 
 } // namespace
