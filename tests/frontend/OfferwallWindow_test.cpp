@@ -44,17 +44,6 @@ protected:
         manager = UIScreenManager::Instance.get();
         ASSERT_NE(manager, nullptr);
     }
-    void PressEscape() {
-        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.key.keysym.sym = SDLK_ESCAPE;
-            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            SDL_PushEvent(&e);
-            Step(1);
-        }
-        Step(2);
-    }
     UIRunicMachineTab* OpenMachine() {
         ClickOn(UIHUDController::Instance->playerLoc->gameObject(), 20);
         auto* menu = manager->GetScreenComponent<UIPlayerEquipMenuScreen>();
@@ -84,7 +73,7 @@ TEST_F(OfferwallWindowTest, TheMachinesOfferwallPaysACompletedTaskOnceAndItsInfo
     ASSERT_NE(LegacyPopup(), nullptr);
     EXPECT_EQ(*LegacyPopup(), typeid(OfferwallInfoPopup));
     Shot("offerwall-info.png");
-    PressEscape();
+    PressEscape(2);
     EXPECT_EQ(LegacyPopup(), nullptr) << "the back key closes it";
     ASSERT_EQ(manager->GetActiveScreenName(), ScreenNames::PlayerEquipMenu) << "and only it: the machine is still open";
     ASSERT_TRUE(tab->OfferwallButton->activeInHierarchy());

@@ -86,17 +86,6 @@ protected:
         Transform* t = front ? front->transform()->Find(path) : nullptr;
         return t ? t->gameObject() : nullptr;
     }
-    void PressEscape() {
-        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.key.keysym.sym = SDLK_ESCAPE;
-            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            SDL_PushEvent(&e);
-            Step(1);
-        }
-        Step(30);
-    }
 
     UIScreenManager* manager = nullptr;
 };
@@ -184,7 +173,7 @@ TEST_F(VIPWindowTest, TheVIPScreensLinkCodeIsKeptByTheBackendAndTheBackKeyCloses
     for (int i = 0; i < 10 && kept.empty(); ++i) Step(1);
     EXPECT_EQ(kept, uuid) << "the backend keeps it for this player";
 
-    PressEscape();
+    PressEscape(30);
     EXPECT_EQ(manager->GetActiveScreen(ScreenNames::VIPScreen), nullptr);
 }
 
