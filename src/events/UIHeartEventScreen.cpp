@@ -21,6 +21,7 @@
 #include "platform/Reachability.h"
 #include "platform/Service.h"
 #include "state/GameBalance.h"
+#include "store/AdCostHelper.h"
 #include "ui/PopupLook.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/widgets/UITextCountdownHelper.h"
@@ -78,6 +79,8 @@ void UIHeartEventScreen::Show() {
         reset->blockCost = HeartBalance().teamResetRunicCost;
         reset->UpdateBlockCost();
     }
+    if (GameObject* ads = adTeamReset.get())
+        if (auto* price = ads->GetComponent<AdCostHelper>()) price->SetBaseAdCost(HeartBalance().teamResetAdCost);
     if (first) {
         if (GameObject* cover = LoadingArea.get()) {
             cover->SetActive(true);
@@ -125,7 +128,7 @@ void UIHeartEventScreen::SetPlayable(bool hasTeam) {
     if (Button* give = contributeButton.get()) give->interactable = hasTeam;
     if (Button* reset = runicResetButton.get()) reset->interactable = hasTeam && !closedHour;
     if (GameObject* ads = adTeamReset.get())
-        if (Button* b = ads->GetComponent<Button>()) b->interactable = hasTeam;
+        if (Button* b = ads->GetComponent<Button>()) b->interactable = hasTeam && !closedHour;
     if (Text* note = noteText.get()) {
         const char* term = !hasTeam && left_ ? "TEAM_EVENT/LEFT_TEAM" : hasTeam && closedHour ? "TEAM_EVENT/RESET_CLOSED" : nullptr;
         note->text = term ? LocalizationManager::GetTranslation(term) : std::string();
@@ -353,6 +356,14 @@ GameObject* BuildHeartEventScreen(Transform* parent) {
     }));
     screen->itemCostTeamReset = resetCost;
     screen->runicResetButton = leaveButton;
+    // Or for videos: the watched ones count across restarts until the last leaves the team.
+    AdCostHelper* adReset =
+        AdCostHelper::BuildButton(b, "AdResetButton", "TeamReset", HeartBalance().teamResetAdCost, AdsController::AdPlacements::ResetTeam);
+    ScreenTemplates::Place(adReset->gameObject(), {0.5f, 1}, {110, -742}, {200, 60});
+    adReset->OnSuccessAdTotalWatched.Add(Action::Keyed(screen, 3, [h = Handle<UIHeartEventScreen>(screen)] {
+        if (UIHeartEventScreen* s = h.get()) s->WhenResetTeams();
+    }));
+    screen->adTeamReset = adReset->gameObject();
 
     GameObject* close = ScreenTemplates::ButtonWithLabel(b, "CloseButton", "TEAM_EVENT/CLOSE", 0, 0, 0, 0);
     ScreenTemplates::Place(close, {0.5f, 0}, {0, 44}, {220, 60});

@@ -47,7 +47,9 @@
 #include "progression/UITrophyWinModal.h"
 #include "pickaxes/UIPickaxeInfoPopup.h"
 #include "state/GameData.h"
+#include "store/EliteSubController.h"
 #include "store/UISpecialofferUpsell.h"
+#include "store/UIVIPScreen.h"
 #include "support/FakeReachability.h"
 #include "ui/GUIextensions.h"
 #include "ui/ScreenNames.h"
@@ -373,6 +375,17 @@ const std::map<std::string, std::function<void()>>& Openers() {
                                       {SpecialEvent::Halloween, 10, 0, 1, true, 0},
                                       {SpecialEvent::Winter, 11, 1, 3, true, 0}};
              UIScreenManager::Instance->Show(ScreenNames::SeasonalBadgePopup);
+         }},
+        // A new subscriber, as the screen shows once the server's time is in.
+        {UIVIPScreen::kScreenName,
+         [] {
+             EliteSubController::GrantSubscriptionPeriod(IAP::RunicSubscription);
+             if (auto* s = ShowScreen<UIVIPScreen>(UIVIPScreen::kScreenName)) {
+                 s->UpdateView();
+                 s->loadingGroup->alpha = 0;
+                 s->mainGroup->alpha = 1;
+                 s->mainGroup->interactable = s->mainGroup->blocksRaycasts = true;
+             }
          }},
         {ScreenNames::SeasonalBadgeInfoPopup,
          [] {

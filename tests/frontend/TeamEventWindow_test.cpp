@@ -137,8 +137,24 @@ TEST_F(TeamEventWindowTest, AFirstPickTheHeartScreenAGiftAndTheRouletteAfterLeav
     ASSERT_NE(Top<UIHeartEventScreen>(), nullptr);
     EXPECT_EQ(TeamManager::TeamSelectedSaveData.lastTeamSelected, 3);
 
-    // Leaving through the videos: the next opening asks again, and the roulette picks.
-    Top<UIHeartEventScreen>()->WhenResetTeams();
+    // Leaving through the videos: each one watched counts down the price, the last leaves the
+    // team and the screen stays; the next opening asks again, and the roulette picks.
+    GameObject* adReset = FindTeamEventWindow("AdResetButton");
+    ASSERT_NE(adReset, nullptr);
+    const auto videosLeft = [adReset] { return adReset->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>()->text; };
+    EXPECT_EQ(videosLeft(), "\u25B6 5/5");
+    for (int watched = 1; watched <= 5; ++watched) {
+        ClickOn(adReset, 5);
+        GameObject* video = GameObject::Find("PlaceholderAd/Watch to the end");
+        ASSERT_NE(video, nullptr) << "video " << watched;
+        ClickOn(video, 5);
+        if (watched == 1) EXPECT_EQ(videosLeft(), "\u25B6 4/5");
+        if (watched < 5) EXPECT_EQ(TeamManager::TeamSelectedSaveData.lastTeamSelected, 3);
+    }
+    EXPECT_EQ(TeamManager::TeamSelectedSaveData.lastTeamSelected, 0);
+    ASSERT_NE(Top<UIHeartEventScreen>(), nullptr) << "the screen stays";
+    EXPECT_EQ(videosLeft(), "\u25B6 5/5") << "the price starts again";
+    Shot("heart-left-for-videos.png");
     Screens()->BackToRoot();
     Wait(1);
     OpenFromHud();
