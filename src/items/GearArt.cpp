@@ -6,7 +6,8 @@
 #include "engine/Texture.h"
 #include "engine/art/Bitmap.h"
 #include "engine/art/GeneratedArt.h"
-#include "engine/art/Lettering.h"
+#include "items/ItemArt.h"
+#include "mining/BlockArt.h"
 #include "items/PPSEquipment.h"
 #include "items/BossPPSItemData.h"
 #include "items/PPSBiomeItems.h"
@@ -21,22 +22,13 @@ using engine::art::Bitmap;
 
 constexpr int kGearArtSize = 64;
 constexpr int kMaxGlow = 4;
-const engine::Color kInk{1, 1, 1, 1};
-const engine::Color kShadow{0, 0, 0, 0.55f};
-const engine::Color kRim{0.08f, 0.08f, 0.1f, 1};
-
-engine::Color FaceFor(std::string_view key) {
-    const uint32_t h = engine::art::HashName(key.data(), key.size());
-    return engine::art::FromHsv(static_cast<float>(h % 360u), 0.55f, 0.72f);
-}
-
-std::shared_ptr<engine::Texture2D> Badge(std::string_view colourKey, std::string_view letters, float radius) {
-    Bitmap b(kGearArtSize, kGearArtSize);
-    b.FillRoundRect({4, 4, kGearArtSize - 8.0f, kGearArtSize - 8.0f}, radius, FaceFor(colourKey), true);
-    b.Bevel(4, 0.25f, 0.3f);
-    b.Outline(kRim);
-    engine::art::DrawLetters(b, letters, {10, 16, kGearArtSize - 20.0f, kGearArtSize - 32.0f}, kInk, kShadow);
-    return b.ToTexture(engine::FilterMode::Bilinear);
+// A tier's material: the colour of its price block's picture, or one hashed from its name where
+// the blocks are not known (the gear's own tests).
+engine::Color MaterialColour(BlockIndex block) {
+    const std::string name(engine::EnumName(block));
+    if (const auto look = BlockArt::LookFor(name)) return look->color;
+    const uint32_t h = engine::art::HashName(name.data(), name.size());
+    return engine::art::FromHsv(static_cast<float>(h % 360u), 0.5f, 0.75f);
 }
 
 template <engine::NamedEnum E>
@@ -51,8 +43,7 @@ std::shared_ptr<engine::Texture2D> PaintEquipment(const std::string& rest) {
         const char* first = rest.data() + name.size();
         const auto [end, ec] = std::from_chars(first, rest.data() + rest.size(), tail);
         if (ec != std::errc() || end != rest.data() + rest.size() || tail < 0 || tail > PPSGear::maxPPSTierLevel) return nullptr;
-        const std::string material(engine::EnumName(PPSGear::PriceBlockForTail(piece, tail)));
-        return Badge(material, GearArt::Letters(name), 10);
+        return ItemArt::PaintEquipment(piece, MaterialColour(PPSGear::PriceBlockForTail(piece, tail)));
     }
     return nullptr;
 }
@@ -76,25 +67,13 @@ std::shared_ptr<engine::Texture2D> PaintGlow(const std::string& rest) {
 using NameTest = bool (*)(std::string_view);
 std::shared_ptr<engine::Texture2D> PaintNamed(const std::string& rest, std::initializer_list<NameTest> tests) {
     for (NameTest known : tests)
-        if (known(rest)) return Badge(rest, GearArt::Letters(rest), 18);
+        if (known(rest)) return ItemArt::PaintNamed(rest);
     return nullptr;
 }
 
 bool IsLegacyRelic(std::string_view name) { return name == "legacyRelic"; }
 
 } // namespace
-
-std::string GearArt::Letters(std::string_view name) {
-    std::string initials;
-    for (size_t i = 0; i < name.size() && initials.size() < 3; ++i) {
-        const char c = name[i];
-        if (c >= 'A' && c <= 'Z') initials += c;
-    }
-    if (initials.size() >= 2) return initials;
-    std::string two;
-    for (char c : name.substr(0, 2)) two += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    return two;
-}
 
 void GearArt::Register() {
     using engine::art::GeneratedArt;

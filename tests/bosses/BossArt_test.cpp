@@ -113,21 +113,11 @@ TEST_F(BossArtTest, NothingABossItsFightOrAMobShowsIsAPlainBoxOrALabel) {
 }
 
 TEST_F(BossArtTest, PicturesArePinnedFromRunToRun) {
-    struct Case {
-        std::string path;
-        uint32_t hash;
-    };
-    const Case cases[] = {
+    tw::test::ExpectPinned({
         {BossArt::PicturePath(BossType::Meatloaf), 606784871u},      {BossArt::PortraitPath(BossType::Witch), 307126502u},
         {BossArt::PartPath("Sono", "Record"), 3068327057u},           {BossArt::PartPath("Bunny", "Crown"), 933832841u},
         {MobArt::PicturePath(MobType::Creep, false), 4064525410u},    {MobArt::PicturePath(MobType::CreepChest, true), 2365786337u},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        auto t = Picture(c.path);
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(PixelHash(*t), c.hash);
-    }
+    });
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 // statistics by which two pictures tell apart (mean colour, contrast, edges), the contrast ratio
 // of text over a colour as readability guidelines define it, and the strips of blocks and
 // pickaxes that the window shows and the tests compare.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Resources.h"
 #include "engine/Texture.h"
@@ -37,6 +40,20 @@ inline uint32_t PixelHash(const engine::Texture2D& t) {
 inline std::shared_ptr<engine::Texture2D> Picture(const std::string& path) {
     auto sprite = engine::Resources::Load<engine::Sprite>(path);
     return sprite ? sprite->texture : nullptr;
+}
+
+// Pictures that must paint the same pixels on every run and machine: each path with its hash.
+struct PinnedPicture {
+    std::string path;
+    uint32_t hash;
+};
+inline void ExpectPinned(const std::vector<PinnedPicture>& pins) {
+    for (const PinnedPicture& pin : pins) {
+        SCOPED_TRACE(pin.path);
+        auto t = Picture(pin.path);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(PixelHash(*t), pin.hash);
+    }
 }
 
 // Over the opaque pixels: mean colour (0..255 per channel), spread of brightness and mean

@@ -8,15 +8,24 @@ namespace {
 
 constexpr float kFigureShine = 0.38f, kFigureShade = 0.68f;  // the pickaxes' light
 
+// A clear colour draws in white, so the part's cover is known, and cuts instead of covering.
+Color Ink(Color c) { return c.a > 0 ? c : Color::White(); }
+
 } // namespace
 
 Figure::Figure(int width, int height) : picture_(width, height) {}
 
 template <class Draw>
-Figure& Figure::Part(Draw draw) {
+Figure& Figure::Part(Draw draw, bool cut) {
     Bitmap layer(width(), height());
     draw(layer, false);
     if (mirror_) draw(layer, true);
+    if (cut) {
+        for (int y = 0; y < height(); ++y)
+            for (int x = 0; x < width(); ++x)
+                if (layer.Get(x, y).a >= 0.5f) picture_.Set(x, y, Color::Clear());
+        return *this;
+    }
     if (!flat_) layer.LightRims(kFigureShine, kFigureShade);
     picture_.Over(layer);
     return *this;
@@ -24,38 +33,38 @@ Figure& Figure::Part(Draw draw) {
 
 Figure& Figure::Circle(float cx, float cy, float r, Color c) {
     const float w = static_cast<float>(width());
-    return Part([=](Bitmap& b, bool mirrored) { b.FillCircle(mirrored ? w - cx : cx, cy, r, c, false); });
+    return Part([=](Bitmap& b, bool mirrored) { b.FillCircle(mirrored ? w - cx : cx, cy, r, Ink(c), false); }, c.a <= 0);
 }
 
 Figure& Figure::Ellipse(float cx, float cy, float rx, float ry, Color c) {
     const float w = static_cast<float>(width());
-    return Part([=](Bitmap& b, bool mirrored) { b.FillEllipse(mirrored ? w - cx : cx, cy, rx, ry, c, false); });
+    return Part([=](Bitmap& b, bool mirrored) { b.FillEllipse(mirrored ? w - cx : cx, cy, rx, ry, Ink(c), false); }, c.a <= 0);
 }
 
 Figure& Figure::Box(float x, float y, float w, float h, Color c, float radius) {
     const float fw = static_cast<float>(width());
-    return Part([=](Bitmap& b, bool mirrored) { b.FillRoundRect({mirrored ? fw - x - w : x, y, w, h}, radius, c, false); });
+    return Part([=](Bitmap& b, bool mirrored) { b.FillRoundRect({mirrored ? fw - x - w : x, y, w, h}, radius, Ink(c), false); }, c.a <= 0);
 }
 
 Figure& Figure::Poly(std::vector<Vector2> points, Color c) {
     const float w = static_cast<float>(width());
     return Part([&points, c, w](Bitmap& b, bool mirrored) {
         if (!mirrored) {
-            b.FillPolygon(points, c, false);
+            b.FillPolygon(points, Ink(c), false);
             return;
         }
         std::vector<Vector2> twin = points;
         for (Vector2& p : twin) p.x = w - p.x;
-        b.FillPolygon(twin, c, false);
-    });
+        b.FillPolygon(twin, Ink(c), false);
+    }, c.a <= 0);
 }
 
 Figure& Figure::Line(Vector2 a, Vector2 b, float lineWidth, Color c) {
     const float w = static_cast<float>(width());
     return Part([=](Bitmap& bitmap, bool mirrored) {
-        if (mirrored) bitmap.StrokeLine({w - a.x, a.y}, {w - b.x, b.y}, lineWidth, c, false);
-        else bitmap.StrokeLine(a, b, lineWidth, c, false);
-    });
+        if (mirrored) bitmap.StrokeLine({w - a.x, a.y}, {w - b.x, b.y}, lineWidth, Ink(c), false);
+        else bitmap.StrokeLine(a, b, lineWidth, Ink(c), false);
+    }, c.a <= 0);
 }
 
 Figure& Figure::Pixel(int x, int y, Color c) {

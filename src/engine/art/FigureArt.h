@@ -24,7 +24,8 @@ public:
     int height() const { return picture_.height(); }
 
     // Parts, in pixels of the figure (x right, y down, pixel centres at +0.5). A lit part is lit on
-    // its own, so parts read apart where they overlap; a flat part (a mark) is laid on as it is.
+    // its own, so parts read apart where they overlap; a flat part (a mark) is laid on as it is. A
+    // part in a clear colour cuts its shape out of what is there (a ring's hole, a handle's gap).
     Figure& Circle(float cx, float cy, float r, Color c);
     Figure& Ellipse(float cx, float cy, float rx, float ry, Color c);
     Figure& Box(float x, float y, float w, float h, Color c, float radius = 0);
@@ -52,7 +53,7 @@ public:
 
 private:
     template <class Draw>
-    Figure& Part(Draw draw);
+    Figure& Part(Draw draw, bool cut);
 
     Bitmap picture_;
     bool flat_ = false, mirror_ = false;
