@@ -5,50 +5,37 @@
 #include "engine/art/Bitmap.h"
 #include "engine/art/GeneratedArt.h"
 #include "engine/art/Lettering.h"
+#include "items/ItemArt.h"
 
 namespace {
 
 using engine::art::Bitmap;
-using engine::art::FromHex;
 
 struct Icon {
     std::string_view name;
-    std::string_view letters;
     Rarity rarity;
 };
 
-// Every icon an ability names, with the letters it shows and the rarity it wears (the ability's
-// own: a test holds the two together).
+// Every icon an ability names, with the rarity it wears (the ability's own: a test holds the two
+// together); the icon shows the ability's object (items/ItemArt's figure of the same name).
 constexpr Icon kIcons[] = {
-    {"Drill", "DR", Rarity::Common},
-    {"EnchantSpell", "EN", Rarity::Common},
-    {"CritChancePotion", "CP", Rarity::Common},
-    {"BlockRandomizer", "BR", Rarity::Common},
-    {"TNT", "TNT", Rarity::Common},
-    {"Bucket", "BU", Rarity::Rare},
-    {"LuckPotion", "LP", Rarity::Rare},
-    {"PPSBoostPotion", "PPS", Rarity::Rare},
-    {"PotionOfStrength", "ST", Rarity::Rare},
-    {"Reload", "RL", Rarity::Rare},
-    {"Snowball", "SB", Rarity::Rare},
-    {"Buffer", "BF", Rarity::Epic},
-    {"Anvil", "AN", Rarity::Epic},
-    {"Potato", "PO", Rarity::Epic},
-    {"BlockDiscovery", "BD", Rarity::Legendary},
-    {"AllStatBoostPotion", "AS", Rarity::Legendary},
-    {"Teleport", "TP", Rarity::Legendary},
-    {"FrostAura", "FA", Rarity::Legendary},
+    {"Drill", Rarity::Common},         {"EnchantSpell", Rarity::Common},      {"CritChancePotion", Rarity::Common},
+    {"BlockRandomizer", Rarity::Common}, {"TNT", Rarity::Common},             {"Bucket", Rarity::Rare},
+    {"LuckPotion", Rarity::Rare},      {"PPSBoostPotion", Rarity::Rare},      {"PotionOfStrength", Rarity::Rare},
+    {"Reload", Rarity::Rare},          {"Snowball", Rarity::Rare},            {"Buffer", Rarity::Epic},
+    {"Anvil", Rarity::Epic},           {"Potato", Rarity::Epic},              {"BlockDiscovery", Rarity::Legendary},
+    {"AllStatBoostPotion", Rarity::Legendary}, {"Teleport", Rarity::Legendary}, {"FrostAura", Rarity::Legendary},
 };
 
-// The bucket's liquids, as the band across its lower part.
-struct Liquid {
-    std::string_view suffix;
-    uint32_t colour;
-};
-constexpr Liquid kLiquids[] = {{"-water", 0x3A7BD5}, {"-lava", 0xFF6A1A}, {"-radiation", 0x7CE83A}};
+// The bucket's liquids, which it shows inside.
+constexpr std::string_view kLiquids[] = {"-water", "-lava", "-radiation"};
+
+// What the abilities put on the field.
+constexpr std::string_view kObjects[] = {"TNT",     "TNTSpark", "Snowball", "Anvil",   "Drill",       "DrillCog",
+                                         "Potato",  "BakedPotato", "Bed",   "EmptyPotion", "CritChancePotion", "LuckPotion",
+                                         "PPSBoostPotion", "PotionOfStrength", "AllStatBoostPotion"};
 
 constexpr int kSize = 64;
-const engine::Color kInk{1, 1, 1, 1};
 const engine::Color kShadow{0, 0, 0, 0.55f};
 const engine::Color kRim{0.08f, 0.08f, 0.1f, 1};
 
@@ -67,27 +54,36 @@ std::shared_ptr<engine::Texture2D> Paint(const std::string& name) {
         return b.ToTexture(engine::FilterMode::Bilinear);
     }
     std::string_view base = name;
-    const Liquid* liquid = nullptr;
-    for (const Liquid& l : kLiquids)
-        if (base.size() > l.suffix.size() && base.substr(base.size() - l.suffix.size()) == l.suffix) {
-            base.remove_suffix(l.suffix.size());
-            liquid = &l;
+    bool liquid = false;
+    for (std::string_view suffix : kLiquids)
+        if (base.size() > suffix.size() && base.ends_with(suffix)) {
+            base.remove_suffix(suffix.size());
+            liquid = true;
         }
     if (liquid && base != "Bucket") return nullptr;
     const auto look = AbilityArt::LookOf(base);
     if (!look) return nullptr;
+    // The object's figure at twice its pixels over the rarity's badge, in hard pixels like it.
     Bitmap b = Badge(ResourceManager::GetColorForRarity(look->rarity));
-    if (liquid) b.FillRoundRect({8, 40, kSize - 16.0f, 14}, 5, FromHex(liquid->colour), true);
-    engine::art::DrawLetters(b, look->letters, {8, 10, kSize - 16.0f, liquid ? 28.0f : 44.0f}, kInk, kShadow);
-    return b.ToTexture(engine::FilterMode::Bilinear);
+    b.Over(ItemArt::NamedFigure(name), 0, 0, kSize / ItemArt::kSize);
+    return b.ToTexture(engine::FilterMode::Point);
 }
 
 } // namespace
 
 std::optional<AbilityArt::Look> AbilityArt::LookOf(std::string_view name) {
     for (const Icon& icon : kIcons)
-        if (icon.name == name) return Look{icon.letters, icon.rarity};
+        if (icon.name == name) return Look{icon.rarity};
     return std::nullopt;
 }
 
-void AbilityArt::Register() { engine::art::GeneratedArt::Register(kFolder, Paint); }
+std::string AbilityArt::ObjectPath(std::string_view object) { return kObjectFolder + std::string(object); }
+
+void AbilityArt::Register() {
+    engine::art::GeneratedArt::Register(kFolder, Paint);
+    engine::art::GeneratedArt::Register(kObjectFolder, [](const std::string& name) -> std::shared_ptr<engine::Texture2D> {
+        for (std::string_view object : kObjects)
+            if (name == object) return ItemArt::PaintNamed(name);
+        return nullptr;
+    });
+}

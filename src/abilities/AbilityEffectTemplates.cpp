@@ -1,9 +1,11 @@
 // The templates of the field abilities. Each is built the way a scene editor would have authored
 // it: inactive where the ability enables it, clips with events at the moments the effect's code
-// expects, and the looks as coloured shapes.
+// expects, and the looks as the objects' pictures (AbilityArt) over their shapes.
 //
 // Sections: TNT, snowball, anvil, drill, teleport, potato, potions, spells.
 #include "abilities/AbilityEffectTemplates.h"
+
+#include "abilities/AbilityArt.h"
 
 #include <memory>
 #include <string>
@@ -49,6 +51,13 @@ GameObject* Shape(const char* name, Transform* parent, Color color, Vector3 scal
     return go;
 }
 
+// An object's picture over a unit square at that scale.
+GameObject* Picture(const char* name, Transform* parent, std::string_view object, Vector3 scale) {
+    GameObject* go = Shape(name, parent, Color::White(), scale);
+    go->GetComponent<MeshRenderer>()->sprite = AbilityArt::ObjectPath(object);
+    return go;
+}
+
 std::shared_ptr<AudioClip> Sound(const std::string& path) { return Resources::Load<AudioClip>(path); }
 
 // A clip of `length` seconds whose end runs `atEnd`.
@@ -74,12 +83,12 @@ GameObject* Burst(const char* name, Transform* parent, std::vector<Color> colors
 // ---- TNT ----
 
 GameObject* TNT(Transform* parent) {
-    GameObject* go = Shape("TNT", parent, {0.85f, 0.1f, 0.1f, 1}, {0.45f, 0.45f, 0.45f});
+    GameObject* go = Picture("TNT", parent, "TNT", {0.45f, 0.45f, 0.45f});
     go->SetActive(false);  // the throw routine enables it
     go->layer = 2;         // "Ignore Raycast": taps go through it
     go->AddComponent<BoxCollider>()->isTrigger = true;
     go->AddComponent<Rigidbody>();
-    GameObject* sparks = Shape("Sparks", go->transform(), {1, 0.85f, 0.2f, 1}, {0.25f, 0.25f, 0.25f});
+    GameObject* sparks = Picture("Sparks", go->transform(), "TNTSpark", {0.3f, 0.3f, 0.3f});
     sparks->transform()->localPosition = {0, 0.7f, 0};
     Burst("ExplodeEffect", go->transform(), {{1, 0.7f, 0.1f, 1}, {1, 0.3f, 0.1f, 1}, {0.3f, 0.3f, 0.3f, 1}});
     auto* tnt = go->AddComponent<TNTBlock>();
@@ -95,7 +104,7 @@ GameObject* TNT(Transform* parent) {
 // ---- Snowball ----
 
 GameObject* Snowball(Transform* parent) {
-    GameObject* go = Shape("Snowball", parent, {0.92f, 0.96f, 1, 1}, {0.3f, 0.3f, 0.3f});
+    GameObject* go = Picture("Snowball", parent, "Snowball", {0.3f, 0.3f, 0.3f});
     go->transform()->localPosition = {0, -2.5f, -5};
     auto* ball = go->AddComponent<SnowballObject>();
     ball->snowBallThrow = Sound("Audio/Abilities/SnowballThrow");
@@ -108,7 +117,7 @@ GameObject* Snowball(Transform* parent) {
 constexpr float kAnvilFall = 0.6f;
 
 GameObject* MagicAnvil(Transform* parent) {
-    GameObject* go = Shape("MagicAnvil", parent, {0.45f, 0.45f, 0.55f, 1}, {1.4f, 0.9f, 1});
+    GameObject* go = Picture("MagicAnvil", parent, "Anvil", {1.4f, 1.4f, 1});
     go->transform()->localPosition = {0, 6, -3};
     auto* effect = go->AddComponent<MagicalAnvilEffect>();
     effect->DelaySecondsAnimation = 0.2f;
@@ -136,9 +145,10 @@ GameObject* DrillMachine(Transform* parent) {
     GameObject* go = GameObject::Create("Drill", parent);
     Burst("DrillParticleSystem", go->transform(), {{0.9f, 0.9f, 0.9f, 0.8f}, {0.7f, 0.7f, 0.7f, 0.5f}});
     Burst("Sparks", go->transform(), {{1, 0.9f, 0.3f, 1}, {1, 0.6f, 0.1f, 1}});
-    GameObject* body = Shape("DrillObject", go->transform(), {0.35f, 0.38f, 0.42f, 1}, {1.1f, 1.6f, 1});
-    GameObject* top = Shape("DrillTop", body->transform(), {0.95f, 0.75f, 0.2f, 1}, {0.6f, 0.35f, 1});
-    top->transform()->localPosition = {0, 0.65f, -0.01f};
+    GameObject* body = Picture("DrillObject", go->transform(), "Drill", {1.6f, 1.6f, 1});
+    // The cog that turns while it runs.
+    GameObject* top = Picture("DrillTop", body->transform(), "DrillCog", {0.3f, 0.3f, 1});
+    top->transform()->localPosition = {0.2f, 0.12f, -0.01f};
     auto* drill = go->AddComponent<DrillObject>();
     drill->StartUpSound = Sound("Audio/Abilities/DrillStart");
     drill->DrillLoop = Sound("Audio/Abilities/DrillLoop");
@@ -167,7 +177,7 @@ GameObject* PotatoEffect(Transform* parent) {
     GameObject* root = GameObject::Create("PotatoEffect", parent);
     GameObject* background = GameObject::Create("Background", root->transform());
     GameObject* holder = GameObject::Create("PotatoParent", root->transform());
-    GameObject* potato = Shape("Potato", holder->transform(), ExpandingObject::PictureColor("Potato"), {1.2f, 1.2f, 1});
+    GameObject* potato = Picture("Potato", holder->transform(), "Potato", {1.2f, 1.2f, 1});
     potato->transform()->localPosition = {0, 0, -3};
     potato->AddComponent<SphereCollider>();
     auto* animation = potato->AddComponent<Animation>();
@@ -197,7 +207,7 @@ GameObject* PotatoEffect(Transform* parent) {
 }
 
 GameObject* PotatoPreppedObject(Transform* parent) {
-    GameObject* go = Shape("PotatoPrepped", parent, ExpandingObject::PictureColor("Potato"), {1, 1, 1});
+    GameObject* go = Picture("PotatoPrepped", parent, "Potato", {1, 1, 1});
     go->SetActive(false);  // the potato hands over its looks, then enables it, which starts the clip
     auto* prepped = go->AddComponent<PotatoPrepped>();
     prepped->pictureRenderer = go->GetComponent<MeshRenderer>();
@@ -223,12 +233,12 @@ GameObject* Puff(Transform* parent, const char* name, std::vector<Color> colors,
 // ---- Potions ----
 
 // A bottle in the potion's colour that is drunk at the end of its short intro.
-GameObject* Bottle(Transform* parent, const char* name, Color liquid) {
+GameObject* Bottle(Transform* parent, const char* name, std::string_view ability) {
     GameObject* go = GameObject::Create(name, parent);
     go->SetActive(false);  // wired first, so enabling it starts the intro
     go->transform()->localPosition = {1.2f, -1.6f, -4};
-    GameObject* full = Shape("FullBottle", go->transform(), liquid, {0.35f, 0.55f, 1});
-    GameObject* empty = Shape("EmptyBottle", go->transform(), {0.8f, 0.9f, 0.95f, 0.5f}, {0.35f, 0.55f, 1});
+    GameObject* full = Picture("FullBottle", go->transform(), ability, {0.55f, 0.55f, 1});
+    GameObject* empty = Picture("EmptyBottle", go->transform(), "EmptyPotion", {0.55f, 0.55f, 1});
     empty->SetActive(false);
     // Shown empty, it is thrown off the field and breaks on the floor.
     empty->layer = 2;  // "Ignore Raycast": taps go through it
@@ -258,13 +268,15 @@ struct PotionLook {
     const char* bottle;
     const char* effect;
     Color color;
+    const char* ability;  // its bottle's picture
 };
 constexpr PotionLook kPotions[] = {
-    {"Abilities/PotionCrit/PotionCrit", "Abilities/PotionCrit/CritParticleEffect", {1, 0.85f, 0.2f, 1}},
-    {"Abilities/PotionLuck/PotionLuck", "Abilities/PotionLuck/LuckEffect", {0.3f, 0.9f, 0.35f, 1}},
-    {"Abilities/PotionStrength/PotionStrength", "Abilities/PotionStrength/StrengthEffect", {0.9f, 0.15f, 0.15f, 1}},
-    {"Abilities/PotionPPS/PotionPPS", "Abilities/PotionPPS/PPSBoostEffect", {0.3f, 0.6f, 1, 1}},
-    {"Abilities/AllStatBoostPotion/PotionAllStat", "Abilities/AllStatBoostPotion/AllStatPotionEffect", {0.8f, 0.4f, 1, 1}},
+    {"Abilities/PotionCrit/PotionCrit", "Abilities/PotionCrit/CritParticleEffect", {1, 0.85f, 0.2f, 1}, "CritChancePotion"},
+    {"Abilities/PotionLuck/PotionLuck", "Abilities/PotionLuck/LuckEffect", {0.3f, 0.9f, 0.35f, 1}, "LuckPotion"},
+    {"Abilities/PotionStrength/PotionStrength", "Abilities/PotionStrength/StrengthEffect", {0.9f, 0.15f, 0.15f, 1}, "PotionOfStrength"},
+    {"Abilities/PotionPPS/PotionPPS", "Abilities/PotionPPS/PPSBoostEffect", {0.3f, 0.6f, 1, 1}, "PPSBoostPotion"},
+    {"Abilities/AllStatBoostPotion/PotionAllStat", "Abilities/AllStatBoostPotion/AllStatPotionEffect", {0.8f, 0.4f, 1, 1},
+     "AllStatBoostPotion"},
 };
 
 // ---- Spells ----
@@ -294,8 +306,9 @@ void AbilityEffectTemplates::Register() {
     for (const PotionLook& p : kPotions) {
         const Color c = p.color;
         const std::string bottle = p.bottle;
-        Resources::RegisterTemplate(bottle, [bottle, c](Transform* parent) {
-            return Bottle(parent, bottle.substr(bottle.rfind('/') + 1).c_str(), c);
+        const std::string_view ability = p.ability;
+        Resources::RegisterTemplate(bottle, [bottle, ability](Transform* parent) {
+            return Bottle(parent, bottle.substr(bottle.rfind('/') + 1).c_str(), ability);
         });
         Resources::RegisterTemplate(p.effect, [c](Transform* parent) {
             return Puff(parent, "PotionEffect", {c, {1, 1, 1, 0.8f}}, 40);

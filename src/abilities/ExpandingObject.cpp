@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "abilities/AbilityArt.h"
 #include "abilities/AbilityController.h"
 #include "abilities/ExpandingExplosionAbility.h"
 #include "abilities/PotatoPrepped.h"
@@ -34,16 +35,13 @@ ExpandingExplosionAbility* ThePotatoAbility() {
 }
 } // namespace
 
-engine::Color ExpandingObject::PictureColor(const std::string& name) {
-    if (name == "Bed") return {0.75f, 0.2f, 0.25f, 1};
-    if (name == "BakedPotato") return {0.6f, 0.38f, 0.15f, 1};
-    return {0.85f, 0.65f, 0.4f, 1};
-}
-
 void ExpandingObject::ShowPicture(const std::string& name) {
     picture = name;
-    DefaultColor = PictureColor(name);
-    if (potatoRenderer) potatoRenderer->color = DefaultColor;
+    DefaultColor = engine::Color::White();  // the picture in its own colours; taps warm it
+    if (potatoRenderer) {
+        potatoRenderer->sprite = AbilityArt::ObjectPath(name);
+        potatoRenderer->color = DefaultColor;
+    }
 }
 
 void ExpandingObject::Start() {

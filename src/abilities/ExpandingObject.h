@@ -82,8 +82,6 @@ public:
     void CancelCurrentAnimationTweens();
     bool IsBaked() const { return baked_; }
 
-    // The colour the placeholder art gives a picture.
-    static engine::Color PictureColor(const std::string& picture);
 
 private:
     void ShowPicture(const std::string& name);

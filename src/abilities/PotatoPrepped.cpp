@@ -1,5 +1,6 @@
 #include "abilities/PotatoPrepped.h"
 
+#include "abilities/AbilityArt.h"
 #include "abilities/AbilityController.h"
 #include "abilities/ExpandingExplosionAbility.h"
 #include "engine/CameraShaker.h"
@@ -8,7 +9,9 @@
 #include "mining/BlockLevelManager.h"
 
 void PotatoPrepped::Start() {
-    if (pictureRenderer) pictureRenderer->color = color;
+    if (!pictureRenderer) return;
+    pictureRenderer->sprite = AbilityArt::ObjectPath(picture);
+    pictureRenderer->color = color;
 }
 
 void PotatoPrepped::OnDestroy() { ExpandingExplosionAbility::ReleaseScreens(); }

@@ -48,6 +48,7 @@ Color ColourOf(std::string_view name) {
         {"Mushroom", 0x9A6A4A}, {"Scarf", 0xD04040}, {"Hazmat", 0xF2D040},  {"Balloon", 0xE84050},  {"Apple", 0xD83030},
         {"Beef", 0xB83A30},   {"Cake", 0xF4D8E0},   {"Cookie", 0xC8904A},   {"Book", 0x8A3A2A},    {"Compass", 0xC8CCD4},
         {"TNT", 0xD83028},    {"Enderium", 0x2A8A7A}, {"Phoenix", 0xF06A20}, {"Volcanic", 0xE0582A}, {"Gorgonzola", 0xE8E0A0},
+        {"Crit", 0xF2D040},   {"Luck", 0x3AC85A},   {"Strength", 0xD83030}, {"PPSBoost", 0x4A90F0}, {"AllStat", 0xA060F0},
         {"Power", 0x5AD0F0},  {"Green", 0x4AB048},  {"Amphora", 0xC8703A},  {"Harpoon", 0x7AA0B8}, {"Jungle", 0x8A7050},
     };
     for (const Word& w : kWords)
@@ -289,10 +290,15 @@ void Shield(Figure& f, Color c) {
     f.Flat().Line({16, 6}, {16, 27}, 1.2f, Shade(c, 0.7f)).Line({6, 14}, {26, 14}, 1.2f, Shade(c, 0.7f)).Flat(false);
 }
 
-void Bucket(Figure& f, Color c) {
+// A bucket, holding what the name's end says (water for a plain one that is no ability's).
+void Bucket(Figure& f, std::string_view name, Color c) {
+    Color inside = Hex(0x3A88D0);
+    if (name.ends_with("-lava")) inside = Hex(0xFF6A1A);
+    else if (name.ends_with("-radiation")) inside = Hex(0x7CE83A);
+    else if (name == "Bucket") inside = Hex(0x3A3A42);  // the ability's empty bucket
     f.Flat().Line({7, 12}, {16, 3}, 1.2f, kDark).Line({16, 3}, {25, 12}, 1.2f, kDark).Flat(false);
     f.Poly({{5, 11}, {27, 11}, {24, 29}, {8, 29}}, c);
-    f.Flat().Ellipse(16, 12, 10.5f, 2, Hex(0x3A88D0)).Line({6, 16}, {26, 16}, 1, Shade(c, 0.75f)).Flat(false);
+    f.Flat().Ellipse(16, 12, 10.5f, 2, inside).Line({6, 16}, {26, 16}, 1, Shade(c, 0.75f)).Flat(false);
 }
 
 void Bottle(Figure& f, Color c, bool twin) {
@@ -535,6 +541,83 @@ struct Shape {
 };
 
 constexpr Shape kShapes[] = {
+    // The abilities' objects.
+    {"Cog", [](Figure& f, std::string_view, Color) {
+         constexpr float kHalf = 0.7071068f;
+         for (Vector2 d : {Vector2{0, 1}, Vector2{1, 0}, Vector2{kHalf, kHalf}, Vector2{kHalf, -kHalf}})
+             f.Line({16 - d.x * 14, 16 - d.y * 14}, {16 + d.x * 14, 16 + d.y * 14}, 5, Hex(0xF2C232));
+         f.Circle(16, 16, 10, Hex(0xF2C232));
+         f.Circle(16, 16, 4, kCut);
+     }},
+    {"Drill", [](Figure& f, std::string_view, Color) {
+         f.Poly({{10, 22}, {22, 22}, {16, 31}}, kSilver);
+         f.Flat().Line({12, 24}, {20, 25}, 1, Shade(kSilver, 0.6f)).Line({14, 27}, {18, 28}, 1, Shade(kSilver, 0.6f)).Flat(false);
+         f.Box(6, 7, 20, 16, Hex(0x5A6068), 2);
+         f.Box(9, 2, 14, 6, Hex(0xF2C232), 1);
+         f.Flat().Box(9, 12, 14, 3, Hex(0xF2C232)).Circle(11, 18, 1.2f, Hex(0xE03030)).Flat(false);
+     }},
+    {"Anvil", [](Figure& f, std::string_view, Color) {
+         f.Box(8, 22, 16, 7, Hex(0x4A4A54), 1);
+         f.Box(12, 15, 8, 8, Hex(0x5A5A66));
+         f.Poly({{1, 8}, {31, 8}, {29, 15}, {7, 15}, {1, 11}}, Hex(0x6A6A78));
+         f.Flat().Line({8, 9}, {29, 9}, 1, Hex(0x9A9AA8)).Flat(false);
+     }},
+    {"BakedPotato", [](Figure& f, std::string_view, Color) {
+         f.Ellipse(16, 19, 13, 9, Hex(0x8A5A2A));
+         f.Flat().Ellipse(16, 16, 7, 3.5f, Hex(0xF4E8C0)).Box(13, 13, 6, 4, Hex(0xF8D860), 1).Flat(false);
+     }},
+    {"Potato", [](Figure& f, std::string_view, Color) {
+         f.Ellipse(16, 17, 13, 10, Hex(0xC8A060));
+         f.Flat();
+         for (auto [x, y] : {std::pair{9.0f, 14.0f}, {20.0f, 11.0f}, {23.0f, 20.0f}, {13.0f, 22.0f}}) f.Circle(x, y, 1, Hex(0x8A6A30));
+         f.Flat(false);
+     }},
+    {"Bed", [](Figure& f, std::string_view, Color) {
+         f.Box(2, 6, 4, 22, kWood, 1);
+         f.Box(2, 18, 28, 7, Hex(0xC0303A), 1);
+         f.Box(6, 13, 8, 6, kWhite, 2);
+         f.Box(26, 14, 4, 14, kWood, 1);
+     }},
+    {"Teleport", [](Figure& f, std::string_view, Color) {
+         f.Ellipse(16, 16, 11, 14, Hex(0x6A3AC8));
+         f.Flat().Ellipse(16, 16, 8, 11, Hex(0x9A6AF0)).Ellipse(16, 16, 5, 7, Hex(0xC8A8FF)).Ellipse(16, 16, 2, 3, kWhite);
+         f.Pixel(4, 4, kWhite).Pixel(27, 6, kWhite).Pixel(26, 27, kWhite).Flat(false);
+     }},
+    {"Potion", [](Figure& f, std::string_view n, Color c) {
+         f.Box(13, 2, 6, 4, kWood, 1);
+         f.Box(12, 5, 8, 6, Hex(0xC8E8F8), 1);
+         f.Circle(16, 20, 10, Hex(0xC8E8F8));
+         if (!Has(n, "Empty")) f.Flat().Ellipse(16, 22, 8.5f, 7, c).Flat(false);
+         f.Flat().Circle(12, 17, 1.5f, kWhite).Flat(false);
+     }},
+    {"Spark", [](Figure& f, std::string_view, Color) { Star(f, Hex(0xFFD040), 5); }},
+    {"Enchant", [](Figure& f, std::string_view, Color) {
+         Book(f, Hex(0x6A3AA8));
+         f.Flat().Pixel(24, 2, Hex(0xF8E8FF)).Pixel(28, 8, Hex(0xC8A8FF)).Pixel(3, 3, Hex(0xC8A8FF)).Flat(false);
+     }},
+    {"Randomizer", [](Figure& f, std::string_view, Color) {
+         f.Box(5, 5, 22, 22, kWhite, 4);
+         f.Flat();
+         for (auto [x, y] : {std::pair{10.0f, 10.0f}, {22.0f, 10.0f}, {16.0f, 16.0f}, {10.0f, 22.0f}, {22.0f, 22.0f}}) f.Circle(x, y, 2, kDark);
+         f.Flat(false);
+     }},
+    {"Reload", [](Figure& f, std::string_view, Color) {
+         f.Circle(16, 16, 12, Hex(0x3AB0E0));
+         f.Circle(16, 16, 7, kCut);
+         f.Box(2, 13, 10, 6, kCut);
+         f.Poly({{1, 13}, {12, 13}, {6.5f, 20}}, Hex(0x3AB0E0));
+     }},
+    {"Buffer", [](Figure& f, std::string_view, Color) {
+         Shield(f, Hex(0x5A7AD0));
+         f.Flat().Line({11, 11}, {21, 11}, 2, kGold).Line({16, 7}, {16, 22}, 2, kGold).Flat(false);
+     }},
+    {"Discovery", [](Figure& f, std::string_view, Color) {
+         f.Line({19, 19}, {29, 29}, 4, kWood);
+         f.Circle(13, 13, 10, Hex(0x8A8A94));
+         f.Circle(13, 13, 7, Hex(0xB8E4F8));
+         f.Flat().Line({9, 10}, {11, 8}, 1.2f, kWhite).Flat(false);
+     }},
+    {"FrostAura", [](Figure& f, std::string_view, Color) { Snowflake(f, Hex(0xB8E4F8)); }},
     {"CarrotOnStick", [](Figure& f, std::string_view, Color) { Stick(f, {}, 3); }},
     {"TNT", [](Figure& f, std::string_view, Color) { Tnt(f); }},
     {"Amulet", [](Figure& f, std::string_view, Color c) { Amulet(f, c); }},
@@ -619,7 +702,7 @@ constexpr Shape kShapes[] = {
     {"Rod", [](Figure& f, std::string_view, Color c) { Stick(f, c, 1); }},
     {"Lead", [](Figure& f, std::string_view, Color) { Stick(f, {}, 2); }},
     {"Shield", [](Figure& f, std::string_view, Color) { Shield(f, Hex(0x4A9A38)); }},
-    {"Bucket", [](Figure& f, std::string_view, Color c) { Bucket(f, c); }},
+    {"Bucket", [](Figure& f, std::string_view n, Color) { Bucket(f, n, Hex(0xB8BCC4)); }},
     {"Canteen", [](Figure& f, std::string_view, Color) { Bottle(f, Hex(0x6A8A48), false); }},
     {"Tanks", [](Figure& f, std::string_view, Color) { Bottle(f, Hex(0xE8E8F0), true); }},
     {"Battery", [](Figure& f, std::string_view, Color) { Battery(f, Hex(0x3A9A48)); }},
@@ -741,8 +824,6 @@ bool IsCompanion(std::string_view name) {
     return false;
 }
 
-std::shared_ptr<engine::Texture2D> Finish(const Figure& f) { return f.Paint(); }
-
 // ---- gear pieces ----
 
 void EquipmentPiece(Figure& f, PPSEquipment piece, Color m) {
@@ -798,27 +879,33 @@ std::shared_ptr<engine::Texture2D> ItemArt::PaintEquipment(PPSEquipment piece, e
     return f.Paint();
 }
 
-std::shared_ptr<engine::Texture2D> ItemArt::PaintNamed(std::string_view name) {
+namespace {
+item_figures::Figure Named(std::string_view name) {
     using namespace item_figures;
-    Figure f(kSize, kSize);
+    Figure f(ItemArt::kSize, ItemArt::kSize);
     const Color c = ColourOf(name);
     if (IsCompanion(name)) {
         Companion(f, name);
-        return Finish(f);
+        return f;
     }
     if (name.ends_with("Item") && !Has(name, "PPS")) {  // a boss's item
         Trophy(f, c);
-        return Finish(f);
+        return f;
     }
     for (const Shape& s : kShapes)
         if (Has(name, s.word)) {
             s.paint(f, name, c);
-            return Finish(f);
+            return f;
         }
     // A keepsake nothing above names: a cut stone.
     Gem(f, 16, 16, 13, c);
-    return Finish(f);
+    return f;
 }
+} // namespace
+
+std::shared_ptr<engine::Texture2D> ItemArt::PaintNamed(std::string_view name) { return Named(name).Paint(); }
+
+engine::art::Bitmap ItemArt::NamedFigure(std::string_view name) { return Named(name).Finished(); }
 
 std::shared_ptr<engine::Texture2D> ItemArt::PaintArtifact(std::string_view key, engine::Color stone) {
     using namespace item_figures;

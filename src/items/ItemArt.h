@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/Math.h"
+#include "engine/art/Bitmap.h"
 #include "items/PPSEquipment.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ public:
     static constexpr int kSize = 32;
     static std::shared_ptr<engine::Texture2D> PaintEquipment(PPSEquipment piece, engine::Color material);
     static std::shared_ptr<engine::Texture2D> PaintNamed(std::string_view name);
+    // The same figure's pixels, to lay on another picture (an ability's badge).
+    static engine::art::Bitmap NamedFigure(std::string_view name);
     // One of the artifact kinds (the display list's keys, "AMULET" .. "WAND") in its stone's colour;
     // nothing for another key.
     static std::shared_ptr<engine::Texture2D> PaintArtifact(std::string_view key, engine::Color stone);

@@ -1,13 +1,23 @@
-// The abilities' placeholder icons: every icon an ability names is painted, in its rarity's
-// colour, the bucket's liquids tell apart, the letters are the block font's, and other paths
-// stay absent.
+// The abilities' placeholder icons and objects: every icon an ability names shows its object on
+// its rarity's colour, the bucket's liquids tell apart, what the field abilities put on the field
+// is painted (no plain box), the letters are the block font's, and other paths stay absent.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
 #include <set>
 #include <string>
 
 #include "AbilityTest.h"
 #include "abilities/AbilityArt.h"
+#include "abilities/AbilityEffectTemplates.h"
+#include "abilities/Drill.h"
+#include "abilities/ExpandingExplosionAbility.h"
+#include "abilities/LightningStrikeAbility.h"
+#include "abilities/SnowballAbility.h"
+#include "abilities/TNTAbility.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
 #include "abilities/BucketAbility.h"
 #include "core/ResourceManager.h"
 #include "engine/Texture.h"
@@ -26,11 +36,21 @@ protected:
         AbilityTest::SetUp();
         AbilityArt::Register();
     }
-    // The colour in the middle of the badge's left edge, clear of the letters.
-    static engine::Color32 Face(const engine::Texture2D& t) { return t.pixels[static_cast<size_t>(32 * t.width + 8)]; }
+    // The badge's face where the object leaves it to show: of a few points round the rim, the one
+    // nearest the colour.
+    static engine::Color32 Face(const engine::Texture2D& t, engine::Color want) {
+        engine::Color32 best{};
+        float bestDistance = 1e9f;
+        for (auto [x, y] : {std::pair{5, 32}, {58, 32}, {32, 5}, {32, 58}, {10, 10}, {53, 10}, {10, 53}, {53, 53}}) {
+            const engine::Color32 p = t.pixels[static_cast<size_t>(y * t.width + x)];
+            const float d = std::abs(p.r - want.r * 255) + std::abs(p.g - want.g * 255) + std::abs(p.b - want.b * 255);
+            if (d < bestDistance) best = p, bestDistance = d;
+        }
+        return best;
+    }
 };
 
-TEST_F(AbilityArtTest, EveryAbilityWearsItsLettersOnItsRaritysColour) {
+TEST_F(AbilityArtTest, EveryAbilityShowsItsObjectOnItsRaritysColour) {
     std::set<uint32_t> seen;
     for (const auto& a : AbilityController::AbilityCollection()) {
         SCOPED_TRACE(engine::EnumName(a->CurrentAbility));
@@ -38,7 +58,7 @@ TEST_F(AbilityArtTest, EveryAbilityWearsItsLettersOnItsRaritysColour) {
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->width, 64);
         const engine::Color rarity = ResourceManager::GetColorForRarity(a->Rarity);
-        const engine::Color32 face = Face(*picture);
+        const engine::Color32 face = Face(*picture, rarity);
         EXPECT_NEAR(face.r, rarity.r * 255, 70);
         EXPECT_NEAR(face.g, rarity.g * 255, 70);
         EXPECT_NEAR(face.b, rarity.b * 255, 70);
@@ -56,6 +76,31 @@ TEST_F(AbilityArtTest, EveryAbilityWearsItsLettersOnItsRaritysColour) {
         SCOPED_TRACE(absent);
         EXPECT_FALSE(Picture(std::string(AbilityArt::kFolder) + absent));
     }
+}
+
+TEST_F(AbilityArtTest, WhatTheFieldAbilitiesPutOnTheFieldIsPainted) {
+    AbilityEffectTemplates::Register();
+    for (const char* path : {TNTAbility::kTemplatePath, SnowballAbility::kTemplatePath, LightningStrikeAbility::kTemplatePath,
+                             Drill::kTemplatePath, ExpandingExplosionAbility::kTemplatePath, "Abilities/HotPotato/PotatoPrepped",
+                             "Abilities/PotionCrit/PotionCrit", "Abilities/AllStatBoostPotion/PotionAllStat"}) {
+        SCOPED_TRACE(path);
+        auto tmpl = engine::Resources::Load<engine::Template>(path);
+        ASSERT_NE(tmpl, nullptr);
+        engine::GameObject* scratch = engine::GameObject::Create("Scratch");
+        engine::GameObject* built = engine::GameObject::Instantiate(*tmpl, scratch->transform());
+        int pictures = 0;
+        for (engine::Renderer* r : built->GetComponentsInChildren<engine::Renderer>(true)) {
+            SCOPED_TRACE(r->gameObject()->name());
+            ASSERT_FALSE(r->sprite.empty()) << "a box in its colour";
+            EXPECT_NE(Picture(r->sprite), nullptr) << r->sprite;
+            ++pictures;
+        }
+        EXPECT_GT(pictures, 0);
+        engine::Object::DestroyImmediate(scratch);
+    }
+    // The potato's other looks, and only the objects are there.
+    for (const char* object : {"BakedPotato", "Bed", "EmptyPotion", "LuckPotion"}) EXPECT_NE(Picture(AbilityArt::ObjectPath(object)), nullptr);
+    for (const char* absent : {"Nothing", "Reload", "TNTs", ""}) EXPECT_EQ(Picture(AbilityArt::ObjectPath(absent)), nullptr) << absent;
 }
 
 TEST_F(AbilityArtTest, LettersAreBlocksOfTheFiveBySevenFont) {

@@ -154,10 +154,10 @@ void Bitmap::LightRims(float shine, float shade) {
     px_ = std::move(lit);
 }
 
-void Bitmap::Over(const Bitmap& above, int dx, int dy) {
-    for (int y = 0; y < above.h_; ++y)
-        for (int x = 0; x < above.w_; ++x) {
-            const Color p = above.px_[static_cast<size_t>(y) * above.w_ + x];
+void Bitmap::Over(const Bitmap& above, int dx, int dy, int scale) {
+    for (int y = 0; y < above.h_ * scale; ++y)
+        for (int x = 0; x < above.w_ * scale; ++x) {
+            const Color p = above.px_[static_cast<size_t>(y / scale) * above.w_ + x / scale];
             if (p.a > 0) Blend(x + dx, y + dy, p);  // Blend ignores what falls outside
         }
 }

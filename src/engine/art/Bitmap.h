@@ -46,8 +46,9 @@ public:
     // Pixel-art light from the top left: a solid pixel open to its upper left shines by `shine`
     // toward white, else one open to its lower right darkens to `shade` of itself.
     void LightRims(float shine, float shade);
-    // Lays the other picture over this one, source over, its top left at (dx, dy).
-    void Over(const Bitmap& above, int dx = 0, int dy = 0);
+    // Lays the other picture over this one, source over, its top left at (dx, dy), each of its
+    // pixels `scale` pixels square.
+    void Over(const Bitmap& above, int dx = 0, int dy = 0, int scale = 1);
     // Light from the top left: the top and left rims lighten, the bottom and right darken, over
     // `depth` pixels, fading inward.
     void Bevel(int depth, float light, float dark);

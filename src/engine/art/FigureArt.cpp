@@ -88,10 +88,12 @@ Figure& Figure::Wash(Color c, float t) {
     return *this;
 }
 
-std::shared_ptr<Texture2D> Figure::Paint() const {
+Bitmap Figure::Finished() const {
     Bitmap out = picture_;
     out.Outline(kOutlineInk);
-    return out.ToTexture(FilterMode::Point);
+    return out;
 }
+
+std::shared_ptr<Texture2D> Figure::Paint() const { return Finished().ToTexture(FilterMode::Point); }
 
 } // namespace engine::art

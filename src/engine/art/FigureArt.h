@@ -47,8 +47,9 @@ public:
 
     // Every opaque pixel so far mixed toward the colour by t (a hit's flash, a ghost's pallor).
     Figure& Wash(Color c, float t);
-    // The figure ringed in the ink, as a hard-pixel texture.
+    // The figure ringed in the ink, as a hard-pixel texture, or as pixels to lay on another picture.
     std::shared_ptr<Texture2D> Paint() const;
+    Bitmap Finished() const;
     const Bitmap& bitmap() const { return picture_; }
 
 private:
