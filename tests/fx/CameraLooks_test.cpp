@@ -162,7 +162,7 @@ TEST_F(CameraLooksTest, UnderWaterBubblesRiseAndRainFallsAsPaintedDrops) {
     rain->FitToScreen = true;
     Frames(2);
     EXPECT_FALSE(sprites(EffectArt::kRainDrop).empty());
-    for (const char* path : {EffectArt::kRainDrop, EffectArt::kBubble}) EXPECT_NE(tw::test::Picture(path), nullptr) << path;
+    for (const char* path : {EffectArt::kRainDrop, EffectArt::kBubble, EffectArt::kRocket}) EXPECT_NE(tw::test::Picture(path), nullptr) << path;
     EXPECT_EQ(tw::test::Picture(std::string(EffectArt::kFolder) + "Frost"), nullptr) << "the frost stays the overlay's";
 }
 
