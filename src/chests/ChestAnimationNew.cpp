@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "chests/ChestArt.h"
 #include "chests/ChestController.h"
 #include "chests/ChestDrops.h"
 #include "chests/ui/ChestScreenText.h"
@@ -15,6 +16,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/Texture.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -147,6 +149,9 @@ Routine ChestAnimationNew::openChest() {
             }
             open->Play();
         }
+        // The chest's own picture gives way to its open one (a picture the scene was given stays).
+        if (Image* chest = ChestBaseMaterial.get(); chest && m_drops && chest->sprite == ChestScreenText::SpritePath(m_drops->size))
+            if (const std::string opened = ChestArt::OpenSpritePath(m_drops->size); Resources::Load<Sprite>(opened)) chest->sprite = opened;
         if (ChestOpenAudio) AudioManager::Play(ChestOpenAudio);
         co_await WaitForSeconds{DELAY_BEFORE_START_OPEN_CHEST};
         const int32_t places = m_drops ? m_drops->numGenereatedItems() : 0;

@@ -1,7 +1,7 @@
 #pragma once
-// The chest kinds' pictures of the placeholder art, "Textures/Chests/<kind>": the chest
-// pictogram in the kind's flavour colour (a colour its name suggests, else one hashed from the
-// name), painted when first drawn. The chest screens, the opening scene and the reward icons
+// The chest kinds' pictures of the placeholder art, "Textures/Chests/<kind>" and, opened,
+// "Textures/Chests/<kind>/Open": a pixel chest in the kind's flavour colour (a colour its name
+// suggests, else one hashed from the name), painted when first drawn. The chest screens, the opening scene and the reward icons
 // reach them through ChestController::GetDisplayDataForSize.
 #include <string>
 
@@ -15,5 +15,6 @@ public:
 
     static void Register();
     static std::string SpritePath(ChestSize size);
+    static std::string OpenSpritePath(ChestSize size);
     static engine::Color FlavorColor(ChestSize size);
 };

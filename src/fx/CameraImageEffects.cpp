@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/Texture.h"
 #include "engine/Time.h"
+#include "fx/EffectArt.h"
 
 namespace {
 
@@ -102,12 +103,13 @@ void RainEffect::RenderImage(engine::DrawList* list) {
         mat->SetFloat("_Intensity" + std::to_string(k + 1), layer.intensity);
         mat->SetVector("_NormalOffsetScale" + std::to_string(k + 1), {layer.valx, layer.valy, sx, sy});
         if (!list || layer.intensity <= 0) continue;
-        // A handful of streaks per layer where its drops are now.
-        const engine::Color streak{rainColor.r, rainColor.g, rainColor.b, 0.35f * layer.intensity};
+        // A handful of drops per layer where its drops are now, in the rain's colour.
+        const engine::Color tint{rainColor.r, rainColor.g, rainColor.b, 0.6f * layer.intensity};
+        const float drop = std::max(8.0f, h / 60);  // a drop's length grows with the screen
         for (int d = 0; d < 6; ++d) {
             const float x = std::fmod(layer.valx + 0.17f * static_cast<float>(d) + 0.05f * static_cast<float>(k), 1.0f) * w;
             const float y = std::fmod(layer.valy + 0.23f * static_cast<float>(d), 1.0f) * h;
-            list->FillRect({x, y, 2, 14}, streak);
+            list->Sprite({x, y, drop / 4, drop}, EffectArt::kRainDrop, tint);
         }
     }
     mat->SetFloat("_Pass", static_cast<float>(rainType));
@@ -132,5 +134,19 @@ void UnderwaterCameraEffect::RenderImage(engine::DrawList* list) {
         m->SetVector("offsets", {0.1f, 0, 0, 0});
         m->SetVector("offsets", {0, 0.1f, 0, 0});
     }
-    if (list) list->FillRect(FullScreen(), {m_BlendColor.r, m_BlendColor.g, m_BlendColor.b, 0.25f});
+    if (!list) return;
+    list->FillRect(FullScreen(), {m_BlendColor.r, m_BlendColor.g, m_BlendColor.b, 0.25f});
+    // Bubbles rising from below the screen, each on its own course and pace, wobbling as they go;
+    // their places come from the clock, so nothing is kept or made per frame.
+    const float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
+    const float size = std::max(8.0f, w / 24), t = engine::Time::time;
+    for (int b = 0; b < kBubbles; ++b) {
+        const float k = static_cast<float>(b);
+        const float speed = 0.06f + 0.013f * static_cast<float>(b % 5);  // screen heights a second
+        const float rise = std::fmod(t * speed + 0.37f * k, 1.0f);
+        const float lane = std::fmod(0.13f + 0.61f * k, 1.0f);
+        const float wobble = 0.012f * std::sin(t * 2.0f + k);
+        const float s = size * (0.6f + 0.1f * static_cast<float>(b % 4));
+        list->Sprite({(lane + wobble) * w, (1 - rise) * (h + s) - s, s, s}, EffectArt::kBubble, {1, 1, 1, 0.7f});
+    }
 }

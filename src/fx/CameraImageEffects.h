@@ -58,6 +58,7 @@ private:
 class UnderwaterCameraEffect : public engine::Component {
 public:
     static constexpr int kLayerOrder = 113;
+    static constexpr int kBubbles = 14;
 
     float m_UnderwaterColorFade = 0.125f;
     std::shared_ptr<engine::Material> m_UnderwaterShader;  // its material's template, set in the scene

@@ -8,6 +8,7 @@
 #include "fx/CameraController.h"
 #include "fx/CameraEffect.h"
 #include "fx/CameraImageEffects.h"
+#include "fx/EffectArt.h"
 #include "fx/FadeGUI.h"
 #include "fx/FxSave.h"
 #include "fx/Pixelation.h"
@@ -100,7 +101,11 @@ void ResetState() {
 
 extern const GameModule kFxModule{
     .name = "fx",
-    .registerResources = ParticleSystemManager::RegisterTemplates,
+    .registerResources =
+        [] {
+            ParticleSystemManager::RegisterTemplates();
+            EffectArt::Register();
+        },
     .buildMainScene = BuildMainScene,
     .resetState = ResetState,
     .restoreSave = FxSave::Restore,

@@ -9,6 +9,7 @@
 #include "engine/ParticleSystem.h"
 #include "mining/TapClickArea.h"
 #include "engine/Resources.h"
+#include "fx/EffectArt.h"
 #include "fx/FireworkEffectScript.h"
 #include "mining/BlockLevelManager.h"
 #include "pickaxes/PickaxeModelView.h"
@@ -342,7 +343,7 @@ GameObject* BuildFireworkRocket(engine::Transform* parent) {
     GameObject* go = GameObject::Create("FireworkRocket", parent);
     go->transform()->localPosition = kOverBlock + Vector3{0, -2.5f, 0};
     auto* body = go->AddComponent<PowerShape>();
-    body->color = {0.9f, 0.2f, 0.25f, 1};
+    body->sprite = EffectArt::kRocket;
     body->size = {0.06f, 0.16f};
     auto* rocket = go->AddComponent<FireworkObjectScript>();
     rocket->initPositionY = kOverBlock.y - 0.8f;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chests/ChestAnimationNew.h"
+#include "chests/ChestArt.h"
 #include "chests/ChestController.h"
 #include "chests/ChestDrops.h"
 #include "chests/ui/UIChestRewardItem.h"
@@ -72,9 +73,11 @@ TEST_F(ChestAnimationTest, TapsBeforeTheChestLandsDoNothingAndAQuickSecondTapOpe
     EXPECT_FALSE(scene->OpeningInProgress);
     LetItLand();
     ASSERT_TRUE(scene->IntroComplete);
+    EXPECT_EQ(scene->ChestBaseMaterial->sprite, ChestArt::SpritePath(ChestSize::iron)) << "shut until it is tapped";
     Tap(scene, 0);
     Tap(scene, 0);
     EXPECT_TRUE(scene->OpeningInProgress);
+    EXPECT_EQ(scene->ChestBaseMaterial->sprite, ChestArt::OpenSpritePath(ChestSize::iron));
     LetItOpen(scene);
     EXPECT_TRUE(scene->DropStarted);
     EXPECT_EQ(Cards(scene).size(), 1u) << "the first card comes without a tap, once";

@@ -1,20 +1,25 @@
 // The camera's looks: filters that follow flags outliving cameras and a newer camera effect that
 // hands the place back; the Retro pickaxe's pixelation, at once at the lowest quality and back to
-// full resolution for any other power state; the rain layers' fade and scale.
+// full resolution for any other power state; the rain layers' fade and scale, and the drops and
+// bubbles the rain and the underwater look draw as painted pictures.
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Material.h"
+#include "engine/Render.h"
+#include "engine/Resources.h"
 #include "engine/ScreenOverlay.h"
 #include "engine/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "fx/CameraEffect.h"
 #include "fx/CameraImageEffects.h"
+#include "fx/EffectArt.h"
 #include "fx/Pixelation.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "state/GameData.h"
+#include "support/ArtStats.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -130,6 +135,35 @@ TEST_F(CameraLooksTest, RainLayersFadeToNothingAndScaleToTheScreen) {
     Frames(1);
     EXPECT_FLOAT_EQ(rain->IntervalMin, 1);
     EXPECT_FLOAT_EQ(rain->IntervalMax, 2);
+}
+
+TEST_F(CameraLooksTest, UnderWaterBubblesRiseAndRainFallsAsPaintedDrops) {
+    EffectArt::Register();
+    engine::Screen::SetSize(540, 960);
+    auto sprites = [](const char* name) {
+        std::vector<engine::Rect> out;
+        for (const engine::DrawCommand& c : engine::Graphics::LastFrame().Commands())
+            if (c.kind == engine::DrawCommand::Kind::Sprite && c.text == name) out.push_back(c.rect);
+        return out;
+    };
+    GameObject* camera = GameObject::Create("MainCamera");
+    camera->AddComponent<UnderwaterCameraEffect>();
+    Frames(1);
+    const auto before = sprites(EffectArt::kBubble);
+    ASSERT_EQ(before.size(), static_cast<size_t>(UnderwaterCameraEffect::kBubbles));
+    Frames(6);
+    const auto after = sprites(EffectArt::kBubble);
+    ASSERT_EQ(after.size(), before.size());
+    int risen = 0;
+    for (size_t i = 0; i < after.size(); ++i) risen += after[i].y < before[i].y ? 1 : 0;
+    EXPECT_GE(risen, static_cast<int>(after.size()) - 2) << "all but those starting again at the bottom rise";
+
+    auto* rain = camera->AddComponent<RainEffect>();
+    rain->FitToScreen = true;
+    Frames(2);
+    EXPECT_FALSE(sprites(EffectArt::kRainDrop).empty());
+    for (const char* path : {EffectArt::kRainDrop, EffectArt::kBubble, EffectArt::kRocket}) EXPECT_NE(tw::test::Picture(path), nullptr) << path;
+    EXPECT_EQ(tw::test::Picture(std::string(EffectArt::kFolder) + "Frost"), nullptr) << "the frost stays the overlay's";
 }
 
 } // namespace
