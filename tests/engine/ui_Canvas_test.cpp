@@ -487,7 +487,9 @@ TEST_F(CanvasTest, ATaggedTextWrapsBetweenWords) {
         EXPECT_LE(cmd.rect.xMax(), 10 + 200 + 2) << cmd.text.str();
         rows.insert(cmd.rect.y);
         words += cmd.text.str() + "|";
-        if (cmd.text.str().find("translate") != std::string::npos) EXPECT_EQ(cmd.color, Color::Red());
+        if (cmd.text.str().find("translate") != std::string::npos) {
+            EXPECT_EQ(cmd.color, Color::Red());
+        }
     }
     EXPECT_GE(rows.size(), 3u) << words;
     note->text = "Hi <color=red>you</color>";

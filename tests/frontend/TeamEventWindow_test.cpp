@@ -148,8 +148,12 @@ TEST_F(TeamEventWindowTest, AFirstPickTheHeartScreenAGiftAndTheRouletteAfterLeav
         GameObject* video = GameObject::Find("PlaceholderAd/Watch to the end");
         ASSERT_NE(video, nullptr) << "video " << watched;
         ClickOn(video, 5);
-        if (watched == 1) EXPECT_EQ(videosLeft(), "\u25B6 4/5");
-        if (watched < 5) EXPECT_EQ(TeamManager::TeamSelectedSaveData.lastTeamSelected, 3);
+        if (watched == 1) {
+            EXPECT_EQ(videosLeft(), "\u25B6 4/5");
+        }
+        if (watched < 5) {
+            EXPECT_EQ(TeamManager::TeamSelectedSaveData.lastTeamSelected, 3);
+        }
     }
     EXPECT_EQ(TeamManager::TeamSelectedSaveData.lastTeamSelected, 0);
     ASSERT_NE(Top<UIHeartEventScreen>(), nullptr) << "the screen stays";
