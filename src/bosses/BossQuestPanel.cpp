@@ -48,6 +48,7 @@ void BossQuestPanel::Subscribe(bool add) {
     both(BossControllerNew::OnBossCompleted, Delegate<void(BossType, bool)>(this, &BossQuestPanel::BossCompleted));
     both(BossControllerNew::OnBossStart, Delegate<void(BossScript*)>(this, &BossQuestPanel::BossStarted));
     both(RecordsController::OnRecordChange, Delegate<void(Record)>(this, &BossQuestPanel::RecordChanged));
+    both(TutorialController::OnTutorialStateChange, Action(this, &BossQuestPanel::Refresh));
     if (UIScreenManager* m = UIScreenManager::Instance.get())
         both(m->OnScreenChange, Delegate<void(const std::string&, bool)>(this, &BossQuestPanel::OnScreenChange));
 }
@@ -69,8 +70,11 @@ void BossQuestPanel::OnScreenChange(const std::string& screenName, bool isModal)
     Refresh();
 }
 
+// The rows wait for the boss feature: a new player meets the boss quest in its tutorial, not with
+// a summon countdown and paid skips from the first tap.
 void BossQuestPanel::Refresh() {
-    if (Canvas* canvas = rowsCanvas.get()) canvas->set_enabled(onMainScreen && !BossControllerNew::BossActive);
+    if (Canvas* canvas = rowsCanvas.get())
+        canvas->set_enabled(onMainScreen && !BossControllerNew::BossActive && TutorialController::BossEnabled());
     if (GameObject* rush = rushButton.get(); rush && rush->activeSelf() != RushOffered()) rush->SetActive(RushOffered());
 }
 

@@ -19,6 +19,7 @@
 #include "engine/Resources.h"
 #include "engine/Texture.h"
 #include "engine/TouchScreenKeyboard.h"
+#include "engine/ui/ScrollRect.h"
 #include "frontend/PlaceholderArt.h"
 #include "frontend/PngWriter.h"
 
@@ -307,6 +308,14 @@ struct SdlFrontend::Impl {
         case SDL_MOUSEMOTION: {
             auto p = ToInput(e.motion.x, e.motion.y);
             Input::PointerMove(p.x, p.y);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            const auto p = ToInput(mx, my);
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            engine::ScrollRect::WheelAt({p.x, p.y}, {flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
             break;
         }
         case SDL_TEXTINPUT: engine::TouchScreenKeyboard::FeedText(e.text.text); break;

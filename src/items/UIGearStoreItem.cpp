@@ -27,6 +27,7 @@
 #include "mining/UIMythicalBlockPopup.h"
 #include "state/GameData.h"
 #include "ui/FlybyPopup.h"
+#include "ui/PopupLook.h"
 #include "ui/PopupViewController.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIScreenManager.h"
@@ -39,7 +40,6 @@ using Kind = Struts::ItemType;
 constexpr const char* kMythicalPopup = "MythicalBlockPopup";
 constexpr float kFlightSeconds = 0.8f;
 constexpr float kFlybySeconds = 2.5f;
-const Color kPriceShort{1, 0.3f, 0.3f, 1};
 } // namespace
 
 // ---- shown and refreshed ----
@@ -99,7 +99,7 @@ void UIGearStoreItem::UpdateView() {
     }
     if (Text* price = priceText.get()) {
         price->text = row.costLabel;
-        price->color = row.affordable() ? whiteColor : kPriceShort;
+        price->color = row.affordable() ? whiteColor : PopupLook::kPriceShort;
     }
     if (Image* cost = costTypeImage.get()) cost->sprite = row.blockImg;
     if (Image* icon = itemIcon.get()) icon->sprite = row.itemImg;

@@ -9,6 +9,7 @@
 #include "pickaxes/PickaxeStoreRow.h"
 #include "pickaxes/UIPickaxeStoreTab.h"
 #include "state/GameData.h"
+#include "ui/PopupLook.h"
 #include "ui/PopupViewController.h"
 #include "ui/UIScreenManager.h"
 
@@ -54,7 +55,7 @@ void UIPickaxeStoreRow::UpdateCost() {
     const int32_t held = PickaxeStoreRow::HeldForPrice(*row->iCost);
     if (held < row->iCost->cost) {
         t->text = std::to_string(held) + "/" + row->costLabelSuffix;
-        t->color = Color::Red();
+        t->color = PopupLook::kPriceShort;
     } else {
         t->text = row->costLabelSuffix;
         t->color = Color::White();

@@ -28,6 +28,8 @@ using PopupLook::kOk;
 using PopupLook::kPanel;
 using PopupLook::kShade;
 
+constexpr float kButtonLabelMargin = 0.04f;  // of the button's width, each side
+
 RectTransform* Stretch(GameObject* go) {
     RectTransform* rt = RectOf(go);
     rt->StretchToParent();
@@ -171,7 +173,9 @@ GameObject* ScreenTemplates::ButtonWithLabel(Transform* parent, const std::strin
                                              float y, float w, float h) {
     GameObject* go = Panel(parent, name, x, y, w, h);
     go->AddComponent<Button>();
-    FitToOneLine(Label(go->transform(), "Label", term, 24));
+    // A margin on both sides, so that a long label shrinks before it runs to the button's edges.
+    GameObject* label = FitToOneLine(Label(go->transform(), "Label", term, 24));
+    RectOf(label)->SetAnchors({kButtonLabelMargin, 0}, {1 - kButtonLabelMargin, 1});
     return go;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "items/RunicDust.h"
 #include "state/EconomyTest.h"
+#include "ui/PopupLook.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(PricesTest, ThePriceButtonShowsWhatIsHeldAndPays) {
         const char* text;
         engine::Color color;
     };
-    const Case cases[] = {{0, 0, "FREE", engine::Color::Green()}, {10, 3, "3/10", engine::Color::Red()},
+    const Case cases[] = {{0, 0, "FREE", PopupLook::kPriceFree}, {10, 3, "3/10", PopupLook::kPriceShort},
                           {10, 12, "10", engine::Color::White()}, {12000, 12000, "12 ", engine::Color::White()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -12,7 +12,10 @@
 #include "mining/BlockLevelManager.h"
 #include "mining/BootedGame.h"
 #include "state/GameData.h"
+#include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
+#include "support/Tutorials.h"
+#include "tutorials/TutorialController.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UIBarFill.h"
@@ -47,6 +50,21 @@ protected:
 };
 
 } // namespace
+
+// A player still in the first tutorials sees no quest strip (no boss countdown with paid skips);
+// it comes with the boss feature, as the ability tutorial ends.
+TEST_F(UIQuestRowChestDiscoverTest, TheStripWaitsForTheBossFeature) {
+    auto* panel = Object::FindObjectOfType<BossQuestPanel>();
+    tw::test::TutorialPending(TutorialType::FTE5_ability);
+    TutorialController::OnTutorialStateChange.Invoke();
+    Frames(1);
+    ASSERT_FALSE(TutorialController::BossEnabled());
+    EXPECT_FALSE(panel->rowsCanvas->enabled());
+    TutorialController::MarkTutorialComplete(TutorialType::FTE5_ability);
+    Frames(1);
+    ASSERT_TRUE(TutorialController::BossEnabled());
+    EXPECT_TRUE(panel->rowsCanvas->enabled());
+}
 
 TEST_F(UIQuestRowChestDiscoverTest, ItShowsOnceAPurchaseOpensDiscoveryAndCountsOnlyTheTopBiome) {
     EXPECT_FALSE(row->gameObject()->activeSelf()) << "a new player has no discovery";

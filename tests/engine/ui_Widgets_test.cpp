@@ -108,6 +108,30 @@ TEST_F(WidgetTest, ScrollViewDragsWithinItsContentAndReportsThePosition) {
     EXPECT_FLOAT_EQ(seen.back().y, 1);
 }
 
+// The mouse wheel over a list scrolls it, a notch a step, within its ends; elsewhere it does nothing.
+TEST_F(WidgetTest, TheMouseWheelScrollsTheListUnderThePointer) {
+    GameObject* view = Box("View", root->transform(), {0, 0, 200, 200});
+    view->AddComponent<RectMask2D>();
+    GameObject* content = CreateUIObject("Content", view->transform());
+    RectTransform* c = RectOf(content);
+    c->anchorMin = c->anchorMax = {0, 1};
+    c->pivot = {0, 1};
+    c->sizeDelta = {200, 600};
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = c;
+    scroll->horizontal = false;
+    Frames(1);
+    EXPECT_FALSE(ScrollRect::WheelAt({300, 300}, {0, -1})) << "no list there";
+    EXPECT_TRUE(ScrollRect::WheelAt({100, 100}, {0, -2}));  // two notches down
+    EXPECT_FLOAT_EQ(c->anchoredPosition.y, 2 * ScrollRect::kWheelStep);
+    ScrollRect::WheelAt({100, 100}, {0, 1});
+    EXPECT_FLOAT_EQ(c->anchoredPosition.y, ScrollRect::kWheelStep);
+    ScrollRect::WheelAt({100, 100}, {0, -50});
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0) << "held at the bottom";
+    ScrollRect::WheelAt({100, 100}, {0, 50});
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1) << "and at the top";
+}
+
 TEST_F(WidgetTest, InputFieldTakesKeysWhileFocused) {
     GameObject* go = Box("Field", root->transform(), {0, 0, 300, 60});
     GameObject* label = CreateUIObject("Text", go->transform());

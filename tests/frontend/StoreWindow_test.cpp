@@ -16,6 +16,7 @@
 #include "pickaxes/UIPickaxeStoreTab.h"
 #include "state/GameData.h"
 #include "store/UIStoreScreen.h"
+#include "ui/PopupLook.h"
 #include "ui/PopupViewController.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIHUDController.h"
@@ -60,7 +61,7 @@ TEST_F(StoreWindowTest, TheStoreButtonOpensThePickaxeStoreAndBuyingReturnsToTheM
     ASSERT_NE(clay, nullptr);
     ASSERT_TRUE(clay->gameObject()->activeInHierarchy());
     EXPECT_EQ(clay->costText->text, "40/" + clay->targetItem->costLabelSuffix);
-    EXPECT_EQ(clay->costText->color, Color::Red());
+    EXPECT_EQ(clay->costText->color, PopupLook::kPriceShort);
     Shot("store-pickaxes.png");
 
     ClickOn(clay->transform()->Find("InfoButton")->gameObject(), 20);

@@ -18,6 +18,7 @@
 #include "progression/PrestigeController.h"
 #include "store/UIStoreScreen.h"
 #include "ui/FlybyPopup.h"
+#include "ui/PopupLook.h"
 #include "ui/PopupViewController.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UITabbedWindow.h"
@@ -74,7 +75,7 @@ TEST_F(PickaxeStoreTest, TheStoreButtonOpensThePickaxeStoreWithHeldOverPriceInRe
         std::string text;
         engine::Color color;
         bool affordable;
-    } cases[] = {{price - 1, std::to_string(price - 1) + "/" + row->targetItem->costLabelSuffix, engine::Color::Red(), false},
+    } cases[] = {{price - 1, std::to_string(price - 1) + "/" + row->targetItem->costLabelSuffix, PopupLook::kPriceShort, false},
                  {price, row->targetItem->costLabelSuffix, engine::Color::White(), true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.held);

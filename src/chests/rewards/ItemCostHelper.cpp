@@ -7,6 +7,7 @@
 #include "items/UISpendRunicPopup.h"
 #include "state/GameData.h"
 #include "ui/GUIUtil.h"
+#include "ui/PopupLook.h"
 
 namespace {
 using Handler = engine::Delegate<void(BlockIndex, int32_t)>;
@@ -28,7 +29,7 @@ void ItemCostHelper::UpdateBlockCost() {
     if (!label) return;
     if (blockCost == 0) {
         label->text = "FREE";
-        label->color = engine::Color::Green();
+        label->color = PopupLook::kPriceFree;
         return;
     }
     const int32_t have = blockIndexCost == BlockIndex::Runic ? RunicDust::GetCount() : GameData::GetBlockCount(blockIndexCost);
@@ -36,7 +37,7 @@ void ItemCostHelper::UpdateBlockCost() {
         blockCost > 9999 ? GUIUtil::SuffixifyFloat(static_cast<float>(blockCost)) : std::to_string(blockCost);
     if (have < blockCost) {
         label->text = std::to_string(have) + "/" + price;
-        label->color = engine::Color::Red();
+        label->color = PopupLook::kPriceShort;
     } else {
         label->text = price;
         label->color = engine::Color::White();

@@ -59,6 +59,19 @@ void ScrollRect::MoveBy(Vector2 screenDelta) {
     onValueChanged.Invoke(normalizedPosition());
 }
 
+bool ScrollRect::WheelAt(Vector2 point, Vector2 notches) {
+    for (GameObject* go = EventSystem::RaycastTop(point); go; go = go->transform()->parent() ? go->transform()->parent()->gameObject() : nullptr) {
+        ScrollRect* s = go->GetComponent<ScrollRect>();
+        if (!s || !s->isActiveAndEnabled()) continue;
+        // A vertical list takes either wheel; a list that only runs sideways takes the upright one too.
+        const float along = notches.y != 0 ? notches.y : notches.x;
+        s->MoveBy(s->vertical ? Vector2{s->horizontal ? -notches.x * kWheelStep : 0, -notches.y * kWheelStep}
+                              : Vector2{along * kWheelStep, 0});
+        return true;
+    }
+    return false;
+}
+
 bool ScrollRect::HandlesPointer(PointerEventKind kind) const {
     return kind == PointerEventKind::BeginDrag || kind == PointerEventKind::Drag || kind == PointerEventKind::EndDrag;
 }

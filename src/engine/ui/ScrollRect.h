@@ -25,6 +25,11 @@ public:
     void set_verticalNormalizedPosition(float y) { set_normalizedPosition({normalizedPosition().x, y}); }
     bool isDragging() const { return dragging_; }
 
+    // The mouse wheel over a list: the nearest scroll view holding what the point reaches moves by
+    // kWheelStep screen pixels a notch (a notch up shows what is above); false when none is there.
+    static constexpr float kWheelStep = 60;
+    static bool WheelAt(Vector2 point, Vector2 notches);
+
     bool HandlesPointer(PointerEventKind kind) const override;
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
