@@ -435,8 +435,17 @@ TEST_F(FieldPowersWindowTest, WinterBerriesFallAndATappedOneBreaksFive) {
     auto berries = engine::Object::FindObjectsOfType<OnMouseDownHelper>();
     ASSERT_FALSE(berries.empty());
     Shot("power-winterberry-berries.png");
+    // The berries stand anywhere on the tap area, parts of which lie under the HUD's strips: tap
+    // the one nearest the area's middle, where nothing covers it.
+    const engine::Rect area = TapClickArea::rectTransform();
+    const engine::Vector2 middle{area.center().x, static_cast<float>(engine::Screen::height) - area.center().y};
+    const auto fromMiddle = [&](const OnMouseDownHelper* berry) {
+        const engine::Vector3 p = engine::CameraView::MainOrDefault().WorldToScreenPoint(berry->transform()->position());
+        return std::hypot(p.x - middle.x, p.y - middle.y);
+    };
+    const auto nearMiddle = [&](const OnMouseDownHelper* a, const OnMouseDownHelper* b) { return fromMiddle(a) < fromMiddle(b); };
     const int before = Breaks();
-    ClickWorld(berries.front()->transform()->position(), 10);
+    ClickWorld((*std::min_element(berries.begin(), berries.end(), nearMiddle))->transform()->position(), 10);
     EXPECT_GE(Breaks() - before, 5);
     EndPower();
 }
