@@ -37,7 +37,13 @@ public:
         }
         sqlite3_busy_timeout(db_, 10000);
         // FULL syncs the log at every commit: an answered write survives a crash or power loss.
-        Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+        // A throw here (a full disk cannot take the log) leaves no destructor to close the file.
+        try {
+            Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+        } catch (...) {
+            sqlite3_close(db_);
+            throw;
+        }
     }
     ~SqliteConnection() override {
         for (auto& [id, stmt] : statements_) sqlite3_finalize(stmt);
