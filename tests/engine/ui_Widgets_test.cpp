@@ -75,17 +75,22 @@ TEST_F(WidgetTest, SlidersFollowThePointerAndClamp) {
     EXPECT_EQ(seen.size(), 3u);
 }
 
-TEST_F(WidgetTest, ScrollViewDragsWithinItsContentAndReportsThePosition) {
-    GameObject* view = Box("View", root->transform(), {0, 0, 200, 200});
+// Makes the view a vertical list over 600 of content, its top at the top.
+ScrollRect* VerticalList(GameObject* view) {
     view->AddComponent<RectMask2D>();
-    GameObject* content = CreateUIObject("Content", view->transform());
-    RectTransform* c = RectOf(content);
+    RectTransform* c = RectOf(CreateUIObject("Content", view->transform()));
     c->anchorMin = c->anchorMax = {0, 1};
     c->pivot = {0, 1};
     c->sizeDelta = {200, 600};
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->content = c;
     scroll->horizontal = false;
+    return scroll;
+}
+
+TEST_F(WidgetTest, ScrollViewDragsWithinItsContentAndReportsThePosition) {
+    ScrollRect* scroll = VerticalList(Box("View", root->transform(), {0, 0, 200, 200}));
+    RectTransform* c = scroll->content.get();
     std::vector<Vector2> seen;
     scroll->onValueChanged.Add(Delegate<void(Vector2)>::Anonymous([&](Vector2 v) { seen.push_back(v); }));
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);  // at the top
@@ -110,16 +115,8 @@ TEST_F(WidgetTest, ScrollViewDragsWithinItsContentAndReportsThePosition) {
 
 // The mouse wheel over a list scrolls it, a notch a step, within its ends; elsewhere it does nothing.
 TEST_F(WidgetTest, TheMouseWheelScrollsTheListUnderThePointer) {
-    GameObject* view = Box("View", root->transform(), {0, 0, 200, 200});
-    view->AddComponent<RectMask2D>();
-    GameObject* content = CreateUIObject("Content", view->transform());
-    RectTransform* c = RectOf(content);
-    c->anchorMin = c->anchorMax = {0, 1};
-    c->pivot = {0, 1};
-    c->sizeDelta = {200, 600};
-    auto* scroll = view->AddComponent<ScrollRect>();
-    scroll->content = c;
-    scroll->horizontal = false;
+    ScrollRect* scroll = VerticalList(Box("View", root->transform(), {0, 0, 200, 200}));
+    RectTransform* c = scroll->content.get();
     Frames(1);
     EXPECT_FALSE(ScrollRect::WheelAt({300, 300}, {0, -1})) << "no list there";
     EXPECT_TRUE(ScrollRect::WheelAt({100, 100}, {0, -2}));  // two notches down
