@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/DateTime.h"
@@ -49,6 +50,10 @@ public:
     static inline BlockRef DuskStone{};
     static inline Biomes HighestUnlockableBiome = Biomes::TheEnd;
     static inline Biomes biomeFromSaveData = Biomes::Plain;
+    // Set while a power has taken the player through other biomes (perhaps locked ones): the biome
+    // it brings them back to, which a save records in place of the one shown, so that a quit
+    // mid-power does not leave the player there.
+    static inline std::optional<Biomes> powerReturnBiome;
 
     // Makes Plain the current biome, as at start-up.
     static void Init();

@@ -24,7 +24,7 @@ void MiningSave::Capture(EncryptPrefs& r) {
     r.GOCPending = MythicalBlockController::GiftOfConquerorPending;
     r.biomeTimers = BiomeController::SerializeBiomeTimers();
     r.BlockInvBiomeTabsExpanded = saved::Copy(UIBlockInventoryTab::biomeTabExpanded);
-    r.activeBiome = BiomeInPlay();
+    r.activeBiome = BiomeController::powerReturnBiome.value_or(BiomeInPlay());
 }
 
 void MiningSave::Restore(const EncryptPrefs& r, HookPhase phase) {
@@ -46,6 +46,7 @@ void MiningSave::PayTimeAway(int32_t seconds) { BiomeController::UpdateTimers(se
 void MiningSave::ResetNewGame(HookPhase phase) {
     if (phase != HookPhase::Before) return;
     MythicalBlockController::Reset();
+    BiomeController::powerReturnBiome.reset();
     BiomeController::SetBiome(Biomes::Plain, false, false, false);
 }
 

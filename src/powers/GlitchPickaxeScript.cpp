@@ -30,8 +30,13 @@ void GlitchPickaxeScript::OnDestroy() {
     ReturnSource();
     // Cut short by a swap, the power still brings the player home (a random biome may be locked).
     if (!away_) return;
-    away_ = false;
+    ComeHome();
     PickaxeScript::ShouldTrackSwinging = true;
+}
+
+void GlitchPickaxeScript::ComeHome() {
+    away_ = false;
+    BiomeController::powerReturnBiome.reset();
     Switch(previousBiome);
 }
 
@@ -57,8 +62,7 @@ void GlitchPickaxeScript::CheckPickaxePower(PPC::PowerState state) {
         PickaxeScript::ShouldTrackSwinging = true;
         StopAllCoroutines();
         // A model that came in during another power hears only its end: nobody left a biome.
-        if (away_) Switch(previousBiome);
-        away_ = false;
+        if (away_) ComeHome();
         Glitch(false);
         if (MasterLightScript* light = MasterLightScript::Instance.get()) light->FadeLightIntensity(kDarkPercent, 1.0f, true);
         ReturnSource();
@@ -69,6 +73,7 @@ engine::Routine GlitchPickaxeScript::cycleBiomes() {
     if (GameData::gfxQualitySetting > 0) Glitch(true);
     const Biomes now = BiomeController::CurrentBiome().biomeLocation;
     previousBiome = BiomeController::IsBiomeSpecialNonCannon(now) ? Biomes::Plain : now;
+    BiomeController::powerReturnBiome = previousBiome;
     for (;;) {
         Switch(BiomeList[static_cast<size_t>(ResourceManager::rand.Next(0, static_cast<int32_t>(BiomeList.size())))]);
         co_await engine::WaitForSeconds{kBiomeSeconds};

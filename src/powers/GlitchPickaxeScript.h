@@ -47,6 +47,8 @@ protected:
 private:
     engine::Routine cycleBiomes();
     void ReturnSource();
+    // Back to the biome the power started from, and no longer away.
+    void ComeHome();
     // The power has taken the player away from previousBiome and paused the swinging.
     bool away_ = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "fx/CameraEffect.h"
 #include "mining/BiomeController.h"
+#include "mining/MiningSave.h"
 #include "pickaxes/PickaxeController.h"
 #include "powers/CircadianPickaxeScript.h"
 #include "powers/GlitchPickaxeScript.h"
@@ -18,6 +19,7 @@
 #include "powers/TimePickaxeScript.h"
 #include "powers/TridentPickaxeEffect.h"
 #include "powers/UnstablePickaxeScript.h"
+#include "save/EncryptPrefs.h"
 #include "state/GameData.h"
 
 namespace {
@@ -135,14 +137,32 @@ TEST_F(TimeAndWorldPowersTest, GlitchJumpsAtOnceEvenToLockedBiomesAndReturnsWher
         glitch->BiomeList = {Biomes::Ocean};
         RunFor(3.05);
         EXPECT_EQ(BiomeController::CurrentBiome().biomeLocation, Biomes::Ocean) << "three seconds on";
+        EncryptPrefs midPower;
+        MiningSave::Capture(midPower);
+        EXPECT_EQ(midPower.activeBiome, c.back) << "a quit now starts again where the power will return";
         PPC::SetState(PS::End);
         EXPECT_EQ(BiomeController::CurrentBiome().biomeLocation, c.back);
+        EXPECT_FALSE(BiomeController::powerReturnBiome.has_value());
         EXPECT_FALSE(CameraEffect::ShouldEnableGlitch);
         EXPECT_TRUE(PickaxeScript::ShouldTrackSwinging);
         RunFor(3.1);
         EXPECT_EQ(BiomeController::CurrentBiome().biomeLocation, c.back) << "no more jumps";
         engine::Object::DestroyImmediate(model);
     }
+}
+
+TEST_F(TimeAndWorldPowersTest, AGlitchCutShortByASwapStillBringsThePlayerHome) {
+    BiomeController::SetBiome(Biomes::Desert, false, true, false);
+    engine::GameObject* model = Model(Pickaxe::Glitch);
+    model->GetComponent<GlitchPickaxeScript>()->BiomeList = {Biomes::Moon};
+    PPC::SetState(PS::Active);
+    ASSERT_EQ(BiomeController::CurrentBiome().biomeLocation, Biomes::Moon);
+    engine::Object::DestroyImmediate(model);
+    EXPECT_EQ(BiomeController::CurrentBiome().biomeLocation, Biomes::Desert);
+    BiomeController::SetBiome(Biomes::Cave, false, true, false);
+    EncryptPrefs saved;
+    MiningSave::Capture(saved);
+    EXPECT_EQ(saved.activeBiome, Biomes::Cave) << "the power left nothing behind for later saves";
 }
 
 TEST_F(TimeAndWorldPowersTest, TridentLowersGravityWhereTheBiomeKeepsTheDefaultAndShowsParticlesAtNinthLevels) {
