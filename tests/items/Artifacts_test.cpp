@@ -21,6 +21,7 @@
 #include "items/SeededRandom.h"
 #include "progression/Achievements.h"
 #include "state/GameBalance.h"
+#include "state/GameData.h"
 #include "state/StatController.h"
 #include "support/EngineTest.h"
 
@@ -416,6 +417,7 @@ TEST_F(ArtifactTest, OlderAndDamagedSavesLoadWithDefaults) {
 
 TEST_F(ArtifactTest, TheLoadsRollWaitsForTheCachedBalance) {
     EnterMainScene();
+    GameData::StoragePath = dataDir;  // the cache goes to the test's folder, not the working one
     GameBalance::gameBalance->DefaultArtifactSkillWeight = 0;  // a cached copy will say otherwise
     // Written as the game caches it, then read at the start as the game does.
     auto cached = std::make_shared<GameBalance>();
