@@ -39,6 +39,8 @@ struct GuiState {
     bool claimPending = false;
     Handle<GuiBehaviour> pressOwner;
     GuiBehaviour* drawing = nullptr;
+    // The buttons of the last drawn frame (screen rectangles, top-left origin), and this frame's.
+    std::vector<Rect> buttonsShown, buttonsDrawing;
 };
 
 GuiState& TheGui() {
@@ -111,6 +113,13 @@ bool InsideClip(Vector2 p) {
 
 } // namespace
 
+bool Gui::ButtonAt(Vector2 input) {
+    const Vector2 p = ToGui(input);
+    for (const Rect& r : TheGui().buttonsShown)
+        if (r.Contains(p)) return true;
+    return false;
+}
+
 Vector2 GUIStyle::CalcSize(const std::string& text) const { return Graphics::Renderer().MeasureText(text, fontSize); }
 
 GUIStyle GUIStyle::none() {
@@ -161,6 +170,7 @@ bool Gui::Button(Rect r, const std::string& text, const GUIStyle& style) {
             look.background = {look.background.r * 0.8f, look.background.g * 0.8f, look.background.b * 0.8f, look.background.a};
         DrawBackground(screen, look);
         DrawText(screen, text, look);
+        if (enabled) s.buttonsDrawing.push_back(s.groups.empty() ? screen : screen.Intersection(s.groups.back().clip));
         return false;
     }
     if (!enabled) return false;
@@ -295,7 +305,9 @@ void Gui::RunFrame(DrawList& list) {
     pass(false);
     s.claimPending = false;  // a press on no button belongs to none
     s.tapWaiting = false;    // a tap no button took is gone
+    s.buttonsDrawing.clear();
     pass(true);
+    std::swap(s.buttonsShown, s.buttonsDrawing);
     s.repaint = false;
     s.list = nullptr;
     drawers.clear();  // no handle outlives the frame

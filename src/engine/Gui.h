@@ -90,6 +90,10 @@ public:
     static bool IsRepaint();
     // The pointer in GUI space (top-left origin, within the current group).
     static Vector2 MousePosition();
+    // Whether a button drawn in the last frame is at the point (input coordinates, bottom-left
+    // origin): the canvases leave such a press to it, so a tap on a debug or legacy button never
+    // also reaches the game drawn under it.
+    static bool ButtonAt(Vector2 input);
 
     // Starts the layer (GuiBehaviour does it when enabled).
     static void EnsureRunning();

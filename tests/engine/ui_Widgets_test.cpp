@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "engine/Gui.h"
 #include "engine/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -127,6 +129,28 @@ TEST_F(WidgetTest, TheMouseWheelScrollsTheListUnderThePointer) {
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0) << "held at the bottom";
     ScrollRect::WheelAt({100, 100}, {0, 50});
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1) << "and at the top";
+}
+
+// A debug or legacy button drawn over the canvas takes its tap alone: the canvas button under it
+// does not answer too; beside it the canvas answers as before.
+TEST_F(WidgetTest, AnImmediateButtonOverTheCanvasKeepsItsTap) {
+    struct Over : GuiBehaviour {
+        int taps = 0;
+        void OnGUI() override {
+            if (Gui::Button({0, 760, 100, 200}, "Debug")) ++taps;  // the left half of the box, top-left origin
+        }
+    };
+    GameObject* go = Box("CanvasButton", root->transform(), {0, 0, 200, 200});
+    int canvasTaps = 0;
+    go->AddComponent<Button>()->onClick.Add(Action::Keyed(go, 0, [&canvasTaps] { ++canvasTaps; }));
+    auto* over = GameObject::Create("Over")->AddComponent<Over>();
+    Frames(1);
+    Tap(50, 100);
+    EXPECT_EQ(over->taps, 1);
+    EXPECT_EQ(canvasTaps, 0);
+    Tap(150, 100);
+    EXPECT_EQ(canvasTaps, 1);
+    EXPECT_EQ(over->taps, 1);
 }
 
 TEST_F(WidgetTest, InputFieldTakesKeysWhileFocused) {

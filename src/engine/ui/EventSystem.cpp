@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/Gui.h"
 #include "engine/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -94,8 +95,9 @@ void EventSystem::Process() {
         PressState& p = s.press;
         switch (e.kind) {
         case PointerEvent::Kind::Down: {
-            GameObject* hit = RaycastTop(e.position);
             p = PressState{};
+            if (Gui::ButtonAt(e.position)) break;  // the immediate-mode button over the canvas takes it
+            GameObject* hit = RaycastTop(e.position);
             p.pressed = true;
             p.data.position = p.data.pressPosition = e.position;
             p.data.pointerCurrentRaycast = hit;
