@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockLevelManager.h"
@@ -91,6 +92,9 @@ UITabbedWindow* FTETutorialBase::ShowScreenOnTab(const std::string& screen, int3
     UIScreenManager::UIScreen* shown = screens->LoadedScreen(screen);
     auto* tabs = shown ? shown->GetComponent<UITabbedWindow>() : nullptr;
     if (tabs) tabs->ShowTabIndex(tab);
+    // A tab fills its lists when first shown and lays them out in the next pass: laid out now,
+    // the finger can point at what the tab shows in this frame, not at where it was made.
+    if (shown) LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(shown->gameObject()));
     return tabs;
 }
 

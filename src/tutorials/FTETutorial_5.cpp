@@ -22,7 +22,6 @@
 #include "ui/ScreenNames.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
-#include "ui/UIUtility.h"
 
 using namespace engine;
 
@@ -142,10 +141,9 @@ void FTETutorial_5::ScreenClick() {
         ShowScreenOnTab(ScreenNames::PlayerEquipMenu, 0);
         abilityTab = TabComponent<UIAbilityTab>(ScreenNames::PlayerEquipMenu, 0);
         drillButton = abilityTab ? abilityTab->GetDrillButton() : nullptr;
-        if (drillButton && fteFinger) {
-            const Vector2 at = BrelvoxNew::UIUtility::SwitchToRectTransform(*RectOf(drillButton->gameObject()), *fteFinger->RootTransform);
-            fteFinger->ActivateWithAnimation(fteFinger->DropThreeQuarterSize(at), FingerAnimation::SlideInFromBelow);
-        }
+        // On the cell itself, as on every other control: the finger's tip is at its point, so a
+        // drop by its size would leave it between the cells.
+        if (drillButton) PointFinger(fteFinger.get(), RectOf(drillButton->gameObject()), FingerAnimation::SlideInFromBelow);
         AdvanceAfterDelay(state, TutState::OpenAbilityInfo, 0.5f, std::optional<TutState>());
         break;
     case TutState::OpenAbilityInfo:

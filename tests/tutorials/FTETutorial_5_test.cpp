@@ -3,10 +3,13 @@
 // a slot, the HUD slot uses the Drill, its cooldown opens the store and closing it completes.
 #include "abilities/Ability.h"
 #include "abilities/AbilityController.h"
+#include "abilities/ui/UIAbilityButtonv3.h"
+#include "engine/ui/RectTransform.h"
 #include "tutorials/FTETutorial_10.h"
 #include "tutorials/FTETutorial_11.h"
 #include "tutorials/FTETutorial_5.h"
 #include "tutorials/TutorialTest.h"
+#include "tutorials/UIFTEFinger.h"
 
 using namespace engine;
 using Step5 = FTETutorial_5::TutState;
@@ -45,6 +48,8 @@ TEST_F(AbilityTutorialTest, TapsEquipTheDrillWhichIsUsedFromTheHudAndItsCooldown
     tut->ScreenClick();
     EXPECT_EQ(Screens().GetActiveScreenName(), ScreenNames::PlayerEquipMenu);
     ASSERT_TRUE(tut->drillButton);
+    // The finger's tip on the Drill's cell, where the tab lays it out, in the frame the tab opens.
+    EXPECT_TRUE(RectOf(tut->drillButton->gameObject())->WorldRect().Contains(tut->fteFinger->RootTransform->WorldPivot()));
     RunFor(0.6);
     ASSERT_EQ(tut->state, Step5::OpenAbilityInfo);
     tut->ScreenClick();
