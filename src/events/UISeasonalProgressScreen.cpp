@@ -26,6 +26,8 @@ using namespace engine;
 namespace {
 
 constexpr int kRewardSlots = 4;  // the badge and up to three rewards
+// A row across: the check mark, the goal's title, the column of reward pictures at the right.
+constexpr float kTitleLeft = 62, kTitleWidth = 290, kSlotWidth = 112;
 constexpr Color kDone{0.25f, 0.8f, 0.3f, 1};
 constexpr const char* kHiddenTitle = "PICKAXES/UNKNOWN";
 
@@ -125,23 +127,26 @@ std::shared_ptr<Template> SeasonalProgressScrollItem::CellTemplate() {
         ScreenTemplates::Place(check, {0, 1}, {34, -50}, {36, 36});
         row->CheckMark = check->GetComponent<Image>();
         LocalizationParamsManager* params = nullptr;
+        // Between the check mark and the reward column: a long goal wraps to a second line
+        // before it shrinks, and never runs under the pictures.
         GameObject* title = ScreenTemplates::ParamLabel(go->transform(), "Title", "", 20, &params);
-        ScreenTemplates::Place(title, {0, 1}, {240, -50}, {340, 60});
-        ScreenTemplates::FitToOneLine(title);
+        ScreenTemplates::Place(title, {0, 1}, {kTitleLeft + kTitleWidth / 2, -50}, {kTitleWidth, 64});
+        ScreenTemplates::FitToOneLine(title, 13);
         row->titleLoc = title->GetComponent<Localize>();
         row->titleLocalParams = params;
         // The badge and reward pictures stack down the right side, 75 apart.
         for (int i = 0; i < kRewardSlots; ++i) {
             GameObject* slot = CreateUIObject("Reward" + std::to_string(i), go->transform());
-            ScreenTemplates::Place(slot, {1, 1}, {-60, -50 - 75.0f * static_cast<float>(i)}, {100, 70});
+            ScreenTemplates::Place(slot, {1, 1}, {-6 - kSlotWidth / 2, -50 - 75.0f * static_cast<float>(i)}, {kSlotWidth, 70});
+            // The picture left of the slot's middle, its count beside it: both inside the row.
             GameObject* icon = ScreenTemplates::Panel(slot->transform(), "Icon", 0, 0, 0, 0);
-            ScreenTemplates::Place(icon, {0.5f, 1}, {0, -22}, {44, 44});
+            ScreenTemplates::Place(icon, {0.5f, 1}, {-16, -22}, {44, 44});
             icon->GetComponent<Image>()->color = Color::White();
             icon->GetComponent<Image>()->raycastTarget = false;
             GameObject* name = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(slot->transform(), "Name", "", 13));
-            ScreenTemplates::Place(name, {0.5f, 0}, {0, 8}, {100, 18});
-            GameObject* count = ScreenTemplates::Label(slot->transform(), "Count", "", 16);
-            ScreenTemplates::Place(count, {1, 1}, {-12, -36}, {40, 22});
+            ScreenTemplates::Place(name, {0.5f, 0}, {0, 8}, {kSlotWidth - 4, 18});
+            GameObject* count = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(slot->transform(), "Count", "", 16));
+            ScreenTemplates::Place(count, {1, 1}, {-22, -30}, {40, 22});
             row->rewardItems.push_back({slot, icon->GetComponent<Image>(), name->GetComponent<Localize>(), count->GetComponent<Text>()});
         }
         return go;

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/SeasonalBadgeController.h"
 #include "events/SeasonalGoalData.h"
@@ -200,6 +201,18 @@ TEST_F(SeasonalProgressTest, APastRunShowsItsChainAndTheClaimPaysTheGoalsReached
     EXPECT_TRUE(rows[3]->rewardItems[0].root->activeSelf());
     EXPECT_EQ(rows[3]->rewardItems[0].icon->sprite, "Textures/Badges/Winter2");
     EXPECT_FALSE(rows[3]->rewardItems[1].root->activeSelf());
+    // A title ends before the pictures, and a count stays off its picture and inside the row.
+    for (SeasonalProgressScrollItem* row : rows) {
+        const Rect title = RectOf(row->titleLoc->gameObject())->WorldRect();
+        const Rect whole = RectOf(row->gameObject())->WorldRect();
+        for (const SeasonProgressRewardItem& item : row->rewardItems) {
+            if (!item.root->activeSelf()) continue;
+            const Rect icon = RectOf(item.icon->gameObject())->WorldRect(), count = RectOf(item.countText->gameObject())->WorldRect();
+            EXPECT_LE(title.xMax(), icon.x);
+            EXPECT_LE(icon.xMax(), count.x + 1) << "x25 beside its picture";
+            EXPECT_LE(count.xMax(), whole.xMax());
+        }
+    }
 
     int claims = 0;
     SeasonalBadgeController::OnEventBadgeCollect.Add(Action::Keyed(this, 0, [&claims] { ++claims; }));
