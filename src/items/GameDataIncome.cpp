@@ -91,12 +91,7 @@ Income SumIncome() {
 }
 
 // The income text: the suffixed number, the first decimal digit when it is not 0, " pps".
-std::string PPSText(double pps) {
-    std::string text = GUIUtil::SuffixifyDoubleWithComma(pps);
-    const auto digit = engine::legacy::TruncToInt64(pps * 10 - std::trunc(pps) * 10);
-    if (digit >= 1) text += "." + std::to_string(digit);
-    return text + " pps";
-}
+std::string PPSText(double pps) { return GUIUtil::SuffixifyWithTenths(pps) + " pps"; }
 
 } // namespace
 

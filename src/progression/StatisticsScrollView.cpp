@@ -37,12 +37,22 @@ void Line::update(int32_t v) {
     CheckValueChanged();
 }
 
-void Line::update(double v) {
+namespace {
+// Past the longest grouped number a row has room for, the short form.
+std::string GroupedOrShort(double v) {
+    std::string grouped = text::FormatN0(v);
+    return grouped.size() > 19 ? GUIUtil::SuffixifyDoubleWithComma(v) : grouped;
+}
+} // namespace
+
+void Line::update(double v) { updateDouble(v, GroupedOrShort); }
+
+void Line::updateTenths(double v) { updateDouble(v, GUIUtil::SuffixifyWithTenths); }
+
+void Line::updateDouble(double v, std::string (*write)(double)) {
     if (v == m_prevDouble) return;
     if (v > 0) {
-        std::string grouped = text::FormatN0(v);
-        // Past the longest grouped number a row has room for, the short form.
-        Value = grouped.size() > 19 ? GUIUtil::SuffixifyDoubleWithComma(v) : std::move(grouped);
+        Value = write(v);
         Enabled = true;
     }
     m_prevDouble = v;
@@ -240,7 +250,8 @@ void StatisticsScrollView::updateStatsData() {
     line(4).update(DoubleRecord(Record::LifetimeCriticals));
     line(5).basePPSupdate(basePPS, ppsPercent);
     line(6).update(std::to_string(ppsPercent) + "%");
-    line(7).update(GameData::rawPPS);
+    // Whole picks would read 1 for the HUD's 0.5 pps.
+    line(7).updateTenths(GameData::rawPPS);
     line(8).update(IntRecord(Record::ChestsOpened));
     line(9).update(IntRecord(Record::PickaxePowerUses));
     line(10).update(SumOfCreepKills());

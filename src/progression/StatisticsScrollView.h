@@ -27,6 +27,8 @@ public:
 
         void update(int32_t v);
         void update(double v);
+        // The double rule, written with the first decimal digit as the HUD writes the income.
+        void updateTenths(double v);
         void update(float v);
         // Empty or "0%" hides the line and keeps its value.
         void update(const std::string& s);
@@ -36,6 +38,8 @@ public:
         engine::Event<> OnValueChanged;
 
     private:
+        void updateDouble(double v, std::string (*write)(double));
+
         double m_prevDouble = 0;
         float m_prevFloat = 0;
         int32_t m_prevInt = 0;

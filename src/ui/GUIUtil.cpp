@@ -116,6 +116,13 @@ std::string GUIUtil::SuffixifyDoubleWithComma(double num) {
     return engine::text::FormatN0(t) + " " + suffix;
 }
 
+std::string GUIUtil::SuffixifyWithTenths(double num) {
+    std::string text = SuffixifyDoubleWithComma(num);
+    const auto digit = engine::legacy::TruncToInt64(num * 10 - std::trunc(num) * 10);
+    if (digit >= 1) text += "." + std::to_string(digit);
+    return text;
+}
+
 int32_t GUIUtil::NumOfDigits(double num) {
     if (num < 1) return 1;
     return engine::legacy::TruncToInt32(std::floor(std::log10(num) + 1));

@@ -22,6 +22,9 @@ public:
     static std::string SuffixifyDouble(double num);
     static std::string SuffixifyFloat(float num);
     static std::string SuffixifyDoubleWithComma(double num);
+    // SuffixifyDoubleWithComma and, when it is not 0, the first decimal digit (0.5 shows "0.5",
+    // 12.04 shows "12"): the income as the HUD writes it.
+    static std::string SuffixifyWithTenths(double num);
     static int32_t NumOfDigits(double num);
     static std::string NonScentificDoubleString(double num);
     static std::string SecondsToMinutesPrettyString(int32_t totalSeconds);

@@ -123,6 +123,13 @@ TEST_F(StatisticsTest, DerivedLinesFollowThePlayerState) {
     model.updateStatsData();
     EXPECT_EQ(Find(model, "PPS Multiplier:")->Value, "20%");
 
+    // The income reads as the HUD writes it (0.5 pps), not rounded to whole picks.
+    for (auto [pps, shown] : {std::pair{0.5, "0.5"}, {12.04, "12"}, {1234.75, "1,234.7"}}) {
+        GameData::rawPPS = pps;
+        model.updateStatsData();
+        EXPECT_EQ(Find(model, "Picks Per Second (PPS):")->Value, shown);
+    }
+
     // A streak shows from two days on.
     GameData::daysRewardedStreak = 1;
     model.updateData();
