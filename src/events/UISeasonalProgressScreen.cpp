@@ -144,7 +144,7 @@ std::shared_ptr<Template> SeasonalProgressScrollItem::CellTemplate() {
             icon->GetComponent<Image>()->color = Color::White();
             icon->GetComponent<Image>()->raycastTarget = false;
             GameObject* name = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(slot->transform(), "Name", "", 13));
-            ScreenTemplates::Place(name, {0.5f, 0}, {0, 8}, {kSlotWidth - 4, 18});
+            ScreenTemplates::Place(name, {0.5f, 0}, {0, 0}, {kSlotWidth - 4, 28});
             GameObject* count = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(slot->transform(), "Count", "", 16));
             ScreenTemplates::Place(count, {1, 1}, {-22, -30}, {40, 22});
             row->rewardItems.push_back({slot, icon->GetComponent<Image>(), name->GetComponent<Localize>(), count->GetComponent<Text>()});
