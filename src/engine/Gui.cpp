@@ -96,6 +96,17 @@ void DrawText(Rect screen, const std::string& text, const GUIStyle& style) {
     DrawCommand cmd;
     cmd.kind = DrawCommand::Kind::Text;
     cmd.rect = screen;
+    // Without word wrap and clipping a text runs past its rectangle on one line, from the side
+    // its alignment holds (a hint centred on a one-pixel point, a counter right-aligned at an
+    // edge); the renderer wraps every text at its rectangle's width, so the rectangle grows.
+    if (!style.wordWrap && !style.clipping && TheGui().repaint) {
+        const float width = style.CalcSize(text).x;
+        if (width > screen.width) {
+            const int column = static_cast<int>(style.alignment) % 3;  // left, centre, right
+            cmd.rect.x = column == 0 ? screen.x : column == 1 ? screen.center().x - width / 2 : screen.xMax() - width;
+            cmd.rect.width = width;
+        }
+    }
     cmd.fontSize = style.fontSize;
     cmd.align = style.alignment;
     cmd.color = Tinted(style.textColor);

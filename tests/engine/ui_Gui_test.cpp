@@ -99,6 +99,59 @@ TEST_F(GuiTest, ClippingStylesCutTextAtTheLabelAndItsGroup) {
     }
 }
 
+// A text without word wrap or clipping runs past its rectangle on one line, held at the side its
+// alignment names (a hint centred on a one-pixel point, a counter right-aligned at the edge): the
+// renderer wraps at a command's width, so the command is as wide as the text. A wrapping or
+// clipping style keeps its rectangle.
+TEST_F(GuiTest, TextWithoutWrapRunsPastItsRectangleFromItsAlignedSide) {
+    struct Case {
+        const char* name;
+        TextAlign align;
+        bool wrap, clipping;
+        Rect box;
+        float expectedX;  // NAN: the box as it is
+    };
+    const std::string text = "Right Click to bring back Test Menu";
+    GUIStyle measure;
+    const float width = measure.CalcSize(text).x;
+    const Case cases[] = {
+        {"centred on a point", TextAlign::MiddleCenter, false, false, {270, 900, 1, 1}, 270.5f - width / 2},
+        {"right-aligned at the edge", TextAlign::MiddleRight, false, false, {486, 144, 54, 27}, 540 - width},
+        {"left-aligned", TextAlign::UpperLeft, false, false, {10, 10, 20, 20}, 10},
+        {"wrapping", TextAlign::MiddleCenter, true, false, {270, 900, 1, 1}, NAN},
+        {"clipping", TextAlign::MiddleCenter, false, true, {270, 900, 1, 1}, NAN},
+    };
+    struct Labels : GuiBehaviour {
+        const Case* c = nullptr;
+        std::string text;
+        void OnGUI() override {
+            GUIStyle style;
+            style.alignment = c->align;
+            style.wordWrap = c->wrap;
+            style.clipping = c->clipping;
+            Gui::Label(c->box, text, style);
+        }
+    };
+    auto* labels = GameObject::Create("Labels")->AddComponent<Labels>();
+    labels->text = text;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        labels->c = &c;
+        Frames(1);
+        const DrawCommand* drawn = nullptr;
+        for (auto& cmd : Graphics::LastFrame().Commands())
+            if (cmd.kind == DrawCommand::Kind::Text) drawn = &cmd;
+        ASSERT_NE(drawn, nullptr);
+        if (std::isnan(c.expectedX)) {
+            EXPECT_EQ(drawn->rect, c.box);
+        } else {
+            EXPECT_FLOAT_EQ(drawn->rect.x, c.expectedX);
+            EXPECT_FLOAT_EQ(drawn->rect.width, width);
+            EXPECT_EQ(drawn->rect.y, c.box.y);
+        }
+    }
+}
+
 TEST_F(GuiTest, TheFrontButtonTakesTheTap) {
     auto* back = GameObject::Create("Back")->AddComponent<Panel>();
     auto* front = GameObject::Create("Front")->AddComponent<Panel>();

@@ -232,8 +232,11 @@ TEST_F(MainGUITest, TheNonProductionNoticeShowsAnyTitleButTheProductionOne) {
         ASSERT_EQ(drawn != nullptr, c.notice != nullptr);
         if (!drawn) continue;
         EXPECT_EQ(drawn->text, c.notice);
-        EXPECT_EQ(drawn->rect, frame->nonProdRect);
-        EXPECT_FALSE(drawn->clip);  // the notice may overflow its rectangle
+        // The notice may overflow its rectangle: on its lines, centred on it.
+        EXPECT_FALSE(drawn->clip);
+        EXPECT_FLOAT_EQ(drawn->rect.center().x, frame->nonProdRect.center().x);
+        EXPECT_EQ(drawn->rect.y, frame->nonProdRect.y);
+        EXPECT_GE(drawn->rect.width, frame->nonProdRect.width);
     }
 }
 
