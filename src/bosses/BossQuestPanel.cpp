@@ -293,6 +293,7 @@ GameObject* BuildPanel(Transform* parent) {
     tab->chestQuest = chest;
     tab->bossQuest = boss;
     tab->rowsHome = box->transform();
+    tab->panelHome = root->transform();
     for (UIQuestRow* row : std::initializer_list<UIQuestRow*>{boss, chest, seasonal}) row->parentTab = tab;
     panel->questTab = tab;
     return root;

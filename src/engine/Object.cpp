@@ -588,7 +588,18 @@ void World::DestroyNow(Object* obj) {
             if (!g->destroying_) subtree.push_back(g);
         });
         for (GameObject* g : subtree) g->destroying_ = true;
-        for (GameObject* g : subtree)
+        // A callback may hand a part of the tree to a living owner (a borrowed panel given back):
+        // what is no longer under the object when its turn comes lives on where it went.
+        std::vector<GameObject*> spared;
+        const auto takenAway = [go, &spared](GameObject*& g) {
+            if (g == go || g->transform_->IsChildOf(go->transform_)) return false;
+            g->destroying_ = false;
+            spared.push_back(g);
+            g = nullptr;
+            return true;
+        };
+        for (GameObject*& g : subtree) {
+            if (takenAway(g)) continue;
             for (auto& cp : g->components_) {
                 Component* c = cp.get();
                 if (c->destroying_) continue;
@@ -598,7 +609,9 @@ void World::DestroyNow(Object* obj) {
                 }
                 RoutineScheduler::StopHost(c);
             }
-        for (GameObject* g : subtree)
+        }
+        for (GameObject*& g : subtree) {
+            if (!g || takenAway(g)) continue;
             for (auto& cp : g->components_) {
                 Component* c = cp.get();
                 if (c->destroying_) continue;
@@ -608,15 +621,26 @@ void World::DestroyNow(Object* obj) {
                 c->alive_->store(false, std::memory_order_release);
                 Unlist(c);
             }
+        }
         // After the callbacks: a canvas that looked at the tree during them must look again.
         Transform::TreeChanged(go->transform_);
-        if (Transform* p = go->transform_->parent_) {
+        // Nothing destroyed stays listed under a living parent (the object itself, or a part
+        // moved away once its own callbacks had run).
+        for (GameObject* g : subtree) {
+            Transform* p = g ? g->transform_->parent_ : nullptr;
+            if (!p || (g != go && p->gameObject()->destroying_)) continue;
+            Transform::TreeChanged(p);
             auto& sib = p->children_;
-            sib.erase(std::find(sib.begin(), sib.end(), go->transform_));
-            go->transform_->parent_ = nullptr;
+            sib.erase(std::find(sib.begin(), sib.end(), g->transform_));
+            g->transform_->parent_ = nullptr;
         }
-        for (GameObject* g : subtree) g->alive_->store(false, std::memory_order_release);
+        for (GameObject* g : subtree)
+            if (g) g->alive_->store(false, std::memory_order_release);
         w.haveDeadObjects = true;
+        // A spared part whose components were switched off before it was taken away comes on
+        // again where it now is.
+        for (GameObject* g : spared)
+            if (g->IsAlive() && g->activeInHierarchy()) ActivationWalk(g, true, true);
         return;
     }
     auto* c = dynamic_cast<Component*>(obj);

@@ -197,6 +197,27 @@ GameObject* EmptyTab(Transform* parent, const std::string& name) {
     return panel;
 }
 
+// The strip's quest panel, borrowed as tab 1 while the menu shows (the menu goes when it hides,
+// the panel must not go with it); shown again as the tab it was when the menu comes back.
+class QuestTabLoan : public Component {
+public:
+    static constexpr int32_t kTabIndex = 1;
+    Handle<UIQuestTab> tab;
+    Handle<Transform> body;
+    Handle<UITabbedWindow> window;
+
+    void OnEnable() override {
+        UIQuestTab* quests = tab.get();
+        if (!quests || quests->transform()->parent() == body.get()) return;
+        quests->LendTo(body.get());
+        if (UITabbedWindow* w = window.get(); w && w->FirstShowDone() && w->m_lastIndex == kTabIndex)
+            w->ToggleWindowActive(kTabIndex, true);
+    }
+    void OnDisable() override {
+        if (UIQuestTab* quests = tab.get()) quests->GiveBack();
+    }
+};
+
 GameObject* Build(Transform* parent) {
     TabbedMenuTemplate t = TabbedMenuTemplate::Build(
         parent, ScreenNames::BiomeScreen, {"UI_MENUS/BIOME_TAB_MAP", "UI_MENUS/BIOME_TAB_QUESTS", "UI_MENUS/BIOME_TAB_PRESTIGE"}, 160);
@@ -204,9 +225,12 @@ GameObject* Build(Transform* parent) {
     // Tab 1 is the quests tab, made with the HUD's quest strip at the start of play: the menu takes
     // its panel. Without one (a menu made on its own) the slot stays empty and its button hidden.
     if (UIQuestTab* quests = UIQuestTab::Instance.get()) {
-        quests->transform()->SetParent(t.body, false);
-        RectOf(quests->gameObject())->StretchToParent();
+        quests->LendTo(t.body);
         t.window->tabChildren.emplace_back(quests->gameObject());
+        auto* loan = t.root->AddComponent<QuestTabLoan>();
+        loan->tab = quests;
+        loan->body = t.body;
+        loan->window = t.window;
     } else {
         t.window->tabChildren.emplace_back(EmptyTab(t.body, "QuestTab"));
         t.buttons[1]->SetActive(false);

@@ -55,6 +55,19 @@ void UIQuestTab::Deactivate() {
     MoveRows(false);
 }
 
+void UIQuestTab::LendTo(engine::Transform* body) {
+    if (!body || transform()->parent() == body) return;
+    transform()->SetParent(body, false);
+    if (engine::RectTransform* rect = engine::RectOf(gameObject())) rect->StretchToParent();
+}
+
+void UIQuestTab::GiveBack() {
+    engine::Transform* home = panelHome.get();
+    if (!home || transform()->parent() == home) return;
+    SetActiveState(false);
+    transform()->SetParent(home, false);
+}
+
 void UIQuestTab::MoveRows(bool intoTab) {
     engine::Transform* to = (intoTab ? QuestLayoutParent : rowsHome).get();
     if (!to) return;

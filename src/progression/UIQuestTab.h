@@ -3,8 +3,8 @@
 // are tracked (at least one; the choice is saved as GameData::tempQuestTrackingList, entries chest,
 // boss, seasonal), and the seasonal row set up or hidden for the season stored in the player
 // state. The tab is made with the HUD's quest strip, so its choice is there from the start of play
-// (the chest discovery panel asks it what is tracked), and the biome menu takes its panel as tab 1
-// when the menu is first made. The strip and the tab never show together: while the tab is shown
+// (the chest discovery panel asks it what is tracked), and the biome menu borrows its panel as
+// tab 1 while the menu shows. The strip and the tab never show together: while the tab is shown
 // it holds the strip's rows in its layout, and gives them back when it is hidden.
 #include <cstdint>
 
@@ -32,6 +32,14 @@ public:
     // The rows' layout parent while the tab shows, and their place on the strip otherwise.
     engine::Handle<engine::Transform> QuestLayoutParent;
     engine::Handle<engine::Transform> rowsHome;
+    // The strip, where the panel lives while no biome menu shows it.
+    engine::Handle<engine::Transform> panelHome;
+
+    // The biome menu takes the panel into its body while it shows and gives it back, hidden as a
+    // tab and the rows on the strip, when it hides or goes: the menu is made anew after it was
+    // destroyed, while the strip and its rows last the whole play.
+    void LendTo(engine::Transform* body);
+    void GiveBack();
 
     // Takes the saved tracking choice into the rows and redraws them.
     void LoadCompleted();

@@ -20,6 +20,7 @@
 #include "progression/PrestigeController.h"
 #include "progression/UIQuestTab.h"
 #include "state/BiomeCosts.h"
+#include "ui/ScreenNames.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UITabbedWindow.h"
@@ -120,6 +121,35 @@ TEST_F(BiomeMapWindowTest, TheQuestsTabTracksTheQuestsAndGivesTheRowsBack) {
     ClickOn(engine::GameObject::Find("TabButton0"));
     Step(30);
     EXPECT_EQ(tab->bossQuest->transform()->parent(), strip) << "back on the strip";
+}
+
+// The menu goes when it is closed on its quests tab: the tab's panel and the rows it holds are the
+// strip's, so they go back to it, and the next menu shows the same tab again.
+TEST_F(BiomeMapWindowTest, ClosedOnItsQuestsTabTheMenuLeavesTheStripItsRowsAndTheNextMenuItsTab) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    UIQuestTab* tab = UIQuestTab::Instance.get();
+    ASSERT_NE(tab, nullptr);
+    engine::Handle<UIQuestTab> kept(tab);
+    engine::Transform* strip = tab->rowsHome.get();
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit == 0 ? "first visit" : "second visit");
+        ClickOn(engine::GameObject::Find("BiomeButton"));
+        Step(30);
+        engine::GameObject* questsButton = engine::GameObject::Find("TabButton1");
+        ASSERT_NE(questsButton, nullptr);
+        ASSERT_TRUE(questsButton->activeInHierarchy()) << "the quests tab has its button";
+        ClickOn(questsButton);
+        Step(30);
+        ASSERT_TRUE(kept);
+        ASSERT_TRUE(tab->isActivated());
+        EXPECT_EQ(tab->bossQuest->transform()->parent(), tab->QuestLayoutParent.get());
+        PressEscape(30);
+        EXPECT_EQ(UIScreenManager::Instance->GetActiveScreenName(), ScreenNames::Main);
+        ASSERT_TRUE(kept) << "the panel outlives the menu";
+        ASSERT_TRUE(tab->bossQuest);
+        EXPECT_EQ(tab->bossQuest->transform()->parent(), strip) << "back on the strip";
+        EXPECT_FALSE(tab->isActivated());
+    }
 }
 
 } // namespace
