@@ -109,6 +109,7 @@ void UIHeartEventScreen::CheckTeamSelection(std::optional<TeamDefinition> teamDe
         return;
     }
     teamSelected = std::move(teamDefinition);
+    ShowTeam(true);
     if (TeamImageHelper* logo = teamLogo.get()) logo->UpdateImage(teamSelected->id);
     if (TeamNameHelper* name = teamName.get()) name->UpdateText(teamSelected->id);
     SetPlayable(true);
@@ -142,6 +143,13 @@ void UIHeartEventScreen::WhenResetTeams() {
     teamSelected.reset();
     left_ = true;
     SetPlayable(false);
+    ShowTeam(false);  // the screen stays, saying the player left: not as if still in the team
+}
+
+void UIHeartEventScreen::ShowTeam(bool shown) {
+    if (TeamImageHelper* logo = teamLogo.get()) logo->gameObject()->SetActive(shown);
+    if (TeamNameHelper* name = teamName.get()) name->gameObject()->SetActive(shown);
+    if (GameObject* label = yourTeamLabel.get()) label->SetActive(shown);
 }
 
 void UIHeartEventScreen::WhenResetTeamsRunic() {
@@ -262,7 +270,7 @@ GameObject* BuildHeartEventScreen(Transform* parent) {
     logoView->TeamImageInstance = logo->GetComponent<Image>();
     logoView->UseCurrentTeamStat = true;
     screen->teamLogo = logoView;
-    HeartText(b, "YourTeam", "TEAM_EVENT/YOUR_TEAM", 20, {0.5f, 1}, {40, -96}, {300, 30}, TextAlign::MiddleLeft);
+    screen->yourTeamLabel = HeartText(b, "YourTeam", "TEAM_EVENT/YOUR_TEAM", 20, {0.5f, 1}, {40, -96}, {300, 30}, TextAlign::MiddleLeft);
     GameObject* name = HeartText(b, "TeamName", "", 30, {0.5f, 1}, {40, -130}, {300, 40}, TextAlign::MiddleLeft);
     auto* nameView = name->AddComponent<TeamNameHelper>();
     nameView->TeamTextInstance = name->GetComponent<engine::Text>();

@@ -37,6 +37,7 @@ public:
     // The views of the player's team and what can be done with it.
     engine::Handle<TeamImageHelper> teamLogo;
     engine::Handle<TeamNameHelper> teamName;
+    engine::Handle<engine::GameObject> yourTeamLabel;  // "Your team", over the name
     engine::Handle<engine::Button> contributeButton, runicResetButton;
     engine::Handle<engine::Text> noteText;  // why a button does not act
 
@@ -57,6 +58,8 @@ public:
 
 private:
     void SetPlayable(bool hasTeam);
+    // The team's logo and name: hidden once the player left it.
+    void ShowTeam(bool shown);
     void OnCounted();
     bool shown_ = false;
     bool left_ = false;  // the player left the team here

@@ -158,6 +158,8 @@ TEST_F(TeamEventWindowTest, AFirstPickTheHeartScreenAGiftAndTheRouletteAfterLeav
     EXPECT_EQ(TeamManager::TeamSelectedSaveData.lastTeamSelected, 0);
     ASSERT_NE(Top<UIHeartEventScreen>(), nullptr) << "the screen stays";
     EXPECT_EQ(videosLeft(), "\u25B6 5/5") << "the price starts again";
+    EXPECT_EQ(FindTeamEventWindow("TeamName"), nullptr) << "the team it left is not shown as its own";
+    EXPECT_EQ(FindTeamEventWindow("TeamLogo"), nullptr);
     Shot("heart-left-for-videos.png");
     Screens()->BackToRoot();
     Wait(1);
