@@ -4,6 +4,7 @@
 #include "bosses/BossArt.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/EditorEventUtility.h"
+#include "bosses/UIBossInstruction.h"
 #include "core/CoroutineUtility.h"
 #include "core/TimerController.h"
 #include "engine/Random.h"
@@ -151,11 +152,15 @@ void BuildFrankPieFight(const BossTemplateParts& parts, FrankPieBossScript* fran
     // Found: the boss comes out to be hit for a while, then hides its pies again.
     Handle<GameObject> shape(body);
     frank->OnBossShouldShow.AddPersistentListener(frank, &FrankPieBossScript::PauseWaveTimer, "PauseWaveTimer");
-    frank->OnBossShouldShow.AddPersistentListener(frank, "Show", [frank, shape] {
+    // The line follows him: the pies to find while he hides, him to tap while he is out.
+    Handle<UIBossInstruction> line(parts.instruction);
+    frank->OnBossShouldShow.AddPersistentListener(frank, "Show", [frank, shape, line] {
         if (GameObject* b = shape.get()) ShowBoss(b, true);
-        frank->StartCoroutine(CoroutineUtility::SimpleTimer(kShowSeconds, [frank, shape] {
+        if (line) line->Show(UIBossInstruction::PhaseTerm(BossType::FrankPie, "OUT"));
+        frank->StartCoroutine(CoroutineUtility::SimpleTimer(kShowSeconds, [frank, shape, line] {
             if (frank->Success || frank->CurrentBossHealth <= 0) return;
             if (GameObject* b = shape.get()) ShowBoss(b, false);
+            if (line) line->Show(UIBossInstruction::TermFor(BossType::FrankPie));
             frank->StartHideWave();
             frank->HidePies();
         }));
