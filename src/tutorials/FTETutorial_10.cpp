@@ -6,6 +6,7 @@
 #include "chests/ui/UIChestDiscover.h"
 #include "core/GameLogic.h"
 #include "core/SceneController.h"
+#include "engine/BackKey.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -143,9 +144,23 @@ void FTETutorial_10::HoldTheFight() {
     ClickBlocker(true);
     m_tinyDelay = Time::time;
     state = TutState::WaitForFightStart;
+    // Back lets the fight go unfought: nothing was spent, and the next one asked for waits here again.
+    Handle<FTETutorial_10> self(this);
+    backKey_ = BackKey::Opened([self] {
+        if (!self) return;
+        self->backKey_ = -1;
+        self->KillTutorial();
+    });
+}
+
+void FTETutorial_10::ReleaseBackKey() {
+    if (backKey_ < 0) return;
+    BackKey::Closed(backKey_);
+    backKey_ = -1;
 }
 
 void FTETutorial_10::StartTheHeldFight() {
+    ReleaseBackKey();
     ClickBlocker(false);
     AlphaTweenCanvas(FightTextCG.get(), 0, kTextFade / 2);
     state = TutState::Wait;
@@ -274,6 +289,7 @@ void FTETutorial_10::KillTutorial() {
 }
 
 void FTETutorial_10::OnDestroy() {
+    ReleaseBackKey();
     Unsubscribe();
     FTETutorialBase::OnDestroy();
 }

@@ -9,6 +9,7 @@
 #include "core/GameLogic.h"
 #include "core/GameStateReset.h"
 #include "engine/Application.h"
+#include "engine/Input.h"
 #include "engine/MainThreadQueue.h"
 #include "state/GameData.h"
 #include "tutorials/FTETutorial_10.h"
@@ -54,6 +55,15 @@ protected:
         ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Frames(n); }, tw::test::Player::New));
     }
     static BossScript* Boss() { return BossControllerNew::Instance->GetCurrentBoss(); }
+    void PressBack() {
+        for (bool down : {true, false}) {
+            engine::Input::BeginFrame();
+            if (down) engine::Input::KeyDown(engine::KeyCode::Escape);
+            else engine::Input::KeyUp(engine::KeyCode::Escape);
+            Frames(1);
+        }
+        engine::Input::BeginFrame();
+    }
 };
 
 TEST_F(BossTutorialTest, ABossReadyBeforeTheTapIsPointedAtAfterItAndATapSummonsIt) {
@@ -136,13 +146,22 @@ TEST_F(BossTutorialTest, AFirstFightAskedForAnotherWayWaitsForTheTutorialAndNoLa
     EXPECT_EQ(Shown<FTETutorial_10>(), nullptr);
 }
 
-TEST_F(BossTutorialTest, AFirstRushWaitsBeforeItsCooldownIsChargedAndStartsOnTheTap) {
+TEST_F(BossTutorialTest, AFirstRushWaitsBeforeItsCooldownIsChargedBackLetsItGoAndATapStartsIt) {
     tw::test::TutorialPending(TutorialType::FTE10_boss);
+    BossControllerNew::StartBossRush(false);
+    ASSERT_NE(Holding(), nullptr);
+    EXPECT_FALSE(BossControllerNew::isBossRush);
+    EXPECT_EQ(GameData::bossRushTimer, 0) << "nothing is charged while it waits";
+    PressBack();
+    Frames(1);
+    EXPECT_EQ(Shown<FTETutorial_10>(), nullptr) << "back lets the rush go unfought";
+    EXPECT_FALSE(BossControllerNew::isBossRush);
+    EXPECT_EQ(GameData::bossRushTimer, 0);
+    EXPECT_TRUE(TutorialController::IsTutorialEnabled(TutorialType::FTE10_boss));
+
     BossControllerNew::StartBossRush(false);
     FTETutorial_10* tut = Holding();
     ASSERT_NE(tut, nullptr);
-    EXPECT_FALSE(BossControllerNew::isBossRush);
-    EXPECT_EQ(GameData::bossRushTimer, 0) << "nothing is charged while it waits";
     TapToFight(tut);
     EXPECT_TRUE(BossControllerNew::isBossRush);
     EXPECT_GT(GameData::bossRushTimer, 0);
