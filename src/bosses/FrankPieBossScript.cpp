@@ -87,7 +87,8 @@ constexpr float kShowSeconds = 4.0f;  // the boss stands to be hit once its pies
 struct Place {
     float x, y;
 };
-constexpr Place kHidingPlaces[] = {{-1.5f, 0.9f}, {0, 0.9f}, {1.5f, 0.9f}, {-1.5f, -0.9f}, {0, -0.9f}, {1.5f, -0.9f}};
+// A little low on the field, so the top row stays clear of the line under the boss's bars.
+constexpr Place kHidingPlaces[] = {{-1.5f, 0.65f}, {0, 0.65f}, {1.5f, 0.65f}, {-1.5f, -1.15f}, {0, -1.15f}, {1.5f, -1.15f}};
 constexpr int kPies = 3;
 
 // The boss is shown in front of its hiding places (and can be hit), or hidden while the player
