@@ -260,6 +260,10 @@ void BossControllerNew::SummonBoss() {
 }
 
 void BossControllerNew::SummonBoss(BossType boss, bool shouldPlayDefaultAudio) {
+    // Whichever way it is called, a player's first fight waits for the boss tutorial, which
+    // starts it once the player has read it.
+    if (TutorialController::HoldForBossTutorial([boss, shouldPlayDefaultAudio] { SummonBoss(boss, shouldPlayDefaultAudio); }))
+        return;
     if (BossControllerNew* self = Instance.get()) self->summonBoss(boss, shouldPlayDefaultAudio);
 }
 
@@ -460,6 +464,8 @@ std::vector<BossType> BossControllerNew::NewBossRushList() {
 
 void BossControllerNew::StartBossRush(bool restart) {
     if (GameData::bossRushTimer >= 1 && !restart) return;
+    // Held before anything is charged: the tutorial starts the run as it was asked for.
+    if (TutorialController::HoldForBossTutorial([restart] { StartBossRush(restart); })) return;
     GameData::bossRushTimer = GameBalance::gameBalance->bossRushCooldown;
     isBossRush = true;
     BossControllerNew* self = Instance.get();

@@ -1,7 +1,9 @@
 #pragma once
 // What the shared boss template hands to a boss's own template builder: the boss object, its
-// shape with the tap helper, the behaviour, its health and its canvas. A builder adds its pieces
-// and rewires what its fight does differently (the shape's tap hits the boss until it is silenced).
+// shape with the tap helper, the behaviour, its health, its canvas's column and catcher, and the
+// line that says what to do. A builder adds its pieces and rewires what its fight does
+// differently (the shape's tap hits the boss until it is silenced); a fight with phases has the
+// line say what each phase asks.
 #include <string>
 
 #include "engine/Math.h"
@@ -9,6 +11,7 @@
 class BossScript;
 class BossHealthHelper;
 class OnMouseDownHelper;
+class UIBossInstruction;
 namespace engine {
 class GameObject;
 class Transform;
@@ -20,7 +23,9 @@ struct BossTemplateParts {
     OnMouseDownHelper* bodyTap = nullptr;
     BossScript* script = nullptr;
     BossHealthHelper* health = nullptr;
-    engine::Transform* ui = nullptr;
+    engine::Transform* ui = nullptr;  // the column over the field (BossFieldColumn)
+    engine::GameObject* tapCatcher = nullptr;  // the canvas's screen-wide catcher (BossTapArea)
+    UIBossInstruction* instruction = nullptr;
 };
 
 // A piece of a boss's scene at a local position: its picture (a path of BossArt) over its box, or

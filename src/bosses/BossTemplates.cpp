@@ -24,9 +24,11 @@
 #include "bosses/RandomEventHelper.h"
 #include "bosses/RipTideBossScript.h"
 #include "bosses/SonoBossScript.h"
+#include "bosses/UIBossInstruction.h"
 #include "bosses/UIBossTimer.h"
 #include "bosses/WitchBoss.h"
 #include "engine/Animation.h"
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Enum.h"
 #include "engine/Renderer.h"
@@ -42,6 +44,7 @@
 #include "engine/ui/Text.h"
 #include "ui/OnMouseDownHelper.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/UIHUDController.h"
 
 using namespace engine;
 
@@ -53,6 +56,18 @@ void BossTapArea::OnPointerDown(PointerEventData& data) {
         Component* c = target->ComponentAt(i);
         if (c->IsAlive() && c->isActiveAndEnabled()) c->OnMouseDown();
     }
+}
+
+void BossFieldColumn::Update() {
+    const Rect band = UIHUDController::FieldBand();
+    const float middle = band.x + band.width / 2;
+    if (middle == placedFor_) return;
+    RectTransform* column = RectOf(gameObject());
+    const auto* canvas = column ? column->GetComponentInParent<Canvas>() : nullptr;
+    const float scale = canvas ? canvas->scaleFactor() : 0;
+    if (scale <= 0) return;
+    placedFor_ = middle;
+    column->anchoredPosition = {(middle - static_cast<float>(Screen::width) / 2) / scale, 0};
 }
 
 GameObject* BossPiece(Transform* parent, const char* name, Vector3 localPosition, Vector3 size, Color color, bool tappable) {
@@ -122,26 +137,38 @@ GameObject* BossCanvas(Transform* parent) {
     return ui;
 }
 
+Transform* FieldColumn(GameObject* ui) {
+    GameObject* column = CreateUIObject("FieldColumn", ui->transform());
+    RectTransform* cr = RectOf(column);
+    cr->SetAnchors({0.5f, 0}, {0.5f, 1});
+    cr->sizeDelta = {BossFieldColumn::kWidth, 0};
+    column->AddComponent<BossFieldColumn>()->Update();
+    return column->transform();
+}
+
 // The rush's widget, kept for the whole run: it stands where each boss's own widget would.
 GameObject* BuildRushCanvas(Transform* parent) {
     GameObject* root = GameObject::Create("BossRushCanvas", parent);
     GameObject* ui = BossCanvas(root->transform());
-    if (auto widget = Resources::Load<Template>(UIBossTimer::kTemplatePath)) UIBossTimer::CreateUnder(*widget, ui->transform());
+    if (auto widget = Resources::Load<Template>(UIBossTimer::kTemplatePath)) UIBossTimer::CreateUnder(*widget, FieldColumn(ui));
     return root;
 }
 
-// The boss's own overlay: the tap catcher under the HUD widget (which names the boss).
-Transform* BuildCanvas(GameObject* root) {
+// The boss's own overlay: the tap catcher over the whole screen, under the column over the field
+// that holds the HUD widget (which names the boss) and the fight's own pieces.
+Transform* BuildCanvas(GameObject* root, GameObject*& catcher) {
     GameObject* ui = BossCanvas(root->transform());
     ui->AddComponent<GraphicRaycaster>();
-    GameObject* catcher = ScreenTemplates::Panel(ui->transform(), "TapArea", 0, 0, 0, 0);
+    catcher = ScreenTemplates::Panel(ui->transform(), "TapArea", 0, 0, 0, 0);
     RectOf(catcher)->SetAnchors({0, 0}, {1, 1});
     catcher->GetComponent<Image>()->color = Color::Clear();
     catcher->AddComponent<BossTapArea>();
-    return ui->transform();
+    return FieldColumn(ui);
 }
 
-void WireChronos(ChronosBossScript* chronos, GameObject* root, GameObject* body) {
+void WireChronos(ChronosBossScript* chronos, GameObject* root, GameObject* body, UIBossInstruction* instruction) {
+    // Met for the first times, the fight draws the eye to what it asks.
+    chronos->OnFirstTimeSeeingBoss.AddPersistentListener(instruction, "Pulse", [instruction] { instruction->Pulse(); });
     chronos->onBossActivate.AddPersistentListener(chronos, &ChronosBossScript::CheckIntroMusic, "CheckIntroMusic");
     chronos->onBossActivate.AddPersistentListener(chronos, &ChronosBossScript::CheckPickaxeEquipped, "CheckPickaxeEquipped");
     chronos->onBossActivate.AddPersistentListener(chronos, &ChronosBossScript::StartBossSpinRoutine, "StartBossSpinRoutine");
@@ -291,13 +318,13 @@ GameObject* BuildPaperCard(Transform* parent) {
     return card;
 }
 
-void WirePaper(PaperBossScript* paper, Transform* ui, BossHealthHelper* health, OnMouseDownHelper* tap) {
+void WirePaper(PaperBossScript* paper, Transform* ui, Transform* screen, BossHealthHelper* health, OnMouseDownHelper* tap) {
     paper->BeginnerGesturePatterns = BeginnerPatterns();
     paper->AdvancedGesturePatterns = AdvancedPatterns();
     paper->ChildGestureViewPrefab = Resources::Load<Template>(kPaperCardPath);
     // Drawings are made anywhere on the screen, over the tap catcher; Paper itself takes no taps.
     EditorEventUtility::RemoveAllPersistentListeners(tap->CallbackHit);
-    GameObject* area = ScreenTemplates::Panel(ui, "DrawArea", 0, 0, 0, 0);
+    GameObject* area = ScreenTemplates::Panel(screen, "DrawArea", 0, 0, 0, 0);
     RectOf(area)->SetAnchors({0, 0}, {1, 1});
     area->GetComponent<Image>()->color = Color::Clear();
     auto* recognizer = area->AddComponent<GestureRecognizer>();
@@ -369,8 +396,13 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
     auto* tap = body->AddComponent<OnMouseDownHelper>();
     tap->CallbackHit.AddPersistentListener(health, "DecrementBossHealth", [health] { health->DecrementBossHealth(kTapDamage); });
 
-    script->UIParent = BuildCanvas(root);
+    GameObject* catcher = nullptr;
+    script->UIParent = BuildCanvas(root, catcher);
     script->timerPrefab = Resources::Load<Template>(UIBossTimer::kTemplatePath);
+    // Every fight says what it asks of the player from its first moment.
+    UIBossInstruction* instruction = UIBossInstruction::Build(script->UIParent.get(), script);
+    script->onBossActivate.AddPersistentListener(instruction, "ShowInstruction",
+                                                 [instruction, boss] { instruction->Show(UIBossInstruction::TermFor(boss)); });
 
     // The fight's wiring: the clock starts with the fight, a hit shakes the shape, death wins,
     // and either end plays its look before the boss goes.
@@ -386,20 +418,22 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
     });
     // Radiv clears its food before the end's look starts the boss's delayed removal.
     if (auto* radiv = ComponentCast<RadivBossScript>(script)) WireRadiv(radiv, root, health, tap);
-    if (auto* paper = ComponentCast<PaperBossScript>(script)) WirePaper(paper, script->UIParent.get(), health, tap);
-    script->onBossSuccess.AddPersistentListener(script, "Defeated", [script, shape] {
+    if (auto* paper = ComponentCast<PaperBossScript>(script)) WirePaper(paper, script->UIParent.get(), catcher->transform()->parent(), health, tap);
+    script->onBossSuccess.AddPersistentListener(script, "Defeated", [script, shape, instruction] {
         shape->color = {1, 0.85f, 0.3f, 1};
         script->FadeBossTimer(0.5f);
+        instruction->Hide(0.5f);
         script->CleanUpBossWithDelay(kEndDelay);
     });
-    script->onBossFailure.AddPersistentListener(script, "Escaped", [script, shape] {
+    script->onBossFailure.AddPersistentListener(script, "Escaped", [script, shape, instruction] {
         shape->color.a = 0.5f;
         script->FadeBossTimer(0.5f);
+        instruction->Hide(0.5f);
         script->CleanUpBossWithDelay(kEndDelay);
     });
-    if (auto* chronos = ComponentCast<ChronosBossScript>(script)) WireChronos(chronos, root, body);
+    if (auto* chronos = ComponentCast<ChronosBossScript>(script)) WireChronos(chronos, root, body, instruction);
     if (auto* meatloaf = ComponentCast<MeatloafBossScript>(script)) WireMeatloaf(meatloaf, body);
-    const BossTemplateParts parts{root, body, tap, script, health, script->UIParent.get()};
+    const BossTemplateParts parts{root, body, tap, script, health, script->UIParent.get(), catcher, instruction};
     if (auto* sono = ComponentCast<SonoBossScript>(script)) BuildSonoFight(parts, sono);
     if (auto* ripTide = ComponentCast<RipTideBossScript>(script)) BuildRipTideFight(parts, ripTide);
     if (auto* qpid = ComponentCast<QpidBossScript>(script)) BuildQpidFight(parts, qpid);

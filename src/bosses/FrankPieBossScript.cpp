@@ -4,6 +4,7 @@
 #include "bosses/BossArt.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/EditorEventUtility.h"
+#include "bosses/UIBossInstruction.h"
 #include "core/CoroutineUtility.h"
 #include "core/TimerController.h"
 #include "engine/Random.h"
@@ -86,7 +87,8 @@ constexpr float kShowSeconds = 4.0f;  // the boss stands to be hit once its pies
 struct Place {
     float x, y;
 };
-constexpr Place kHidingPlaces[] = {{-1.5f, 0.9f}, {0, 0.9f}, {1.5f, 0.9f}, {-1.5f, -0.9f}, {0, -0.9f}, {1.5f, -0.9f}};
+// A little low on the field, so the top row stays clear of the line under the boss's bars.
+constexpr Place kHidingPlaces[] = {{-1.5f, 0.65f}, {0, 0.65f}, {1.5f, 0.65f}, {-1.5f, -1.15f}, {0, -1.15f}, {1.5f, -1.15f}};
 constexpr int kPies = 3;
 
 // The boss is shown in front of its hiding places (and can be hit), or hidden while the player
@@ -151,11 +153,15 @@ void BuildFrankPieFight(const BossTemplateParts& parts, FrankPieBossScript* fran
     // Found: the boss comes out to be hit for a while, then hides its pies again.
     Handle<GameObject> shape(body);
     frank->OnBossShouldShow.AddPersistentListener(frank, &FrankPieBossScript::PauseWaveTimer, "PauseWaveTimer");
-    frank->OnBossShouldShow.AddPersistentListener(frank, "Show", [frank, shape] {
+    // The line follows him: the pies to find while he hides, him to tap while he is out.
+    Handle<UIBossInstruction> line(parts.instruction);
+    frank->OnBossShouldShow.AddPersistentListener(frank, "Show", [frank, shape, line] {
         if (GameObject* b = shape.get()) ShowBoss(b, true);
-        frank->StartCoroutine(CoroutineUtility::SimpleTimer(kShowSeconds, [frank, shape] {
+        if (line) line->Show(UIBossInstruction::PhaseTerm(BossType::FrankPie, "OUT"));
+        frank->StartCoroutine(CoroutineUtility::SimpleTimer(kShowSeconds, [frank, shape, line] {
             if (frank->Success || frank->CurrentBossHealth <= 0) return;
             if (GameObject* b = shape.get()) ShowBoss(b, false);
+            if (line) line->Show(UIBossInstruction::TermFor(BossType::FrankPie));
             frank->StartHideWave();
             frank->HidePies();
         }));

@@ -8,6 +8,7 @@
 #include "bosses/MobControllerNew.h"
 #include "bosses/ProjectileScript.h"
 #include "bosses/QpidMatchMakerHelper.h"
+#include "bosses/UIBossInstruction.h"
 #include "core/TimerController.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
@@ -152,15 +153,19 @@ void BuildQpidFight(const BossTemplateParts& parts, QpidBossScript* qpid) {
         qpid->SpawnProjectile(true);
         qpid->ActivateProjectile();
     });
-    vulnerable->OnVulnerableCallback.AddPersistentListener(match, "StartMiniGame", [qpid, match, health = parts.health] {
+    // The line follows the halves: the hearts to tap, then the creeps of Qpid's colour.
+    UIBossInstruction* line = parts.instruction;
+    vulnerable->OnVulnerableCallback.AddPersistentListener(match, "StartMiniGame", [qpid, match, line, health = parts.health] {
         if (qpid->Success || match->m_mobsSpawning) return;
         qpid->CleanUpProjectile();
         health->IsInvulnerable = false;
         match->StartMiniGame();
+        if (line) line->Show(UIBossInstruction::PhaseTerm(BossType::QPID, "MATCH"));
     });
-    match->OnGameDone.AddPersistentListener(match, "CloseUp", [vulnerable, health = parts.health] {
+    match->OnGameDone.AddPersistentListener(match, "CloseUp", [qpid, vulnerable, line, health = parts.health] {
         health->IsInvulnerable = true;
         vulnerable->ResetCurrentHits();
+        if (line && !qpid->Success) line->Show(UIBossInstruction::TermFor(BossType::QPID));
     });
     // Either end takes the projectile and the game's mobs away; the end's look stays.
     for (auto* end : {&qpid->onBossSuccess, &qpid->onBossFailure})

@@ -5,6 +5,7 @@
 #include "bosses/BossHealthHelper.h"
 #include "bosses/BossArt.h"
 #include "bosses/BossTemplateParts.h"
+#include "bosses/UIBossInstruction.h"
 #include "core/TimerController.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
@@ -170,7 +171,11 @@ void BuildRipTideFight(const BossTemplateParts& parts, RipTideBossScript* ripTid
     ripTide->BossVulnerableInstance = vulnerable;
     parts.health->IsInvulnerable = true;
     // Enough arrivals open RipTide to clicks; the turn-around after a completed rally closes it.
-    vulnerable->OnVulnerableCallback.AddPersistentListener(vulnerable, "Open", [health = parts.health] { health->IsInvulnerable = false; });
+    Handle<UIBossInstruction> line(parts.instruction);
+    vulnerable->OnVulnerableCallback.AddPersistentListener(vulnerable, "Open", [line, health = parts.health] {
+        health->IsInvulnerable = false;
+        if (line) line->Show(UIBossInstruction::PhaseTerm(BossType::Riptide, "OPEN"));
+    });
 
     // The beat throws; a completed rally makes RipTide hurtable for a few clicks.
     ripTide->onBossActivate.AddPersistentListener(ripTide, &RipTideBossScript::StartMainGamePlayLoop, "StartMainGamePlayLoop");
@@ -178,15 +183,16 @@ void BuildRipTideFight(const BossTemplateParts& parts, RipTideBossScript* ripTid
         ripTide->SpawnProjectile();
         ripTide->ActivateProjectile();
     });
-    ripTide->OnBossTurnAroundEvent.AddPersistentListener(ripTide, "TurnAround", [ripTide, vulnerable] {
-        ripTide->StartCoroutine([](Handle<RipTideBossScript> b, Handle<BossInvulnerableHelper> v) -> Routine {
+    ripTide->OnBossTurnAroundEvent.AddPersistentListener(ripTide, "TurnAround", [ripTide, vulnerable, line] {
+        ripTide->StartCoroutine([](Handle<RipTideBossScript> b, Handle<BossInvulnerableHelper> v, Handle<UIBossInstruction> l) -> Routine {
             co_await WaitForSeconds{4.0f};
             if (!b || b->CurrentBossHealth <= 0) co_return;
             if (v) {
                 v->SetInvulnerableState(true);
                 v->ResetCurrentHits();
             }
+            if (l) l->Show(UIBossInstruction::TermFor(BossType::Riptide));
             b->StartMainGamePlayLoop();
-        }(Handle<RipTideBossScript>(ripTide), Handle<BossInvulnerableHelper>(vulnerable)));
+        }(Handle<RipTideBossScript>(ripTide), Handle<BossInvulnerableHelper>(vulnerable), line));
     });
 }

@@ -4,6 +4,7 @@
 #include "bosses/BossArt.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/EditorEventUtility.h"
+#include "bosses/UIBossInstruction.h"
 #include "core/CoroutineUtility.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
@@ -123,6 +124,17 @@ void BuildSonoFight(const BossTemplateParts& parts, SonoBossScript* sono) {
         holderLook->color = kHolderMissTint;
     });
     sono->OnRecordMatch.AddPersistentListener(holder, "Flash", [holderLook] { holderLook->color = Color::White(); });
+    // A miss says how to time the tap; the next hit takes the plain words back. Met for the first
+    // time, the fight draws the eye to what it asks.
+    if (UIBossInstruction* line = parts.instruction) {
+        sono->OnFirstTimeSeeingBoss.AddPersistentListener(line, "Pulse", [line] { line->Pulse(); });
+        sono->OnRecordFail.AddPersistentListener(line, "SayMissed", [line, sono] {
+            if (!sono->Success) line->Show(UIBossInstruction::PhaseTerm(BossType::Sono, "MISS"));
+        });
+        sono->OnRecordMatch.AddPersistentListener(line, "SayHow", [line, sono] {
+            if (!sono->Success) line->Show(UIBossInstruction::TermFor(BossType::Sono));
+        });
+    }
     sono->onBossSuccess.AddPersistentListener(sono, &SonoBossScript::CheckForSonoAchievement, "CheckForSonoAchievement");
     sono->onBossSuccess.AddPersistentListener(sono, &SonoBossScript::StopNeedleSpin, "StopNeedleSpin");
     sono->onBossFailure.AddPersistentListener(sono, &SonoBossScript::StopNeedleSpin, "StopNeedleSpin");

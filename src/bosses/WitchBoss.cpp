@@ -7,6 +7,7 @@
 #include "bosses/BossArt.h"
 #include "bosses/BossTemplateParts.h"
 #include "bosses/EditorEventUtility.h"
+#include "bosses/UIBossInstruction.h"
 #include "bosses/UIBossTimer.h"
 #include "core/AudioManager.h"
 #include "core/CoroutineUtility.h"
@@ -488,13 +489,27 @@ void BuildWitchFight(const BossTemplateParts& parts, WitchBoss* witch) {
     // While she is away the field is hers no longer: taps reach the HUD's menus under the boss's
     // canvas (her portal stays on top).
     Handle<GameObject> shape(body);
-    Transform* ui = parts.ui;
-    Handle<GameObject> catcher(ui->Find("TapArea") ? ui->Find("TapArea")->gameObject() : nullptr);
+    Handle<GameObject> catcher(parts.tapCatcher);
     auto away = [shape, catcher](bool gone) {
         if (GameObject* b = shape.get()) ShowWitch(b, !gone);
         if (GameObject* c = catcher.get()) c->GetComponent<Image>()->raycastTarget = !gone;
     };
     witch->OnEscapePhase.AddPersistentListener(witch, "Vanish", [away] { away(true); });
+    // The line says what each phase asks: the lights' order, her while she is open, her way out.
+    if (UIBossInstruction* line = parts.instruction) {
+        const BossType self = BossType::Witch;
+        for (auto* matching : {&witch->OnEnterMatchingPhase, &witch->OnReenterMatchingPhase})
+            matching->AddPersistentListener(line, "SayMatch", [line, self] { line->Show(UIBossInstruction::TermFor(self)); });
+        witch->OnEnterVulnerablePhase.AddPersistentListener(line, "SayOpen",
+                                                            [line, self] { line->Show(UIBossInstruction::PhaseTerm(self, "OPEN")); });
+        witch->OnEnterEscapePhase.AddPersistentListener(line, "SayAway",
+                                                        [line, self] { line->Show(UIBossInstruction::PhaseTerm(self, "AWAY")); });
+        // Her portal shows only when she went to another biome; alone, she comes back by herself.
+        witch->OnEscapePhase.AddPersistentListener(line, "SayFollow", [line, self, witch] {
+            if (witch->TargetBiome() != BiomeController::CurrentBiome().getBiomeType())
+                line->Show(UIBossInstruction::PhaseTerm(self, "FOLLOW"));
+        });
+    }
     witch->OnReenterMatchingPhase.AddPersistentListener(witch, "Return", [away] { away(false); });
     auto shake = [shape](Vector3 to) {
         GameObject* b = shape.get();

@@ -122,6 +122,11 @@ bool TutorialController::ShouldOpenNormalChests() { return PastTheFirstBiome(); 
 
 bool TutorialController::FurnaceEnabled() { return PastTheFirstBiome(); }
 
+bool TutorialController::HoldForBossTutorial(std::function<void()> fight) {
+    if (!IsTutorialEnabled(TutorialType::FTE10_boss) || FTETutorial_10::IsShown()) return false;
+    return FTETutorial_10::CreateWithFight(std::move(fight));
+}
+
 bool TutorialController::ChestDiscoveryEnabled() {
     return static_cast<int32_t>(BiomeController::TopBiomeUnlocked()) >= static_cast<int32_t>(Biomes::Snow) ||
            PrestigeController::Level > 0;

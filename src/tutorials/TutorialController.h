@@ -4,6 +4,7 @@
 // place that says what a flag means. The gates hold no state: they read the biome
 // unlocks, the prestige level and the flags. The scene component starts the first unfinished
 // tutorial once per start of the main scene.
+#include <functional>
 #include <vector>
 
 #include "engine/Delegate.h"
@@ -55,6 +56,10 @@ public:
     static bool ChestDiscoveryEnabled();
     // The furnace opens once a biome past the first is unlocked or after a prestige.
     static bool FurnaceEnabled();
+    // A boss fight about to start (a summon of any kind, a rush) before the player has had the
+    // boss tutorial: the tutorial comes first and starts the fight itself once it has been read.
+    // True when it took the fight; false when the tutorial is done, or is the one leading.
+    static bool HoldForBossTutorial(std::function<void()> fight);
 
     // The saved flag.
     static bool SavedAsComplete(TutorialType tutorial);

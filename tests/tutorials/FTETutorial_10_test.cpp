@@ -1,8 +1,17 @@
 // The boss tutorial: the discovery panel comes on with the boss count started over, a tap on the
 // open arrow slides it in, the ready boss moves the finger to the boss bar (also when it was ready
-// before the tap), a tap summons it, and its end, won or lost, completes the tutorial.
+// before the tap), a tap summons it, and its end, won or lost, completes the tutorial. A fight asked
+// for any other way first (a summon, a rush) waits behind it and starts on a tap; later fights, also
+// after a restart, start at once.
 #include "bosses/BossControllerNew.h"
+#include "bosses/BossScript.h"
 #include "chests/ui/UIChestDiscover.h"
+#include "core/GameLogic.h"
+#include "core/GameStateReset.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/MainThreadQueue.h"
+#include "state/GameData.h"
 #include "tutorials/FTETutorial_10.h"
 #include "tutorials/TutorialTest.h"
 #include "tutorials/UIFTEFinger.h"
@@ -18,6 +27,42 @@ protected:
         FTETutorial_10* tut = Start<FTETutorial_10>(TutorialType::FTE10_boss);
         RunFor(1.1);
         return tut;
+    }
+    // The tutorial holding a fight that was asked for, once it has shown.
+    FTETutorial_10* Holding() {
+        Frames(2);
+        FTETutorial_10* tut = Shown<FTETutorial_10>();
+        EXPECT_NE(tut, nullptr);
+        if (!tut) return nullptr;
+        EXPECT_EQ(tut->state, Step10::WaitForFightStart);
+        EXPECT_TRUE(tut->TakesTaps());
+        return tut;
+    }
+    // The words are read before a tap starts the fight.
+    void TapToFight(FTETutorial_10* tut) {
+        tut->ScreenClick();
+        EXPECT_FALSE(BossControllerNew::BossActive) << "a tap at once does not skip the words";
+        RunFor(FTETutorial_10::kReadSeconds + 0.1);
+        tut->ScreenClick();
+        Frames(3);
+    }
+    // The program stops and starts again on the same data folder.
+    void Restart() {
+        GameLogic::Instance()->OnApplicationQuit();
+        engine::WorkerThreads::JoinAll();
+        ResetAllGameState();
+        engine::Application::SetPersistentDataPath(dataDir);
+        ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Frames(n); }, tw::test::Player::New));
+    }
+    static BossScript* Boss() { return BossControllerNew::Instance->GetCurrentBoss(); }
+    void PressBack() {
+        for (bool down : {true, false}) {
+            engine::Input::BeginFrame();
+            if (down) engine::Input::KeyDown(engine::KeyCode::Escape);
+            else engine::Input::KeyUp(engine::KeyCode::Escape);
+            Frames(1);
+        }
+        engine::Input::BeginFrame();
     }
 };
 
@@ -73,6 +118,55 @@ TEST_F(BossTutorialTest, APlayerPastTheFirstBiomeCompletesAtTheFirstTap) {
     RunFor(0.3);
     tut->ScreenClick();
     EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE10_boss));
+}
+
+TEST_F(BossTutorialTest, AFirstFightAskedForAnotherWayWaitsForTheTutorialAndNoLaterFightDoesAlsoAfterARestart) {
+    tw::test::TutorialPending(TutorialType::FTE10_boss);
+    BossControllerNew::blocksForSummon = 7;
+    BossControllerNew::SummonBoss(BossType::Meatloaf, true);  // as the test menu summons
+    EXPECT_FALSE(BossControllerNew::BossActive) << "held";
+    FTETutorial_10* tut = Holding();
+    ASSERT_NE(tut, nullptr);
+    EXPECT_EQ(BossControllerNew::blocksForSummon, 7) << "the player's own count is not started over";
+    TapToFight(tut);
+    ASSERT_NE(Boss(), nullptr);
+    EXPECT_EQ(Boss()->BossDataObj->BossType, BossType::Meatloaf) << "the fight that was asked for";
+    EXPECT_TRUE(TutorialController::IsTutorialEnabled(TutorialType::FTE10_boss)) << "done with the fight's end";
+
+    Boss()->CleanUpBoss();  // lost: it completes the tutorial all the same
+    Frames(2);
+    RunFor(5.1);
+    EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE10_boss));
+    EXPECT_EQ(Shown<FTETutorial_10>(), nullptr);
+
+    Restart();
+    EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE10_boss)) << "saved";
+    BossControllerNew::SummonBoss(BossType::Meatloaf, true);
+    EXPECT_TRUE(BossControllerNew::BossActive) << "a later fight starts at once";
+    EXPECT_EQ(Shown<FTETutorial_10>(), nullptr);
+}
+
+TEST_F(BossTutorialTest, AFirstRushWaitsBeforeItsCooldownIsChargedBackLetsItGoAndATapStartsIt) {
+    tw::test::TutorialPending(TutorialType::FTE10_boss);
+    BossControllerNew::StartBossRush(false);
+    ASSERT_NE(Holding(), nullptr);
+    EXPECT_FALSE(BossControllerNew::isBossRush);
+    EXPECT_EQ(GameData::bossRushTimer, 0) << "nothing is charged while it waits";
+    PressBack();
+    Frames(1);
+    EXPECT_EQ(Shown<FTETutorial_10>(), nullptr) << "back lets the rush go unfought";
+    EXPECT_FALSE(BossControllerNew::isBossRush);
+    EXPECT_EQ(GameData::bossRushTimer, 0);
+    EXPECT_TRUE(TutorialController::IsTutorialEnabled(TutorialType::FTE10_boss));
+
+    BossControllerNew::StartBossRush(false);
+    FTETutorial_10* tut = Holding();
+    ASSERT_NE(tut, nullptr);
+    TapToFight(tut);
+    EXPECT_TRUE(BossControllerNew::isBossRush);
+    EXPECT_GT(GameData::bossRushTimer, 0);
+    ASSERT_NE(Boss(), nullptr);
+    EXPECT_EQ(Boss()->BossDataObj->BossType, BossControllerNew::BossRushList.front());
 }
 
 } // namespace
