@@ -20,6 +20,7 @@
 #include "tutorials/TutorialController.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/UIHUDStrips.h"
 #include "ui/UIShowScreen.h"
 #include "ui/widgets/TabbedMenuTemplate.h"
 #include "ui/widgets/UIBarFill.h"
@@ -206,6 +207,7 @@ GameObject* BuildPanel(Transform* parent) {
     RectTransform* boxRect = TopLeft(box, -10, -178, kRowWidth, 3 * kRowHeight + 2 * kRowSpacing);
     boxRect->SetAnchors({1, 1}, {1, 1});
     boxRect->pivot = {1, 1};
+    UIHUDStrips::Join({.moved = boxRect, .byContent = true, .rank = 10});
     panel->rowsCanvas = box->AddComponent<Canvas>();
     // The rows that show close up: discovery and the boss season come and go.
     box->AddComponent<VerticalLayoutGroup>()->spacing = kRowSpacing;
@@ -237,9 +239,11 @@ GameObject* BuildPanel(Transform* parent) {
     ready->AddComponent<UIBossReadyIndicator>()->indicator = ready;
     panel->bossRow = boss;
 
-    // Beside the boss row and its ready badge: the boss rush, with its cooldown while one runs.
-    GameObject* rush = ScreenTemplates::ButtonWithLabel(bt, "BossRushButton", "UI_MENUS/BOSS_RUSH_BUTTON", 0, 0, 0, 0);
-    TopLeft(rush, -84, 0, 78, kRowHeight);
+    // The boss rush, with its cooldown while one runs: between the boost badge and the runic count,
+    // where no strip under the counters reaches.
+    GameObject* rush = ScreenTemplates::ButtonWithLabel(root->transform(), "BossRushButton", "UI_MENUS/BOSS_RUSH_BUTTON", 0, 0, 0, 0);
+    TopLeft(rush, -75, -124, 150, 46);
+    RectOf(rush)->SetAnchors({0.5f, 1}, {0.5f, 1});
     rush->GetComponent<Image>()->color = {0.55f, 0.12f, 0.18f, 0.9f};
     RectTransform* rushLabel = RectOf(rush->transform()->Find("Label")->gameObject());
     rushLabel->SetAnchors({0, 0.45f}, {1, 1});

@@ -16,7 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/MainScreen.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/UIHUDStrips.h"
 
 using namespace engine;
 
@@ -231,6 +233,7 @@ Image* Bar(Transform* parent, const char* name, Color color) {
 GameObject* BuildWidget(Transform* parent) {
     GameObject* root = ScreenTemplates::Panel(parent, "UIBossTimer", 0, 0, 0, 0, false);
     RectOf(root)->SetAnchors({0, 0}, {1, 1});
+    MainScreen::SpanHUDLayer(RectOf(root));  // over the field, not the menus, in landscape
     auto* widget = root->AddComponent<UIBossTimer>();
     widget->fadeGroup = root->AddComponent<CanvasGroup>();
     widget->fadeGroup->blocksRaycasts = false;
@@ -243,6 +246,8 @@ GameObject* BuildWidget(Transform* parent) {
     box->GetComponent<Image>()->color = {0.08f, 0.05f, 0.1f, 0.8f};
     box->GetComponent<Image>()->raycastTarget = false;
     widget->rootTransform = br;
+    // First of the strips under the counters: the others make way for the fight.
+    UIHUDStrips::Join({.moved = br, .rank = 0});
 
     GameObject* name = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(box->transform(), "BossName", "", 30));
     RectTransform* nr = RectOf(name);

@@ -17,6 +17,7 @@
 #include "events/UISnoMonTimer.h"
 #include "events/UISnowmonBuildScreen.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/UIHUDStrips.h"
 
 using namespace engine;
 
@@ -35,7 +36,8 @@ RectTransform* LeftEdge(GameObject* go, float top) {
 
 GameObject* IconButton(Transform* parent, const std::string& name, float top, Color face) {
     GameObject* button = ScreenTemplates::Panel(parent, name, 0, 0, 0, 0);
-    LeftEdge(button, top);
+    // Down the left edge in the order made, under the pick sink's handle and the buffs.
+    UIHUDStrips::Join({.moved = LeftEdge(button, top), .rank = 50});
     button->GetComponent<Image>()->color = face;
     button->AddComponent<Button>();
     return button;

@@ -28,6 +28,7 @@
 #include "ui/IconArt.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/UIHUDStrips.h"
 #include "ui/UIScreen.h"
 
 using namespace engine;
@@ -303,11 +304,14 @@ GameObject* BuildColumn(Transform* parent) {
     br->sizeDelta = {kLineSize + kBackMargin, kBackMargin};
     back->GetComponent<Image>()->color = {0, 0, 0, 0.35f};
     back->GetComponent<Image>()->raycastTarget = false;
-    GameObject* column = ScreenTemplates::Panel(root->transform(), "CTAColumn", 0, 0, 0, 0, false);
+    // The lines ride on their backing, which keeps clear of the other strips (it reaches as far
+    // down as they do).
+    UIHUDStrips::Join({.moved = br, .rank = 20});
+    GameObject* column = ScreenTemplates::Panel(back->transform(), "CTAColumn", 0, 0, 0, 0, false);
     RectTransform* cr = RectOf(column);
     cr->SetAnchors({1, 1}, {1, 1});
     cr->pivot = {1, 1};
-    cr->anchoredPosition = {-6, -266};
+    cr->anchoredPosition = {-4, -4};
     cr->sizeDelta = {kLineSize, 4 * kLineStep};
     column->AddComponent<VerticalLayoutGroup>()->spacing = 6;
 

@@ -37,6 +37,7 @@
 #include "ui/GUIextensions.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/UIHUDStrips.h"
 #include "ui/UIPickCount.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/DelayedCall.h"
@@ -753,6 +754,8 @@ GameObject* BuildCopy(Transform* parent, bool landscape) {
     GameObject* handle = TapButton(root->transform(), "Handle", "UI_MENUS/PICKSINK_TAB", kHandle, 0, 0, 140, kHandleHeight, tab,
                                    &UIBlockSyncTab::OnMoveButton);
     tab->fingerAnchor = RectOf(handle);
+    // The handle keeps clear of the other strips; the panel it pulls down covers them.
+    UIHUDStrips::Join({.moved = place, .footprint = RectOf(handle), .rank = 40});
     RectTransform* label = RectOf(handle->transform()->Find("Label")->gameObject());
     label->set_offsetMax({-26, 0});
     GameObject* arrow = ScreenTemplates::Label(handle->transform(), "Arrow", "", 20);

@@ -24,6 +24,7 @@
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIHUDController.h"
+#include "ui/UIHUDStrips.h"
 #include "ui/UISaveWarning.h"
 #include "ui/UIPickCount.h"
 #include "ui/widgets/UILandscapeScaler.h"
@@ -79,6 +80,7 @@ GameObject* BuildHUD(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::UIHUDController, false);
     auto* hud = root->AddComponent<UIHUDController>();
     hud->isHud = true;
+    root->AddComponent<UIHUDStrips>();
 
     // The picks counter along the top.
     GameObject* counter = ScreenTemplates::Panel(root->transform(), "PickCount", 0, -12, -40, 104);
@@ -203,12 +205,18 @@ RectTransform* MainScreen::HUDLayer(UIScreenManager* manager) {
     RectTransform* rt = RectOf(layer);
     rt->StretchToParent();
     rt->SetSiblingIndex(0);
-    auto* scaler = layer->AddComponent<UILandscapeScaler>();
+    SpanHUDLayer(rt, manager);
+    return rt;
+}
+
+void MainScreen::SpanHUDLayer(RectTransform* rt, const UIScreenManager* manager) {
+    if (!manager) manager = UIScreenManager::Instance.get();
+    if (!rt || !manager) return;
+    auto* scaler = rt->gameObject()->AddComponent<UILandscapeScaler>();
     scaler->rt = rt;
     scaler->landscapeMinAnchor = {manager->landscapeAnchor.x, 0};
     scaler->landscapeMaxAnchor = {1, 1};
-    scaler->CheckOrientation();  // at once: the HUD screens lay out in it before the next frame
-    return rt;
+    scaler->CheckOrientation();  // at once: what stands in it lays out before the next frame
 }
 
 UIHUDController* MainScreen::CreateHUD(UIScreenManager* manager) {

@@ -32,6 +32,16 @@
 #include "abilities/AbilityController.h"
 #include "abilities/ui/UIAbilityInfoPopup.h"
 #include "abilities/ui/UIBoostPopup.h"
+#include "abilities/StatusEffectController.h"
+#include "bosses/BossControllerNew.h"
+#include "bosses/UIBossTimer.h"
+#include "chests/ui/UIChestDiscover.h"
+#include "debug/AbilityCommands.h"
+#include "engine/ui/Image.h"
+#include "mining/BiomeController.h"
+#include "progression/RecordsController.h"
+#include "services/UICTAController.h"
+#include "tutorials/TutorialController.h"
 #include "events/EventController.h"
 #include "events/SnowmonBlockSelect.h"
 #include "events/TeamManager.h"
@@ -475,3 +485,113 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCheckWindowTest,
                          });
 
 } // namespace
+
+// ---- the HUD's strips, all shown at once ----
+
+namespace {
+
+// A strip of the HUD: one child of a HUD screen's root (the picks counter, the menu bar, the buffs'
+// list, the quest rows, an event button...), or a boss's name and bars; with the pictures it draws.
+struct HudPart {
+    std::string name;
+    std::vector<Rect> drawn;
+};
+
+void CollectDrawn(Transform* t, const Rect& screen, std::vector<Rect>& out) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf()) return;
+    if (auto* image = go->GetComponent<Image>(); image && image->isActiveAndEnabled() &&
+                                               image->color.a * GroupStateOf(go).alpha > 0.1f)
+        if (RectTransform* rt = RectOf(go)) {
+            const Rect r = rt->ScreenRectTopLeft().Intersection(screen);
+            if (r.width > 2 && r.height > 2) out.push_back(r);
+        }
+    for (int i = 0; i < t->childCount(); ++i) CollectDrawn(t->GetChild(i), screen, out);
+}
+
+std::vector<HudPart> HudParts() {
+    const Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    std::vector<HudPart> parts;
+    auto add = [&](const std::string& name, Transform* t) {
+        HudPart part{name, {}};
+        CollectDrawn(t, screen, part.drawn);
+        if (!part.drawn.empty()) parts.push_back(std::move(part));
+    };
+    for (UIScreenManager::UIScreen* s : Object::FindObjectsOfType<UIScreenManager::UIScreen>()) {
+        if (!s->IsHud() || !s->gameObject()->activeInHierarchy()) continue;
+        Transform* root = s->transform();
+        for (int i = 0; i < root->childCount(); ++i)
+            add(root->gameObject()->name() + "/" + root->GetChild(i)->gameObject()->name(), root->GetChild(i));
+    }
+    for (UIBossTimer* widget : Object::FindObjectsOfType<UIBossTimer>())
+        if (widget->gameObject()->activeInHierarchy() && widget->rootTransform) add("boss widget", widget->rootTransform->transform());
+    return parts;
+}
+
+// Two strips that draw over one another, by name.
+std::vector<std::string> StripsOverEachOther() {
+    const std::vector<HudPart> parts = HudParts();
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            bool over = false;
+            for (const Rect& a : parts[i].drawn)
+                for (const Rect& b : parts[j].drawn) {
+                    const Rect both = a.Intersection(b);
+                    over = over || (both.width > 2 && both.height > 2);
+                }
+            if (over) faults.push_back(parts[i].name + " lies over " + parts[j].name);
+        }
+    return faults;
+}
+
+} // namespace
+
+// A player far into the game: bosses beaten (the rush offered), three buffs, three abilities, an
+// event with its buttons and calls to action; then a boss fight with its name and bars. No strip
+// lies over another, and the buttons stand apart, at every window size.
+TEST_P(ScreenCheckWindowTest, TheHudsStripsStandApartWithEverythingShown) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    Screen::SetResolution(GetParam().w, GetParam().h, false);
+    Step(60);
+    GameData::biomesUnlocked[1] = true;  // past the first biome: boosts, bosses and events show
+    BiomeController::BiomeChange.Invoke();
+    RecordsController::IncrementRecord(Record::BossWins);
+    for (StatusSource s : {StatusSource::BossPPSBoost, StatusSource::PotOfGoldLuck, StatusSource::CloverLucky})
+        StatusEffectController::SetStatusEffect(s, 600, false);
+    for (AbilityType t : {AbilityType::PotionOfStrength, AbilityType::FrostAura, AbilityType::Drill}) {
+        ASSERT_TRUE(AbilityCommands::Give(t, 1));
+        ASSERT_TRUE(AbilityCommands::Equip(t));
+    }
+    InWinterWithBadges();
+    TutorialController::OnTutorialStateChange.Invoke();
+    Seconds(6);  // the days-left notice leaves
+    UIScreenManager::Instance->BackToRoot();
+    if (UICTAController* cta = UICTAController::Instance.get())
+        for (ConditionalCTA kind : {ConditionalCTA::SocialDiscord, ConditionalCTA::InviteFriend}) cta->SpawnCTA(kind);
+    Seconds(2);
+
+    std::vector<std::string> faults;
+    for (const std::string& f : StripsOverEachOther()) faults.push_back("HUD: " + f);
+    for (const std::string& f : LookAndShoot("Hud-everything")) faults.push_back("HUD: " + f);
+
+    BossControllerNew::SummonBoss(BossType::Meatloaf, true);
+    Seconds(3);
+    ASSERT_NE(BossControllerNew::Instance->GetCurrentBoss(), nullptr);
+    for (const std::string& f : StripsOverEachOther()) faults.push_back("boss fight: " + f);
+    for (const std::string& f : LookAndShoot("Hud-boss-fight")) faults.push_back("boss fight: " + f);
+
+    // The chest quest pulled out covers the strips at its edge, as the pick sink's panel does, but
+    // stands above the abilities.
+    for (UIChestDiscover* quest : Object::FindObjectsOfType<UIChestDiscover>())
+        if (quest->gameObject()->activeInHierarchy()) quest->ToggleShowing();
+    Seconds(2);
+    for (const std::string& f : StripsOverEachOther())
+        if (f.find("AbilityLayout") != std::string::npos) faults.push_back("chest quest: " + f);
+    for (const std::string& f : LookAndShoot("Hud-chest-quest"))
+        if (f.find("AbilitySlot") != std::string::npos) faults.push_back("chest quest: " + f);
+
+    std::ostringstream all;
+    for (const std::string& f : faults) all << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();
+}

@@ -16,6 +16,7 @@
 #include "save/SaveSystem.h"
 #include "ui/GUIextensions.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/UIHUDStrips.h"
 #include "ui/UIScreenManager.h"
 
 using namespace engine;
@@ -138,6 +139,9 @@ GameObject* BuildStrip(Transform* parent) {
     RectTransform* lr = RectOf(layout);
     lr->SetAnchors({0, 0}, {1, 0});
     lr->pivot = {0.5f, 0};
+    // Over the menu bar in portrait; in landscape a column left of the field, under the strips
+    // there.
+    UIHUDStrips::Join({.moved = lr, .byContent = true, .rank = 60, .portrait = UIHUDStrips::Stack::Bottom});
     strip->abilityLayoutRootCanvas = layout->AddComponent<Canvas>();
     for (int32_t i = 0; i < AbilityController::MAX_ABILITY_SLOTS; ++i) {
         UIAbilityButton* button = BuildButton(layout->transform(), i);

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "ui/GUIextensions.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/UIHUDStrips.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UIPopColorAnimation.h"
 
@@ -152,7 +153,8 @@ GameObject* BuildBuffStrip(Transform* parent) {
 
     // The list under the badge; its width collapses while no buff is held.
     GameObject* list = ScreenTemplates::Panel(root->transform(), "StatusEffects", 0, 0, 0, 0, false);
-    TopLeft(list, {20, -178}, {0, UIBuffStrip::kLineHeight});
+    RectTransform* listRect = TopLeft(list, {10, -178}, {0, UIBuffStrip::kLineHeight});
+    UIHUDStrips::Join({.moved = listRect, .byContent = true, .rank = 30});
     strip->listCanvas = list->AddComponent<Canvas>();
     strip->listRoot = list;
     for (size_t i = 0; i < strip->lines.size(); ++i) {

@@ -27,6 +27,7 @@
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIHUDController.h"
+#include "ui/UIHUDStrips.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UIBarFill.h"
 #include "ui/widgets/UIPopColorAnimation.h"
@@ -500,6 +501,7 @@ GameObject* BuildCopy(Transform* parent, const char* name, bool landscape, float
     RectTransform* place = BottomLeft(go, 0, y, kPanelWidth, kHeight);
     place->SetAnchors(edge, edge);
     place->pivot = edge;
+
     auto* copy = go->AddComponent<UIChestDiscover>();
     copy->IsLandscapeVersion = landscape;
 
@@ -508,6 +510,9 @@ GameObject* BuildCopy(Transform* parent, const char* name, bool landscape, float
     panelRect->StretchToParent();
     panelRect->anchoredPosition = {fromRight ? kPanelWidth : -kPanelWidth, 0};
     copy->backgroundTransform = panelRect;
+    // Pulled out, the panel stands above the ability bar; slid away, its tab keeps its place.
+    UIHUDStrips::Join({.moved = place, .footprint = panelRect, .rank = 70, .portrait = UIHUDStrips::Stack::Bottom,
+                       .landscape = UIHUDStrips::Stack::Bottom});
     BuildBossRow(copy, panel->transform());
     BuildChestRow(copy, panel->transform(), kBossRowHeight + kGap);
     BuildSeasonalRow(copy, panel->transform(), kBossRowHeight + kGap + kChestRowHeight + kGap);

@@ -1,0 +1,147 @@
+#include "ui/UIHUDStrips.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/GUIextensions.h"
+
+using namespace engine;
+
+namespace {
+
+struct HUDStripMember {
+    UIHUDStrips::Strip strip;
+    Handle<RectTransform> moved, footprint;
+    float naturalY = 0;  // where the owner put it
+    float placedY = 0;   // where it was moved last
+    bool placed = false;
+    // What the content footprint was, relative to the moved rectangle's corner, and for which shape.
+    uint64_t contentStamp = ~uint64_t{0};
+    int contentWidth = -1, contentHeight = -1;
+    int settling = 0;  // frames to walk it again
+    Rect content;
+    GroupStateCache groups;  // the fades above its footprint
+};
+
+std::vector<HUDStripMember>& Members() {
+    static std::vector<HUDStripMember> members;
+    return members;
+}
+
+// What shows on the screen counts: a panel slid out of view beyond the edge takes no room.
+void UniteShownImages(Transform* t, const Rect& screen, Rect& out, bool& any) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf()) return;
+    if (auto* image = go->GetComponent<Image>(); image && image->enabled() && image->color.a > 0.05f) {
+        const Rect r = RectOf(go)->ScreenRectTopLeft().Intersection(screen);
+        if (r.width > 1 && r.height > 1) {
+            if (!any) out = r;
+            else {
+                const float x0 = std::min(out.x, r.x), y0 = std::min(out.y, r.y);
+                out = {x0, y0, std::max(out.xMax(), r.xMax()) - x0, std::max(out.yMax(), r.yMax()) - y0};
+            }
+            any = true;
+        }
+    }
+    for (int i = 0; i < t->childCount(); ++i) UniteShownImages(t->GetChild(i), screen, out, any);
+}
+
+// The footprint on the screen (top-left origin) as things stand; empty when it shows nothing.
+Rect FootprintNow(HUDStripMember& m, RectTransform* moved, RectTransform* foot) {
+    const Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    if (!m.strip.byContent) return foot->ScreenRectTopLeft().Intersection(screen);
+    const Rect corner = moved->ScreenRectTopLeft();
+    // Its pictures come and go with its shape (a line shown, a row hidden): walked again only then,
+    // and in the two frames after, when its layout group has placed what came.
+    if (m.contentStamp != foot->treeStamp() || m.contentWidth != Screen::width || m.contentHeight != Screen::height) {
+        m.contentStamp = foot->treeStamp();
+        m.contentWidth = Screen::width;
+        m.contentHeight = Screen::height;
+        m.settling = 3;
+    }
+    if (m.settling > 0) {
+        --m.settling;
+        Rect united{};
+        bool any = false;
+        UniteShownImages(foot->transform(), screen, united, any);
+        m.content = any ? Rect{united.x - corner.x, united.y - corner.y, united.width, united.height} : Rect{};
+    }
+    return {m.content.x + corner.x, m.content.y + corner.y, m.content.width, m.content.height};
+}
+
+// Screen pixels per unit of the moved rectangle's parent, upward.
+float PixelsPerUnit(const RectTransform* moved) {
+    const float h = moved->rect().height;
+    if (h > 0.5f) return moved->ScreenRectTopLeft().height / h;
+    const float s = std::abs(moved->WorldScale().y);
+    return s > 0 ? s : 1;
+}
+
+bool Crowds(const Rect& a, const Rect& b, float gap) {
+    return a.x < b.xMax() - 1 && b.x < a.xMax() - 1 && a.y < b.yMax() + gap - 0.5f && b.y < a.yMax() + gap - 0.5f;
+}
+
+} // namespace
+
+void UIHUDStrips::Join(const Strip& strip) {
+    if (!strip.moved) return;
+    auto& members = Members();
+    std::erase_if(members, [](const HUDStripMember& m) { return !m.moved; });
+    HUDStripMember m;
+    m.strip = strip;
+    m.moved = strip.moved;
+    m.footprint = strip.footprint ? strip.footprint : strip.moved;
+    const auto at = std::upper_bound(members.begin(), members.end(), strip.rank,
+                                     [](int32_t rank, const HUDStripMember& o) { return rank < o.strip.rank; });
+    members.insert(at, std::move(m));
+}
+
+void UIHUDStrips::LayOut() {
+    struct Taken {
+        Rect rect;
+        Stack stack;
+    };
+    // Kept between frames: laid every frame, it makes nothing new.
+    static std::vector<Taken> taken;
+    taken.clear();
+    const bool landscape = GUIextensions::IsLandscape;
+    for (HUDStripMember& m : Members()) {
+        RectTransform* moved = m.moved.get();
+        RectTransform* foot = m.footprint.get();
+        if (!moved || !foot) continue;
+        // Its owner moved it (or it is new): that is where it belongs now.
+        if (!m.placed || moved->anchoredPosition.y != m.placedY) m.naturalY = moved->anchoredPosition.y;
+        GameObject* shown = foot->gameObject();
+        const bool showing = shown->activeInHierarchy() && m.groups.Of(shown).alpha >= 0.05f;
+        const Rect now = showing ? FootprintNow(m, moved, foot) : Rect{};
+        if (now.width <= 1 || now.height <= 1) {
+            // Out of sight it goes back to its own place, to show there next time.
+            if (m.placed && m.placedY != m.naturalY) moved->anchoredPosition.y = m.placedY = m.naturalY;
+            continue;
+        }
+        const float perUnit = PixelsPerUnit(moved), gap = kGap * perUnit;
+        const Stack stack = landscape ? m.strip.landscape : m.strip.portrait;
+        // From its own place, past every strip before it that it would crowd.
+        Rect r = now;
+        r.y += (moved->anchoredPosition.y - m.naturalY) * perUnit;
+        const float ownY = r.y;
+        for (size_t round = 0, pushed = 1; pushed && round <= taken.size(); ++round) {
+            pushed = 0;
+            for (const Taken& t : taken) {
+                if (t.stack != stack || !Crowds(r, t.rect, gap)) continue;
+                r.y = stack == Stack::Top ? t.rect.yMax() + gap : t.rect.y - gap - r.height;
+                pushed = 1;
+            }
+        }
+        taken.push_back({r, stack});
+        const float want = m.naturalY - (r.y - ownY) / perUnit;
+        if (std::abs(moved->anchoredPosition.y - want) > 0.01f) moved->anchoredPosition.y = want;
+        m.placedY = moved->anchoredPosition.y;
+        m.placed = true;
+    }
+}

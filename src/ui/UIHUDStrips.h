@@ -1,0 +1,38 @@
+#pragma once
+// The strips that the subsystems lay over the mining field (a boss's name and bars, the quests, the
+// calls to action, the buffs, the pick sink's handle, the event buttons, the abilities, the chest
+// quest) kept apart at every window size. Each strip joins a stack with its rank: the top stack
+// hangs under the counters, the bottom one stands on the menu bar. A strip stays where its owner
+// puts it until it would lie over a shown strip of lower rank in its stack; then it moves down (top
+// stack) or up (bottom stack) just past it. The HUD lays the stacks out once a frame; a strip whose
+// owner moves it again is taken at its new place, and one that is destroyed drops out.
+#include <cstdint>
+
+#include "engine/Object.h"
+
+namespace engine {
+class RectTransform;
+}
+
+class UIHUDStrips : public engine::Component {
+public:
+    enum class Stack : uint8_t { Top, Bottom };
+    struct Strip {
+        engine::RectTransform* moved = nullptr;      // what moves
+        engine::RectTransform* footprint = nullptr;  // what must stay clear of the others (moved when null)
+        // The footprint is what it draws (the union of its shown pictures), not its rectangle: a
+        // list whose lines come and go.
+        bool byContent = false;
+        int32_t rank = 0;
+        Stack portrait = Stack::Top, landscape = Stack::Top;
+    };
+
+    // Strips of one rank are laid in the order they joined.
+    static void Join(const Strip& strip);
+    // Lays both stacks out now (the HUD does so every frame, after every object's update).
+    static void LayOut();
+    // Between two strips, in canvas units.
+    static constexpr float kGap = 6;
+
+    void LateUpdate() override { LayOut(); }
+};
