@@ -3,6 +3,7 @@
 // before the tap), a tap summons it, and its end, won or lost, completes the tutorial.
 #include "bosses/BossControllerNew.h"
 #include "chests/ui/UIChestDiscover.h"
+#include "state/GameData.h"
 #include "tutorials/FTETutorial_10.h"
 #include "tutorials/TutorialTest.h"
 #include "tutorials/UIFTEFinger.h"

@@ -5,6 +5,7 @@
 #include "mining/BiomeController.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
+#include "state/GameData.h"
 #include "state/StatController.h"
 #include "tutorials/TutorialTest.h"
 #include "tutorials/FTETutorial_11.h"
