@@ -6,6 +6,7 @@
 #include "fx/ParticleQualityGates.h"
 #include "mining/BlockLevelManager.h"
 #include "pickaxes/Pickaxe.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "state/GameData.h"
 #include "state/StatController.h"
 
