@@ -7,7 +7,6 @@
 #include "mining/BlockLevelManager.h"
 #include "pickaxes/Pickaxe.h"
 #include "pickaxes/PickaxePowerController.h"
-#include "state/GameData.h"
 #include "state/StatController.h"
 
 using PPC = PickaxePowerController;
