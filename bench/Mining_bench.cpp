@@ -19,7 +19,6 @@
 #include "mining/BlockLevelManager.h"
 #include "progression/PrestigeController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
 #include "state/StatController.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Frames hold thousands of these: kept flat and small (see docs/architecture.md).
+// Frames hold thousands of these: kept flat and small (see docs/engine.md, "Drawing").
 static_assert(sizeof(DrawCommand) <= 80 && std::is_trivially_destructible_v<DrawCommand>);
 
 std::ostream& operator<<(std::ostream& out, const CommandText& t) { return out << t.view(); }

@@ -7,6 +7,7 @@
 #include "engine/Tween.h"
 #include "fx/MasterLightScript.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "state/GameData.h"
 
 using PPC = PickaxePowerController;

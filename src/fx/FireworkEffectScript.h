@@ -9,7 +9,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -36,8 +36,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
-    void CheckPowerTransition(PickaxePowerController::PowerStateTransition transition);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
+    void CheckPowerTransition(PickaxePowerStates::PowerStateTransition transition);
     // A tap or a full swing while the power runs.
     void OnHit(double picks, const std::string& text, bool critical, double damage);
 
@@ -64,7 +64,7 @@ public:
     void PlaceAt(float x);
     void Start() override;
     void OnDestroy() override;
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
     void OnPickaxeSwitched() { Destroy(gameObject()); }
 
 protected:

@@ -15,7 +15,6 @@
 #include "fx/cameraAnimation.h"
 #include "fx/MasterLightScript.h"
 #include "fx/ParticleQualityGates.h"
-#include "state/GameData.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "mining/BiomeController.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "state/GameData.h"
 
 using PPC = PickaxePowerController;

@@ -6,7 +6,7 @@
 
 #include "engine/Object.h"
 #include "engine/SingleInstance.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class Camera;
@@ -47,7 +47,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
     void CheckCameraEffect();
     void AnimatePixelation(bool isAnimatingIn);
     void ResetTargetTexture();

@@ -5,6 +5,7 @@
 #include "core/ResourceManager.h"
 #include "engine/Delegate.h"
 #include "engine/Time.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "ui/GUIextensions.h"
 
 using namespace engine;

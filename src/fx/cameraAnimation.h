@@ -9,7 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "fx/CosmeticRandom.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 class cameraAnimation : public engine::Component {
 public:
@@ -46,7 +46,7 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
-    void CheckPickaxePower(PickaxePowerController::PowerState state);
+    void CheckPickaxePower(PickaxePowerStates::PowerState state);
     void SetQuake(bool on);
     void HandBack();
     engine::Routine Wobble();

@@ -4,6 +4,7 @@
 #include "core/TimerController.h"
 #include "mining/MythicalBlockController.h"
 #include "mining/MythicalMachineTemplates.h"
+#include "pickaxes/PickaxePowerController.h"
 
 using namespace engine;
 using PowerState = PickaxePowerController::PowerState;

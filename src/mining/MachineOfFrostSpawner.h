@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/Object.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class Template;
@@ -20,7 +20,7 @@ public:
     float DurationIncreasePerShard = 5.0f;
     int32_t shardCount = 0;
 
-    void checkPowerState(PickaxePowerController::PowerState pState);
+    void checkPowerState(PickaxePowerStates::PowerState pState);
     void SpawnChildShard();
     int32_t getMaxShards() const;
     void onDestroyChildCallback();

@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "mining/BiomeController.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "state/GameData.h"
 
 using namespace engine;

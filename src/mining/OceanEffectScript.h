@@ -9,7 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -55,7 +55,7 @@ protected:
 
 private:
     void OnBiomeChange();
-    void OnPowerEvent(PickaxePowerController::PowerState state);
+    void OnPowerEvent(PickaxePowerStates::PowerState state);
     void ApplyQualitySettings();
     void CheckStillWanted();
     engine::Routine FadeIn();

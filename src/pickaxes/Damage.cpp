@@ -5,6 +5,7 @@
 #include "core/ResourceManager.h"
 #include "engine/text/Format.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "state/GameData.h"
 #include "state/GameBalance.h"
 #include "state/StatController.h"

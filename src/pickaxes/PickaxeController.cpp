@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Localization.h"
 #include "events/EventController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeTable.h"
 #include "progression/PrestigeController.h"
 #include "state/GameBalance.h"

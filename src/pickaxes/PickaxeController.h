@@ -24,7 +24,6 @@
 #include "mining/BlockIndex.h"
 #include "pickaxes/Pickaxe.h"
 #include "pickaxes/PickaxeDefinition.h"
-#include "pickaxes/PickaxePowerController.h"  // the power state the hit values read
 #include "powers/SonoPickaxeScript.h"
 #include "state/OrderedMap.h"
 

@@ -13,6 +13,7 @@
 #include "engine/ParticleSystem.h"
 #include "mining/TapClickArea.h"
 #include "pickaxes/PickaxeGlowScript.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxePowerFireCamera.h"
 #include "pickaxes/PickaxePowerParticleScript.h"
 #include "pickaxes/PickaxeGO_Controller.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Delegate.h"
 #include "mining/BlockLevelManager.h"
+#include "pickaxes/PickaxePowerController.h"
 
 using PPC = PickaxePowerController;
 

@@ -6,7 +6,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 class PickaxePowerBlockExplosionScript : public engine::Component {
 public:
@@ -14,7 +14,7 @@ public:
 
     int32_t BlocksToExplode = 0;
     float secondsToWaitBeforeExplosion = 0.0f;
-    PickaxePowerController::PowerState PowerState = PickaxePowerController::PowerState::Active;
+    PickaxePowerStates::PowerState PowerState = PickaxePowerStates::PowerState::Active;
 
     void Start() override;
     void OnDestroy() override;
@@ -26,6 +26,6 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
-    void OnPowerState(PickaxePowerController::PowerState state);
+    void OnPowerState(PickaxePowerStates::PowerState state);
     engine::Routine Explode();
 };

@@ -2,6 +2,7 @@
 
 #include "fx/cameraAnimation.h"
 #include "engine/Delegate.h"
+#include "pickaxes/PickaxePowerController.h"
 
 using PPC = PickaxePowerController;
 

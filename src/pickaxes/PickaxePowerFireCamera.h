@@ -4,7 +4,7 @@
 // wobble from actions bound in the layout.
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 class PickaxePowerFireCamera : public engine::Component {
 public:
@@ -20,7 +20,7 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
-    void OnPowerState(PickaxePowerController::PowerState state);
+    void OnPowerState(PickaxePowerStates::PowerState state);
     engine::Routine StartAfterDelay();
     uint64_t starting_ = 0;
 };

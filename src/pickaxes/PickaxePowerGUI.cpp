@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxeGO_Controller.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "ui/GUIUtil.h"
 #include "ui/ScreenTemplates.h"
 

@@ -8,7 +8,7 @@
 #include "engine/Delegate.h"
 #include "engine/Object.h"
 #include "engine/SingleInstance.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class Animation;
@@ -57,7 +57,7 @@ public:
 
 private:
     void OnPowerProgressUpdate();
-    void OnPowerEvent(PickaxePowerController::PowerState state);
+    void OnPowerEvent(PickaxePowerStates::PowerState state);
     void OnPickaxeChange();
     void StopRoutine(uint64_t& id);
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxePowers.h"
 #include "state/StatController.h"
 

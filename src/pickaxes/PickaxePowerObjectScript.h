@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/Object.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 class PickaxePowerObjectScript : public engine::Component {
 public:
@@ -20,5 +20,5 @@ protected:
 
 private:
     void UpdateBaseDuration();
-    void SetInstantBlockBreak(PickaxePowerController::PowerState state);
+    void SetInstantBlockBreak(PickaxePowerStates::PowerState state);
 };

@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "engine/ParticleSystem.h"
 #include "fx/FadeGUI.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "state/GameData.h"
 
 using PPC = PickaxePowerController;

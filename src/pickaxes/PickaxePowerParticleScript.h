@@ -7,7 +7,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -16,8 +16,8 @@ class ParticleEmitter;
 
 class PickaxePowerParticleScript : public engine::Component {
 public:
-    std::vector<PickaxePowerController::PowerState> StateTrigger;
-    std::vector<PickaxePowerController::PowerStateTransition> TransitionStateTrigger;
+    std::vector<PickaxePowerStates::PowerState> StateTrigger;
+    std::vector<PickaxePowerStates::PowerStateTransition> TransitionStateTrigger;
     float DelayAudioInSeconds = 0.0f;
     float DelayEffectInSeconds = 0.0f;
     std::vector<std::shared_ptr<engine::AudioClip>> PickaxePowerAudioClips;
@@ -38,8 +38,8 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
-    void OnPowerState(PickaxePowerController::PowerState state);
-    void OnPowerTransition(PickaxePowerController::PowerStateTransition transition);
+    void OnPowerState(PickaxePowerStates::PowerState state);
+    void OnPowerTransition(PickaxePowerStates::PowerStateTransition transition);
     engine::Routine Trigger(bool turnOn);
     void PlaySounds();
     bool subscribedStates_ = false, subscribedTransitions_ = false;

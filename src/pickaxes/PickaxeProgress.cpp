@@ -10,6 +10,7 @@
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "state/Damage.h"
 #include "state/GameData.h"

@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "fx/MasterLightScript.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "state/GameData.h"
 #include "ui/GUI_imagePulse.h"
 

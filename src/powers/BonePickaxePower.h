@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -22,7 +22,7 @@ public:
     std::shared_ptr<engine::Template> slashEffectPrefab;
     std::shared_ptr<engine::AudioClip> wolfHowl;
 
-    void CheckPowerEvent(PickaxePowerController::PowerState state);
+    void CheckPowerEvent(PickaxePowerStates::PowerState state);
     void CheckPickEvent(double picks, const std::string& picksText, bool critical, double blockDamage);
     void SlashEffect(double picks, const std::string& picksText, bool critical, double blockDamage);
     void InitEffect();

@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "fx/MasterLightScript.h"
 #include "mining/BlockLevelManager.h"
+#include "pickaxes/PickaxePowerController.h"
 
 using PPC = PickaxePowerController;
 

@@ -6,7 +6,7 @@
 
 #include "engine/Object.h"
 #include "engine/ParticleSystem.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -19,7 +19,7 @@ public:
     std::shared_ptr<engine::AudioClip> BunnyVoice;
     engine::Handle<engine::GameObject> EyeEffectPrefab;
 
-    void CheckPickaxePower(PickaxePowerController::PowerState state);
+    void CheckPickaxePower(PickaxePowerStates::PowerState state);
 
     void Start() override;
     void OnDestroy() override;

@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "engine/Tween.h"
 #include "mining/BiomeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "powers/PowerShape.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -23,7 +23,7 @@ public:
     int32_t Spins = 5;
     float EndAngle = 90.0f;
 
-    void CheckPickaxePowerEvent(PickaxePowerController::PowerState state);
+    void CheckPickaxePowerEvent(PickaxePowerStates::PowerState state);
     void CleanUp();
 
     void Start() override;

@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "fx/FadeGUI.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "state/GameData.h"
 
 using PPC = PickaxePowerController;

@@ -6,7 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -20,7 +20,7 @@ public:
     std::shared_ptr<engine::Template> FrostEffect;  // looks after its own lifetime
     std::shared_ptr<engine::AudioClip> frozenSound, frozenEndSound;
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
 
     void Start() override;
     void OnDestroy() override;

@@ -6,7 +6,7 @@
 #include "fx/ParticleQualityGates.h"
 #include "mining/BlockLevelManager.h"
 #include "pickaxes/Pickaxe.h"
-#include "state/GameData.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "state/StatController.h"
 
 using PPC = PickaxePowerController;

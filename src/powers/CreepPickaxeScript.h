@@ -5,7 +5,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -21,7 +21,7 @@ public:
     std::shared_ptr<engine::AudioClip> creepExplosion;
     engine::Handle<engine::GameObject> CreepHeadRed;
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
     void UpdateRedCreepTexture(bool enabled);
 
     void Start() override;

@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/Tween.h"
 #include "fx/MasterLightScript.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "powers/PowerShape.h"
 #include "state/GameData.h"

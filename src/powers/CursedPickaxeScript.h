@@ -10,7 +10,7 @@
 #include "engine/Routine.h"
 #include "fx/OverTimeMovers.h"
 #include "mining/BlockIndex.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 #include "powers/ExponentialBlockBreakEffect.h"
 
 namespace engine {
@@ -37,7 +37,7 @@ public:
     std::vector<float> SpeedLevel;
     std::vector<int32_t> BreakLimitLevel;
 
-    void CheckPickaxePowerEvent(PickaxePowerController::PowerState state);
+    void CheckPickaxePowerEvent(PickaxePowerStates::PowerState state);
     // Its arguments are not needed: any change of the inventory may change the book count.
     void CheckBlockInventoryCount(BlockIndex block, int32_t count);
     void UpdateCurseLevel();

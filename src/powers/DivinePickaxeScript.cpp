@@ -6,6 +6,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 
 using PPC = PickaxePowerController;

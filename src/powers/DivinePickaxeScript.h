@@ -10,7 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "mining/BlockLevelManager.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 #include "powers/BreakTally.h"
 #include "powers/PowerShape.h"
 
@@ -28,7 +28,7 @@ public:
     BreakTally m_blocksBroken;
     int32_t blockInstanceCounter = 0;  // breaks of the run under way or last run
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
     void TrackBlockBreaks(BlockIndex block);
     // Bound to the intro's animation event.
     void StartDivineLaser();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Delegate.h"
+#include "pickaxes/PickaxePowerController.h"
 
 using PPC = PickaxePowerController;
 

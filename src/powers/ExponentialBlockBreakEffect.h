@@ -8,7 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "mining/BlockLevelManager.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 #include "powers/BreakTally.h"
 
 class ExponentialBlockBreakEffect : public engine::Component {
@@ -24,7 +24,7 @@ public:
     // Stops every run; what they tallied is not shown.
     void StopRuns();
     void TrackBlockBreaks(BlockIndex block);
-    void CheckPickaxePowerEvent(PickaxePowerController::PowerState state);
+    void CheckPickaxePowerEvent(PickaxePowerStates::PowerState state);
 
     void Start() override;
     void OnDestroy() override;

@@ -1,6 +1,7 @@
 #include "powers/FirePickaxeScript.h"
 
 #include "pickaxes/Pickaxe.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "state/StatController.h"
 
 using PPC = PickaxePowerController;

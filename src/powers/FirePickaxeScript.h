@@ -1,11 +1,11 @@
 #pragma once
 // The Fire power: every break yields one block more while the power runs.
 #include "engine/Object.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 class FirePickaxeScript : public engine::Component {
 public:
-    void CheckPickaxePower(PickaxePowerController::PowerState state);
+    void CheckPickaxePower(PickaxePowerStates::PowerState state);
 
     void Start() override;
     void OnDestroy() override;

@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/ResourceManager.h"
 #include "engine/Animation.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 
 using PPC = PickaxePowerController;

@@ -6,7 +6,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class Animation;
@@ -22,7 +22,7 @@ public:
     std::shared_ptr<engine::AudioClip> FireRainEffect;
     int32_t fireRainsPlayed = 0;  // what the debug view and tests read
 
-    void CheckPickaxePowerState(PickaxePowerController::PowerState state);
+    void CheckPickaxePowerState(PickaxePowerStates::PowerState state);
 
     void Start() override;
     void OnDestroy() override;

@@ -1,5 +1,6 @@
 #include "powers/FlowerPickaxeParticleScript.h"
 
+#include "pickaxes/PickaxePowerController.h"
 #include "powers/PowerParticles.h"
 
 using PPC = PickaxePowerController;

@@ -6,7 +6,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class Material;
@@ -18,7 +18,7 @@ public:
     engine::Handle<PowerParticles> flowerParticle;
     std::shared_ptr<engine::Material> burntMaterial;
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
     void SetEmissionRateAndMaxParticles(float rate, int maxParticles);
     void ResetParticleSettings();
 

@@ -4,6 +4,7 @@
 #include "engine/Animation.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "powers/PowerPartsKit.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"

@@ -9,7 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/SceneEvent.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class Animation;
@@ -31,7 +31,7 @@ public:
     engine::Handle<PowerParticles> SnowFallEffect;
     std::shared_ptr<engine::AudioClip> ExplodeGingerbread;
 
-    void CheckPickaxePower(PickaxePowerController::PowerState state);
+    void CheckPickaxePower(PickaxePowerStates::PowerState state);
     void RegisterGingerbreadHit();
 
     void Start() override;
@@ -51,7 +51,7 @@ public:
     engine::SceneEvent<> CallbackToPickaxeScript;
     int32_t clicks = 0;
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
     // The press on the figure.
     void OnPressed();
     void ShakeTransform();

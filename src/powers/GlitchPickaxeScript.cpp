@@ -6,6 +6,7 @@
 #include "fx/CameraEffect.h"
 #include "fx/MasterLightScript.h"
 #include "mining/BiomeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "state/GameData.h"
 

@@ -10,7 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "mining/Biomes.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -33,7 +33,7 @@ public:
                                   Biomes::TwilightForest, Biomes::TheEnd, Biomes::Wasteland, Biomes::RudaviduvOrav, Biomes::Sky};
     engine::AudioSource* InterruptableAudioSource = nullptr;
 
-    void CheckPickaxePower(PickaxePowerController::PowerState state);
+    void CheckPickaxePower(PickaxePowerStates::PowerState state);
     // Bound to the glitch animations' events.
     void PlayLoopAnimation();
     void LoopAnimationCheckIn();

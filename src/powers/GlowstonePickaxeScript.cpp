@@ -4,6 +4,7 @@
 #include "engine/Components.h"
 #include "engine/Time.h"
 #include "fx/MasterLightScript.h"
+#include "pickaxes/PickaxePowerController.h"
 
 using PPC = PickaxePowerController;
 

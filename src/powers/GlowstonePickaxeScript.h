@@ -4,7 +4,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -18,7 +18,7 @@ public:
     engine::Handle<engine::Light> glowStoneLight;
     std::shared_ptr<engine::AudioClip> flashCharge;
 
-    void CheckPowerEvent(PickaxePowerController::PowerState state);
+    void CheckPowerEvent(PickaxePowerStates::PowerState state);
 
     void Start() override;
     void OnDestroy() override;

@@ -5,6 +5,7 @@
 #include "engine/Animation.h"
 #include "engine/Delegate.h"
 #include "events/EventController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "state/GameBalance.h"
 
 using PPC = PickaxePowerController;

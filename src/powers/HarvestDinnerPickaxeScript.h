@@ -8,7 +8,7 @@
 #include "bosses/MobType.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class Animation;
@@ -24,7 +24,7 @@ public:
     std::vector<int32_t> MobWeights;  // parallel to MobsToSpawn
     bool ShouldStopPickaxePower = false;
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
     // Bound to the animations: the end of the intro, the end of each shake, the template's clean-up.
     void HarvestStartCallback();
     void HarvestShakeCallback();

@@ -5,6 +5,7 @@
 #include "engine/Delegate.h"
 #include "engine/Resources.h"
 #include "engine/Tween.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 
 using PPC = PickaxePowerController;

@@ -6,7 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -31,7 +31,7 @@ public:
     bool hasStarted = false;
     float waitForSeconds = 0.5f;
 
-    void CheckPowerEffect(PickaxePowerController::PowerState state);
+    void CheckPowerEffect(PickaxePowerStates::PowerState state);
     void startAnimation();
     void ResetRotation();
 

@@ -3,6 +3,7 @@
 #include "bosses/MobControllerNew.h"
 #include "core/AudioManager.h"
 #include "engine/Delegate.h"
+#include "pickaxes/PickaxePowerController.h"
 
 using PPC = PickaxePowerController;
 

@@ -9,7 +9,7 @@
 #include "bosses/MobType.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -21,7 +21,7 @@ class LeadInSummoner : public engine::Component {
 public:
     static constexpr float kLeadIn = 1.0f;
 
-    void CheckPowerEvent(PickaxePowerController::PowerState state);
+    void CheckPowerEvent(PickaxePowerStates::PowerState state);
 
     void Start() override;
     void OnDestroy() override;

@@ -7,6 +7,7 @@
 #include "engine/Renderer.h"
 #include "events/EventController.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "powers/LeadInSummoner.h"
 
 using PPC = PickaxePowerController;

@@ -8,7 +8,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -28,7 +28,7 @@ public:
     std::vector<std::string> LeafColorLevels;
     std::shared_ptr<engine::AudioClip> LeafExplosionSoundEffect, EarthquakeRumble;
 
-    void CheckPickaxePowerState(PickaxePowerController::PowerState state);
+    void CheckPickaxePowerState(PickaxePowerStates::PowerState state);
     void UpdateLeafColors();
 
     void Start() override;

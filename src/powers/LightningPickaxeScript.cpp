@@ -4,6 +4,7 @@
 #include "engine/CameraShaker.h"
 #include "fx/FadeGUI.h"
 #include "fx/MasterLightScript.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 
 using PPC = PickaxePowerController;

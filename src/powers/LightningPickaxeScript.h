@@ -5,7 +5,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -17,7 +17,7 @@ public:
 
     std::shared_ptr<engine::AudioClip> startOfLightningStormAudio, flashLightAudio;
 
-    void CheckPowerEvent(PickaxePowerController::PowerState state);
+    void CheckPowerEvent(PickaxePowerStates::PowerState state);
 
     void Start() override;
     void OnDestroy() override;

@@ -9,6 +9,7 @@
 #include "engine/Tween.h"
 #include "fx/OverTimeMovers.h"
 #include "pickaxes/Pickaxe.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxePowerGUI.h"
 #include "state/StatController.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -36,7 +36,7 @@ public:
     static inline engine::AudioSource* InterruptableAudioSourceEnchant = nullptr;
     static inline engine::AudioSource* InterruptableAudioSourceSpinUp = nullptr;
 
-    void CheckPickaxePowerState(PickaxePowerController::PowerState state);
+    void CheckPickaxePowerState(PickaxePowerStates::PowerState state);
     // The first entry whose weight exceeds one draw over the summed weights; none without weight.
     engine::GameObject* RollRandomPower();
     void CleanUpPowerEvent();

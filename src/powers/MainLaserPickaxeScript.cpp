@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "fx/FadeGUI.h"
 #include "mining/TapClickArea.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "state/GameData.h"
 
 using PPC = PickaxePowerController;

@@ -9,7 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 #include "powers/baseLaserScript.h"
 
 namespace engine {
@@ -57,7 +57,7 @@ public:
     bool initAudioPlayed = false;
     bool pauseBeforePickaxePower = false;
 
-    void onPowerStateChange(PickaxePowerController::PowerState state);
+    void onPowerStateChange(PickaxePowerStates::PowerState state);
     // Bound in the template: the hold stops, as when the finger lifts.
     void ResetLasers();
     void SetLasersOfType(baseLaserScript::LaserType type, bool on);

@@ -4,6 +4,7 @@
 #include "engine/CameraShaker.h"
 #include "engine/Tween.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "powers/PowerShape.h"
 

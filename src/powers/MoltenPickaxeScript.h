@@ -7,7 +7,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -23,7 +23,7 @@ public:
     engine::Handle<PowerShape> GlowingMoltenSpriteRenderer;
     std::vector<std::string> GlowingMoltenSpriteLevels;  // one per glow tier
 
-    void CheckPowerEvent(PickaxePowerController::PowerState state);
+    void CheckPowerEvent(PickaxePowerStates::PowerState state);
     void CleanUp();
     void UpdateMoltenSprite();
 

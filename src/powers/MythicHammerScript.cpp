@@ -9,6 +9,7 @@
 #include "engine/Tween.h"
 #include "fx/MasterLightScript.h"
 #include "mining/BlockLevelManager.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "powers/PowerShape.h"
 #include "state/GameData.h"

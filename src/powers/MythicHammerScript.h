@@ -8,7 +8,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 class PickaxeScript;
 namespace engine {
@@ -32,7 +32,7 @@ public:
     std::vector<std::shared_ptr<engine::AudioClip>> HitEffects;
     std::shared_ptr<engine::Template> MythicHitEffect;
 
-    void CheckPickaxePowerEvent(PickaxePowerController::PowerState state);
+    void CheckPickaxePowerEvent(PickaxePowerStates::PowerState state);
     void DoubleTouchPick(double pickGain, const std::string& pickGainStr, bool critical, double blockDamage);
     void CallBackForEffect();
 

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/physics/Physics.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "powers/PowerParticles.h"
 #include "state/GameData.h"
 

@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 #include "powers/PaintSplatter.h"
 
 namespace engine {
@@ -32,7 +32,7 @@ public:
     engine::Vector3 swingEndPositionLocationSplat{-1.01f, -1.82f, -0.01f};
     engine::Vector3 aimPoint{0, 0, 0};
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
     void BurstPaint(double picks, const std::string& text, bool critical, double blockDamage);
     void SpawnSplatEffect(double picks, const std::string& text, bool critical, double blockDamage);
     void UpdatePaintParticleColors();

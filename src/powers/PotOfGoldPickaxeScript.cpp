@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "engine/Tween.h"
 #include "events/EventController.h"
+#include "pickaxes/PickaxePowerController.h"
 
 using PPC = PickaxePowerController;
 

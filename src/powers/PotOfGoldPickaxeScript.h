@@ -6,7 +6,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "mining/Block.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 #include "powers/FieldListener.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ public:
     std::shared_ptr<engine::Template> rainbowObjectToSpawnInToRotate;
     engine::Handle<engine::GameObject> rainbowCurrentInstance;
 
-    void CheckPickaxePowerState(PickaxePowerController::PowerState state);
+    void CheckPickaxePowerState(PickaxePowerStates::PowerState state);
     void TransformBlock();
     void endEffect();
 

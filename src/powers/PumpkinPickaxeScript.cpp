@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "events/EventController.h"
 #include "fx/MasterLightScript.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "powers/PotOfGoldPickaxeScript.h"
 

@@ -9,7 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "mining/Block.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 #include "powers/FieldListener.h"
 
 class PumpkinPickaxeScript : public engine::Component {
@@ -34,7 +34,7 @@ public:
 
     PumpkinPickaxeScript();
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
     void StartEffect();
     void EndEffect();
     void ResetEffects();

@@ -5,6 +5,7 @@
 #include "engine/Delegate.h"
 #include "mining/Biome.h"
 #include "mining/BiomeController.h"
+#include "pickaxes/PickaxePowerController.h"
 
 using PPC = PickaxePowerController;
 

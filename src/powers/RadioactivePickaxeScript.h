@@ -6,7 +6,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 #include "powers/FieldListener.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ public:
     std::shared_ptr<engine::AudioClip> RadioactiveSoundEffect, FoundARareBlockEffect;
     engine::AudioSource* InterruptableAudioSource = nullptr;
 
-    void CheckPowerEvent(PickaxePowerController::PowerState state);
+    void CheckPowerEvent(PickaxePowerStates::PowerState state);
     void CheckRareBlock();
 
     void Start() override;

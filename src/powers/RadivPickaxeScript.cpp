@@ -3,6 +3,7 @@
 #include "engine/Delegate.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "pickaxes/PickaxePowerController.h"
 
 using PPC = PickaxePowerController;
 

@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class Template;
@@ -23,7 +23,7 @@ public:
     std::vector<engine::Vector3> RandomSpawnPositions;
     std::shared_ptr<engine::Template> BoneItemToSpawn;
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
 
     void Start() override;
     void OnDestroy() override;

@@ -4,6 +4,7 @@
 #include "engine/CameraShaker.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "pickaxes/PickaxePowerController.h"
 
 using PPC = PickaxePowerController;
 

@@ -7,7 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -26,7 +26,7 @@ public:
     bool shouldCycleEffect = false;
     engine::Vector3 baseEffect, postitionEffect;
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
 
     void Start() override;
     void Update() override;

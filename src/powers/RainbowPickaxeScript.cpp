@@ -2,6 +2,7 @@
 
 #include "engine/Material.h"
 #include "engine/Time.h"
+#include "pickaxes/PickaxePowerController.h"
 
 using PPC = PickaxePowerController;
 

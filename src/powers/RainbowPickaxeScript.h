@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/Object.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class Material;
@@ -16,7 +16,7 @@ public:
     float rateOfOffsetChange = 0;  // texture offsets per second
     float offsetTracker = 0;
 
-    void CheckPowerEvent(PickaxePowerController::PowerState state);
+    void CheckPowerEvent(PickaxePowerStates::PowerState state);
 
     void Start() override;
     void Update() override;

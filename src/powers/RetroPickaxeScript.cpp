@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "engine/Resources.h"
+#include "pickaxes/PickaxePowerController.h"
 
 using PPC = PickaxePowerController;
 

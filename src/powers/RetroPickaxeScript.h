@@ -5,7 +5,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -20,7 +20,7 @@ public:
     engine::Handle<engine::GameObject> RetroCameraEffectInstance;
     std::shared_ptr<engine::AudioClip> startMusic, endEffectClip;
 
-    void CheckPowerEvent(PickaxePowerController::PowerState state);
+    void CheckPowerEvent(PickaxePowerStates::PowerState state);
 
     void Start() override;
     void OnDestroy() override;

@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "mining/BlockLevelManager.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "store/EliteSubController.h"
 

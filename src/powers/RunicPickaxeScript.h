@@ -9,7 +9,7 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class Animation;
@@ -35,7 +35,7 @@ public:
     engine::Handle<engine::Animation> PickaxePowerAnimation;
     std::string IntroRunicPickaxe, OutroRunicPickaxe;
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
     void UpdatePickaxeTexture();
     // Bound in the template: the explosion, which spends the build-up.
     void BlockExplosionEvent();

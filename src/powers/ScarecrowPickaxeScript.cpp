@@ -7,6 +7,7 @@
 #include "events/EventController.h"
 #include "fx/MasterLightScript.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "powers/PowerPartsKit.h"
 #include "state/GameData.h"
 

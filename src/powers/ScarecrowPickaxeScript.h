@@ -6,7 +6,7 @@
 
 #include "engine/Object.h"
 #include "mining/BlockIndex.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 class ScarecrowPickaxeScript : public engine::Component {
 public:
@@ -15,7 +15,7 @@ public:
     std::vector<engine::Handle<engine::GameObject>> PickaxeHangingObjects;
     std::vector<int32_t> HangingObjectsActivationLevels;  // parallel to PickaxeHangingObjects
 
-    void CheckPowerEvent(PickaxePowerController::PowerState state);
+    void CheckPowerEvent(PickaxePowerStates::PowerState state);
     void CheckPickaxeLevel();
     void CandyHunt();
     // The candy a draw in [0, 1) gives.

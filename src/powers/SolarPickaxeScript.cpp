@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "fx/MasterLightScript.h"
 #include "fx/OverTimeMovers.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "save/SaveSystem.h"
 
 using PPC = PickaxePowerController;

@@ -11,7 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -30,7 +30,7 @@ public:
     std::shared_ptr<engine::AudioClip> Rumble;
     std::shared_ptr<engine::Template> DialTemplate;
 
-    void CheckPickaxePower(PickaxePowerController::PowerState state);
+    void CheckPickaxePower(PickaxePowerStates::PowerState state);
     // The spin of the current charge count; a count beyond the table changes nothing.
     virtual void CheckChargesEffects() = 0;
 

@@ -3,6 +3,7 @@
 #include "bosses/BossControllerNew.h"
 #include "chests/ui/UIChestDiscover.h"
 #include "engine/Delegate.h"
+#include "pickaxes/PickaxePowerController.h"
 
 using PPC = PickaxePowerController;
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/Object.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -16,7 +16,7 @@ public:
 
     std::shared_ptr<engine::AudioClip> reloadAudio;
 
-    void CheckPickaxePower(PickaxePowerController::PowerState state);
+    void CheckPickaxePower(PickaxePowerStates::PowerState state);
 
     void Start() override;
     void OnDestroy() override;

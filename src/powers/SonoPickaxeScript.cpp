@@ -12,6 +12,7 @@
 #include "fx/RhythmVisualizator.h"
 #include "mining/BlockLevelManager.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "powers/PowerShape.h"
 #include "progression/Achievements.h"

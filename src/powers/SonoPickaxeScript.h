@@ -12,7 +12,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 #include "powers/SonoAudioTracks.h"
 
 namespace engine {
@@ -45,7 +45,7 @@ public:
     bool isPlaying = false;
     bool hasActive = false;
 
-    void CheckPickaxePowerEvent(PickaxePowerController::PowerState state);
+    void CheckPickaxePowerEvent(PickaxePowerStates::PowerState state);
     void CallbackWithSongToPlay(SonoAudioTracks track);
 
     void Start() override;

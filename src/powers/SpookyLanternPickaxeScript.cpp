@@ -6,6 +6,7 @@
 #include "engine/ui/Localization.h"
 #include "fx/MasterLightScript.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "powers/PowerParticles.h"
 #include "powers/PowerPartsKit.h"
 #include "powers/PowerShape.h"

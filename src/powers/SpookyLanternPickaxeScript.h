@@ -9,7 +9,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -35,7 +35,7 @@ public:
     std::shared_ptr<engine::AudioClip> LanternSpookAudioClip, LightTorchAudioClip, CooldownRefresh;
     bool shouldResetPickaxePower = false;
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
     void CheckLanternState();
     void ResetLanternState();
     void UpdateLanternTextures();

@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "mining/TapClickArea.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "powers/PowerPartsKit.h"
 
 using PPC = PickaxePowerController;

@@ -5,7 +5,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -25,7 +25,7 @@ public:
     engine::AudioSource* InterruptableAudioSource = nullptr;
     int32_t piecesMade = 0;  // what the debug view and tests read
 
-    void CheckPickaxePower(PickaxePowerController::PowerState state);
+    void CheckPickaxePower(PickaxePowerStates::PowerState state);
     void CleanUp();
     void summonShield();
 

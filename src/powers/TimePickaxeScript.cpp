@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "fx/CameraEffect.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "powers/PowerShape.h"
 
 using PPC = PickaxePowerController;

@@ -4,7 +4,7 @@
 // model away while time is slowed puts time back at once.
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 class TimePickaxeScript : public engine::Component {
 public:
@@ -13,7 +13,7 @@ public:
 
     float TimeScaleToUse = 0.3f;
 
-    void CheckForSlowMo(PickaxePowerController::PowerState state);
+    void CheckForSlowMo(PickaxePowerStates::PowerState state);
     // Writes a time scale and the sound pitch that always goes with it.
     static void SetTimeScale(float scale);
 

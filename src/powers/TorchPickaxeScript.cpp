@@ -5,6 +5,7 @@
 #include "engine/Audio.h"
 #include "mining/BiomeController.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "powers/PowerParticles.h"
 #include "state/GameData.h"
 

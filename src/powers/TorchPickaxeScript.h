@@ -7,7 +7,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -28,7 +28,7 @@ public:
     // The rates the template gave the four systems, read when the torch is made.
     float flameEmitRate = 0, smokeEmitRate = 0, fireEmitRate = 0, bubbleEmitRate = 0;
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
     void CheckPickEvent(double picks, const std::string& text, bool critical, double blockDamage);
     void CheckPickaxeLevel();
     void OnBiomeChange();

@@ -3,6 +3,7 @@
 #include "core/ResourceManager.h"
 #include "engine/Resources.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "state/GameData.h"
 
 using PPC = PickaxePowerController;

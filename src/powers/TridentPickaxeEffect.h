@@ -5,7 +5,7 @@
 
 #include "engine/Object.h"
 #include "engine/ParticleSystem.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 class TridentPickaxeEffect : public engine::Component {
 public:
@@ -14,7 +14,7 @@ public:
 
     std::vector<engine::Handle<engine::ParticleEmitter>> tridentPickaxeParticleSystems;
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
     void CheckForParticleSystem();
 
     void Start() override;

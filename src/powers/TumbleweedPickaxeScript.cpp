@@ -2,6 +2,7 @@
 
 #include "engine/Animation.h"
 #include "engine/Delegate.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "powers/LeadInSummoner.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class Animation;
@@ -20,7 +20,7 @@ public:
     engine::Handle<engine::Animation> animationComponent;
     std::string animationIntro, animationOutro;
 
-    void CheckPowerEvent(PickaxePowerController::PowerState state);
+    void CheckPowerEvent(PickaxePowerStates::PowerState state);
     // Bound to the intro animation: the summoning.
     void StartTumbleweedEffect();
 

@@ -6,6 +6,7 @@
 #include "engine/CameraShaker.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "powers/TimePickaxeScript.h"
 
 using PPC = PickaxePowerController;

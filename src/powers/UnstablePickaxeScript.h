@@ -6,7 +6,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -25,7 +25,7 @@ public:
     engine::AudioSource* InterruptableAudioSource = nullptr;
     float lastTarget = 1.0f;  // the target of the glide begun last
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
     void ResetEffect();
 
     void Start() override;

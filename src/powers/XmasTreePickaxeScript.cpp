@@ -9,6 +9,7 @@
 #include "core/TimerController.h"
 #include "engine/Animation.h"
 #include "engine/Audio.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "powers/PowerPartsKit.h"
 #include "engine/Tween.h"
 #include "engine/ui/EventSystem.h"

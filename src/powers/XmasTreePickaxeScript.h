@@ -11,7 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class Animation;
@@ -43,7 +43,7 @@ public:
     int LeanTweenInstance = -1;
     engine::AudioSource* InterruptableAudioSource = nullptr;
 
-    void CheckPowerState(PickaxePowerController::PowerState state);
+    void CheckPowerState(PickaxePowerStates::PowerState state);
     void UpdatePickaxeTexture();
     // Bound by the template: the ends of the intro, the fall and the outro, and taps on the tree.
     void AnimationIntroCompleteCallback();

@@ -6,6 +6,7 @@
 #include "fx/FadeGUI.h"
 #include "fx/MasterLightScript.h"
 #include "mining/BiomeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "state/GameBalance.h"
 
 using PPC = PickaxePowerController;

@@ -9,7 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "mining/Block.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 #include "powers/FieldListener.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ public:
     std::map<BlockIndex, BlockRef> ListOfAllBlocks;
     std::vector<BlockIndex> ListOfAllBlockIndex;  // in the order first found
 
-    void CheckPickaxePowerState(PickaxePowerController::PowerState state);
+    void CheckPickaxePowerState(PickaxePowerStates::PowerState state);
     void AddBulkBlocksToStack();
     void AddRandomBlockToStack();
     void ResetPower();

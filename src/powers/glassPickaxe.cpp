@@ -8,6 +8,7 @@
 #include "engine/Renderer.h"
 #include "mining/BlockLevelManager.h"
 #include "mining/InventoryPop.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "progression/Achievements.h"
 #include "state/GameData.h"
 #include "state/StatController.h"

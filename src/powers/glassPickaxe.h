@@ -8,7 +8,7 @@
 #include "engine/Object.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Routine.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 
 namespace engine {
 class AudioClip;
@@ -26,7 +26,7 @@ public:
     std::shared_ptr<engine::Material> defaultGlassMaterial;
     std::string defaultGlassTexture;
 
-    void CheckPowerEvent(PickaxePowerController::PowerState state);
+    void CheckPowerEvent(PickaxePowerStates::PowerState state);
     // The glass a shattering gives at the block adder of this moment.
     static int32_t GlassGranted();
 

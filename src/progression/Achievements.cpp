@@ -24,6 +24,7 @@
 #include "mining/BiomeItem.h"
 #include "mining/BlockIndex.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "platform/GameServices.h"
 #include "platform/Service.h"
 #include "progression/PrestigeController.h"

@@ -6,6 +6,7 @@
 #include "engine/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "services/Analytics.h"
 #include "state/Stat.h"
 #include "state/StatController.h"

@@ -8,7 +8,7 @@
 
 #include "engine/Enum.h"
 #include "engine/Object.h"
-#include "pickaxes/PickaxePowerController.h"
+#include "pickaxes/PickaxePowerState.h"
 #include "tutorials/FTETutorialBase.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ public:
 
     static bool CreateTutorial(bool force) { return Show(kTemplateName, force); }
 
-    void CheckPickaxePowerTransitionEvent(PickaxePowerController::PowerState changedState);
+    void CheckPickaxePowerTransitionEvent(PickaxePowerStates::PowerState changedState);
     // OK of the first-chest popup.
     void OpenChestWithAbility();
     void CompleteTutorial();

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/Tween.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "services/ResolutionController.h"
 #include "ui/GUIUtil.h"
 #include "ui/GUIextensions.h"

@@ -11,6 +11,7 @@
 #include "core/StandInCalls.h"
 #include "progression/Achievements.h"
 #include "progression/RecordsController.h"
+#include "state/GameData.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "core/TimerController.h"
 #include "debug/AbilityCommands.h"
 #include "engine/Object.h"
-#include "state/GameData.h"
 #include "support/EngineTest.h"
 #include "support/FakeAnalytics.h"
 

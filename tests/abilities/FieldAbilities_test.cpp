@@ -28,6 +28,7 @@
 #include "progression/Achievements.h"
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
+#include "state/GameData.h"
 #include "support/EffectWatch.h"
 #include "ui/UIScreenManager.h"
 

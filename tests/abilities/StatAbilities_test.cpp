@@ -22,6 +22,7 @@
 #include "mining/BlockCatalog.h"
 #include "mining/UIBlockRoullettePopup.h"
 #include "pickaxes/PickaxeController.h"
+#include "state/GameData.h"
 #include "state/StatController.h"
 #include "support/EffectWatch.h"
 #include "ui/GUI_pointsHUD.h"

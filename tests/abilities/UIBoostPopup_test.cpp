@@ -13,6 +13,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
+#include "state/GameData.h"
 #include "store/EliteSubController.h"
 #include "support/EngineTest.h"
 #include "support/FakeReachability.h"

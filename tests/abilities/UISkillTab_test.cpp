@@ -16,6 +16,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
+#include "state/GameData.h"
 #include "support/EngineTest.h"
 #include "ui/FlybyPopup.h"
 #include "ui/PopupViewController.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "state/GameData.h"
 #include "support/Tutorials.h"
 #include "backend/PFServerTime.h"
 #include "bosses/BossTest.h"

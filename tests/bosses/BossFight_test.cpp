@@ -12,6 +12,7 @@
 #include "bosses/UIBossTimer.h"
 #include "chests/ChestController.h"
 #include "core/StandInCalls.h"
+#include "state/GameData.h"
 #include "support/ChestOpenings.h"
 #include "ui/mainGUI.h"
 

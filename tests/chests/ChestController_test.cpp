@@ -23,6 +23,7 @@
 #include "save/SavedState.h"
 #include "chests/ChestDiscoverController.h"
 #include "state/EconomyTest.h"
+#include "state/GameData.h"
 #include "support/ChestOpenings.h"
 
 namespace {

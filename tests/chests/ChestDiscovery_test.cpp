@@ -11,6 +11,7 @@
 #include "chests/SubtractiveRandom.h"
 #include "engine/Log.h"
 #include "state/EconomyTest.h"
+#include "state/GameData.h"
 #include "tutorials/TutorialController.h"
 #include "support/Tutorials.h"
 

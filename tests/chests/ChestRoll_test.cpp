@@ -18,6 +18,7 @@
 #include "save/EncryptPrefs.h"
 #include "save/SavedState.h"
 #include "state/EconomyTest.h"
+#include "state/GameData.h"
 #include "tutorials/TutorialController.h"
 #include "support/Tutorials.h"
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "items/RunicDust.h"
 #include "state/EconomyTest.h"
+#include "state/GameData.h"
 
 namespace {
 

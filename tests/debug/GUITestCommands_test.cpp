@@ -8,6 +8,7 @@
 #include "backend/PFServerTime.h"
 #include "core/StandInCalls.h"
 #include "engine/Log.h"
+#include "state/GameData.h"
 #include "support/LogCount.h"
 #include "debug/GUITest.h"
 #include "engine/Application.h"

@@ -20,6 +20,7 @@
 #include "progression/PrestigeController.h"
 #include "progression/UIQuestTab.h"
 #include "state/BiomeCosts.h"
+#include "state/GameData.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"

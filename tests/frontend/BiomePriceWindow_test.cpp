@@ -6,6 +6,7 @@
 #include "mining/BootedGame.h"
 #include "progression/PrestigeController.h"
 #include "state/BiomeCosts.h"
+#include "state/GameData.h"
 #include "ui/UIHUDController.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "frontend/WindowTest.h"
 #include "mining/BootedGame.h"
 #include "platform/PlaceholderAds.h"
+#include "state/GameData.h"
 #include "support/FakeReachability.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"

@@ -21,6 +21,7 @@
 #include "mining/InventoryPop.h"
 #include "mining/TapClickArea.h"
 #include "core/ResourceManager.h"
+#include "state/GameData.h"
 #include "ui/UIHUDController.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "mining/BootedGame.h"
+#include "state/GameData.h"
 
 using State = Ability::AbilityState;
 

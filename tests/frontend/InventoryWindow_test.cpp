@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/WindowTest.h"
+#include "state/GameData.h"
 #include "support/FakeRewardedAds.h"
 #include "items/FurnaceController.h"
 #include "items/FurnaceIngredientWidget.h"

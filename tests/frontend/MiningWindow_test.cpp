@@ -4,6 +4,7 @@
 #include "WindowTest.h"
 #include "mining/BootedGame.h"
 #include "mining/TapClickArea.h"
+#include "state/GameData.h"
 #include "ui/GUIextensions.h"
 #include "ui/UIHUDController.h"
 

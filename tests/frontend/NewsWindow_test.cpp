@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
 #include "services/UINewsMessagePopup.h"
+#include "state/GameData.h"
 #include "support/FakeBackend.h"
 #include "ui/UIScreenManager.h"
 

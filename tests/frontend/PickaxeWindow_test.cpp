@@ -8,6 +8,7 @@
 #include "mining/BootedGame.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/PrestigeController.h"
+#include "state/GameData.h"
 #include "ui/UIHUDController.h"
 
 namespace {

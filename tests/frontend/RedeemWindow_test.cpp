@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
 #include "services/UIRedeemCodePopup.h"
+#include "state/GameData.h"
 #include "support/FakeMakerWebApi.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"

@@ -27,6 +27,7 @@
 #include "mining/BootedGame.h"
 #include "platform/PlaceholderAds.h"
 #include "progression/RecordsController.h"
+#include "state/GameData.h"
 #include "store/IAPController.h"
 #include "store/PurchasePopup.h"
 #include "support/FakePurchasing.h"

@@ -23,6 +23,7 @@
 #include "save/MobileSaveSystem.h"
 #include "save/SaveSystem.h"
 #include "engine/ui/Text.h"
+#include "state/GameData.h"
 #include "ui/GUI_pointsHUD.h"
 #include "ui/UIScreenManager.h"
 #include "ui/UISimplePopup.h"

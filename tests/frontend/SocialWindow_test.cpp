@@ -12,6 +12,7 @@
 #include "services/SharePopup.h"
 #include "services/UIInboxScreen.h"
 #include "services/UINewsScreen.h"
+#include "state/GameData.h"
 #include "support/FakeBackend.h"
 #include "services/UIAboutScreen.h"
 #include "services/UISocialTab.h"

@@ -20,6 +20,7 @@
 #include "mining/TapClickArea.h"
 #include "mining/UIBlockRoullettePopup.h"
 #include "progression/UIBlockDiscoveryWidget.h"
+#include "state/GameData.h"
 #include "ui/GUI_pointsHUD.h"
 #include "ui/UIScreenManager.h"
 

@@ -9,6 +9,7 @@
 #include "mining/BootedGame.h"
 #include "mining/TapClickArea.h"
 #include "items/PPSEquipment.h"
+#include "state/GameData.h"
 #include "tutorials/FTETutorial_1.h"
 #include "tutorials/FTETutorial_10.h"
 #include "tutorials/FTETutorial_11.h"

@@ -21,6 +21,7 @@
 #include "mining/UIBlockBiomeGroup.h"
 #include "mining/UIInventoryMenuScreen.h"
 #include "mining/UIBlockWidget.h"
+#include "state/GameData.h"
 #include "state/StatController.h"
 #include "save/EncryptPrefs.h"
 #include "save/SavedState.h"

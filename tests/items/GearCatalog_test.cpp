@@ -16,6 +16,7 @@
 #include "save/EncryptPrefs.h"
 #include "save/SavedState.h"
 #include "state/EconomyTest.h"
+#include "state/GameData.h"
 #include "support/PlayingSounds.h"
 
 namespace {

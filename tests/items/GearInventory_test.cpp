@@ -26,6 +26,7 @@
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
 #include "progression/TrophyController.h"
+#include "state/GameData.h"
 #include "support/FakeBackend.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UITabbedWindow.h"

@@ -13,6 +13,7 @@
 #include "items/UIGearStoreTab.h"
 #include "mining/MythicalBlockController.h"
 #include "state/EconomyTest.h"
+#include "state/GameData.h"
 #include "ui/FlybyPopup.h"
 #include "ui/PopupViewController.h"
 

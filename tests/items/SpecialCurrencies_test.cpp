@@ -14,6 +14,7 @@
 #include "items/RunicDust.h"
 #include "powers/PickaxePowerScripts.h"
 #include "save/EncryptPrefs.h"
+#include "state/GameData.h"
 #include "support/PlayingSounds.h"
 
 namespace {

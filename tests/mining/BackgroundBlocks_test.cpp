@@ -11,6 +11,7 @@
 
 #include "MiningTest.h"
 #include "mining/BackgroundBlocks.h"
+#include "state/GameData.h"
 
 namespace {
 

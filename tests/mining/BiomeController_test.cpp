@@ -8,6 +8,7 @@
 #include "engine/MainThreadQueue.h"
 #include "mining/MiningTest.h"
 #include "progression/Achievements.h"
+#include "state/GameData.h"
 
 using namespace tw::test;
 

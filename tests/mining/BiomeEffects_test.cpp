@@ -9,6 +9,7 @@
 #include "mining/BiomeEffectTransitionChild.h"
 #include "mining/MiningTest.h"
 #include "mining/OceanEffectScript.h"
+#include "state/GameData.h"
 #include "support/EffectWatch.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"

@@ -1,4 +1,5 @@
 #include "mining/Biome.h"
+#include "state/GameData.h"
 
 #include <cmath>
 

@@ -11,6 +11,7 @@
 #include "mining/BlockExplosionSpriteScript.h"
 #include "mining/MiningTest.h"
 #include "mining/TapClickArea.h"
+#include "state/GameData.h"
 
 using namespace tw::test;
 

@@ -18,7 +18,6 @@
 #include "progression/RecordsController.h"
 #include "save/SaveSystem.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
 #include "state/StatController.h"
 #include "tutorials/TutorialController.h"
 

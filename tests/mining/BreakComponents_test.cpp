@@ -11,6 +11,7 @@
 #include "mining/ExplodeBlocks.h"
 #include "mining/MainSceneMiningTest.h"
 #include "mining/TapClickArea.h"
+#include "state/GameData.h"
 
 using namespace tw::test;
 

@@ -15,6 +15,7 @@
 #include "mining/MainSceneMiningTest.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "progression/Achievements.h"
+#include "state/GameData.h"
 #include "ui/GUI_imagePulse.h"
 
 using namespace tw::test;

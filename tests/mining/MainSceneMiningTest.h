@@ -19,6 +19,7 @@
 #include "mining/BlockLevelManager.h"
 #include "mining/InventoryPop.h"
 #include "mining/MiningTest.h"
+#include "state/GameData.h"
 
 namespace tw::test {
 

@@ -17,6 +17,7 @@
 #include "mining/InventoryPop.h"
 #include "mining/BlockFieldView.h"
 #include "mining/BootedGame.h"
+#include "state/GameData.h"
 #include "ui/GUI_pointsHUD.h"
 
 namespace {

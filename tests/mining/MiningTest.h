@@ -14,6 +14,7 @@
 #include "mining/BlockCatalog.h"
 #include "mining/BlockLevelManager.h"
 #include "state/EconomyTest.h"
+#include "state/GameData.h"
 
 namespace tw::test {
 

@@ -5,6 +5,7 @@
 #include "mining/MiningTest.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/PrestigeController.h"
+#include "state/GameData.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "mining/UIBiomeUnlockPopup.h"
 #include "progression/PrestigeController.h"
 #include "state/BiomeCosts.h"
+#include "state/GameData.h"
 #include "support/EngineTest.h"
 #include "ui/FlybyPopup.h"
 #include "ui/PopupViewController.h"

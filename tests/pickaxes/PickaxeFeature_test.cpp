@@ -21,6 +21,7 @@
 #include "pickaxes/UIPickaxeFeatureChest.h"
 #include "pickaxes/UIPickaxeFeaturePopup.h"
 #include "state/GameBalance.h"
+#include "state/GameData.h"
 #include "store/IAPController.h"
 #include "support/FakeReachability.h"
 #include "support/PlayingSounds.h"

@@ -25,6 +25,7 @@
 #include "pickaxes/UIPickaxeInventoryTab.h"
 #include "pickaxes/UIPickaxeLockedPopup.h"
 #include "progression/PrestigeController.h"
+#include "state/GameData.h"
 #include "ui/FlybyPopup.h"
 #include "ui/PopupViewController.h"
 #include "ui/UIScreenManager.h"

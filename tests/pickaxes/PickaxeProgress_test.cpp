@@ -6,6 +6,7 @@
 #include "core/StandInCalls.h"
 #include "engine/Log.h"
 #include "mining/MiningTest.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "state/Damage.h"
 

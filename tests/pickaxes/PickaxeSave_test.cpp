@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PickaxeTest.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "support/EngineTest.h"
 #include "core/GameStateReset.h"
 #include "engine/Clock.h"

@@ -16,6 +16,7 @@
 #include "pickaxes/UIPickaxeStoreRow.h"
 #include "pickaxes/UIPickaxeStoreTab.h"
 #include "progression/PrestigeController.h"
+#include "state/GameData.h"
 #include "store/UIStoreScreen.h"
 #include "ui/FlybyPopup.h"
 #include "ui/PopupLook.h"

@@ -15,7 +15,6 @@
 #include "powers/YoggPickaxeScript.h"
 #include "powers/glassPickaxe.h"
 #include "progression/Achievements.h"
-#include "state/GameData.h"
 #include "state/StatController.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "powers/BunnyPickaxeScript.h"
 #include "powers/CreepPickaxeScript.h"
 #include "powers/PowersTest.h"
-#include "state/GameData.h"
 #include "state/StatController.h"
 
 namespace {

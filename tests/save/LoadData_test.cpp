@@ -14,6 +14,7 @@
 #include "save/SaveTest.h"
 #include "save/SaveTestRecords.h"
 #include "save/SaveVersion.h"
+#include "state/GameData.h"
 
 namespace {
 

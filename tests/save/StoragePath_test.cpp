@@ -12,6 +12,7 @@
 #include "save/EncryptPrefs.h"
 #include "save/MobileSaveSystem.h"
 #include "save/SaveTest.h"
+#include "state/GameData.h"
 
 namespace {
 

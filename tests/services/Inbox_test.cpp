@@ -13,6 +13,7 @@
 #include "mining/BootedGame.h"
 #include "services/UIInboxScreen.h"
 #include "services/UINewsReadyPip.h"
+#include "state/GameData.h"
 #include "support/ChestOpenings.h"
 #include "support/EngineTest.h"
 #include "support/FakeAnalytics.h"

@@ -17,6 +17,7 @@
 #include "powers/PickaxePowerScripts.h"
 #include "services/BVXCodes.h"
 #include "engine/ui/Localization.h"
+#include "state/GameData.h"
 #include "support/ChestOpenings.h"
 #include "support/EngineTest.h"
 #include "support/FakeAnalytics.h"

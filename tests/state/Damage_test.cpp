@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "EconomyTest.h"
+#include "pickaxes/PickaxePowerController.h"
+#include "state/GameData.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "progression/RecordsController.h"
 #include "state/Damage.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
 #include "state/StatController.h"
 #include "support/EngineTest.h"
 

@@ -17,6 +17,7 @@
 #include "chests/rewards/PieSliceAward.h"
 #include "progression/Achievements.h"
 #include "state/EconomyTest.h"
+#include "state/GameData.h"
 #include "store/IAPController.h"
 #include "store/UISpecialofferUpsell.h"
 #include "ui/ScreenTemplates.h"

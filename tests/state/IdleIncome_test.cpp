@@ -2,6 +2,7 @@
 // or through the return reward.
 #include <gtest/gtest.h>
 
+#include "state/GameData.h"
 #include "support/Tutorials.h"
 #include "tutorials/TutorialController.h"
 #include "backend/PFServerTime.h"

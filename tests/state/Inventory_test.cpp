@@ -7,6 +7,7 @@
 #include "EconomyTest.h"
 #include "chests/ItemCost.h"
 #include "items/RunicDust.h"
+#include "state/GameData.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "pickaxes/PickaxePowerController.h"
 #include "save/EncryptPrefs.h"
 #include "state/EconomyTest.h"
+#include "state/GameData.h"
 #include "tutorials/TutorialType.h"
 
 namespace {

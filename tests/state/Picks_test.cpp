@@ -13,6 +13,7 @@
 #include "items/PPSGear.h"
 #include "mining/MiningTest.h"
 #include "progression/PrestigeController.h"
+#include "state/GameData.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/RectTransform.h"
+#include "state/GameData.h"
 #include "tutorials/UITutorialManager.h"
 #include "tutorials/PickaxeUpgradeTutorial.h"
 #include "abilities/Ability.h"

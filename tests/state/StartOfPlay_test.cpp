@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/ui/RectTransform.h"
+#include "state/GameData.h"
 #include "tutorials/UITutorialManager.h"
 #include "tutorials/FTETutorial_1.h"
 #include "bosses/BossControllerNew.h"

@@ -12,6 +12,7 @@
 #include "engine/Clock.h"
 #include "items/RunicDust.h"
 #include "state/EconomyTest.h"
+#include "state/GameData.h"
 #include "store/PickSyncController.h"
 #include "support/FakeReachability.h"
 #include "support/Tutorials.h"

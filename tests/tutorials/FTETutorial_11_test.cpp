@@ -3,8 +3,10 @@
 // tutorial follows; players already past it have it marked done without a word.
 #include "chests/ChestController.h"
 #include "mining/BiomeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
+#include "state/GameData.h"
 #include "state/StatController.h"
 #include "tutorials/TutorialTest.h"
 #include "tutorials/FTETutorial_11.h"

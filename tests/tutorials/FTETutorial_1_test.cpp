@@ -6,6 +6,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "mining/BootedGame.h"
+#include "state/GameData.h"
 #include "support/EngineTest.h"
 #include "support/FakeAnalytics.h"
 #include "tutorials/FTETutorial_1.h"

@@ -9,6 +9,7 @@
 #include "items/PPSEquipment.h"
 #include "items/UIGearStoreItem.h"
 #include "mining/BootedGame.h"
+#include "state/GameData.h"
 #include "support/EngineTest.h"
 #include "support/FakeAnalytics.h"
 #include "support/Tutorials.h"

@@ -2,6 +2,7 @@
 // taps open the skills tab, buy a point when one is needed, open the top middle skill and unlock
 // it; a pending point that cannot be matched skips the buying.
 #include "abilities/SkillController.h"
+#include "state/GameData.h"
 #include "tutorials/FTETutorial_3.h"
 #include "tutorials/TutorialTest.h"
 #include "ui/widgets/UITabbedWindow.h"

@@ -2,6 +2,7 @@
 // counted, reaching it unlocks the store, and only a chest opened after that completes it; a
 // player past the first biome completes it on its first frame.
 #include "chests/ChestController.h"
+#include "state/GameData.h"
 #include "tutorials/FTETutorial_6.h"
 #include "tutorials/FTETutorial_7.h"
 #include "tutorials/TutorialTest.h"

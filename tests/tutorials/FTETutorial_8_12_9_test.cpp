@@ -7,6 +7,7 @@
 #include "chests/ChestController.h"
 #include "items/RunicDust.h"
 #include "progression/RecordsController.h"
+#include "state/GameData.h"
 #include "store/UIRunicStoreTab.h"
 #include "tutorials/FTETutorial_12.h"
 #include "tutorials/FTETutorial_4.h"

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "support/EngineTest.h"
 #include "ui/GUI_imagePulse.h"
 #include "ui/GUI_pointsHUD.h"

@@ -6,7 +6,6 @@
 #include "core/ResourceManager.h"
 #include "engine/Audio.h"
 #include "engine/Tween.h"
-#include "state/GameData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

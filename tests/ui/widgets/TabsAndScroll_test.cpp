@@ -9,7 +9,6 @@
 #include "engine/ui/RectLocalPosition.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "state/GameData.h"
 #include "support/PlayingSounds.h"
 #include "support/WidgetTestScreen.h"
 #include "ui/ScreenFixture.h"

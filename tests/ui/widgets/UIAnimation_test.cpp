@@ -14,7 +14,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "state/GameData.h"
 #include "support/PlayingSounds.h"
 #include "ui/widgets/UIBarFill.h"
 #include "ui/widgets/UIDelayTrigger.h"

@@ -1,0 +1,12 @@
+#include "support/Tutorials.h"
+
+#include "state/GameData.h"
+
+namespace tw::test {
+
+void TutorialPending(TutorialType tutorial) {
+    const auto i = static_cast<size_t>(engine::EnumIndexOf(tutorial));
+    if (i < GameData::tutorialsCompleted.size()) GameData::tutorialsCompleted[i] = false;
+}
+
+} // namespace tw::test
