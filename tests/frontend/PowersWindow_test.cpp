@@ -230,8 +230,10 @@ TEST_F(PowersWindowTest, TheFireworkLinesUpItsRocketsDimsTheLightAndShootsABurst
     Seconds(0.3);
     ClickAt(static_cast<int>(c.x), static_cast<int>(c.y));
     Seconds(0.2);
+    Shot("power-firework-shell.png");
+    Seconds(0.9);
     Shot("power-firework-burst.png");
-    Seconds(1.5);
+    Seconds(0.4);
     EXPECT_TRUE(engine::Object::FindObjectsOfType<FireworkObjectScript>().empty()) << "the rockets flew off and burst";
 }
 
