@@ -39,6 +39,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "fx/BlockGlow.h"
+#include "fx/EffectArt.h"
+#include "mining/TapClickArea.h"
 
 using namespace engine;
 
@@ -71,12 +74,30 @@ std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, std::
     return clip;
 }
 
-// A burst of particles where an effect goes off.
+// A burst of particles where an effect goes off: over the block, where the abilities strike.
 GameObject* Burst(const char* name, Transform* parent, std::vector<Color> colors) {
     GameObject* go = GameObject::Create(name, parent);
     go->AddComponent<ParticleAnimator>()->colorAnimation = std::move(colors);
     go->AddComponent<ParticleEmitter>();
-    go->AddComponent<ParticleRenderer>();
+    go->AddComponent<ParticleRenderer>()->area = TapClickArea::rectTransform();
+    return go;
+}
+
+// Painted glints that keep twinkling over the block (and `reach` times around it) while their
+// object is on, after a first burst of them.
+GameObject* Twinkles(const char* name, Transform* parent, std::vector<Color> colors, int32_t count, float reach) {
+    GameObject* go = Burst(name, parent, std::move(colors));
+    auto* renderer = go->GetComponent<ParticleRenderer>();
+    const Rect block = renderer->area;
+    renderer->area = {block.center().x - block.width * reach / 2, block.center().y - block.height * reach / 2,
+                      block.width * reach, block.height * reach};
+    renderer->sprite = EffectArt::kTwinkle;
+    renderer->particleSize = block.width * 0.12f;
+    auto* emitter = go->GetComponent<ParticleEmitter>();
+    emitter->emit = true;
+    emitter->particleCount = count;
+    emitter->particleLifetime = 0.9f;
+    emitter->Emit(count * 2);
     return go;
 }
 
@@ -159,7 +180,7 @@ GameObject* DrillMachine(Transform* parent) {
 
 GameObject* TeleportFlash(Transform* parent) {
     GameObject* go = GameObject::Create("TeleportEffect", parent);
-    GameObject* sparkle = Burst("Sparkle", go->transform(), {{1, 1, 1, 1}, {0.7f, 0.85f, 1, 1}});
+    GameObject* sparkle = Twinkles("Sparkle", go->transform(), {{1, 1, 1, 1}, {0.7f, 0.85f, 1, 1}, {0.85f, 0.75f, 1, 0.6f}}, 18, 1.4f);
     sparkle->SetActive(false);
     auto* effect = go->AddComponent<TeleportEffect>();
     effect->TeleportSparkleEffect = sparkle;
@@ -281,13 +302,18 @@ constexpr PotionLook kPotions[] = {
 
 // ---- Spells ----
 
+// The enchantment's shield: a violet aura round the block that glows in as the spell arrives, and
+// glints twinkling over it until the block breaks.
 GameObject* EnchantEffect(Transform* parent) {
-    GameObject* go = Shape("EnchantEffect", parent, {0.7f, 0.45f, 1, 0.6f}, {0.6f, 0.6f, 1});
+    GameObject* go = GameObject::Create("EnchantEffect", parent);
+    auto* aura = go->AddComponent<BlockGlow>();
+    aura->sprite = EffectArt::kEnchantAura;
+    aura->spread = static_cast<float>(EffectArt::kEnchantAuraPixels) / static_cast<float>(EffectArt::kEnchantBlockPixels);
     go->AddComponent<AudioSource>()->playOnAwake = false;
     auto* effect = go->AddComponent<EnchantSpellInit>();
     effect->audioSource = go->GetComponent<AudioSource>();
     effect->LoopingEffectShield = Sound("Audio/Abilities/EnchantShield");
-    Burst("Sparkle", go->transform(), {{0.75f, 0.45f, 1, 1}, {0.55f, 0.9f, 1, 1}});
+    Twinkles("Sparkle", go->transform(), {{0.75f, 0.45f, 1, 1}, {0.55f, 0.9f, 1, 1}, {1, 1, 1, 0.7f}}, 8, 1.1f);
     return go;
 }
 

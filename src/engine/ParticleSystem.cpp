@@ -115,7 +115,8 @@ void ParticleRenderer::Draw(DrawList& list) const {
         const float y = area.y + Hash01(static_cast<uint32_t>(i), generation, 3) * area.height - age * 20.0f;
         const auto c = std::min(colors.size() - 1, static_cast<size_t>(age * static_cast<float>(colors.size())));
         const float s = particleSize * (1.0f - 0.6f * age);
-        list.FillRect({x - s / 2, y - s / 2, s, s}, colors[c]);
+        if (sprite.empty()) list.FillRect({x - s / 2, y - s / 2, s, s}, colors[c]);
+        else list.Sprite({x - s / 2, y - s / 2, s, s}, sprite, colors[c]);
     }
 }
 

@@ -4,7 +4,7 @@
 // particles as twinkling squares over a screen rectangle. An emitter also throws one-off bursts:
 // chunks flung out of the rectangle that fall (by the emitter's gravity modifier) and fade, each in
 // one of the animator's colours as they were when the burst was emitted; a renderer given a sprite
-// draws each chunk as that picture. Deterministic: the particles' places follow the game time, not
+// draws each particle and chunk as that picture. Deterministic: the particles' places follow the game time, not
 // a random generator.
 //
 // ParticleSystem is the other kind: particles in the world, each with its own place, speed, life
@@ -113,7 +113,8 @@ public:
     static constexpr int kLayerOrder = 150;
     Rect area;  // screen pixels, origin top-left
     float particleSize = 10.0f;
-    // The picture burst chunks are drawn as (tinted by their colour); empty: plain squares.
+    // The picture particles and burst chunks are drawn as (tinted by their colour); empty: plain
+    // squares.
     std::string sprite;
 
     void OnEnable() override;

@@ -5,6 +5,9 @@
 #include <ostream>
 #include <type_traits>
 
+#include "engine/Camera.h"
+#include "engine/Texture.h"
+
 namespace engine {
 
 // Frames hold thousands of these: kept flat and small (see docs/engine.md, "Drawing").
@@ -33,6 +36,21 @@ void DrawList::Text(Rect r, std::string_view text, float fontSize, Color c, Text
 
 void DrawList::Sprite(Rect r, std::string_view spriteName, Color tint) {
     SetText(Emplace(DrawCommand::Kind::Sprite, r, tint), spriteName);
+}
+
+void DrawList::BeginTarget(const RenderTexture& target) {
+    DrawCommand& cmd = Emplace(DrawCommand::Kind::BeginTarget,
+                               {0, 0, static_cast<float>(target.width), static_cast<float>(target.height)}, Color::Clear());
+    cmd.target = target.id();
+}
+
+void DrawList::EndTarget() { Emplace(DrawCommand::Kind::EndTarget, {}, Color::Clear()); }
+
+DrawCommand& DrawList::ShowTarget(Rect r, const RenderTexture& target, Color tint) {
+    DrawCommand& cmd = Emplace(DrawCommand::Kind::ShowTarget, r, tint);
+    cmd.target = target.id();
+    cmd.sharp = target.filterMode == FilterMode::Point;
+    return cmd;
 }
 
 void DrawList::Add(const DrawCommand& cmd) { Add(cmd, cmd.text); }
@@ -136,6 +154,13 @@ GraphicsState& G() {
     static GraphicsState g;
     return g;
 }
+// Where the main camera draws, when not to the screen.
+const RenderTexture* CameraTarget() {
+    const Camera* camera = Camera::main();
+    const RenderTexture* target = camera ? camera->targetTexture.get() : nullptr;
+    if (!target || target->released || target->width <= 0 || target->height <= 0) return nullptr;
+    return target;
+}
 void Retire(GraphicsState& g, std::unique_ptr<Layer>& layer) {
     layer->id = 0;  // not drawn again, even later in this frame
     if (g.inFrame) g.removedWhileDrawing.push_back(std::move(layer));
@@ -175,8 +200,18 @@ void Graphics::RenderFrame() {
     g.drawing.clear();
     for (auto& l : g.layers) g.drawing.push_back(l.get());
     g.inFrame = true;
-    for (Layer* layer : g.drawing)
+    // The world goes into the main camera's target while it has one; the interface stays on the
+    // screen, where a raw image may show that target.
+    const RenderTexture* target = CameraTarget();
+    if (target) g.frame.BeginTarget(*target);
+    for (Layer* layer : g.drawing) {
+        if (target && layer->order >= kCameraLayersEnd) {
+            g.frame.EndTarget();
+            target = nullptr;
+        }
         if (layer->id != 0) layer->draw(g.frame);
+    }
+    if (target) g.frame.EndTarget();
     g.inFrame = false;
     g.removedWhileDrawing.clear();
     Renderer().Render(g.frame);

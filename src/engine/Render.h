@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class RenderTexture;
+
 enum class TextAlign : uint8_t { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 // A text's face: bits that combine (bold italic is both).
@@ -64,7 +66,12 @@ private:
 struct DrawCommand {
     // Pie: the part of the ellipse inside rect swept from pieStartDeg through pieSweepDeg, in
     // degrees clockwise from twelve o'clock (a negative sweep turns the other way).
-    enum class Kind : uint8_t { FillRect, FrameRect, Text, Sprite, Pie };
+    // BeginTarget: the commands up to the next EndTarget draw into render target `target`, whose
+    // size rect holds (x and y 0), their screen pixels scaled down to it; the target is cleared to
+    // the renderer's background first. Targets do not nest.
+    // ShowTarget: the target's last picture drawn into rect, tinted by color and turned, each of
+    // its pixels a hard square when `sharp`.
+    enum class Kind : uint8_t { FillRect, FrameRect, Text, Sprite, Pie, BeginTarget, EndTarget, ShowTarget };
     // Provided, so a command made in place is only given the defaults below, not zeroed first.
     DrawCommand() {}
     DrawCommand(Kind k, Rect r, Color c) : kind(k), rect(r), color(c) {}
@@ -85,6 +92,8 @@ struct DrawCommand {
     float pieStartDeg = 0;
     float pieSweepDeg = 360;
     Rect clipRect;
+    uint32_t target : 31 = 0;  // BeginTarget, ShowTarget: the render texture's id
+    uint32_t sharp : 1 = 0;    // ShowTarget: point filtering
 };
 
 class DrawList {
@@ -99,6 +108,10 @@ public:
     void FrameRect(Rect r, Color c);
     void Text(Rect r, std::string_view text, float fontSize, Color c, TextAlign align = TextAlign::UpperLeft);
     void Sprite(Rect r, std::string_view spriteName, Color tint);
+    // Render targets (a camera's picture): see DrawCommand::Kind.
+    void BeginTarget(const RenderTexture& target);
+    void EndTarget();
+    DrawCommand& ShowTarget(Rect r, const RenderTexture& target, Color tint);
     // A command made elsewhere, with its text (a command's own text, if it has one, is kept too).
     void Add(const DrawCommand& cmd);
     void Add(const DrawCommand& cmd, std::string_view text);
@@ -221,6 +234,10 @@ private:
 // The renderer in use and the ordered draw layers that fill each frame's list.
 class Graphics {
 public:
+    // Layers below this order are the world as the main camera sees it (the field, the models,
+    // their particles and the camera's image effects): a main camera with a target texture draws
+    // them into it instead of the screen. The interface draws from here on.
+    static constexpr int kCameraLayersEnd = 940;
     static IRenderer& Renderer();
     static void SetRenderer(IRenderer* renderer);  // nullptr restores the null renderer
     // Layers draw in ascending order; equal orders in the order they were added.

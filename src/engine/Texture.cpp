@@ -14,7 +14,17 @@
 
 #include <sys/utsname.h>
 
+#include <atomic>
+
 namespace engine {
+
+uint32_t RenderTexture::NextId() {
+    // Kept to the 31 bits a draw command holds; 0 means none there.
+    static std::atomic<uint32_t> next{0};
+    uint32_t id = 0;
+    while (id == 0) id = ++next & 0x7FFFFFFFu;
+    return id;
+}
 
 bool SystemInfo::SupportsTextureFormat(TextureFormat format) { return format == TextureFormat::RGBA32; }
 

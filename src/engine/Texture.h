@@ -41,18 +41,26 @@ public:
     std::shared_ptr<Asset> Underlying() const override { return texture; }
 };
 
-// What the graphics device supports; a desktop stand-in that compresses nothing.
-// An image a camera draws into instead of the screen (its pixels stay with the renderer).
+// An image a camera draws into instead of the screen (its pixels stay with the renderer, which
+// knows it by its id). Released, it is drawn into no more.
 class RenderTexture : public Asset {
 public:
-    RenderTexture(int w, int h, int depthBits = 0) : width(w), height(h), depth(depthBits) {}
+    RenderTexture(int w, int h, int depthBits = 0) : width(w), height(h), depth(depthBits), id_(NextId()) {}
     int width;
     int height;
     int depth;
     FilterMode filterMode = FilterMode::Bilinear;
     void Release() { released = true; }
     bool released = false;
+    // Its own among every render texture made in this run (never 0).
+    uint32_t id() const { return id_; }
+
+private:
+    static uint32_t NextId();
+    uint32_t id_;
 };
+
+// What the graphics device supports; a desktop stand-in that compresses nothing.
 
 class SystemInfo {
 public:

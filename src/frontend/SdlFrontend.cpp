@@ -150,6 +150,12 @@ struct SdlFrontend::Impl {
         std::weak_ptr<engine::Texture2D> source;  // a freed texture's address may come back
         int64_t lastUsed = 0;
     };
+    // A render target's pixels, by the engine's id of it.
+    struct TargetEntry {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        int64_t lastUsed = 0;
+    };
 
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -157,6 +163,11 @@ struct SdlFrontend::Impl {
     std::unordered_map<int, TTF_Font*> fonts;
     std::unordered_map<std::string, TextEntry> texts;
     std::unordered_map<const engine::Texture2D*, PictureEntry> pictures;
+    std::unordered_map<uint32_t, TargetEntry> targets;
+    // Where the frame draws when it is not in a render target: the resolution level's target, or
+    // the window (null).
+    SDL_Texture* frameInto = nullptr;
+    bool inTarget = false;
     // Reused by every pie, so drawing one allocates nothing once they have grown.
     std::vector<SDL_Vertex> pieVertices;
     std::vector<int> pieIndices;
@@ -230,6 +241,8 @@ struct SdlFrontend::Impl {
         texts.clear();
         for (auto& [key, entry] : pictures) SDL_DestroyTexture(entry.texture);
         pictures.clear();
+        for (auto& [key, entry] : targets) SDL_DestroyTexture(entry.texture);
+        targets.clear();
     }
 
     // One open font per size and face (TextStyle bits: SDL_ttf makes the bold and italic faces).
@@ -534,11 +547,70 @@ struct SdlFrontend::Impl {
                            static_cast<int>(pieIndices.size()));
     }
 
+    // Switching where the renderer draws drops its clip (a texture target has none, the window's
+    // comes back), so the clip is let go first and set again by the next command that has one.
+    void Unclip(bool& clipping) {
+        if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
+        clipping = false;
+    }
+
+    // Into the target's pixels from here, made (or made again at a new size) as it is begun.
+    void BeginTarget(const DrawCommand& cmd, bool& clipping) {
+        if (inTarget) EndTarget(clipping);
+        const int w = std::max(1, static_cast<int>(std::lround(cmd.rect.width)));
+        const int h = std::max(1, static_cast<int>(std::lround(cmd.rect.height)));
+        TargetEntry& e = targets[cmd.target];
+        e.lastUsed = frame;
+        if (!e.texture || e.w != w || e.h != h) {
+            if (e.texture) SDL_DestroyTexture(e.texture);
+            e.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            e.w = w;
+            e.h = h;
+        }
+        if (!e.texture) return;  // no room for it: what it would hold draws on the screen
+        Unclip(clipping);
+        SDL_SetRenderTarget(renderer, e.texture);
+        // The commands keep their screen pixels; the target holds them at its own size.
+        SDL_RenderSetScale(renderer, static_cast<float>(w) / static_cast<float>(std::max(1, engine::Screen::width)),
+                           static_cast<float>(h) / static_cast<float>(std::max(1, engine::Screen::height)));
+        Clear();
+        inTarget = true;
+    }
+
+    void EndTarget(bool& clipping) {
+        if (!inTarget) return;
+        Unclip(clipping);
+        SDL_RenderSetScale(renderer, 1, 1);
+        SDL_SetRenderTarget(renderer, frameInto);
+        inTarget = false;
+    }
+
+    void ShowTarget(const DrawCommand& cmd) {
+        auto it = targets.find(cmd.target);
+        if (it == targets.end() || !it->second.texture || cmd.color.a <= 0) return;  // never drawn into: nothing to show
+        it->second.lastUsed = frame;
+        SDL_Texture* texture = it->second.texture;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, cmd.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureColorMod(texture, ToByte(cmd.color.r), ToByte(cmd.color.g), ToByte(cmd.color.b));
+        SDL_SetTextureAlphaMod(texture, ToByte(cmd.color.a));
+        const SDL_FRect dst = ToSdl(cmd.rect);
+        SDL_RenderCopyExF(renderer, texture, nullptr, &dst, -cmd.rotationDeg, nullptr, SDL_FLIP_NONE);
+    }
+
+    void Clear() {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+
     // The frame at the game's drawn size, then (through the render target, when that is smaller
     // than the window) scaled up to the whole window.
     void Draw(const engine::DrawList& list) {
         SDL_Texture* into = TargetFor(engine::Screen::width, engine::Screen::height);
         if (into) SDL_SetRenderTarget(renderer, into);
+        frameInto = into;
         DrawCommands(list);
         if (!into) return;
         SDL_SetRenderTarget(renderer, nullptr);
@@ -551,10 +623,7 @@ struct SdlFrontend::Impl {
         shapedTexts = 0;
         cutCount = 0;
         SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
-        SDL_RenderClear(renderer);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        Clear();
         bool clipping = false;
         for (const DrawCommand& cmd : list.Commands()) {
             if (ClipIsEmpty(cmd)) continue;
@@ -576,8 +645,12 @@ struct SdlFrontend::Impl {
                 break;
             case DrawCommand::Kind::Sprite: DrawSprite(cmd); break;
             case DrawCommand::Kind::Pie: DrawPie(cmd); break;
+            case DrawCommand::Kind::BeginTarget: BeginTarget(cmd, clipping); break;
+            case DrawCommand::Kind::EndTarget: EndTarget(clipping); break;
+            case DrawCommand::Kind::ShowTarget: ShowTarget(cmd); break;
             }
         }
+        EndTarget(clipping);
         if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
         if (engine::Handheld::IsActivityIndicatorShown()) DrawSpinner();
     }
@@ -615,6 +688,16 @@ struct SdlFrontend::Impl {
             if (frame - it->second.lastUsed > kPictureCacheFrames) {
                 SDL_DestroyTexture(it->second.texture);
                 it = pictures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        // A target neither drawn into nor shown this frame is done with: a camera animating its
+        // resolution makes a new one every frame.
+        for (auto it = targets.begin(); it != targets.end();) {
+            if (it->second.lastUsed < frame) {
+                SDL_DestroyTexture(it->second.texture);
+                it = targets.erase(it);
             } else {
                 ++it;
             }

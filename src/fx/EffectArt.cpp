@@ -1,5 +1,8 @@
 #include "fx/EffectArt.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/Texture.h"
@@ -7,6 +10,77 @@
 #include "engine/art/GeneratedArt.h"
 
 namespace {
+
+using engine::art::Bitmap;
+using engine::art::WithAlpha;
+
+// A star of light: a solid core `core` pixels from the middle (a diamond), its four arms fading
+// over `arm` more, and the diagonal next to the core at half light.
+Bitmap Glint(int size, int core, int arm) {
+    Bitmap b(size, size);
+    const int mid = size / 2;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const int dx = x > mid ? x - mid : mid - x, dy = y > mid ? y - mid : mid - y;
+            float a = 0;
+            if (dx + dy <= core) a = 1;
+            else if (dx == 0 || dy == 0) a = 1 - static_cast<float>(dx + dy - core) / static_cast<float>(arm + 1);
+            else if (dx == dy && dx <= core) a = 0.5f;
+            if (a > 0) b.Set(x, y, WithAlpha(engine::Color::White(), a));
+        }
+    return b;
+}
+
+// A white burst of light: a round core in hard steps of fading light, and eight rays.
+Bitmap BurstFlash(int size) {
+    Bitmap b(size, size);
+    const float mid = static_cast<float>(size) / 2;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - mid, dy = static_cast<float>(y) + 0.5f - mid;
+            const float r = std::sqrt(dx * dx + dy * dy) / mid;
+            float a = r <= 0.3f ? 1 : r <= 0.55f ? 0.7f : r <= 0.8f ? 0.35f : 0;
+            const int ix = x - size / 2, iy = y - size / 2;
+            const bool ray = ix == 0 || iy == 0 || ix == iy || ix == -iy;
+            if (ray && r <= 1) a = std::max(a, 0.6f - 0.3f * r);
+            if (a > 0) b.Set(x, y, WithAlpha(engine::Color::White(), a));
+        }
+    return b;
+}
+
+// The enchantment's glow on the block's pixel grid: a band of violet light fading outward from
+// the block's rim (rounded at its corners) and a little inward, pale shimmer stripes across the
+// face, and glints on the band.
+Bitmap EnchantGlow() {
+    using engine::art::FromHex;
+    const int size = EffectArt::kEnchantAuraPixels;
+    const float half = static_cast<float>(EffectArt::kEnchantBlockPixels) / 2, mid = static_cast<float>(size) / 2;
+    const engine::Color glow = FromHex(0xB46CFF), rim = FromHex(0xD8B0FF), shimmer = FromHex(0xF2E6FF);
+    Bitmap b(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = std::fabs(static_cast<float>(x) + 0.5f - mid), dy = std::fabs(static_cast<float>(y) + 0.5f - mid);
+            const float qx = std::max(0.0f, dx - half), qy = std::max(0.0f, dy - half);
+            if (qx > 0 || qy > 0) {
+                const float out = std::sqrt(qx * qx + qy * qy);  // pixels outside the rim
+                const float a = out <= 1 ? 0.8f : out <= 2 ? 0.5f : out <= 3 ? 0.28f : out <= 4 ? 0.12f : 0;
+                if (a > 0) b.Set(x, y, WithAlpha(out <= 1 ? rim : glow, a));
+                continue;
+            }
+            const float in = half - std::max(dx, dy);  // pixels inside the rim
+            if (in <= 1) b.Set(x, y, WithAlpha(rim, 0.45f));
+            else if (in <= 2) b.Set(x, y, WithAlpha(glow, 0.2f));
+            else if ((x + y) % 7 == 0 || (x + y) % 7 == 1) b.Set(x, y, WithAlpha(shimmer, (x + y) % 7 == 0 ? 0.22f : 0.12f));
+        }
+    // Glints standing on the band: a white pixel, its plus faint.
+    const int glints[][2] = {{3, 6}, {20, 4}, {21, 17}, {5, 20}, {12, 2}};
+    for (const auto& g : glints) {
+        b.Set(g[0], g[1], engine::Color::White());
+        for (const auto& d : {std::array{1, 0}, std::array{-1, 0}, std::array{0, 1}, std::array{0, -1}})
+            b.Set(g[0] + d[0], g[1] + d[1], WithAlpha(engine::Color::White(), 0.3f));
+    }
+    return b;
+}
 
 std::shared_ptr<engine::Texture2D> PaintEffect(const std::string& name) {
     using engine::art::Figure;
@@ -34,6 +108,10 @@ std::shared_ptr<engine::Texture2D> PaintEffect(const std::string& name) {
         f.Flat().Line({4.5f, 21}, {4.5f, 24}, 1, FromHex(0x5A4A30)).Flat(false);  // the fuse
         return f.Paint();
     }
+    if (name == "Spark") return Glint(5, 1, 1).ToTexture(engine::FilterMode::Point);
+    if (name == "Twinkle") return Glint(9, 1, 3).ToTexture(engine::FilterMode::Point);
+    if (name == "Flash") return BurstFlash(17).ToTexture(engine::FilterMode::Point);
+    if (name == "EnchantAura") return EnchantGlow().ToTexture(engine::FilterMode::Point);
     return nullptr;
 }
 

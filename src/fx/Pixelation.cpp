@@ -7,12 +7,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/Render.h"
 #include "mining/BiomeController.h"
+#include "mining/BlockFieldView.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "state/GameData.h"
 
 using PPC = PickaxePowerController;
+
+// The picture covers the world the camera drew into it and lies under what stays sharp.
+static_assert(engine::Canvas::kLayerBase + RetroImageEffectReference::kSortingOrder >= engine::Graphics::kCameraLayersEnd &&
+              engine::Canvas::kLayerBase + RetroImageEffectReference::kSortingOrder < BlockFieldView::kLabelLayerOrder);
 
 void RetroImageEffectReference::Start() {
     if (!RetroImageEffect) RetroImageEffect = GetComponent<engine::RawImage>();
@@ -80,8 +86,6 @@ void Pixelation::AnimatePixelation(bool in) {
         if (!in) ResetTargetTexture();
         return;
     }
-    if (in)
-        if (engine::RawImage* image = RetroImage()) image->set_enabled(true);
     engine::Handle<Pixelation> self = this;
     auto step = [self](float v) {
         Pixelation* p = self.get();
@@ -90,6 +94,13 @@ void Pixelation::AnimatePixelation(bool in) {
         p->Target(static_cast<int>(static_cast<float>(engine::Screen::width) / v),
                   static_cast<int>(static_cast<float>(engine::Screen::height) / v));
     };
+    if (in)
+        if (engine::RawImage* image = RetroImage()) {
+            // The tween's first step, taken now: the image shows the camera's picture from the
+            // frame it is switched on, never an empty one.
+            step(from);
+            image->set_enabled(true);
+        }
     engine::Tween::Value(gameObject(), from, peak, kBounceSeconds)
         .setEase(engine::Ease::InOutBounce)
         .setOnUpdate(step)
@@ -114,9 +125,6 @@ RetroImageEffectReference* RetroImageEffectReference::Create() {
     canvas->sortingOrder = kSortingOrder;
     engine::RectOf(root)->StretchToParent();
     auto* image = root->AddComponent<engine::RawImage>();
-    // The camera's own picture at its low resolution: the placeholder renderer has no pixels of
-    // it, so the image lets the field show through.
-    image->color = engine::Color::Clear();
     image->raycastTarget = false;
     image->set_enabled(false);
     auto* ref = root->AddComponent<RetroImageEffectReference>();

@@ -17,7 +17,9 @@ class RenderTexture;
 // The full-screen raw image that shows the retro picture.
 class RetroImageEffectReference : public engine::Component {
 public:
-    static constexpr int kSortingOrder = 1;  // just over the field's canvases, under the HUD
+    // Over the world, which it covers with the camera's picture, and under the field's labels and
+    // the main canvas (0) with the HUD, which stay sharp.
+    static constexpr int kSortingOrder = -10;
 
     // The main scene's full-screen image, off until the power wants it.
     static RetroImageEffectReference* Create();

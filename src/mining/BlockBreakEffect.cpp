@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "abilities/EnchantSpell.h"
+#include "fx/EffectArt.h"
 #include "core/AudioManager.h"
 #include "core/ResourceManager.h"
 #include "engine/Device.h"
@@ -74,7 +75,9 @@ GameObject* ExplodeCubes(Transform* parent) {
     enchant->SetActive(false);
     enchant->AddComponent<ParticleAnimator>()->colorAnimation = {{0.75f, 0.45f, 1, 1}, {0.55f, 0.9f, 1, 1}, {1, 1, 1, 1}};
     enchant->AddComponent<ParticleEmitter>()->burstLifetime = 0.8f;
-    enchant->AddComponent<ParticleRenderer>()->particleSize = 12.0f;
+    auto* glints = enchant->AddComponent<ParticleRenderer>();
+    glints->sprite = EffectArt::kTwinkle;
+    glints->particleSize = 26.0f;
     go->AddComponent<BlockBreakEffect>();
     return go;
 }

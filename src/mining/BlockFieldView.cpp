@@ -125,6 +125,7 @@ void BlockFieldView::DrawField(engine::DrawList& list) {
     const BlockRef& block = biome.currentBlock;
     if (!block) return;
     const engine::Rect r = Shaken(TapClickArea::BlockRect());
+    shownBlock_ = r;
     list.FillRect({r.x + r.width * 0.03f, r.y + r.height * 0.04f, r.width, r.height}, kBlockShadow);
     const BlockMaterial* shown = ShownMaterial(*block);
     if (shown && !shown->texture.empty()) list.Sprite(r, shown->texture, engine::Color::White());
@@ -132,6 +133,13 @@ void BlockFieldView::DrawField(engine::DrawList& list) {
     list.FrameRect(r, kBlockEdge);
     const int32_t frame = BlockLevelManager::Instance ? BlockLevelManager::Instance->crackFrameShown : 0;
     if (frame > 0) list.Sprite(r, CrackPath(frame), engine::Color::White());
+}
+
+void BlockFieldView::DrawLabels(engine::DrawList& list) {
+    const Biome& biome = BiomeController::CurrentBiome();
+    const BlockRef& block = biome.currentBlock;
+    if (!block) return;
+    const engine::Rect r = shownBlock_;  // where this frame drew the block
     list.FillRect(LabelBand(r, biome.currentBlocks.size()), kLabelPlate);
     labels_.Follow(*block, biome.currentBlocks);
     // The lines below the block take the room TapClickArea::BlockRect leaves for them.
@@ -167,11 +175,13 @@ engine::Rect BlockFieldView::LabelBand(engine::Rect block, size_t kinds) {
 void BlockFieldView::OnEnable() {
     backdropLayer_ = engine::Graphics::AddLayer(kBackdropLayerOrder, DrawBackdrop);
     layer_ = engine::Graphics::AddLayer(kLayerOrder, [this](engine::DrawList& list) { DrawField(list); });
+    labelLayer_ = engine::Graphics::AddLayer(kLabelLayerOrder, [this](engine::DrawList& list) { DrawLabels(list); });
 }
 
 void BlockFieldView::OnDisable() {
     engine::Graphics::RemoveLayer(backdropLayer_);
     engine::Graphics::RemoveLayer(layer_);
+    engine::Graphics::RemoveLayer(labelLayer_);
 }
 
 void BlockFieldView::Update() {

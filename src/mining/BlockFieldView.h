@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 class Block;
@@ -22,6 +23,9 @@ public:
     // The backdrop lies under the tunnel wall (ActiveQuadManager), the block over it.
     static constexpr int kBackdropLayerOrder = 96;
     static constexpr int kLayerOrder = 100;
+    // The name and counts are the interface's: over the camera's picture (which a retro look draws
+    // small), under the canvases.
+    static constexpr int kLabelLayerOrder = 999;
     static constexpr float kSummaryIntervalSeconds = 60.0f;
 
     void OnEnable() override;
@@ -52,8 +56,10 @@ private:
         void Follow(const Block& block, const std::vector<std::shared_ptr<Block>>& kinds);
     };
     void DrawField(engine::DrawList& list);
+    void DrawLabels(engine::DrawList& list);
 
     Labels labels_;
-    int layer_ = 0, backdropLayer_ = 0;
+    int layer_ = 0, backdropLayer_ = 0, labelLayer_ = 0;
+    engine::Rect shownBlock_;
     float nextSummary_ = kSummaryIntervalSeconds;
 };

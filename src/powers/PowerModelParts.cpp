@@ -10,6 +10,7 @@
 #include "mining/TapClickArea.h"
 #include "engine/Resources.h"
 #include "fx/EffectArt.h"
+#include "fx/FireworkBurst.h"
 #include "fx/FireworkEffectScript.h"
 #include "mining/BlockLevelManager.h"
 #include "pickaxes/PickaxeModelView.h"
@@ -331,10 +332,10 @@ constexpr const char* kFireworkBurstPath = "Prefabs/FireworkEffect";
 constexpr const char* kFireworkRocketPath = "Prefabs/FireworkModel";
 constexpr const char* kFireworkCameraPath = "Prefabs/FireworkCamera";
 
-// One burst over the block, in the firework's colours.
+// One shot over the block, in painted sparks.
 GameObject* BuildFireworkBurst(engine::Transform* parent) {
     GameObject* go = GameObject::Create("FireworkBurst", parent);
-    Emitter(go, "Sparks", {{1, 0.3f, 0.3f, 1}, {1, 0.85f, 0.2f, 1}, {0.4f, 0.6f, 1, 0}}, 48)->Emit(48);
+    go->AddComponent<FireworkBurst>();
     return go;
 }
 

@@ -1,6 +1,7 @@
 // The abilities' placeholder icons and objects: every icon an ability names shows its object on
 // its rarity's colour, the bucket's liquids tell apart, what the field abilities put on the field
-// is painted (no plain box), the letters are the block font's, and other paths stay absent.
+// is painted (no plain box, the enchantment's and the teleport's light too), the letters are the
+// block font's, and other paths stay absent.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,10 +13,13 @@
 #include "abilities/AbilityArt.h"
 #include "abilities/AbilityEffectTemplates.h"
 #include "abilities/Drill.h"
+#include "abilities/EnchantSpell.h"
+#include "abilities/TeleportAbility.h"
 #include "abilities/ExpandingExplosionAbility.h"
 #include "abilities/LightningStrikeAbility.h"
 #include "abilities/SnowballAbility.h"
 #include "abilities/TNTAbility.h"
+#include "engine/Render.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "abilities/BucketAbility.h"
@@ -23,6 +27,7 @@
 #include "engine/Texture.h"
 #include "engine/art/Bitmap.h"
 #include "engine/art/Lettering.h"
+#include "fx/EffectArt.h"
 #include "support/ArtStats.h"
 
 namespace {
@@ -123,6 +128,35 @@ TEST_F(AbilityArtTest, LettersAreBlocksOfTheFiveBySevenFont) {
     engine::art::Bitmap blank(12, 8);
     engine::art::DrawLetters(blank, "?", {0, 0, 12, 8}, ink, shadow);
     EXPECT_EQ(blank.Get(2, 3).a, 0.0f);
+}
+
+} // namespace
+
+namespace {
+
+// The enchantment's aura and the teleport's sparkle are light painted over the block, never a
+// square in a colour.
+TEST_F(AbilityArtTest, TheEnchantAndTheTeleportShowPaintedLightOverTheBlock) {
+    EffectArt::Register();
+    AbilityEffectTemplates::Register();
+    for (const char* path : {EnchantSpell::kEffectPath, TeleportAbility::kEffectPath}) {
+        SCOPED_TRACE(path);
+        auto tmpl = engine::Resources::Load<engine::Template>(path);
+        ASSERT_NE(tmpl, nullptr);
+        engine::GameObject* built = engine::GameObject::Instantiate(*tmpl);
+        Frames(20);
+        std::set<std::string> shown;
+        for (const engine::DrawCommand& c : engine::Graphics::LastFrame().Commands()) {
+            ASSERT_EQ(c.kind, engine::DrawCommand::Kind::Sprite) << "a plain square";
+            EXPECT_NE(Picture(c.text.str()), nullptr) << c.text;
+            shown.insert(c.text.str());
+        }
+        EXPECT_TRUE(shown.count(EffectArt::kTwinkle)) << "its glints";
+        if (path == std::string(EnchantSpell::kEffectPath)) {
+            EXPECT_TRUE(shown.count(EffectArt::kEnchantAura));
+        }
+        engine::Object::DestroyImmediate(built);
+    }
 }
 
 } // namespace

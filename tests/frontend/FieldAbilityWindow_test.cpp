@@ -1,23 +1,31 @@
 // The field abilities in the window, used from the HUD's ability strip: a click on the TNT throws
 // blocks whose explosions break the block in front; the drill rises and hits it while in use; the
 // potato appears, grows with each click on it and explodes into broken blocks; the bucket's icon
-// shows the water it scooped in the Ocean. Screenshots go to $TW_SCREENSHOT_DIR.
+// shows the water it scooped in the Ocean; the enchantment's aura and the teleport's sparkle light
+// the block. Screenshots go to $TW_SCREENSHOT_DIR.
 #include "WindowTest.h"
 #include "abilities/Ability.h"
 #include "abilities/AbilityController.h"
 #include "abilities/BucketAbility.h"
 #include "abilities/Drill.h"
+#include "abilities/EnchantSpell.h"
 #include "abilities/DrillObject.h"
 #include "abilities/ExpandingObject.h"
 #include "abilities/PotatoPrepped.h"
+#include "abilities/TeleportEffect.h"
 #include "abilities/ui/UIAbilityButton.h"
 #include "abilities/ui/UIAbilityScreen.h"
 #include "debug/AbilityCommands.h"
 #include "engine/Camera.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "fx/BlockGlow.h"
+#include "fx/EffectArt.h"
 #include "mining/BootedGame.h"
+#include "mining/TapClickArea.h"
 #include "state/GameData.h"
+#include "state/StatController.h"
 
 using State = Ability::AbilityState;
 
@@ -106,6 +114,40 @@ TEST_F(FieldAbilityWindowTest, TNTDrillPotatoAndBucketWorkOnTheField) {
     EXPECT_EQ(bucket->CurrentBucketState(), BucketAbility::BucketState::Water);
     EXPECT_EQ(UIAbilityScreen::Instance()->abilitybuttons[0]->abilityIcon->sprite, bucket->WaterBucket);
     Shot("field-bucket-water.png");
+}
+
+} // namespace
+
+namespace {
+
+// The spells' light over the block: the enchantment's aura glows until the block breaks, and the
+// teleport arrives in sparkles.
+TEST_F(FieldAbilityWindowTest, TheEnchantGlowsRoundTheBlockUntilItBreaksAndTheTeleportSparkles) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    for (AbilityType t : {AbilityType::EnchantSpell, AbilityType::Teleport}) {
+        ASSERT_TRUE(AbilityCommands::Give(t, 3));
+        ASSERT_TRUE(AbilityCommands::Equip(t));
+    }
+    Step(2);
+    ClickSlot(0);
+    Seconds(2.0);
+    ASSERT_NE(engine::Object::FindObjectOfType<BlockGlow>(), nullptr);
+    EXPECT_TRUE(EnchantSpell::IsCurrentlyEnchanted);
+    Shot("field-enchant-aura.png");
+    StatController::UpdatePlayerStat(Stat::ActiveDamage, Stat::ActiveDamage, 1e6f);
+    const engine::Vector2 c = TapClickArea::BlockRect().center();
+    ClickAt(static_cast<int>(c.x), static_cast<int>(c.y));
+    StatController::RemoveStatModifier(Stat::ActiveDamage, Stat::ActiveDamage);
+    EXPECT_FALSE(EnchantSpell::IsCurrentlyEnchanted);
+    EXPECT_EQ(engine::Object::FindObjectOfType<BlockGlow>(), nullptr) << "gone with the block";
+
+    ClickSlot(1);
+    Seconds(0.15);
+    auto* flash = engine::Object::FindObjectOfType<TeleportEffect>();
+    ASSERT_NE(flash, nullptr);
+    ASSERT_TRUE(flash->TeleportSparkleEffect && flash->TeleportSparkleEffect->activeInHierarchy());
+    EXPECT_EQ(flash->TeleportSparkleEffect->GetComponent<engine::ParticleRenderer>()->sprite, EffectArt::kTwinkle);
+    Shot("field-teleport-sparkle.png");
 }
 
 } // namespace

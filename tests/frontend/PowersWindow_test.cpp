@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "WindowTest.h"
@@ -13,6 +16,7 @@
 #include "engine/AudioMixer.h"
 #include "engine/CameraShaker.h"
 #include "engine/Resources.h"
+#include "engine/Texture.h"
 #include "fx/RhythmVisualizator.h"
 #include "engine/Time.h"
 #include "fx/CameraEffect.h"
@@ -146,6 +150,53 @@ TEST_F(PowersWindowTest, TimeSlowsTheGreyedMineUnderItsClockAndCircadianSpinsIts
     Shot("power-circadian-clock.png");
 }
 
+// The Retro power: the mine drawn at a fifteenth of the screen's resolution and shown in hard
+// squares, the HUD over it as sharp as ever; at its end the camera draws to the screen again.
+TEST_F(PowersWindowTest, RetroShowsTheMineInBigHardPixelsUnderASharpHud) {
+    Equip(Pickaxe::Retro);
+    ChargeByClicks();
+    Seconds(2.3);  // the bounce in
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(camera->targetTexture);
+    EXPECT_EQ(camera->targetTexture->width, engine::Screen::width / 15);
+    const std::string path = Shot("power-retro-pixels.png");
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    engine::Texture2D shot(1, 1);
+    ASSERT_TRUE(shot.LoadImage(bytes));
+    // Squares of the picture (a pixel's margin kept clear of where rounding puts their edges)
+    // that are not one colour, over a region of the screen (top-left origin).
+    const float across = static_cast<float>(shot.width) / static_cast<float>(camera->targetTexture->width);
+    const float down = static_cast<float>(shot.height) / static_cast<float>(camera->targetTexture->height);
+    auto mixedSquares = [&](engine::Rect region) {
+        int mixed = 0;
+        for (int j = static_cast<int>(region.y / down); j < static_cast<int>(region.yMax() / down); ++j)
+            for (int i = static_cast<int>(region.x / across); i < static_cast<int>(region.xMax() / across); ++i) {
+                const int x0 = static_cast<int>(static_cast<float>(i) * across) + 1, x1 = static_cast<int>(static_cast<float>(i + 1) * across) - 1;
+                const int y0 = static_cast<int>(static_cast<float>(j) * down) + 1, y1 = static_cast<int>(static_cast<float>(j + 1) * down) - 1;
+                auto at = [&](int x, int y) { return shot.pixels[static_cast<size_t>(shot.height - 1 - y) * shot.width + x]; };
+                const engine::Color32 first = at(x0, y0);
+                bool same = true;
+                for (int y = y0; y < y1 && same; ++y)
+                    for (int x = x0; x < x1 && same; ++x) {
+                        const engine::Color32 p = at(x, y);
+                        same = p.r == first.r && p.g == first.g && p.b == first.b;
+                    }
+                mixed += same ? 0 : 1;
+            }
+        return mixed;
+    };
+    const engine::Rect block = TapClickArea::BlockRect();
+    EXPECT_EQ(mixedSquares({block.x + block.width * 0.3f, block.y + block.height * 0.2f, block.width * 0.6f, block.height * 0.3f}), 0)
+        << "the block in big squares";
+    EXPECT_GT(mixedSquares({0, 0, static_cast<float>(shot.width), 60}), 5) << "the HUD's picks, sharp";
+
+    PPC::CurrentDuration = 0;
+    Seconds(4.0);  // the end, and the bounce out
+    EXPECT_FALSE(camera->targetTexture) << "the camera draws to the screen again";
+}
+
 TEST_F(PowersWindowTest, GlitchJumpsThroughBiomesAndComesBack) {
     const Biomes start = BiomeController::CurrentBiome().biomeLocation;
     Equip(Pickaxe::Glitch);
@@ -230,8 +281,10 @@ TEST_F(PowersWindowTest, TheFireworkLinesUpItsRocketsDimsTheLightAndShootsABurst
     Seconds(0.3);
     ClickAt(static_cast<int>(c.x), static_cast<int>(c.y));
     Seconds(0.2);
+    Shot("power-firework-shell.png");
+    Seconds(0.9);
     Shot("power-firework-burst.png");
-    Seconds(1.5);
+    Seconds(0.4);
     EXPECT_TRUE(engine::Object::FindObjectsOfType<FireworkObjectScript>().empty()) << "the rockets flew off and burst";
 }
 

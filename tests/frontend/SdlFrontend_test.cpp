@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -19,6 +20,7 @@
 #include "engine/Application.h"
 #include "engine/Device.h"
 #include "engine/Input.h"
+#include "engine/Texture.h"
 #include "frontend/PlaceholderArt.h"
 #include "WindowTest.h"
 #include "support/EngineTest.h"
@@ -129,6 +131,47 @@ TEST_F(SdlFrontendTest, ScreenshotShowsRectsTextAndSprites) {
     EXPECT_TRUE(PixelIs(img, 20, 600, ground[0], ground[1], ground[2]));
     EXPECT_TRUE(PixelIs(img, 350, 650, 0, 255, 0));
     EXPECT_TRUE(PixelIs(img, 450, 650, ground[0], ground[1], ground[2]));
+}
+
+// A render target holds what is drawn into it at its own size: shown over the screen, each of its
+// pixels is one hard square; what comes after it draws on the screen at full size.
+TEST_F(SdlFrontendTest, ARenderTargetHoldsItsCommandsAtItsSizeAndShowsThemInHardPixels) {
+    engine::RenderTexture small(54, 96);  // a tenth of the window
+    small.filterMode = engine::FilterMode::Point;
+    const engine::RenderTexture never(54, 96);
+    DrawList list;
+    list.BeginTarget(small);
+    DrawCommand disc(DrawCommand::Kind::Pie, {70, 200, 400, 400}, Color(1, 1, 0));
+    list.Add(disc);
+    list.FillRect({0, 0, 540, 100}, Color(1, 0, 0));
+    list.EndTarget();
+    list.ShowTarget({0, 0, 540, 960}, never, Color::White());  // nothing drawn into it: nothing shown
+    list.ShowTarget({0, 0, 540, 960}, small, Color::White());
+    list.FillRect({500, 900, 3, 3}, Color(0, 1, 0));
+    window.Render(list);
+
+    const std::string path = dataDir + "/target.png";
+    ASSERT_TRUE(window.WriteScreenshot(path));
+    PngImage img = ReadPng(path);
+    ASSERT_TRUE(img.data) << stbi_failure_reason();
+    EXPECT_TRUE(PixelIs(img, 5, 5, 255, 0, 0));
+    EXPECT_TRUE(PixelIs(img, 270, 400, 255, 255, 0));
+    // Every ten by ten square is one colour, the disc's rim too.
+    int mixed = 0, yellow = 0;
+    for (int by = 0; by < 96; ++by)
+        for (int bx = 0; bx < 54; ++bx) {
+            const unsigned char* first = img.At(bx * 10, by * 10);
+            bool same = true;
+            for (int y = by * 10; y < by * 10 + 10 && same; ++y)
+                for (int x = bx * 10; x < bx * 10 + 10 && same; ++x)
+                    if (x < 500 || y < 900) same = std::memcmp(img.At(x, y), first, 3) == 0;
+            mixed += same ? 0 : 1;
+            yellow += first[0] > 200 && first[1] > 200 && first[2] < 50 ? 1 : 0;
+        }
+    EXPECT_EQ(mixed, 0);
+    EXPECT_NEAR(yellow, 1257, 60) << "the disc, a circle of 20 squares' radius, in squares";
+    EXPECT_TRUE(PixelIs(img, 501, 901, 0, 255, 0)) << "drawn on the screen after the target, at full size";
+    EXPECT_FALSE(PixelIs(img, 504, 901, 0, 255, 0));
 }
 
 TEST_F(SdlFrontendTest, MeasuredTextIsRealAndWiderForLongerText) {

@@ -1,6 +1,7 @@
 // The camera's looks: filters that follow flags outliving cameras and a newer camera effect that
 // hands the place back; the Retro pickaxe's pixelation, at once at the lowest quality and back to
-// full resolution for any other power state; the rain layers' fade and scale, and the drops and
+// full resolution for any other power state, the world drawn into its small image and that shown
+// under the interface; the rain layers' fade and scale, and the drops and
 // bubbles the rain and the underwater look draw as painted pictures.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/ScreenOverlay.h"
 #include "engine/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "fx/CameraEffect.h"
 #include "fx/CameraImageEffects.h"
@@ -107,6 +109,47 @@ TEST_F(PixelationTest, TheBounceEndsAtTheBlockSizeAndOtherStatesGoBackToFullReso
     PickaxeController::ActivePickaxe = Pickaxe::Wood;
     PPC::SignalPickaxePowerEvent(PPC::PowerState::End);
     EXPECT_FALSE(camera->targetTexture) << "the end with another pickaxe: full resolution";
+}
+
+// What the frame holds while the power burns: the world drawn into the camera's small image, and
+// that image shown over the whole screen in hard pixels, under the interface.
+TEST_F(PixelationTest, TheWorldIsDrawnIntoTheSmallImageThatIsShownOverTheScreen) {
+    using engine::DrawCommand;
+    camera->gameObject()->tag = "MainCamera";
+    const int world = engine::Graphics::AddLayer(100, [](engine::DrawList& list) { list.FillRect({10, 10, 100, 100}, engine::Color::White()); });
+    const int hud = engine::Graphics::AddLayer(engine::Canvas::kLayerBase, [](engine::DrawList& list) {
+        list.FillRect({0, 0, 540, 40}, engine::Color::Black());
+    });
+    auto kinds = [] {
+        std::vector<DrawCommand::Kind> out;
+        for (const DrawCommand& c : engine::Graphics::LastFrame().Commands()) out.push_back(c.kind);
+        return out;
+    };
+    auto find = [](DrawCommand::Kind kind) {
+        for (const DrawCommand& c : engine::Graphics::LastFrame().Commands())
+            if (c.kind == kind) return c;
+        return DrawCommand{};
+    };
+    GameData::gfxQualitySetting = 0;
+    PPC::SignalPickaxePowerEvent(PPC::PowerState::Active);
+    Frames(1);
+    using K = DrawCommand::Kind;
+    EXPECT_EQ(kinds(), (std::vector<K>{K::BeginTarget, K::FillRect, K::EndTarget, K::ShowTarget, K::FillRect}))
+        << "the world into the image, the image, then the interface over it";
+    const DrawCommand begin = find(K::BeginTarget), shown = find(K::ShowTarget);
+    ASSERT_TRUE(camera->targetTexture);
+    EXPECT_EQ(begin.target, camera->targetTexture->id());
+    EXPECT_EQ(begin.rect, (engine::Rect{0, 0, 36, 64}));
+    EXPECT_EQ(shown.target, begin.target);
+    EXPECT_EQ(shown.rect, (engine::Rect{0, 0, 540, 960}));
+    EXPECT_TRUE(shown.sharp);
+    EXPECT_FLOAT_EQ(shown.color.a, 1.0f) << "the picture covers the screen";
+
+    PPC::SignalPickaxePowerEvent(PPC::PowerState::End);
+    Frames(1);
+    EXPECT_EQ(kinds(), (std::vector<K>{K::FillRect, K::FillRect})) << "the camera draws to the screen again";
+    engine::Graphics::RemoveLayer(world);
+    engine::Graphics::RemoveLayer(hud);
 }
 
 TEST_F(CameraLooksTest, RainLayersFadeToNothingAndScaleToTheScreen) {

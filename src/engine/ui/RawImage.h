@@ -1,7 +1,7 @@
 #pragma once
-// A UI image that shows a texture made at run time (a camera's render target) rather than a
-// sprite by name. The placeholder renderer has no pixels of such a texture, so it draws as its
-// colour, like an image without a sprite.
+// A UI image that shows a texture made at run time rather than a sprite by name: a render target
+// (a camera's picture, as the renderer last drew it) is shown over the image's rectangle, tinted
+// by its colour. Without such a texture it draws as an image without a sprite does.
 #include <memory>
 
 #include "engine/Texture.h"
@@ -12,6 +12,8 @@ namespace engine {
 class RawImage : public Image {
 public:
     std::shared_ptr<Asset> texture;
+
+    void Draw(DrawList& list, const GraphicDrawContext& ctx) const override;
 };
 
 } // namespace engine
