@@ -23,7 +23,7 @@ struct BossTemplateParts {
     OnMouseDownHelper* bodyTap = nullptr;
     BossScript* script = nullptr;
     BossHealthHelper* health = nullptr;
-    engine::Transform* ui = nullptr;  // the column over the field (BossFieldColumn)
+    engine::Transform* ui = nullptr;  // the layer over the field (the boss's UIParent)
     engine::GameObject* tapCatcher = nullptr;  // the canvas's screen-wide catcher (BossTapArea)
     UIBossInstruction* instruction = nullptr;
 };

@@ -28,7 +28,6 @@
 #include "bosses/UIBossTimer.h"
 #include "bosses/WitchBoss.h"
 #include "engine/Animation.h"
-#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Enum.h"
 #include "engine/Renderer.h"
@@ -44,7 +43,7 @@
 #include "engine/ui/Text.h"
 #include "ui/OnMouseDownHelper.h"
 #include "ui/ScreenTemplates.h"
-#include "ui/UIHUDController.h"
+#include "ui/MainScreen.h"
 
 using namespace engine;
 
@@ -56,18 +55,6 @@ void BossTapArea::OnPointerDown(PointerEventData& data) {
         Component* c = target->ComponentAt(i);
         if (c->IsAlive() && c->isActiveAndEnabled()) c->OnMouseDown();
     }
-}
-
-void BossFieldColumn::Update() {
-    const Rect band = UIHUDController::FieldBand();
-    const float middle = band.x + band.width / 2;
-    if (middle == placedFor_) return;
-    RectTransform* column = RectOf(gameObject());
-    const auto* canvas = column ? column->GetComponentInParent<Canvas>() : nullptr;
-    const float scale = canvas ? canvas->scaleFactor() : 0;
-    if (scale <= 0) return;
-    placedFor_ = middle;
-    column->anchoredPosition = {(middle - static_cast<float>(Screen::width) / 2) / scale, 0};
 }
 
 GameObject* BossPiece(Transform* parent, const char* name, Vector3 localPosition, Vector3 size, Color color, bool tappable) {
@@ -137,12 +124,13 @@ GameObject* BossCanvas(Transform* parent) {
     return ui;
 }
 
+// What a boss shows of its own over the field (the HUD widget, the instruction line, the fight's
+// pieces) stands in one layer that spans the field: the whole screen upright, the field beside the
+// menus in a landscape window, like the HUD's own layer.
 Transform* FieldColumn(GameObject* ui) {
     GameObject* column = CreateUIObject("FieldColumn", ui->transform());
-    RectTransform* cr = RectOf(column);
-    cr->SetAnchors({0.5f, 0}, {0.5f, 1});
-    cr->sizeDelta = {BossFieldColumn::kWidth, 0};
-    column->AddComponent<BossFieldColumn>()->Update();
+    RectOf(column)->StretchToParent();
+    MainScreen::SpanHUDLayer(RectOf(column));
     return column->transform();
 }
 
@@ -154,7 +142,7 @@ GameObject* BuildRushCanvas(Transform* parent) {
     return root;
 }
 
-// The boss's own overlay: the tap catcher over the whole screen, under the column over the field
+// The boss's own overlay: the tap catcher over the whole screen, under the layer over the field
 // that holds the HUD widget (which names the boss) and the fight's own pieces.
 Transform* BuildCanvas(GameObject* root, GameObject*& catcher) {
     GameObject* ui = BossCanvas(root->transform());
@@ -400,7 +388,7 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
     script->UIParent = BuildCanvas(root, catcher);
     script->timerPrefab = Resources::Load<Template>(UIBossTimer::kTemplatePath);
     // Every fight says what it asks of the player from its first moment.
-    UIBossInstruction* instruction = UIBossInstruction::Build(script->UIParent.get(), script);
+    UIBossInstruction* instruction = UIBossInstruction::AddTo(script);
     script->onBossActivate.AddPersistentListener(instruction, "ShowInstruction",
                                                  [instruction, boss] { instruction->Show(UIBossInstruction::TermFor(boss)); });
 
@@ -422,13 +410,13 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
     script->onBossSuccess.AddPersistentListener(script, "Defeated", [script, shape, instruction] {
         shape->color = {1, 0.85f, 0.3f, 1};
         script->FadeBossTimer(0.5f);
-        instruction->Hide(0.5f);
+        instruction->Hide();
         script->CleanUpBossWithDelay(kEndDelay);
     });
     script->onBossFailure.AddPersistentListener(script, "Escaped", [script, shape, instruction] {
         shape->color.a = 0.5f;
         script->FadeBossTimer(0.5f);
-        instruction->Hide(0.5f);
+        instruction->Hide();
         script->CleanUpBossWithDelay(kEndDelay);
     });
     if (auto* chronos = ComponentCast<ChronosBossScript>(script)) WireChronos(chronos, root, body, instruction);

@@ -29,18 +29,3 @@ public:
 protected:
     bool WantsUpdate() const override { return false; }
 };
-
-// The column of the boss's canvas that holds its HUD and its own pieces: the game's upright
-// layout, kept over the mining field. Upright the field fills the width and the column the
-// screen; a landscape window puts the field beside the menus, and the column follows it there,
-// so the boss's name, bars and instruction stand over the fight and not over a menu.
-class BossFieldColumn : public engine::Component {
-public:
-    static constexpr float kWidth = 540;  // the upright layout's width
-
-    void Update() override;
-
-private:
-    float placedFor_ = -1;  // the field's middle (screen pixels) the column was placed for
-};
-

@@ -4,21 +4,10 @@
 #include "bosses/UIBossTimer.h"
 #include "engine/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/ScreenTemplates.h"
 
 using namespace engine;
-
-namespace {
-constexpr float kFadeIn = 0.4f;
-// Just under the HUD's box (its top 186 below the canvas's top, 118 high), as wide, until the box
-// shows and the line follows it.
-constexpr float kTop = 306, kWidth = 460, kHeight = 38, kGap = 2;
-constexpr int kFontSize = 22, kMinFontSize = 13;
-} // namespace
 
 // A boss's other looks (the birthday, spooky, heart and lucky ones) fight as it does and say its words.
 std::string UIBossInstruction::TermFor(BossType boss) {
@@ -45,65 +34,54 @@ std::string UIBossInstruction::TermFor(BossType boss) {
 
 std::string UIBossInstruction::PhaseTerm(BossType boss, const char* phase) { return TermFor(boss) + "_" + phase; }
 
-const std::string& UIBossInstruction::Term() const {
-    static const std::string none;
-    const Localize* l = text.get();
-    return l ? l->Term() : none;
+UIBossInstruction* UIBossInstruction::AddTo(BossScript* boss) {
+    auto* line = boss->gameObject()->AddComponent<UIBossInstruction>();
+    line->boss = boss;
+    return line;
+}
+
+// This boss's HUD: its own, or the rush's while this boss is the one it shows.
+UIBossTimer* UIBossInstruction::Hud() const {
+    const BossScript* b = boss.get();
+    UIBossTimer* hud = b ? b->TimerWidget() : nullptr;
+    return hud && hud->CurrentBoss() == b ? hud : nullptr;
 }
 
 bool UIBossInstruction::Showing() const {
-    const CanvasGroup* g = fadeGroup.get();
-    return g && g->alpha > 0 && !Term().empty();
+    const UIBossTimer* hud = Hud();
+    const Localize* line = hud ? hud->instruction.get() : nullptr;
+    const CanvasGroup* fade = hud ? hud->fadeGroup.get() : nullptr;
+    return shown_ && line && line->Term() == term_ && fade && fade->alpha > 0;
+}
+
+void UIBossInstruction::Say() {
+    UIBossTimer* hud = Hud();
+    Localize* line = hud ? hud->instruction.get() : nullptr;
+    if (!line) return;
+    const std::string& want = shown_ ? term_ : std::string();
+    if (line->Term() == want) return;
+    line->SetTerm(want);
+    // No term is no words (a term's text is looked up; none leaves the last text standing).
+    if (want.empty())
+        if (auto* text = line->GetComponent<Text>()) text->text.clear();
 }
 
 void UIBossInstruction::Show(const std::string& term) {
-    if (Localize* l = text.get()) l->SetTerm(term);
-    if (fadeTween_ >= 0 && Tween::IsTweening(fadeTween_)) Tween::Cancel(fadeTween_);
-    fadeTween_ = Tween::Alpha(gameObject(), 1, kFadeIn).id();
+    term_ = term;
+    shown_ = true;
+    Say();
 }
 
-void UIBossInstruction::Hide(float fadeTime) {
-    if (fadeTween_ >= 0 && Tween::IsTweening(fadeTween_)) Tween::Cancel(fadeTween_);
-    fadeTween_ = Tween::Alpha(gameObject(), 0, fadeTime).id();
+void UIBossInstruction::Hide() {
+    shown_ = false;
+    Say();
 }
+
+void UIBossInstruction::Update() { Say(); }
 
 void UIBossInstruction::Pulse() {
-    if (pulseTween_ >= 0 && Tween::IsTweening(pulseTween_)) return;
-    pulseTween_ = Tween::Scale(gameObject(), {1.08f, 1.08f, 1}, 0.25f).setLoopPingPong(2).id();
-}
-
-void UIBossInstruction::Update() {
-    const BossScript* b = boss.get();
-    const UIBossTimer* hud = b ? b->TimerWidget() : nullptr;
-    const RectTransform* box = hud ? hud->rootTransform.get() : nullptr;
-    RectTransform* self = RectOf(gameObject());
-    const RectTransform* parent = self && self->parent() ? RectOf(self->parent()->gameObject()) : nullptr;
-    const Canvas* canvas = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
-    if (!box || !canvas || canvas->scaleFactor() <= 0) return;
-    const float bottom = box->ScreenRectTopLeft().yMax();
-    if (bottom == placedUnder_) return;
-    placedUnder_ = bottom;
-    self->anchoredPosition.y = -(bottom - parent->ScreenRectTopLeft().y) / canvas->scaleFactor() - kGap;
-}
-
-UIBossInstruction* UIBossInstruction::Build(Transform* bossCanvas, BossScript* boss) {
-    GameObject* box = ScreenTemplates::Panel(bossCanvas, "Instruction", 0, -kTop, kWidth, kHeight);
-    RectTransform* r = RectOf(box);
-    r->SetAnchors({0.5f, 1}, {0.5f, 1});
-    r->pivot = {0.5f, 1};
-    auto* back = box->GetComponent<Image>();
-    back->color = {0.08f, 0.05f, 0.1f, 0.8f};  // the HUD box's colour: the line reads as part of it
-    back->raycastTarget = false;
-    GameObject* label = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(box->transform(), "Text", "", kFontSize), kMinFontSize);
-    RectOf(label)->SetAnchors({0, 0}, {1, 1});
-    RectOf(label)->sizeDelta = {-16, 0};
-    label->GetComponent<Text>()->color = {1, 0.97f, 0.88f, 1};
-    auto* line = box->AddComponent<UIBossInstruction>();
-    line->boss = boss;
-    line->text = label->GetComponent<Localize>();
-    line->fadeGroup = box->AddComponent<CanvasGroup>();
-    line->fadeGroup->alpha = 0;
-    line->fadeGroup->blocksRaycasts = false;
-    line->fadeGroup->interactable = false;
-    return line;
+    UIBossTimer* hud = Hud();
+    Localize* line = hud ? hud->instruction.get() : nullptr;
+    if (!line || (pulseTween_ >= 0 && Tween::IsTweening(pulseTween_))) return;
+    pulseTween_ = Tween::Scale(line->gameObject(), {1.08f, 1.08f, 1}, 0.25f).setLoopPingPong(2).id();
 }

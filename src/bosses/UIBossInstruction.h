@@ -1,33 +1,27 @@
 #pragma once
-// The line under the boss's HUD that tells the player what to do in the fight: each boss says its
-// own, and a fight with phases says what each phase asks. It comes with the fight's start and goes
-// with its end. It lies on the boss's own canvas, so in a rush (one HUD for the run) every boss
-// still says its own; it takes no taps, so the fight's catcher under it gets them. It keeps just
-// under the HUD's box wherever the box goes (the Witch moves hers down while she is away).
+// What a boss fight asks of the player, said on the line along the foot of the boss's HUD box:
+// each boss says its own, and a fight with phases says what each phase asks. It is said from the
+// fight's start and taken back at its end. The component sits on the boss; in a rush (one HUD for
+// the run) each boss says its own on the shared line while it is the one fought.
 #include <string>
 
 #include "bosses/BossType.h"
 #include "engine/Object.h"
 
-namespace engine {
-class CanvasGroup;
-class Localize;
-class Transform;
-} // namespace engine
 class BossScript;
+class UIBossTimer;
 
 class UIBossInstruction : public engine::Component {
 public:
-    engine::Handle<engine::Localize> text;
-    engine::Handle<engine::CanvasGroup> fadeGroup;
-    engine::Handle<BossScript> boss;  // whose HUD box the line keeps under
+    engine::Handle<BossScript> boss;
 
-    // The line reads the term's text and fades in (a new term during the fight replaces the old).
+    // The line reads the term's text (a new term during the fight replaces the old).
     void Show(const std::string& term);
-    void Hide(float fadeTime);
+    void Hide();
     // Draws the eye to the line: a fight met for the first time.
     void Pulse();
-    const std::string& Term() const;
+    const std::string& Term() const { return term_; }
+    // The boss's HUD shows the line with this fight's words now.
     bool Showing() const;
 
     // What a boss asks at the start of its fight.
@@ -35,12 +29,17 @@ public:
     // The term of one of the boss's phases ("BOSS/HOWTO_QPID_MATCH" for Qpid's "MATCH").
     static std::string PhaseTerm(BossType boss, const char* phase);
 
-    // The line, hidden, under the HUD's box on the boss's canvas.
-    static UIBossInstruction* Build(engine::Transform* bossCanvas, BossScript* boss);
+    // The boss's instruction, nothing said yet.
+    static UIBossInstruction* AddTo(BossScript* boss);
 
+    // The HUD is made when the fight's clock starts, or is the rush's: the line is written once
+    // this boss's HUD is there and whenever it differs.
     void Update() override;
 
 private:
-    int fadeTween_ = -1, pulseTween_ = -1;
-    float placedUnder_ = -1;  // the box's bottom (screen pixels) the line was placed for
+    UIBossTimer* Hud() const;
+    void Say();
+    std::string term_;
+    bool shown_ = false;
+    int pulseTween_ = -1;
 };

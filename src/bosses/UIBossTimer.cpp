@@ -14,9 +14,9 @@
 #include "engine/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/MainScreen.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIHUDStrips.h"
 
@@ -233,13 +233,12 @@ Image* Bar(Transform* parent, const char* name, Color color) {
 GameObject* BuildWidget(Transform* parent) {
     GameObject* root = ScreenTemplates::Panel(parent, "UIBossTimer", 0, 0, 0, 0, false);
     RectOf(root)->SetAnchors({0, 0}, {1, 1});
-    MainScreen::SpanHUDLayer(RectOf(root));  // over the field, not the menus, in landscape
     auto* widget = root->AddComponent<UIBossTimer>();
     widget->fadeGroup = root->AddComponent<CanvasGroup>();
     widget->fadeGroup->blocksRaycasts = false;
 
     // Under the picks counter, across the top of the field.
-    GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, -186, 460, 118);
+    GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, -186, 460, 146);
     RectTransform* br = RectOf(box);
     br->SetAnchors({0.5f, 1}, {0.5f, 1});
     br->pivot = {0.5f, 1};
@@ -279,6 +278,16 @@ GameObject* BuildWidget(Transform* parent) {
     spark->GetComponent<Image>()->color = {1, 0.9f, 0.3f, 1};
     spark->GetComponent<Image>()->raycastTarget = false;
     widget->sparkler = sr;
+
+    // What to do, under the bars: it reads as part of the boss's HUD and moves with it.
+    GameObject* line = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(box->transform(), "Instruction", "", 22), 13);
+    RectTransform* lr = RectOf(line);
+    lr->SetAnchors({0, 0}, {1, 0});
+    lr->pivot = {0.5f, 0};
+    lr->sizeDelta = {-20, 30};
+    lr->anchoredPosition = {0, 6};
+    line->GetComponent<Text>()->color = {1, 0.97f, 0.88f, 1};
+    widget->instruction = line->GetComponent<Localize>();
 
     GameObject* rush = ScreenTemplates::Label(box->transform(), "BossRushTotalTime", "", 20);
     RectTransform* rr = RectOf(rush);

@@ -15,6 +15,7 @@ namespace engine {
 class CanvasGroup;
 class Template;
 class Image;
+class Localize;
 class RectTransform;
 class Text;
 class TweenDescr;
@@ -32,6 +33,8 @@ public:
     engine::Handle<engine::RectTransform> sparkler;
     bool ShouldShowOnStart = true;
     engine::Handle<engine::Text> bossRushTotalTime;
+    // The line along the box's foot that says what to do (the boss's UIBossInstruction fills it).
+    engine::Handle<engine::Localize> instruction;
 
     void InitializeWithBoss(BossScript* obj);
     void Show();

@@ -1,5 +1,5 @@
 // Every fight says what it asks of the player, in a real text, from its first moment until its
-// end: the line under the boss's name. Qpid, the fight a new player is lost in, says what each of
+// end: the line along the foot of the boss's HUD. Qpid, the fight a new player is lost in, says what each of
 // its halves asks.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "bosses/QpidBossScript.h"
 #include "bosses/QpidMatchMakerHelper.h"
 #include "bosses/UIBossInstruction.h"
+#include "bosses/UIBossTimer.h"
 #include "core/TimerController.h"
 #include "engine/Enum.h"
 #include "engine/ui/Localization.h"
@@ -19,9 +20,10 @@ namespace {
 class BossInstructionTest : public tw::test::BossTest {
 protected:
     static UIBossInstruction* Line(BossScript* boss) { return boss ? boss->GetComponentInChildren<UIBossInstruction>(true) : nullptr; }
-    // What the player reads on the line now.
-    static std::string Read(const UIBossInstruction* line) {
-        const Text* text = line->text ? line->text->GetComponent<Text>() : nullptr;
+    // What the player reads on the line of the boss's HUD now.
+    static std::string Read(const BossScript* boss) {
+        const UIBossTimer* hud = boss->TimerWidget();
+        const Text* text = hud && hud->instruction ? hud->instruction->GetComponent<Text>() : nullptr;
         return text ? text->text : "";
     }
 };
@@ -33,16 +35,18 @@ TEST_F(BossInstructionTest, EveryBossSaysWhatToDoFromTheStartOfItsFightToItsEnd)
         ASSERT_NE(boss, nullptr);
         UIBossInstruction* line = Line(boss);
         ASSERT_NE(line, nullptr);
-        Frames(30);
+        // The Witch's HUD comes after her intro; the others' with the fight's start.
+        for (int frame = 0; frame < 5 * 60 && !line->Showing(); ++frame) Frames(1);
         EXPECT_TRUE(line->Showing());
         EXPECT_EQ(line->Term(), UIBossInstruction::TermFor(b));
         const std::string words = LocalizationManager::GetTranslation(line->Term());
         EXPECT_FALSE(words.empty()) << line->Term() << " has a text";
-        EXPECT_EQ(Read(line), words);
+        EXPECT_EQ(Read(boss), words);
 
         boss->EndBossFailure();
         RunFor(0.6);
         EXPECT_FALSE(line->Showing()) << "gone with the fight's end";
+        EXPECT_EQ(Read(boss), "");
         boss->CleanUpBoss();
         Frames(3);
     }

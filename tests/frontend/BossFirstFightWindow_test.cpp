@@ -1,7 +1,7 @@
 // A new player's first boss fight in the window, at the default size, a small and a landscape
 // window: a fight asked for before the boss tutorial (here the test menu's summon of Qpid, the
 // fight a new player is lost in) waits behind the tutorial's words, a click starts it, and the
-// line under the boss's name says what to do, inside the field and clear of the boss's bars.
+// line on the boss's HUD says what to do, inside the field and clear of the boss's bars.
 // Screenshots: the held fight's words and the fight, at each size.
 #include <string>
 
@@ -73,12 +73,16 @@ TEST_P(BossFirstFightWindowTest, AFirstFightWaitsForTheBossTutorialAndThenSaysWh
     auto* line = boss->GetComponentInChildren<UIBossInstruction>();
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->Showing());
-    EXPECT_EQ(line->text->GetComponent<Text>()->text, LocalizationManager::GetTranslation("BOSS/HOWTO_QPID"));
-    const Rect at = RectOf(line->gameObject())->ScreenRectTopLeft();
-    EXPECT_TRUE(Inside(at, UIHUDController::FieldBand())) << "over the field, clear of the counters and the menus";
     UIBossTimer* hud = boss->TimerWidget();
     ASSERT_NE(hud, nullptr);
-    EXPECT_FALSE(Overlap(at, hud->rootTransform->ScreenRectTopLeft())) << "under the boss's bars, not over them";
+    Text* fightWords = hud->instruction->GetComponent<Text>();
+    EXPECT_EQ(fightWords->text, LocalizationManager::GetTranslation("BOSS/HOWTO_QPID"));
+    const Rect at = RectOf(fightWords->gameObject())->ScreenRectTopLeft();
+    EXPECT_TRUE(Inside(at, UIHUDController::FieldBand())) << "over the field, clear of the counters and the menus";
+    EXPECT_TRUE(Inside(at, hud->rootTransform->ScreenRectTopLeft())) << "on the boss's HUD";
+    for (const char* bar : {"Health", "Clock"})
+        EXPECT_FALSE(Overlap(at, RectOf(hud->rootTransform->transform()->Find(bar)->gameObject())->ScreenRectTopLeft()))
+            << "under the " << bar << " bar, not over it";
     Shot("boss-first-fight-" + Size() + ".png");
 }
 
