@@ -245,6 +245,7 @@ Routine UIScreenManager::DelayHideScene(Handle<GameObject> screenObject, std::fu
     while (anim && screenObject && screenObject->activeInHierarchy() && anim->currentStateName() != "IdleOutro")
         co_await NextFrame{};
     if (screenObject) screenObject->SetActive(false);
+    CheckLandscapeModalBlocker();
     if (callback) callback();
 }
 
@@ -397,7 +398,19 @@ void UIScreenManager::ScaleRootForOrientation() {
 void UIScreenManager::CheckLandscapeModalBlocker() {
     GameObject* blocker = landscapeModalClickblocker.get();
     if (!blocker) return;
-    bool want = IsLandscape() && landscapeModalRoot && landscapeModalRoot->childCount() > 0;
+    // Behind a modal that shows (or one going at the frame's end): a hidden one kept loaded,
+    // switched off or its canvas off, leaves the field to the player, undimmed and tappable.
+    bool want = false;
+    if (IsLandscape() && landscapeModalRoot)
+        for (const Transform* child : landscapeModalRoot->children()) {
+            const GameObject* go = child->gameObject();
+            if (!go->activeSelf()) continue;
+            const UIScreen* screen = go->GetComponent<UIScreen>();
+            const UISubcanvas* sub = screen ? screen->subcanvas() : nullptr;
+            if (sub && !sub->isActivated()) continue;
+            want = true;
+            break;
+        }
     if (blocker->activeSelf() != want) blocker->SetActive(want);
 }
 

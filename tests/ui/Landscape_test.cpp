@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/ScreenFixture.h"
+#include "ui/UISubcanvas.h"
 
 using namespace engine;
 using tw::test::ScreenTest;
@@ -35,6 +36,28 @@ TEST_F(LandscapeTest, ModalsGoUnderTheLandscapeRootWithTheBlocker) {
     EXPECT_TRUE(manager->landscapeModalClickblocker->activeSelf());
     Frames(2);
     EXPECT_FALSE(manager->landscapeModalClickblocker->activeSelf());
+}
+
+// A landscape modal kept loaded when it hides (its canvas switched off) leaves no shade over the
+// field: the blocker stands behind a modal that shows, and comes back with it.
+TEST_F(LandscapeTest, AModalKeptLoadedWhenHiddenTakesTheBlockerWithIt) {
+    Resources::RegisterTemplate("UI/Screens/KeptSide", [](Transform* parent) {
+        GameObject* root = ScreenTemplates::ScreenRoot(parent, "KeptSide", false);
+        auto* s = root->AddComponent<UIScreenManager::UIScreen>();
+        s->isModal = true;
+        s->useLandscapeModalRoot = true;
+        root->AddComponent<UISubcanvas>();
+        return root;
+    });
+    for (int shown = 0; shown < 2; ++shown) {
+        manager->Show("KeptSide");
+        EXPECT_TRUE(manager->landscapeModalClickblocker->activeSelf());
+        manager->Hide("KeptSide");
+        Frames(2);
+        ASSERT_NE(manager->LoadedScreen("KeptSide"), nullptr) << "kept loaded";
+        EXPECT_EQ(manager->LoadedScreen("KeptSide")->transform()->parent(), manager->landscapeModalRoot.get());
+        EXPECT_FALSE(manager->landscapeModalClickblocker->activeSelf());
+    }
 }
 
 TEST_F(LandscapeTest, BackKeyUnwindsOnlyFromBackedModalsAndKeepsOneEntry) {
