@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/SocialInvitesController.h"
@@ -14,6 +15,7 @@
 #include "ui/PopupLook.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/UITextInfoModal.h"
 
 using namespace engine;
 
@@ -28,6 +30,7 @@ void UIDiscordLinkPopup::Start() {
 void UIDiscordLinkPopup::CopyCodeToClipboard() {
     if (m_currDiscordLink.empty()) m_currDiscordLink = EliteSubController::GenerateDiscordLink(true, false);
     Clipboard::SetText(m_currDiscordLink);
+    if (!m_currDiscordLink.empty()) UITextInfoModal::CreateModal(LocalizationManager::GetTranslation("UI_POPUP/COPIED"));
 }
 
 void UIDiscordLinkPopup::OpenDiscord() { URLController::OpenURL(SocialInvitesController::DiscordURL()); }

@@ -100,6 +100,11 @@ void UIFriendInvitePickaxePopup::ShareCallback(bool confirmedShare) {
                                                     {"type", std::string(counted ? "ConfirmedShared" : "NotShared")}});
 }
 
+void UIFriendInvitePickaxePopup::OnDestroy() {
+    if (waitingForShareCallback) LiftInputBlock();
+    UIScreen::OnDestroy();
+}
+
 void UIFriendInvitePickaxePopup::CheckForLongWait() {
     if (waitingForShareCallback) LiftInputBlock();
 }

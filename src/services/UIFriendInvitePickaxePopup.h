@@ -38,6 +38,8 @@ public:
     void Show() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
+    // A popup closed while it waits for the share (the back key) takes its block of the taps along.
+    void OnDestroy() override;
     void OnInviteButton();
     void OnCollectPickaxe();
     void OnDismissButton();

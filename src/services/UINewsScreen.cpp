@@ -108,6 +108,8 @@ void UINewsScreen::ShowIndexedNews() {
     if (valid) {
         const NewsMessage& message = (*news)[static_cast<size_t>(m_currIndex)];
         if (pageCountText) pageCountText->text = std::to_string(m_currIndex + 1) + " / " + std::to_string(news->size());
+        if (Button* b = prevButton.get()) b->interactable = m_currIndex > 0;
+        if (Button* b = nextButton.get()) b->interactable = m_currIndex + 1 < static_cast<int32_t>(news->size());
         if (CurrentPagedIndex >= 0 && CurrentPagedIndex < static_cast<int32_t>(message.content.size())) {
             const NewsPageObject& page = message.content[static_cast<size_t>(CurrentPagedIndex)];
             if (subtitleText) subtitleText->text = page.GetTitleForCurrentLanguage();
@@ -118,6 +120,8 @@ void UINewsScreen::ShowIndexedNews() {
         }
         if (!(message.dateOfNewsItem < PFNewsController::lastReadTime())) PFNewsController::SetLastReadTime(message.dateOfNewsItem);
     } else if (news) {
+        for (Button* b : {prevButton.get(), nextButton.get()})
+            if (b) b->interactable = false;
         if (newsContentText) newsContentText->text = "";
         if (subtitleText) subtitleText->text = LocalizationManager::GetTranslation("UI_MENUS/SETTINGS_NO_NEWS");
     }
@@ -189,6 +193,10 @@ GameObject* BuildNewsScreen(Transform* parent) {
     screen->NewsImage = image->GetComponent<Image>();
     screen->loadingRoot = loadingGroup;
     screen->newsRoot = newsGroup;
+    screen->prevButton = prev->GetComponent<Button>();
+    screen->nextButton = next->GetComponent<Button>();
+    // Until the news is in there is nothing to page through.
+    screen->prevButton->interactable = screen->nextButton->interactable = false;
     prev->GetComponent<Button>()->onClick.Add(Action(screen, &UINewsScreen::OnPrevButton));
     next->GetComponent<Button>()->onClick.Add(Action(screen, &UINewsScreen::OnNextButton));
     more->GetComponent<Button>()->onClick.Add(Action(screen, &UINewsScreen::OnPaginateButton));

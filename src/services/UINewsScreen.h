@@ -11,6 +11,7 @@
 #include "ui/UIScreenManager.h"
 
 namespace engine {
+class Button;
 class CanvasGroup;
 class GameObject;
 class Image;
@@ -25,6 +26,8 @@ public:
 
     engine::Handle<engine::Text> subtitleText, newsContentText, loadingText, pageCountText;
     engine::Handle<engine::GameObject> PaginateMoreButton, ImagePlaceHolder;
+    // Off at the ends of the list: there is nothing further that way.
+    engine::Handle<engine::Button> prevButton, nextButton;
     engine::Handle<engine::Image> NewsImage;
     engine::Handle<engine::CanvasGroup> loadingRoot, newsRoot;
     int32_t CurrentPagedIndex = 0;

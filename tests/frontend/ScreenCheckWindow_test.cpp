@@ -5,7 +5,10 @@
 // rectangle, a text or button outside the canvas, two buttons that overlap, or when Back leaves it
 // open. A new screen takes part by registering its template; one that needs something set up
 // first names its opener in kOpeners. One screenshot of each goes to the build folder
-// (build/<preset>/tests/screens-<size>/), or to $TW_SCREENSHOT_DIR.
+// (build/<preset>/tests/screens-<size>/), or to $TW_SCREENSHOT_DIR. At the phone's size every
+// button of the HUD and of each screen is also pressed once: it must do something the player sees
+// (open or close a screen, change what is drawn, open a link) or show why it cannot; the few it
+// does not press are listed with their reasons.
 #include "WindowTest.h"
 
 #include <algorithm>
@@ -29,6 +32,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "abilities/AbilityController.h"
 #include "abilities/ui/UIAbilityInfoPopup.h"
 #include "abilities/ui/UIBoostPopup.h"
@@ -61,7 +65,10 @@
 #include "store/UISpecialofferUpsell.h"
 #include "store/UIVIPScreen.h"
 #include "support/FakeReachability.h"
+#include "platform/Browser.h"
+#include "platform/Service.h"
 #include "ui/GUIextensions.h"
+#include "ui/PopupLook.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UITabbedWindow.h"
@@ -199,6 +206,40 @@ protected:
         return texts;
     }
 
+    struct Pressable {
+        std::string name;
+        Rect rect;
+        Button* button;
+    };
+    // Buttons a player can press (the topmost thing under their middle): on the screen, and not
+    // over one another. A button under a screen, or scrolled or slid out of view, is not. One cut
+    // by the screen's edge is noted in faults.
+    static std::vector<Pressable> PressableButtons(std::vector<std::string>* faults) {
+        const Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+        std::vector<Pressable> buttons;
+        for (Button* b : Object::FindObjectsOfType<Button>()) {
+            if (!b->isActiveAndEnabled() || !b->interactable || !b->IsInteractable()) continue;
+            RectTransform* rt = RectOf(b->gameObject());
+            if (!rt) continue;
+            const Rect r = rt->ScreenRectTopLeft();
+            if (r.width < 2 || r.height < 2) continue;
+            // What a list's mask leaves of it, as the taps see it.
+            Rect inside = r.Intersection(screen);
+            for (Transform* t = b->transform()->parent(); t && inside.width > 0 && inside.height > 0; t = t->parent())
+                if (t->gameObject()->GetComponent<RectMask2D>())
+                    if (RectTransform* mask = RectOf(t->gameObject())) inside = inside.Intersection(mask->ScreenRectTopLeft());
+            if (inside.width <= 0 || inside.height <= 0) continue;
+            const Vector2 middle = inside.center();
+            GameObject* top = EventSystem::RaycastTop({middle.x, static_cast<float>(Screen::height) - middle.y});
+            if (!top || !top->transform()->IsChildOf(b->transform())) continue;
+            const std::string name = b->gameObject()->name();
+            if (!Holds(screen, r) && (inside.width < r.width - 1 || inside.height < r.height - 1))
+                if (faults) faults->push_back("button " + name + " is cut by the screen's edge");
+            buttons.push_back({name, inside, b});
+        }
+        return buttons;
+    }
+
     // `shown`: the screen looked at; while it is modal, nothing of the screens below it answers a tap.
     std::vector<std::string> LookAtFrame(const UIScreenManager::UIScreen* shown) {
         std::vector<std::string> faults;
@@ -227,34 +268,7 @@ protected:
                 << cut.shown.height << ")";
             faults.push_back(out.str());
         }
-        // Buttons a player can press (the topmost thing under their middle): on the screen, and
-        // not over one another. A button under a screen, or scrolled or slid out of view, is not.
-        struct Pressable {
-            std::string name;
-            Rect rect;
-            Button* button;
-        };
-        std::vector<Pressable> buttons;
-        for (Button* b : Object::FindObjectsOfType<Button>()) {
-            if (!b->isActiveAndEnabled() || !b->interactable || !b->IsInteractable()) continue;
-            RectTransform* rt = RectOf(b->gameObject());
-            if (!rt) continue;
-            const Rect r = rt->ScreenRectTopLeft();
-            if (r.width < 2 || r.height < 2) continue;
-            // What a list's mask leaves of it, as the taps see it.
-            Rect inside = r.Intersection(screen);
-            for (Transform* t = b->transform()->parent(); t && inside.width > 0 && inside.height > 0; t = t->parent())
-                if (t->gameObject()->GetComponent<RectMask2D>())
-                    if (RectTransform* mask = RectOf(t->gameObject())) inside = inside.Intersection(mask->ScreenRectTopLeft());
-            if (inside.width <= 0 || inside.height <= 0) continue;
-            const Vector2 middle = inside.center();
-            GameObject* top = EventSystem::RaycastTop({middle.x, static_cast<float>(Screen::height) - middle.y});
-            if (!top || !top->transform()->IsChildOf(b->transform())) continue;
-            const std::string name = b->gameObject()->name();
-            if (!Holds(screen, r) && (inside.width < r.width - 1 || inside.height < r.height - 1))
-                faults.push_back("button " + name + " is cut by the screen's edge");
-            buttons.push_back({name, inside, b});
-        }
+        std::vector<Pressable> buttons = PressableButtons(&faults);
         // A modal popup that asks something takes every tap around it: nothing of the screens
         // below answers through it. (A note that never takes a tap, and in landscape a popup of the
         // menus' column, leave the rest to the player.)
@@ -300,6 +314,17 @@ protected:
                 faults.push_back("buttons " + buttons[i].name + " and " + buttons[j].name + " overlap");
             }
         return faults;
+    }
+
+    // The booted game in the window dragged to the test's size after the start, as a player would
+    // (the start keeps the game upright), with the resize checks settled.
+    void BootAtItsSize() {
+        ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+        ASSERT_NE(UIScreenManager::Instance.get(), nullptr);
+        Screen::SetResolution(GetParam().w, GetParam().h, false);
+        Step(60);
+        EXPECT_EQ(GUIextensions::IsLandscape, GetParam().w > GetParam().h);
+        Step(30);
     }
 
     MeasureOnly quiet{window};
@@ -411,17 +436,16 @@ bool OpensOnlyWithItsOffer(const std::string& name) {
     return name == UIPickaxeFeaturePopup::PrefabScreenName || name == UISpecialofferUpsell::kScreenName;
 }
 
+// A screen shown by its opener, or as it is.
+void OpenScreen(const std::string& name) {
+    if (auto it = Openers().find(name); it != Openers().end()) it->second();
+    else UIScreenManager::Instance->Show(name);
+}
+
 TEST_P(ScreenCheckWindowTest, EveryScreenReadsWholeAndClosesWithBack) {
-    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    ASSERT_NO_FATAL_FAILURE(BootAtItsSize());
     UIScreenManager* manager = UIScreenManager::Instance.get();
-    ASSERT_NE(manager, nullptr);
-    // The window is dragged to its size after the start, as a player would (the start keeps the
-    // game upright), and the resize checks settle.
-    Screen::SetResolution(GetParam().w, GetParam().h, false);
-    Step(60);
     const bool landscape = GUIextensions::IsLandscape;
-    EXPECT_EQ(landscape, GetParam().w > GetParam().h);
-    Step(30);
     std::vector<std::string> faults;
     for (const std::string& f : LookAndShoot("Main")) faults.push_back("Main: " + f);
 
@@ -431,8 +455,7 @@ TEST_P(ScreenCheckWindowTest, EveryScreenReadsWholeAndClosesWithBack) {
     for (const std::string& name : names) {
         if (AlwaysShown(name)) continue;
         SCOPED_TRACE(name);
-        if (auto it = Openers().find(name); it != Openers().end()) it->second();
-        else manager->Show(name);
+        OpenScreen(name);
         Step(40);
         if (!Shown(name)) {
             if (!OpensOnlyWithItsOffer(name)) faults.push_back(name + ": does not open");
@@ -477,12 +500,227 @@ TEST_P(ScreenCheckWindowTest, EveryScreenReadsWholeAndClosesWithBack) {
         EXPECT_EQ(e.message.find("is expanding beyond max capacity"), std::string::npos) << e.message;
 }
 
+std::string SizeLabel(const ::testing::TestParamInfo<WindowSize>& info) {
+    return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCheckWindowTest,
                          ::testing::Values(WindowSize{540, 960}, WindowSize{320, 480}, WindowSize{720, 1280},
                                            WindowSize{960, 600}),
-                         [](const ::testing::TestParamInfo<WindowSize>& info) {
-                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
-                         });
+                         SizeLabel);
+
+// ---- Every button answers: it acts where the player sees it, or says why it cannot ----
+
+// What a frame shows, by place: every drawn thing's kind and rectangle (to two pixels), with what
+// it shows there (its text or picture, and its colour).
+using FramePlaces = std::map<std::string, std::multiset<std::string>>;
+
+FramePlaces PlacesOfLastFrame() {
+    FramePlaces places;
+    auto near = [](float v) { return std::to_string(static_cast<int>(std::lround(v / 2))); };
+    auto shade = [](float v) { return std::to_string(static_cast<int>(std::lround(v * 16))); };
+    for (const DrawCommand& c : Graphics::LastFrame().Commands()) {
+        if (c.color.a <= 0.02f) continue;
+        const Rect r = c.clip ? c.rect.Intersection(c.clipRect) : c.rect;
+        if (r.width <= 0 || r.height <= 0) continue;
+        std::string place = std::to_string(static_cast<int>(c.kind)) + ' ' + near(r.x) + ',' + near(r.y) + ' ' +
+                            near(r.width) + 'x' + near(r.height);
+        places[std::move(place)].insert(c.text.str() + '|' + shade(c.color.r) + ',' + shade(c.color.g) + ',' +
+                                        shade(c.color.b) + ',' + shade(c.color.a));
+    }
+    return places;
+}
+
+// The places whose contents differ between two frames (shown in one and not the other included).
+std::set<std::string> ChangedPlaces(const FramePlaces& a, const FramePlaces& b) {
+    std::set<std::string> changed;
+    for (const auto& [place, shown] : a)
+        if (auto it = b.find(place); it == b.end() || it->second != shown) changed.insert(place);
+    for (const auto& [place, shown] : b)
+        if (!a.count(place)) changed.insert(place);
+    return changed;
+}
+
+std::vector<std::string> ShownScreens() {
+    std::vector<std::string> names;
+    for (const auto& s : UIScreenManager::Instance->ActiveScreens())
+        if (const UIScreenManager::UIScreen* screen = s.get()) names.push_back(screen->gameObject()->name());
+    names.push_back(std::to_string(UIScreenManager::Instance->QueuedModalCount()));
+    return names;
+}
+
+// A link handed to the browser is the button's answer: the player sees the page open.
+struct CountingBrowser : platform::Browser {
+    int opened = 0;
+    bool Open(const std::string&) override { return ++opened, true; }
+};
+
+// Buttons not pressed by the check ("screen: parent/button"), each for its reason: a press that
+// would end the walk (a fight takes the screen), or a screen the check opens without what it
+// shows, whose own window test presses its buttons with it.
+const std::map<std::string, std::string>& NotPressed() {
+    static const std::map<std::string, std::string> reasons{
+        {"BossRushScreen: ReadyRoot/StartButton", "starts the rush's first fight"},
+        {"BossRushFailureScreen: Box/RetryButton", "starts the rush again"},
+        {"BossRushFailureScreen: Box/ContinueButton", "plays a video and goes on with the rush"},
+        {"GiftOfTheConqueror: Box/CollectButton", "opens the gift's chest, whose scene takes the screen"},
+        {"SocialScreen: SettingsTab/SwitchLandscape", "turns the window for the rest of the walk"},
+        // The choice already made: pressed again it stays as it is.
+        {"Main: Row0/0", "the pick sink's first block, selected from the start"},
+        {"Main: MultiplierButtonsArea/Buy1x", "the pick sink's amount, one from the start"},
+        {"BiomeScreen: TabBar/TabButton0", "the tab shown"},
+        {"InventoryMenu: TabBar/TabButton0", "the tab shown"},
+        {"PlayerEquipMenu: TabBar/TabButton0", "the tab shown"},
+        {"StoreScreen: TabBar/TabButton0", "the tab shown"},
+        {"SocialScreen: TabBar/Tab0", "the tab shown"},
+        // A reason that stands in place.
+        {"Main: PurchaseBlocksArea/BuyButton", "a price the player cannot pay shows in red beside it"},
+        {"Main: PickaxePowerGUI/PowerOutline", "the power's icon tells its cooldown; while it charges, its bar shows how far"},
+        // Opened here without what they show.
+        {"ArtifactInfoPopup: Box/EquipButton", "no artifact"},
+        {"ArtifactInfoPopup: Box/LockButton", "no artifact"},
+        {"ArtifactInfoPopup: Box/UpgradeButton", "no artifact"},
+        {"ArtifactInfoPopup: Box/RerollButton", "no artifact"},
+        {"ChestOpenPopup: Box/StartUnlockButton", "no chest"},
+        {"DailyReward: Box/MainButton", "no day's reward"},
+        {"UIBiomeUnlockPopup: Box/UnlockButton", "no biome"},
+        {"UIFestiveEggPopup: Basket/Egg0", "no hunt"},
+        {"UIFestiveEggPopup: Basket/Egg1", "no hunt"},
+        {"UIFestiveEggPopup: Basket/Egg2", "no hunt"},
+        // Answered by the platform, which this machine's test has none of.
+        {"DiscordLinkPopup: Box/CopyButton", "offline: no code to copy yet (a copied one says so)"},
+        {"FriendInvitePickaxePopup: Box/InviteButton", "hands the invite to the platform's share sheet"},
+        // A locked ability says it is locked on every sixth tap, counted over all of them.
+        {"PlayerEquipMenu: ListLayout/UIAbilityButton", "its lock takes the tap"},
+        {"PlayerEquipMenu: UIAbilityButton/Lock", "says so on the sixth tap"},
+    };
+    return reasons;
+}
+
+// A price the player is short of, shown on the button in the short price's colour ("0/25"): the
+// button says why it cannot act where it stands.
+bool ShowsAShortPrice(const Button* b) {
+    for (const Text* t : b->gameObject()->GetComponentsInChildren<Text>()) {
+        const Color c = t->color, short_ = PopupLook::kPriceShort;
+        if (t->isActiveAndEnabled() && c.r == short_.r && c.g == short_.g && c.b == short_.b) return true;
+    }
+    return false;
+}
+
+class ButtonAnswerWindowTest : public ScreenCheckWindowTest {
+protected:
+    // The places that change on their own while nothing is pressed (clocks, pulses), watched for a
+    // second and a bit.
+    std::set<std::string> RestlessPlaces() {
+        std::set<std::string> restless;
+        FramePlaces last = PlacesOfLastFrame();
+        for (int i = 0; i < 5; ++i) {
+            Step(14);
+            FramePlaces now = PlacesOfLastFrame();
+            for (const std::string& p : ChangedPlaces(last, now)) restless.insert(p);
+            last = std::move(now);
+        }
+        return restless;
+    }
+
+    // Presses each pressable button that `own` picks, one of each name in one parent (the rows of
+    // a list are pressed once), on the screen as `open` shows it; what did nothing visible.
+    std::vector<std::string> PressEach(const std::string& screen, const std::function<void()>& open,
+                                       const std::function<bool(const Button*)>& own) {
+        std::vector<std::string> silent;
+        open();
+        const std::set<std::string> restless = RestlessPlaces();
+        std::set<std::string> pressed;
+        for (;;) {
+            // The buttons of this showing, in a stable order; the next one not yet pressed.
+            std::vector<Pressable> buttons = PressableButtons(nullptr);
+            std::erase_if(buttons, [&](const Pressable& p) { return !own(p.button); });
+            std::sort(buttons.begin(), buttons.end(), [](const Pressable& a, const Pressable& b) {
+                return a.rect.y != b.rect.y ? a.rect.y < b.rect.y : a.rect.x < b.rect.x;
+            });
+            const Pressable* target = nullptr;
+            std::string id;
+            for (const Pressable& p : buttons) {
+                const Transform* parent = p.button->transform()->parent();
+                id = (parent ? parent->gameObject()->name() : std::string()) + "/" + p.name;
+                if (pressed.count(id) || NotPressed().count(screen + ": " + id)) continue;
+                target = &p;
+                break;
+            }
+            if (!target) break;
+            pressed.insert(id);
+            const FramePlaces before = PlacesOfLastFrame();
+            const std::vector<std::string> screensBefore = ShownScreens();
+            const int linksBefore = browser->opened;
+            // In window pixels: a lower resolution level draws the game at a share of them.
+            const Vector2 at = target->rect.center();
+            const float toWindow = static_cast<float>(GetParam().w) / static_cast<float>(Screen::width);
+            ClickAt(static_cast<int>(at.x * toWindow), static_cast<int>(at.y * toWindow), 12);
+            bool acted = ShownScreens() != screensBefore || browser->opened != linksBefore;
+            if (!acted && ShowsAShortPrice(target->button)) acted = true;  // it says why where it stands
+            if (!acted)
+                for (const std::string& p : ChangedPlaces(before, PlacesOfLastFrame()))
+                    if (!restless.count(p)) {
+                        acted = true;
+                        break;
+                    }
+            if (!acted) silent.push_back(screen + ": button " + id + " neither acts nor says why");
+            // The next button is pressed on the screen as it first showed.
+            UIScreenManager::Instance->BackToRoot();
+            Step(20);
+            open();
+            Step(30);
+        }
+        return silent;
+    }
+
+    CountingBrowser* browser = nullptr;
+};
+
+TEST_P(ButtonAnswerWindowTest, EveryButtonActsOrSaysWhy) {
+    ASSERT_NO_FATAL_FAILURE(BootAtItsSize());
+    browser = &platform::Service<platform::Browser>::Install(std::make_unique<CountingBrowser>());
+    UIScreenManager* manager = UIScreenManager::Instance.get();
+    std::vector<std::string> faults;
+    // The HUD's own buttons, with no screen over it.
+    const auto hud = [](const Button* b) {
+        const UIScreenManager* m = UIScreenManager::Instance.get();
+        for (const auto& s : m->ActiveScreens())
+            if (const UIScreenManager::UIScreen* screen = s.get(); screen && !AlwaysShown(screen->gameObject()->name()) &&
+                                                                  b->transform()->IsChildOf(screen->transform()))
+                return false;
+        return true;
+    };
+    for (const std::string& f : PressEach("Main", [this] { Step(1); }, hud)) faults.push_back(f);
+    for (const std::string& path : Resources::TemplatePaths("UI/Screens/")) {
+        const std::string name = path.substr(11);
+        if (AlwaysShown(name)) continue;
+        SCOPED_TRACE(name);
+        OpenScreen(name);
+        Step(40);
+        const bool shown = Shown(name);
+        manager->BackToRoot();
+        Step(20);
+        if (!shown) continue;  // the other check says why
+        const auto open = [this, name] {
+            OpenScreen(name);
+            Step(40);
+        };
+        const auto own = [name](const Button* b) {
+            const UIScreenManager::UIScreen* s = UIScreenManager::Instance->GetActiveScreen(name);
+            return s && b->transform()->IsChildOf(s->transform());
+        };
+        for (const std::string& f : PressEach(name, open, own)) faults.push_back(f);
+        manager->BackToRoot();
+        Step(20);
+    }
+    std::ostringstream all;
+    for (const std::string& f : faults) all << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " silent buttons at " << SizeName() << ":" << all.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ButtonAnswerWindowTest, ::testing::Values(WindowSize{540, 960}),
+                         SizeLabel);
 
 } // namespace
 

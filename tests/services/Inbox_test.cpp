@@ -158,4 +158,19 @@ TEST_F(InboxTest, AShareCountsWhenTheGameWasAwayOverFiveSecondsAndTheLastOneWins
     EXPECT_EQ(UIScreenManager::Instance->GetScreenComponent<UIFriendInvitePickaxePopup>(), nullptr);
 }
 
+// The share's wait holds the taps for a while; a popup closed during it (the back key still
+// answers) gives them back, or nothing would answer a tap again.
+TEST_F(InboxTest, APopupClosedWhileItWaitsForTheShareGivesTheTapsBack) {
+    UIFriendInvitePickaxePopup::ShowPrompt([] {});
+    Frames(30);
+    auto* popup = UIScreenManager::Instance->GetScreenComponent<UIFriendInvitePickaxePopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->OnInviteButton();
+    EXPECT_TRUE(UIScreenManager::Instance->ClickBlockerActive());
+    UIScreenManager::Instance->BackToRoot();
+    Frames(2);
+    EXPECT_EQ(UIScreenManager::Instance->GetScreenComponent<UIFriendInvitePickaxePopup>(), nullptr);
+    EXPECT_FALSE(UIScreenManager::Instance->ClickBlockerActive());
+}
+
 } // namespace
