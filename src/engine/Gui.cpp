@@ -125,8 +125,10 @@ bool InsideClip(Vector2 p) {
 } // namespace
 
 bool Gui::ButtonAt(Vector2 input) {
+    const auto& s = TheGui();
+    if (s.running.expired()) return false;  // the buttons of a layer gone with a reset are not shown
     const Vector2 p = ToGui(input);
-    for (const Rect& r : TheGui().buttonsShown)
+    for (const Rect& r : s.buttonsShown)
         if (r.Contains(p)) return true;
     return false;
 }

@@ -151,6 +151,9 @@ TEST_F(WidgetTest, AnImmediateButtonOverTheCanvasKeepsItsTap) {
     Tap(150, 100);
     EXPECT_EQ(canvasTaps, 1);
     EXPECT_EQ(over->taps, 1);
+    // A reset takes the layer and the buttons it showed: none is left to take a later tap.
+    Engine::ResetForTests();
+    EXPECT_FALSE(Gui::ButtonAt({50, 100}));
 }
 
 TEST_F(WidgetTest, InputFieldTakesKeysWhileFocused) {
