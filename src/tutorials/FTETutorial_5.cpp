@@ -14,12 +14,15 @@
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "services/Analytics.h"
 #include "tutorials/TutorialController.h"
 #include "tutorials/TutorialTemplate.h"
 #include "tutorials/UIFTEFinger.h"
 #include "ui/ScreenNames.h"
+#include "ui/ScreenTemplates.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
 
@@ -201,11 +204,15 @@ void FTETutorial_5::ScreenClick() {
         HideFinger(fteFinger.get());
         ShowScreenOnTab(ScreenNames::StoreScreen, 0);
         AlphaTweenCanvas(BuyNewStuffText.get(), 1, kStoreHintFade);
+        // While it shows, its plate takes the taps: no store button answers unseen under it.
+        if (CanvasGroup* note = BuyNewStuffText.get()) note->blocksRaycasts = true;
         Handle<CanvasGroup> hint = BuyNewStuffText;
         if (GameLogic* root = GameLogic::Instance())
             root->StartCoroutineWithDelay(
                 [hint] {
-                    if (hint) AlphaTweenCanvas(hint.get(), 0, kStoreHintFade);
+                    if (!hint) return;
+                    hint->blocksRaycasts = false;
+                    AlphaTweenCanvas(hint.get(), 0, kStoreHintFade);
                 },
                 kStoreHintSeconds);
         AdvanceAfterDelay(state, TutState::WaitForStoreClose, 1, std::optional<TutState>());
@@ -233,7 +240,14 @@ GameObject* FTETutorial_5::Build(Transform* parent) {
     auto* tut = root->AddComponent<FTETutorial_5>();
     tut->ParentRect = RectOf(root);
     tut->rootCG = root->AddComponent<CanvasGroup>();
-    tut->BuyNewStuffText = Caption(root->transform(), "BuyNewStuffText", "TUTORIAL/FTE5_BUYSTUFF", 28, {0, -262}, 2);
+    // The note over the store it opens: on a plate at the foot of the list, over the last row.
+    GameObject* plate = ScreenTemplates::Panel(root->transform(), "BuyNewStuffPlate", 0, 0, 0, 0);
+    ScreenTemplates::Place(plate, {0.5f, 0.5f}, {0, -334}, {520, 64});
+    plate->GetComponent<Image>()->color = {0.08f, 0.08f, 0.12f, 0.94f};
+    GameObject* note = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(plate->transform(), "BuyNewStuffText", "TUTORIAL/FTE5_BUYSTUFF", 26));
+    RectOf(note)->StretchToParent();
+    note->GetComponent<Text>()->raycastTarget = false;
+    tut->BuyNewStuffText = tutorial_template::Hidden(plate);
     tut->screenBlocker = TapArea(root->transform(), Action(tut, &FTETutorial_5::ScreenClick));
     tut->screenBlocker->SetActive(false);
     tut->fteFinger = SharedFinger(root->transform());

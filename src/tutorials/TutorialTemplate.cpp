@@ -11,6 +11,7 @@
 #include "tutorials/TutorialArt.h"
 #include "tutorials/UIFTEFinger.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/UIHUDStrips.h"
 
 using namespace engine;
 
@@ -51,7 +52,10 @@ GameObject* Shade(Transform* parent, const std::string& name, Color color) {
 
 CanvasGroup* Caption(Transform* parent, const std::string& name, const std::string& term, int fontSize, Vector2 at, int lines) {
     GameObject* go = ScreenTemplates::Label(parent, name, term, fontSize);
-    ScreenTemplates::Place(go, {0.5f, 0.5f}, at, {kTextWidth, fontSize * 1.4f * static_cast<float>(lines)});
+    RectTransform* rt = ScreenTemplates::Place(go, {0.5f, 0.5f}, at, {kTextWidth, fontSize * 1.4f * static_cast<float>(lines)});
+    // Over the field's lower part: above the ability bar and the chest quest when they show.
+    UIHUDStrips::Join({.moved = rt, .rank = 90, .portrait = UIHUDStrips::Stack::Bottom, .landscape = UIHUDStrips::Stack::Bottom,
+                       .apartFromItsRank = false});
     if (auto* text = go->GetComponent<engine::Text>()) text->raycastTarget = false;
     return Hidden(go);
 }

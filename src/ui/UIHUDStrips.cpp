@@ -105,6 +105,7 @@ void UIHUDStrips::LayOut() {
     struct Taken {
         Rect rect;
         Stack stack;
+        int32_t rank;
     };
     // Kept between frames: laid every frame, it makes nothing new.
     static std::vector<Taken> taken;
@@ -133,12 +134,13 @@ void UIHUDStrips::LayOut() {
         for (size_t round = 0, pushed = 1; pushed && round <= taken.size(); ++round) {
             pushed = 0;
             for (const Taken& t : taken) {
-                if (t.stack != stack || !Crowds(r, t.rect, gap)) continue;
+                if (t.stack != stack || (!m.strip.apartFromItsRank && t.rank == m.strip.rank) || !Crowds(r, t.rect, gap))
+                    continue;
                 r.y = stack == Stack::Top ? t.rect.yMax() + gap : t.rect.y - gap - r.height;
                 pushed = 1;
             }
         }
-        taken.push_back({r, stack});
+        taken.push_back({r, stack, m.strip.rank});
         const float want = m.naturalY - (r.y - ownY) / perUnit;
         if (std::abs(moved->anchoredPosition.y - want) > 0.01f) moved->anchoredPosition.y = want;
         m.placedY = moved->anchoredPosition.y;

@@ -25,6 +25,9 @@ public:
         bool byContent = false;
         int32_t rank = 0;
         Stack portrait = Stack::Top, landscape = Stack::Top;
+        // False: it makes way for strips of lower rank only, not for those of its own (the
+        // tutorials' captions, which fade into one another where they were put).
+        bool apartFromItsRank = true;
     };
 
     // Strips of one rank are laid in the order they joined.

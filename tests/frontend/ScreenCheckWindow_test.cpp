@@ -41,7 +41,14 @@
 #include "mining/BiomeController.h"
 #include "progression/RecordsController.h"
 #include "services/UICTAController.h"
+#include "engine/ui/Text.h"
+#include "support/Tutorials.h"
+#include "tutorials/FTETutorial_10.h"
+#include "tutorials/FTETutorial_5.h"
+#include "tutorials/FTETutorial_6.h"
+#include "tutorials/FTETutorial_8.h"
 #include "tutorials/TutorialController.h"
+#include "tutorials/UITutorialManager.h"
 #include "events/EventController.h"
 #include "events/SnowmonBlockSelect.h"
 #include "events/TeamManager.h"
@@ -590,6 +597,81 @@ TEST_P(ScreenCheckWindowTest, TheHudsStripsStandApartWithEverythingShown) {
         if (f.find("AbilityLayout") != std::string::npos) faults.push_back("chest quest: " + f);
     for (const std::string& f : LookAndShoot("Hud-chest-quest"))
         if (f.find("AbilitySlot") != std::string::npos) faults.push_back("chest quest: " + f);
+
+    std::ostringstream all;
+    for (const std::string& f : faults) all << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();
+}
+
+// ---- the tutorials' captions over a HUD with abilities ----
+
+// A player with three abilities meets the later tutorials: each one's caption over the field
+// stands clear of the ability bar and of every other strip, and the ability tutorial's note over
+// the store reads clear of the store's buttons. (The check above boots a player past them all.)
+TEST_P(ScreenCheckWindowTest, TheTutorialsCaptionsStandClearOfTheHud) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    Screen::SetResolution(GetParam().w, GetParam().h, false);
+    Step(60);
+    for (AbilityType t : {AbilityType::PotionOfStrength, AbilityType::FrostAura, AbilityType::Drill}) {
+        ASSERT_TRUE(AbilityCommands::Give(t, 1));
+        ASSERT_TRUE(AbilityCommands::Equip(t));
+    }
+    Step(10);
+
+    // Where a shown caption's letters stand: the tutorial's texts as the last frame drew them.
+    auto captionsOverStrips = [this] {
+        std::vector<std::string> faults;
+        GameObject* tutorial = UITutorialManager::CurrentTutorial();
+        if (!tutorial) return faults;
+        std::set<std::string> captions;
+        for (Text* t : tutorial->GetComponentsInChildren<Text>())
+            if (t->gameObject()->activeInHierarchy() && GroupStateOf(t->gameObject()).alpha > 0.1f && !t->text.empty())
+                captions.insert(t->text);
+        const std::vector<HudPart> parts = HudParts();
+        for (const DrawCommand* cmd : VisibleTexts(false)) {
+            const std::string text = cmd->text.str();
+            if (!captions.count(text)) continue;
+            const Vector2 size = window.MeasureText(text, cmd->fontSize, cmd->textStyle);
+            const float w = std::min(size.x, cmd->rect.width), h = std::min(size.y, cmd->rect.height);
+            const Rect letters{cmd->rect.center().x - w / 2, cmd->rect.center().y - h / 2, w, h};
+            for (const HudPart& part : parts)
+                for (const Rect& r : part.drawn)
+                    if (const Rect both = letters.Intersection(r); both.width > 2 && both.height > 2) {
+                        faults.push_back("\"" + text + "\" lies over " + part.name);
+                        break;
+                    }
+        }
+        return faults;
+    };
+    std::vector<std::string> faults;
+    using T = TutorialType;
+    const std::vector<std::pair<T, std::function<bool()>>> tutorials{
+        {T::FTE10_boss, [] { return FTETutorial_10::CreateTutorial(true); }},
+        {T::FTE8_explorebiomes, [] { return FTETutorial_8::CreateTutorial(true); }},
+        {T::FTE6_pickstore, [] { return FTETutorial_6::CreateTutorial(true); }},
+    };
+    for (const auto& [type, create] : tutorials) {
+        const std::string name = "Tutorial-" + std::string(engine::EnumName(type));
+        tw::test::TutorialPending(type);
+        ASSERT_TRUE(create()) << name;
+        Seconds(2);
+        for (const std::string& f : captionsOverStrips()) faults.push_back(name + ": " + f);
+        for (const std::string& f : LookAndShoot(name)) faults.push_back(name + ": " + f);
+        UITutorialManager::DestroyTutorials();
+        UIScreenManager::Instance->BackToRoot();
+        Step(30);
+    }
+
+    // The ability tutorial's last note, over the store it opens.
+    tw::test::TutorialPending(T::FTE5_ability);
+    ASSERT_TRUE(FTETutorial_5::CreateTutorial(true));
+    Seconds(1.5);
+    auto* ability = UITutorialManager::CurrentTutorial()->GetComponent<FTETutorial_5>();
+    ASSERT_NE(ability, nullptr);
+    ability->state = FTETutorial_5::TutState::OpenStore;
+    ability->ScreenClick();
+    Seconds(1.2);
+    for (const std::string& f : LookAndShoot("Tutorial-FTE5-store")) faults.push_back("store note: " + f);
 
     std::ostringstream all;
     for (const std::string& f : faults) all << "\n  " << f;
