@@ -22,6 +22,7 @@
 #include "state/GameData.h"
 #include "ui/GUIUtil.h"
 #include "ui/UIHUDController.h"
+#include "ui/UIHUDStrips.h"
 
 namespace {
 
@@ -176,9 +177,15 @@ void BlockFieldView::OnEnable() {
     backdropLayer_ = engine::Graphics::AddLayer(kBackdropLayerOrder, DrawBackdrop);
     layer_ = engine::Graphics::AddLayer(kLayerOrder, [this](engine::DrawList& list) { DrawField(list); });
     labelLayer_ = engine::Graphics::AddLayer(kLabelLayerOrder, [this](engine::DrawList& list) { DrawLabels(list); });
+    // The block's name and counts under it: the tutorials' captions keep off them.
+    UIHUDStrips::Keep(this, UIHUDStrips::Stack::Bottom, 80, [] {
+        const Biome& biome = BiomeController::CurrentBiome();
+        return biome.currentBlock ? LabelBand(TapClickArea::BlockRect(), biome.currentBlocks.size()) : engine::Rect{};
+    });
 }
 
 void BlockFieldView::OnDisable() {
+    UIHUDStrips::Release(this);
     engine::Graphics::RemoveLayer(backdropLayer_);
     engine::Graphics::RemoveLayer(layer_);
     engine::Graphics::RemoveLayer(labelLayer_);

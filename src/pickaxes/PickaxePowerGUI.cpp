@@ -20,6 +20,7 @@
 #include "pickaxes/PickaxePowerController.h"
 #include "ui/GUIUtil.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/UIHUDStrips.h"
 
 using namespace engine;
 using PS = PickaxePowerController::PowerState;
@@ -186,6 +187,8 @@ void PickaxePowerGUI::Build(Transform* hud) {
     RectTransform* rr = RectOf(root);
     rr->SetAnchors({1, 0}, {1, 0});
     rr->pivot = {1, 0};
+    // Over the ability bar, under the tutorials' captions.
+    UIHUDStrips::Join({.moved = rr, .rank = 65, .portrait = UIHUDStrips::Stack::Bottom, .landscape = UIHUDStrips::Stack::Bottom});
     auto* gui = root->AddComponent<PickaxePowerGUI>();
     gui->rootCanvas = root->AddComponent<Canvas>();
 

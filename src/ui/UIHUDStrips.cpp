@@ -33,6 +33,18 @@ std::vector<HUDStripMember>& Members() {
     return members;
 }
 
+struct HUDStripKept {
+    const void* key;
+    UIHUDStrips::Stack stack;
+    int32_t rank;
+    std::function<Rect()> where;
+};
+
+std::vector<HUDStripKept>& Kept() {
+    static std::vector<HUDStripKept> kept;
+    return kept;
+}
+
 // What shows on the screen counts: a panel slid out of view beyond the edge takes no room.
 void UniteShownImages(Transform* t, const Rect& screen, Rect& out, bool& any) {
     GameObject* go = t->gameObject();
@@ -101,17 +113,37 @@ void UIHUDStrips::Join(const Strip& strip) {
     members.insert(at, std::move(m));
 }
 
+void UIHUDStrips::Keep(const void* key, Stack stack, int32_t rank, std::function<Rect()> where) {
+    Release(key);
+    auto& kept = Kept();
+    const auto at = std::upper_bound(kept.begin(), kept.end(), rank, [](int32_t r, const HUDStripKept& k) { return r < k.rank; });
+    kept.insert(at, {key, stack, rank, std::move(where)});
+}
+
+void UIHUDStrips::Release(const void* key) {
+    std::erase_if(Kept(), [key](const HUDStripKept& k) { return k.key == key; });
+}
+
 void UIHUDStrips::LayOut() {
     struct Taken {
         Rect rect;
         Stack stack;
         int32_t rank;
+        bool kept = false;  // a kept place may be touched: it has its own margins
     };
     // Kept between frames: laid every frame, it makes nothing new.
     static std::vector<Taken> taken;
     taken.clear();
     const bool landscape = GUIextensions::IsLandscape;
+    // The kept places go in among the strips by rank.
+    const auto& kept = Kept();
+    size_t nextKept = 0;
+    auto keepUpTo = [&](int32_t rank) {
+        for (; nextKept < kept.size() && kept[nextKept].rank < rank; ++nextKept)
+            if (const Rect r = kept[nextKept].where(); r.width > 1 && r.height > 1) taken.push_back({r, kept[nextKept].stack, kept[nextKept].rank, true});
+    };
     for (HUDStripMember& m : Members()) {
+        keepUpTo(m.strip.rank);
         RectTransform* moved = m.moved.get();
         RectTransform* foot = m.footprint.get();
         if (!moved || !foot) continue;
@@ -134,9 +166,10 @@ void UIHUDStrips::LayOut() {
         for (size_t round = 0, pushed = 1; pushed && round <= taken.size(); ++round) {
             pushed = 0;
             for (const Taken& t : taken) {
-                if (t.stack != stack || (!m.strip.apartFromItsRank && t.rank == m.strip.rank) || !Crowds(r, t.rect, gap))
+                const float apart = t.kept ? 0 : gap;
+                if (t.stack != stack || (!m.strip.apartFromItsRank && t.rank == m.strip.rank) || !Crowds(r, t.rect, apart))
                     continue;
-                r.y = stack == Stack::Top ? t.rect.yMax() + gap : t.rect.y - gap - r.height;
+                r.y = stack == Stack::Top ? t.rect.yMax() + apart : t.rect.y - apart - r.height;
                 pushed = 1;
             }
         }

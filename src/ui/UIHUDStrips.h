@@ -7,7 +7,9 @@
 // stack) or up (bottom stack) just past it. The HUD lays the stacks out once a frame; a strip whose
 // owner moves it again is taken at its new place, and one that is destroyed drops out.
 #include <cstdint>
+#include <functional>
 
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -32,6 +34,11 @@ public:
 
     // Strips of one rank are laid in the order they joined.
     static void Join(const Strip& strip);
+    // What others draw there and does not move (the field's label under the block): the strips
+    // of higher rank in its stack make way for it. `where` gives it on the screen (top-left
+    // origin), empty while it shows nothing; the key takes it back out.
+    static void Keep(const void* key, Stack stack, int32_t rank, std::function<engine::Rect()> where);
+    static void Release(const void* key);
     // Lays both stacks out now (the HUD does so every frame, after every object's update).
     static void LayOut();
     // Between two strips, in canvas units.

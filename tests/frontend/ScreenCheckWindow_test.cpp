@@ -628,18 +628,31 @@ TEST_P(ScreenCheckWindowTest, TheTutorialsCaptionsStandClearOfTheHud) {
             if (t->gameObject()->activeInHierarchy() && GroupStateOf(t->gameObject()).alpha > 0.1f && !t->text.empty())
                 captions.insert(t->text);
         const std::vector<HudPart> parts = HudParts();
-        for (const DrawCommand* cmd : VisibleTexts(false)) {
+        const std::vector<const DrawCommand*> texts = VisibleTexts(false);
+        // A text's letters, one line, where its alignment puts them across (captions are centred).
+        auto letters = [this](const DrawCommand& cmd) {
+            const Vector2 size = window.MeasureText(cmd.text.str(), cmd.fontSize, cmd.textStyle);
+            const float w = std::min(size.x, cmd.rect.width), h = std::min(size.y, cmd.rect.height);
+            const int a = static_cast<int>(cmd.align);
+            const float x = cmd.rect.x + (a % 3 == 1 ? (cmd.rect.width - w) / 2 : a % 3 == 2 ? cmd.rect.width - w : 0);
+            const float y = cmd.rect.y + (a / 3 == 1 ? (cmd.rect.height - h) / 2 : a / 3 == 2 ? cmd.rect.height - h : 0);
+            return Rect{x, y, w, h};
+        };
+        for (const DrawCommand* cmd : texts) {
             const std::string text = cmd->text.str();
             if (!captions.count(text)) continue;
-            const Vector2 size = window.MeasureText(text, cmd->fontSize, cmd->textStyle);
-            const float w = std::min(size.x, cmd->rect.width), h = std::min(size.y, cmd->rect.height);
-            const Rect letters{cmd->rect.center().x - w / 2, cmd->rect.center().y - h / 2, w, h};
+            const Rect mine = letters(*cmd);
             for (const HudPart& part : parts)
                 for (const Rect& r : part.drawn)
-                    if (const Rect both = letters.Intersection(r); both.width > 2 && both.height > 2) {
+                    if (const Rect both = mine.Intersection(r); both.width > 2 && both.height > 2) {
                         faults.push_back("\"" + text + "\" lies over " + part.name);
                         break;
                     }
+            // Nor over the field's own words (the block's name and counts).
+            for (const DrawCommand* other : texts)
+                if (!captions.count(other->text.str()))
+                    if (const Rect both = mine.Intersection(letters(*other)); both.width > 2 && both.height > 2)
+                        faults.push_back("\"" + text + "\" lies over \"" + other->text.str() + "\"");
         }
         return faults;
     };
