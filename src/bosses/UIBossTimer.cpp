@@ -16,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/MainScreen.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIHUDStrips.h"
 
@@ -233,7 +232,6 @@ Image* Bar(Transform* parent, const char* name, Color color) {
 GameObject* BuildWidget(Transform* parent) {
     GameObject* root = ScreenTemplates::Panel(parent, "UIBossTimer", 0, 0, 0, 0, false);
     RectOf(root)->SetAnchors({0, 0}, {1, 1});
-    MainScreen::SpanHUDLayer(RectOf(root));  // over the field, not the menus, in landscape
     auto* widget = root->AddComponent<UIBossTimer>();
     widget->fadeGroup = root->AddComponent<CanvasGroup>();
     widget->fadeGroup->blocksRaycasts = false;

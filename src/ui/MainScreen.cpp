@@ -205,18 +205,12 @@ RectTransform* MainScreen::HUDLayer(UIScreenManager* manager) {
     RectTransform* rt = RectOf(layer);
     rt->StretchToParent();
     rt->SetSiblingIndex(0);
-    SpanHUDLayer(rt, manager);
-    return rt;
-}
-
-void MainScreen::SpanHUDLayer(RectTransform* rt, const UIScreenManager* manager) {
-    if (!manager) manager = UIScreenManager::Instance.get();
-    if (!rt || !manager) return;
-    auto* scaler = rt->gameObject()->AddComponent<UILandscapeScaler>();
+    auto* scaler = layer->AddComponent<UILandscapeScaler>();
     scaler->rt = rt;
     scaler->landscapeMinAnchor = {manager->landscapeAnchor.x, 0};
     scaler->landscapeMaxAnchor = {1, 1};
-    scaler->CheckOrientation();  // at once: what stands in it lays out before the next frame
+    scaler->CheckOrientation();  // at once: the HUD screens lay out in it before the next frame
+    return rt;
 }
 
 UIHUDController* MainScreen::CreateHUD(UIScreenManager* manager) {

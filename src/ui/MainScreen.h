@@ -34,7 +34,4 @@ public:
     // portrait, the part right of the menus in landscape.
     static constexpr const char* kHUDLayerName = "HUDLayer";
     static engine::RectTransform* HUDLayer(UIScreenManager* manager);
-    // Gives a full-screen element of another canvas (a boss's widget) the HUD layer's span: the
-    // part right of the menus in landscape, where the field and its strips are.
-    static void SpanHUDLayer(engine::RectTransform* rt, const UIScreenManager* manager = nullptr);
 };
