@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/UIHUDStrips.h"
 
 using namespace engine;
 
@@ -91,6 +92,8 @@ UIBossInstruction* UIBossInstruction::Build(Transform* bossCanvas, BossScript* b
     RectTransform* r = RectOf(box);
     r->SetAnchors({0.5f, 1}, {0.5f, 1});
     r->pivot = {0.5f, 1};
+    // Under the boss's box, ahead of the HUD's strips, which make way for it.
+    UIHUDStrips::Join({.moved = r, .rank = 1});
     auto* back = box->GetComponent<Image>();
     back->color = {0.08f, 0.05f, 0.1f, 0.8f};  // the HUD box's colour: the line reads as part of it
     back->raycastTarget = false;

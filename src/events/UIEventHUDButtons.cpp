@@ -47,7 +47,7 @@ GameObject* IconButton(Transform* parent, const std::string& name, float top, Co
 GameObject* ScreenButton(UIEventHUDButtons* strip, int slot, const std::string& name, const std::string& screen, const std::string& term,
                          const std::string& sprite) {
     GameObject* button = IconButton(strip->transform(), name, 300 + static_cast<float>(slot) * (UIEventHUDButtons::kButtonSize + 6), kFace);
-    GameObject* icon = ScreenTemplates::Panel(button->transform(), "Icon", 0, 8, 56, 56);
+    GameObject* icon = ScreenTemplates::Panel(button->transform(), "Icon", 0, 8, 46, 46);
     RectOf(icon)->SetAnchors({0.5f, 1}, {0.5f, 1});
     RectOf(icon)->pivot = {0.5f, 1};
     RectOf(icon)->anchoredPosition = {0, -4};
@@ -71,7 +71,7 @@ GameObject* BuildEventHUDButtons(Transform* parent) {
     strip->isHud = true;
 
     GameObject* event = IconButton(root->transform(), "EventButton", 300, kFace);
-    GameObject* icon = ScreenTemplates::Panel(event->transform(), "Icon", 0, 8, 56, 56);
+    GameObject* icon = ScreenTemplates::Panel(event->transform(), "Icon", 0, 8, 46, 46);
     RectOf(icon)->SetAnchors({0.5f, 1}, {0.5f, 1});
     RectOf(icon)->pivot = {0.5f, 1};
     RectOf(icon)->anchoredPosition = {0, -4};

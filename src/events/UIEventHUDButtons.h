@@ -30,7 +30,7 @@ protected:
 class UIEventHUDButtons : public UIScreenManager::UIScreen {
 public:
     static constexpr const char* kScreenName = ScreenNames::UIEventHUDButtons;
-    static constexpr float kButtonSize = 84;
+    static constexpr float kButtonSize = 74;  // small enough that a full left edge holds two in a fight
 
     engine::Handle<engine::GameObject> eventButton;
     engine::Handle<engine::GameObject> badgeButton;

@@ -34,6 +34,7 @@
 #include "abilities/ui/UIBoostPopup.h"
 #include "abilities/StatusEffectController.h"
 #include "bosses/BossControllerNew.h"
+#include "bosses/UIBossInstruction.h"
 #include "bosses/UIBossTimer.h"
 #include "chests/ui/UIChestDiscover.h"
 #include "debug/AbilityCommands.h"
@@ -532,6 +533,8 @@ std::vector<HudPart> HudParts() {
     }
     for (UIBossTimer* widget : Object::FindObjectsOfType<UIBossTimer>())
         if (widget->gameObject()->activeInHierarchy() && widget->rootTransform) add("boss widget", widget->rootTransform->transform());
+    for (UIBossInstruction* line : Object::FindObjectsOfType<UIBossInstruction>())
+        if (line->gameObject()->activeInHierarchy() && line->Showing()) add("boss instruction", line->transform());
     return parts;
 }
 
