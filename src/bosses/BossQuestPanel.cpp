@@ -74,9 +74,11 @@ void BossQuestPanel::OnScreenChange(const std::string& screenName, bool isModal)
 // The rows wait for the boss feature: a new player meets the boss quest in its tutorial, not with
 // a summon countdown and paid skips from the first tap.
 void BossQuestPanel::Refresh() {
-    if (Canvas* canvas = rowsCanvas.get())
-        canvas->set_enabled(onMainScreen && !BossControllerNew::BossActive && TutorialController::BossEnabled());
-    if (GameObject* rush = rushButton.get(); rush && rush->activeSelf() != RushOffered()) rush->SetActive(RushOffered());
+    const bool rows = onMainScreen && !BossControllerNew::BossActive && TutorialController::BossEnabled();
+    if (Canvas* canvas = rowsCanvas.get()) canvas->set_enabled(rows);
+    // The rush button stands apart from the rows, but shows and hides with them.
+    const bool rush = rows && RushOffered();
+    if (GameObject* button = rushButton.get(); button && button->activeSelf() != rush) button->SetActive(rush);
 }
 
 void BossQuestPanel::RecordChanged(Record record) {

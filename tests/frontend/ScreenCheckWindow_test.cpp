@@ -584,10 +584,14 @@ TEST_P(ScreenCheckWindowTest, TheHudsStripsStandApartWithEverythingShown) {
     std::vector<std::string> faults;
     for (const std::string& f : StripsOverEachOther()) faults.push_back("HUD: " + f);
     for (const std::string& f : LookAndShoot("Hud-everything")) faults.push_back("HUD: " + f);
+    // The rush button stands in the counters' row, with the quest rows (a landscape window has
+    // its menus up and neither).
+    EXPECT_EQ(GameObject::Find("BossRushButton") != nullptr, !GUIextensions::IsLandscape);
 
     BossControllerNew::SummonBoss(BossType::Meatloaf, true);
     Seconds(3);
     ASSERT_NE(BossControllerNew::Instance->GetCurrentBoss(), nullptr);
+    EXPECT_EQ(GameObject::Find("BossRushButton"), nullptr) << "no rush to start in the middle of a fight";
     for (const std::string& f : StripsOverEachOther()) faults.push_back("boss fight: " + f);
     for (const std::string& f : LookAndShoot("Hud-boss-fight")) faults.push_back("boss fight: " + f);
 
