@@ -24,7 +24,7 @@
 #include "mining/BlockIndex.h"
 #include "pickaxes/Pickaxe.h"
 #include "pickaxes/PickaxeDefinition.h"
-#include "powers/SonoPickaxeScript.h"
+#include "powers/SonoAudioTracks.h"
 #include "state/OrderedMap.h"
 
 namespace engine {
@@ -103,7 +103,7 @@ public:
     // The equipped pickaxe; setActivePickaxe is its one gate in play.
     static inline Pickaxe ActivePickaxe = Pickaxe::Wood;
     // The music pickaxe's tracks the player has heard, each once, in the order first heard (saved).
-    static inline std::vector<SonoPickaxeScript::SonoAudioTracks> SonosTracksHeard{};
+    static inline std::vector<SonoAudioTrackIds::SonoAudioTracks> SonosTracksHeard{};
     // The favourite pickaxes (only true values); the save keeps their keys in this order.
     static inline OrderedMap<Pickaxe, bool> PickaxesFavorited{};
     // Raised after an upgrade has finished / after a pickaxe was equipped.
