@@ -11,6 +11,7 @@
 #include "bosses/UIBossInstruction.h"
 #include "bosses/UIBossTimer.h"
 #include "engine/Application.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
