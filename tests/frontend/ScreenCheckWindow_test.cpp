@@ -324,12 +324,17 @@ protected:
     }
 
     // The booted game in the window dragged to the test's size after the start, as a player would
-    // (the start keeps the game upright), with the resize checks settled.
-    void BootAtItsSize() {
+    // (the start keeps the game upright).
+    void BootAndResize() {
         ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
-        ASSERT_NE(UIScreenManager::Instance.get(), nullptr);
         Screen::SetResolution(GetParam().w, GetParam().h, false);
         Step(60);
+    }
+
+    // The same, with the resize checks settled.
+    void BootAtItsSize() {
+        ASSERT_NO_FATAL_FAILURE(BootAndResize());
+        ASSERT_NE(UIScreenManager::Instance.get(), nullptr);
         EXPECT_EQ(GUIextensions::IsLandscape, GetParam().w > GetParam().h);
         Step(30);
     }
@@ -797,9 +802,7 @@ std::vector<std::string> StripsOverEachOther() {
 // event with its buttons and calls to action; then a boss fight with its name and bars. No strip
 // lies over another, and the buttons stand apart, at every window size.
 TEST_P(ScreenCheckWindowTest, TheHudsStripsStandApartWithEverythingShown) {
-    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
-    Screen::SetResolution(GetParam().w, GetParam().h, false);
-    Step(60);
+    ASSERT_NO_FATAL_FAILURE(BootAndResize());
     GameData::biomesUnlocked[1] = true;  // past the first biome: boosts, bosses and events show
     BiomeController::BiomeChange.Invoke();
     RecordsController::IncrementRecord(Record::BossWins);
@@ -852,9 +855,7 @@ TEST_P(ScreenCheckWindowTest, TheHudsStripsStandApartWithEverythingShown) {
 // stands clear of the ability bar and of every other strip, and the ability tutorial's note over
 // the store reads clear of the store's buttons. (The check above boots a player past them all.)
 TEST_P(ScreenCheckWindowTest, TheTutorialsCaptionsStandClearOfTheHud) {
-    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
-    Screen::SetResolution(GetParam().w, GetParam().h, false);
-    Step(60);
+    ASSERT_NO_FATAL_FAILURE(BootAndResize());
     for (AbilityType t : {AbilityType::PotionOfStrength, AbilityType::FrostAura, AbilityType::Drill}) {
         ASSERT_TRUE(AbilityCommands::Give(t, 1));
         ASSERT_TRUE(AbilityCommands::Equip(t));
