@@ -40,7 +40,7 @@
 #include "platform/LocalServices.h"
 #include "platform/Service.h"
 #include "save/SaveSystem.h"
-#include "state/GameData.h"
+#include "state/GameDataItems.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/ResourceManager.h"
 #include "mining/BlockLevelManager.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "state/StatController.h"
 
 namespace {

@@ -14,7 +14,8 @@
 #include "progression/RecordsController.h"
 #include "state/Damage.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
 #include "state/StatController.h"
 
 namespace {

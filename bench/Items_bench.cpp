@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/ParticleSystem.h"
 #include "items/RunicPurchasedParticleSystem.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 namespace {
 

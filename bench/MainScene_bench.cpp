@@ -3,7 +3,8 @@
 #include "BootedGame.h"
 
 #include "engine/Input.h"
-#include "state/GameData.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
 
 namespace {
 

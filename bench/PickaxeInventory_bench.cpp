@@ -9,7 +9,7 @@
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/UIPickaxeInventoryTab.h"
 #include "progression/PrestigeController.h"
-#include "state/GameData.h"
+#include "state/GameDataPickaxes.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UITabbedWindow.h"
 

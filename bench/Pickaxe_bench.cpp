@@ -8,7 +8,7 @@
 #include "engine/Enum.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/PrestigeController.h"
-#include "state/GameData.h"
+#include "state/GameDataPickaxes.h"
 
 namespace {
 

@@ -15,7 +15,13 @@
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
 #include "save/MobileSaveSystem.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPickaxes.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataSession.h"
+#include "state/GameDataSkills.h"
+#include "state/GameDataStore.h"
 
 namespace {
 

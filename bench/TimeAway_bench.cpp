@@ -14,7 +14,10 @@
 #include "engine/MainThreadQueue.h"
 #include "mining/BiomeController.h"
 #include "mining/IdleDamageController.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataSession.h"
 #include "state/StatController.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "core/TimerController.h"
 #include "engine/LegacyArithmetic.h"
 #include "progression/Achievements.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "ui/GUIUtil.h"
 
 namespace {

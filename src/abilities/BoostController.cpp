@@ -13,7 +13,7 @@
 #include "platform/Service.h"
 #include "save/SaveSystem.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "store/EliteSubController.h"
 #include "store/IAPController.h"
 #include "tutorials/TutorialController.h"

@@ -10,7 +10,7 @@
 #include "engine/LegacyArithmetic.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 using namespace ability_tables;
 

@@ -5,7 +5,7 @@
 #include "core/AudioManager.h"
 #include "engine/Audio.h"
 #include "engine/Resources.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 #include "ui/GUI_pointsHUD.h"
 
 using namespace ability_tables;

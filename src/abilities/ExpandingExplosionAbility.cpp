@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "events/EventController.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "ui/UIScreenManager.h"
 
 using namespace ability_tables;

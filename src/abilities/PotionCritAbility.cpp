@@ -3,7 +3,7 @@
 #include "abilities/AbilityTables.h"
 #include "abilities/AbilityEffects.h"
 #include "state/Damage.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 
 using namespace ability_tables;
 

@@ -7,7 +7,8 @@
 #include "abilities/SkillController.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
-#include "state/GameData.h"
+#include "state/GameDataSkills.h"
+#include "state/GameDataTypes.h"
 
 namespace {
 template <class E>

@@ -12,7 +12,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "state/StatController.h"
 
 using json = nlohmann::json;

@@ -1,7 +1,6 @@
 #include "abilities/TNTBlock.h"
 
 #include "core/AudioManager.h"
-#include "state/GameData.h"
 #include "core/ResourceManager.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
@@ -12,6 +11,7 @@
 #include "mining/BiomeController.h"
 #include "mining/BlockLevelManager.h"
 #include "progression/Achievements.h"
+#include "state/GameDataSettings.h"
 
 using engine::Vector3;
 

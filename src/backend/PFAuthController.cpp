@@ -13,7 +13,7 @@
 #include "platform/service/BackendProtocol.h"
 #include "services/Analytics.h"
 #include "services/PFNewsController.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
 
 namespace {
 platform::Backend& TheBackendPFAuthController() { return platform::Service<platform::Backend>::Get(); }

@@ -22,7 +22,10 @@
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
 #include "services/Analytics.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataStore.h"
+#include "state/GameDataTutorials.h"
 #include "ui/UIScreenManager.h"
 
 using nlohmann::json;

@@ -12,7 +12,8 @@
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
 #include "save/SaveSystem.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
+#include "state/GameDataSession.h"
 #include "ui/PopupViewController.h"
 #include "ui/UISimplePopup.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
 #include "ui/ModalBox.h"
 #include "ui/ScreenTemplates.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Localization.h"
 #include "progression/UIReturnRewardScreen.h"
 #include "services/Analytics.h"
-#include "state/GameData.h"
+#include "state/GameDataStore.h"
 #include "ui/GUIUtil.h"
 #include "ui/GUIextensions.h"
 

@@ -32,7 +32,7 @@
 #include "progression/UIQuestTab.h"
 #include "services/Analytics.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 #include "store/PickSyncController.h"
 #include "tutorials/TutorialController.h"
 #include "tutorials/UITutorialManager.h"

@@ -16,7 +16,7 @@
 #include "progression/RecordTextHelper.h"
 #include "progression/RecordsController.h"
 #include "progression/UIQuestTab.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 #include "tutorials/TutorialController.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"

@@ -27,7 +27,7 @@
 #include "pickaxes/PickaxePowerController.h"
 #include "progression/DiscoveryController.h"
 #include "progression/RecordsController.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 #include "ui/InputController.h"
 #include "ui/UIScreenManager.h"
 #include "ui/UITextInfoModal.h"

@@ -18,7 +18,7 @@
 #include "items/RunicDust.h"
 #include "progression/RecordsController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UISimplePopup.h"
 

@@ -2,7 +2,8 @@
 
 #include "engine/Delegate.h"
 #include "engine/ui/Text.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
+#include "state/GameDataSession.h"
 #include "ui/GUIUtil.h"
 
 using namespace engine;

@@ -15,7 +15,7 @@
 #include "items/UIRunicRewardAnimation.h"
 #include "progression/UIQuestTab.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 #include "ui/GUIUtil.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UIBarFill.h"

@@ -31,7 +31,7 @@
 #include "mining/BlockScriptableObject.h"
 #include "progression/RecordsController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
 #include "ui/OnMouseDownHelper.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"

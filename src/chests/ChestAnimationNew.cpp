@@ -31,7 +31,7 @@
 #include "mining/BlockScriptableObject.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "progression/RecordsController.h"
-#include "state/GameData.h"
+#include "state/GameDataChests.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/widgets/UIGridLayout.h"
 

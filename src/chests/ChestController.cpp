@@ -23,7 +23,7 @@
 #include "events/EventController.h"
 #include "progression/RecordsController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataChests.h"
 #include "tutorials/TutorialController.h"
 #include "ui/GUIUtil.h"
 

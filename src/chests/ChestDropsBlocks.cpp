@@ -21,7 +21,8 @@
 #include "mining/BlockCatalog.h"
 #include "progression/PrestigeController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataEvents.h"
 
 using chest_roll::Chance;
 using chest_roll::NextDouble;

@@ -23,7 +23,7 @@
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataChests.h"
 #include "state/StatController.h"
 
 namespace {

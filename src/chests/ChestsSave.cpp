@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
-#include "state/GameData.h"
+#include "state/GameDataChests.h"
 
 void ChestsSave::Capture(EncryptPrefs& r) {
     r.chestMemory = ChestMemory::Serialize();

@@ -6,7 +6,7 @@
 #include "items/ArtifactDust.h"
 #include "items/EnderPearls.h"
 #include "items/RunicDust.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 
 bool ItemCost::AttemptPurchase() {
     switch (currencyBlock) {

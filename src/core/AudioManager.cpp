@@ -11,7 +11,7 @@
 #include "engine/Time.h"
 #include "mining/OceanEffectScript.h"
 #include "pickaxes/PickaxeController.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "engine/Input.h"
 #include "engine/Object.h"
 #include "engine/ui/Localization.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 namespace {
 

@@ -41,7 +41,11 @@
 #include "services/ResolutionController.h"
 #include "services/SocialEvent.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataSession.h"
+#include "state/GameDataSettings.h"
 
 namespace {
 

@@ -12,7 +12,8 @@
 #include "debug/GUITest.h"
 #include "debug/UIDebugMenu.h"
 #include "engine/Log.h"
-#include "state/GameData.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
 
 namespace {
 

@@ -22,7 +22,8 @@
 #include "save/SecurityController.h"
 #include "services/Analytics.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
+#include "state/GameDataSession.h"
 
 namespace {
 

@@ -31,7 +31,11 @@
 #include "mining/BlockLevelManager.h"
 #include "pickaxes/PickaxeController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataChests.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataReset.h"
 
 namespace {
 

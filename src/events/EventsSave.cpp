@@ -17,7 +17,7 @@
 #include "events/TeamManager.h"
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "events/SeasonalGoalData.h"
 #include "progression/MissionController.h"
 #include "progression/UIGoalCompleteModal.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 #include "ui/UIScreenManager.h"
 
 namespace {

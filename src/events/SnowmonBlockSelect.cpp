@@ -19,7 +19,7 @@
 #include "mining/UIBlockBiomeGroup.h"
 #include "mining/UIBlockInventoryTab.h"
 #include "mining/UIBlockWidget.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIScreenManager.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/ChatBoxController.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 #include "ui/PopupLook.h"
 #include "ui/ScreenTemplates.h"
 

@@ -14,7 +14,7 @@
 #include "events/EventArt.h"
 #include "events/EventController.h"
 #include "events/UIHiddenEggBundle.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIUtility.h"
 

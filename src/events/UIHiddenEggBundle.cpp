@@ -9,7 +9,7 @@
 #include "events/EventController.h"
 #include "events/UIEventInfoPopup.h"
 #include "events/UIFestiveEggPopup.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIScreenManager.h"
 

@@ -12,7 +12,7 @@
 #include "events/SeasonalBadgeController.h"
 #include "events/SeasonalGoalData.h"
 #include "events/UISeasonalBadgeInfoPopup.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 #include "ui/PopupLook.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"

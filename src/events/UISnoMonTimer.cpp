@@ -2,7 +2,8 @@
 
 #include "engine/ui/Text.h"
 #include "events/UISnowmonBuildScreen.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
+#include "state/GameDataSession.h"
 
 void UISnoMonTimer::OnEnable() {
     const engine::Action refresh(this, &UISnoMonTimer::Refresh);

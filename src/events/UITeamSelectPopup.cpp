@@ -20,7 +20,7 @@
 #include "events/TeamManager.h"
 #include "events/TeamRandomHelper.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 #include "ui/PopupLook.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIButton.h"

@@ -8,7 +8,7 @@
 #include "fx/MasterLightScript.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 
 using PPC = PickaxePowerController;
 

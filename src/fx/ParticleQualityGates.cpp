@@ -11,7 +11,7 @@
 #include "mining/BiomeController.h"
 #include "mining/TapClickArea.h"
 #include "pickaxes/PickaxeScript.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 namespace {
 

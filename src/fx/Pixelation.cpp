@@ -12,7 +12,7 @@
 #include "mining/BlockFieldView.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 using PPC = PickaxePowerController;
 

@@ -6,7 +6,7 @@
 #include "engine/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "events/EventController.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 void GravityHelper::SetGravity(float value) {
     GameData::CurrentPickaxeGravity = value;

@@ -17,7 +17,7 @@
 #include "items/ArtifactDust.h"
 #include "progression/RecordsController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "state/StatController.h"
 #include "ui/GUI_imagePulse.h"
 

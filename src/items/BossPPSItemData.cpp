@@ -8,7 +8,8 @@
 #include "engine/Texture.h"
 #include "progression/PrestigeController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "progression/RecordsController.h"
 #include "services/Analytics.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "state/StatController.h"
 #include "store/IAPController.h"
 #include "ui/UISimplePopup.h"

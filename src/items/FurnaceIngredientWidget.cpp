@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "items/FurnaceController.h"
 #include "mining/BlockCatalog.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "state/StatController.h"
 
 void FurnaceIngredientWidget::SetRecipe(FurnaceRecipeComponent recipe, int32_t mult) {

@@ -15,7 +15,7 @@
 #include "mining/MythicalItemDefinition.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
-#include "state/GameData.h"
+#include "state/GameDataItems.h"
 
 namespace {
 

@@ -19,7 +19,9 @@
 #include "mining/MythicalBlockController.h"
 #include "mining/MythicalItemDefinition.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataTypes.h"
 #include "ui/GUIUtil.h"
 
 namespace {

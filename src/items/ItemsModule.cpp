@@ -38,7 +38,8 @@
 #include "items/UISpendPicksPopup.h"
 #include "items/UISpendRunicPopup.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataPicks.h"
 #include "state/StatController.h"
 #include "store/UIStoreScreen.h"
 

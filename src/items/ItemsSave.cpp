@@ -16,7 +16,7 @@
 #include "items/UIFurnaceBlockSelectScreen.h"
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
-#include "state/GameData.h"
+#include "state/GameDataItems.h"
 
 void ItemsSave::Capture(EncryptPrefs& r) {
     r.artifactPower = ArtifactController::SerializeArtifactPowerLevels();

@@ -16,7 +16,10 @@
 #include "mining/BlockIndex.h"
 #include "progression/PrestigeController.h"
 #include "services/Analytics.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
 
 namespace {
 

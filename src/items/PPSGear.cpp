@@ -9,7 +9,7 @@
 #include "engine/Texture.h"
 #include "mining/BlockIndex.h"
 #include "progression/PrestigeController.h"
-#include "state/GameData.h"
+#include "state/GameDataItems.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/Audio.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 #include "ui/GUI_imagePulse.h"
 
 using namespace engine;

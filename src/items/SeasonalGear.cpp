@@ -14,7 +14,8 @@
 #include "items/RunicPurchasedParticleSystem.h"
 #include "mining/BlockIndex.h"
 #include "services/Analytics.h"
-#include "state/GameData.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
 
 namespace {
 

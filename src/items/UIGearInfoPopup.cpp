@@ -26,7 +26,7 @@
 #include "items/SeasonalGear.h"
 #include "progression/RecordsController.h"
 #include "progression/TrophyController.h"
-#include "state/GameData.h"
+#include "state/GameDataItems.h"
 #include "ui/GUIUtil.h"
 #include "ui/ScreenNames.h"
 

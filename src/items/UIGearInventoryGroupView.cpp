@@ -20,7 +20,8 @@
 #include "items/SeasonalGear.h"
 #include "items/UIGearInventoryItem.h"
 #include "mining/MythicalPPSItemType.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataItems.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/widgets/UIGridLayout.h"
 

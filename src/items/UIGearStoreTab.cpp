@@ -13,7 +13,8 @@
 #include "items/GearStoreItem.h"
 #include "items/GearStoreScrollController.h"
 #include "items/UIGearStoreItem.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/widgets/TabbedMenuTemplate.h"
 

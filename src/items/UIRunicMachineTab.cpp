@@ -22,7 +22,7 @@
 #include "progression/PrestigeController.h"
 #include "services/PluginController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataStore.h"
 #include "store/IAPController.h"
 #include "store/OfferwallInfoPopup.h"
 #include "ui/GUIUtil.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "mining/BlockCatalog.h"
 #include "mining/BlockData.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "ui/ScreenNames.h"
 
 using namespace engine;

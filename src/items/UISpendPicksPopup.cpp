@@ -2,7 +2,7 @@
 
 #include "engine/Resources.h"
 #include "engine/ui/Text.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "ui/UIPickCount.h"
 #include "ui/ScreenNames.h"
 

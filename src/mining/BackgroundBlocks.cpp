@@ -16,7 +16,7 @@
 #include "engine/MainThreadQueue.h"
 #include "mining/IdleDamageController.h"
 #include "services/Analytics.h"
-#include "state/GameData.h"
+#include "state/GameDataItems.h"
 #include "state/StatController.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "mining/BlockLevelManager.h"
 #include "progression/Achievements.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
 #include "state/StatController.h"
 #include "ui/UIScreenManager.h"
 #include "ui/mainGUI.h"

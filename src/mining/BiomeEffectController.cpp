@@ -7,7 +7,7 @@
 #include "engine/Resources.h"
 #include "mining/BiomeController.h"
 #include "mining/BiomeEffectTransitionChild.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 using namespace engine;
 

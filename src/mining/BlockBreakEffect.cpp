@@ -22,7 +22,7 @@
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "progression/Achievements.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 #include "ui/GUI_imagePulse.h"
 
 using namespace engine;

@@ -11,7 +11,7 @@
 #include "engine/JsonParseError.h"
 #include "engine/Log.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "mining/TapClickArea.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 namespace {
 // The gravity the bursts were made for.

@@ -19,7 +19,7 @@
 #include "mining/BlockArt.h"
 #include "mining/BlockLevelManager.h"
 #include "mining/TapClickArea.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "ui/GUIUtil.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIHUDStrips.h"

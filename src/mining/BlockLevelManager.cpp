@@ -16,7 +16,8 @@
 #include "mining/BlockExplosionSpriteScript.h"
 #include "mining/InventoryPop.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataSettings.h"
 #include "state/StatController.h"
 #include "ui/InputController.h"
 

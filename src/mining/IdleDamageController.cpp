@@ -7,7 +7,8 @@
 #include "items/PPSGear.h"
 #include "mining/BiomeController.h"
 #include "progression/PrestigeController.h"
-#include "state/GameData.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataTypes.h"
 
 namespace {
 int32_t LevelAtIdleDamageController(const GameData::IntArray& levels, std::size_t i) { return i < levels.size() ? levels[i] : 0; }

@@ -13,7 +13,7 @@
 #include "engine/PlayerPrefs.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "store/PickSyncController.h"
 
 using namespace engine;

@@ -7,7 +7,7 @@
 #include "mining/BiomeController.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 using namespace engine;
 

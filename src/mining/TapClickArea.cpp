@@ -8,7 +8,7 @@
 #include "engine/Time.h"
 #include "mining/BiomeController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "ui/PopupViewController.h"
 #include "ui/UIHUDController.h"
 

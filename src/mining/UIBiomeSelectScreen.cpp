@@ -24,7 +24,7 @@
 #include "progression/UIPrestigeGate.h"
 #include "progression/UIPrestigeTab.h"
 #include "services/Analytics.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
 #include "tutorials/FTETutorial_8.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"

@@ -21,7 +21,8 @@
 #include "mining/BlockLevelManager.h"
 #include "mining/UIBlockInventoryTab.h"
 #include "mining/UIBlockWidget.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataInventory.h"
 #include "ui/widgets/UIGridLayout.h"
 
 using namespace engine;

@@ -18,7 +18,7 @@
 #include "mining/BlockLevelManager.h"
 #include "mining/UIBlockBiomeGroup.h"
 #include "mining/UIBlockWidget.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/widgets/TabbedMenuTemplate.h"
 

@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "mining/BlockData.h"
 #include "mining/BlockLevelManager.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "ui/ScreenTemplates.h"
 
 using namespace engine;

@@ -12,7 +12,8 @@
 #include "items/FurnaceController.h"
 #include "mining/BlockData.h"
 #include "mining/BlockLevelManager.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
+#include "state/GameDataInventory.h"
 
 using namespace engine;
 

@@ -8,7 +8,7 @@
 #include "mining/BiomeController.h"
 #include "mining/BlockCatalog.h"
 #include "mining/TapClickArea.h"
-#include "state/GameData.h"
+#include "state/GameDataSession.h"
 
 void psSparkle::RegisterTemplate() {
     engine::Resources::RegisterTemplate(kTemplatePath, [](engine::Transform* parent) {

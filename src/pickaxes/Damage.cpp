@@ -6,8 +6,8 @@
 #include "engine/text/Format.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
-#include "state/GameData.h"
 #include "state/GameBalance.h"
+#include "state/GameDataPicks.h"
 #include "state/StatController.h"
 
 // Defined after the balance record (included above), so the record is built first.

@@ -10,7 +10,7 @@
 #include "engine/Enum.h"
 #include "engine/Log.h"
 #include "pickaxes/PickaxeController.h"
-#include "state/GameData.h"
+#include "state/GameDataStore.h"
 #include "tutorials/TutorialController.h"
 
 using namespace engine;

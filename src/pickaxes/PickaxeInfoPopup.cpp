@@ -9,7 +9,7 @@
 #include "events/UIFestiveEggPopup.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/PrestigeController.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 #include "ui/GUIUtil.h"
 #include "ui/UIScreenManager.h"
 #include "ui/mainGUI.h"

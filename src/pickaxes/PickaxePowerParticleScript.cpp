@@ -6,7 +6,7 @@
 #include "engine/ParticleSystem.h"
 #include "fx/FadeGUI.h"
 #include "pickaxes/PickaxePowerController.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 using PPC = PickaxePowerController;
 

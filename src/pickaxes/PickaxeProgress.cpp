@@ -13,7 +13,7 @@
 #include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "state/Damage.h"
-#include "state/GameData.h"
+#include "state/GameDataPickaxes.h"
 
 namespace {
 

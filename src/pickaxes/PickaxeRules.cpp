@@ -14,7 +14,8 @@
 #include "pickaxes/PickaxeController.h"
 #include "progression/PrestigeController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataPickaxes.h"
 
 namespace {
 

@@ -17,7 +17,8 @@
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxeGO_Controller.h"
 #include "pickaxes/PickaxePowerController.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataSettings.h"
 #include "ui/UIScreenManager.h"
 #include "ui/mainGUI.h"
 

@@ -7,7 +7,8 @@
 #include "mining/BlockData.h"
 #include "mining/BlockLevelManager.h"
 #include "pickaxes/PickaxeController.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataInventory.h"
 #include "ui/GUIUtil.h"
 
 namespace {

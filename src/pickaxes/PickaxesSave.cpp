@@ -16,7 +16,8 @@
 #include "progression/PrestigeController.h"
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
-#include "state/GameData.h"
+#include "state/GameDataPickaxes.h"
+#include "state/GameDataStore.h"
 
 void PickaxesSave::Capture(EncryptPrefs& r) {
     r.onFireCoolDown = PickaxePowerController::CurrentCooldown;

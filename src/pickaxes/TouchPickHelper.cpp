@@ -1,6 +1,6 @@
 #include "pickaxes/TouchPickHelper.h"
+#include "state/GameDataPicks.h"
 
-#include "state/GameData.h"
 
 namespace {
 using HitListener = engine::Delegate<void(double, const std::string&, bool, double)>;

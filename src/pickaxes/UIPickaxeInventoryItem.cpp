@@ -6,7 +6,7 @@
 #include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/UIPickaxeInventoryTab.h"
 #include "pickaxes/UIPickaxeLockedPopup.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "ui/UIScreenManager.h"
 #include "ui/UISimplePopup.h"
 #include "ui/mainGUI.h"

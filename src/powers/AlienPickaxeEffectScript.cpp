@@ -1,7 +1,7 @@
 #include "powers/AlienPickaxeEffectScript.h"
 
 #include "core/ResourceManager.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 namespace {
 void SetRain(bool on) {

@@ -6,7 +6,7 @@
 #include "engine/Audio.h"
 #include "fx/CameraEffect.h"
 #include "mining/BlockLevelManager.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 
 namespace {
 using HitHandler = engine::Delegate<void(double, const std::string&, bool, double)>;

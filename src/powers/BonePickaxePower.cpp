@@ -7,7 +7,8 @@
 #include "engine/Resources.h"
 #include "fx/MasterLightScript.h"
 #include "pickaxes/PickaxePowerController.h"
-#include "state/GameData.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
 #include "ui/GUI_imagePulse.h"
 
 using PPC = PickaxePowerController;

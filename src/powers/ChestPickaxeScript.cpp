@@ -8,7 +8,7 @@
 #include "engine/Texture.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxeScript.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "state/StatController.h"
 
 using HitHandler = engine::Delegate<void(double, const std::string&, bool, double)>;

@@ -7,7 +7,7 @@
 #include "engine/Time.h"
 #include "fx/FadeGUI.h"
 #include "pickaxes/PickaxePowerController.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 using PPC = PickaxePowerController;
 

@@ -10,7 +10,7 @@
 #include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "powers/PowerShape.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 
 using PPC = PickaxePowerController;
 

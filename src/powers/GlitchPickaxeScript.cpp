@@ -8,7 +8,7 @@
 #include "mining/BiomeController.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 using PPC = PickaxePowerController;
 

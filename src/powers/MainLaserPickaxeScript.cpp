@@ -13,7 +13,7 @@
 #include "fx/FadeGUI.h"
 #include "mining/TapClickArea.h"
 #include "pickaxes/PickaxePowerController.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 
 using PPC = PickaxePowerController;
 using engine::Handle;

@@ -12,7 +12,7 @@
 #include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "powers/PowerShape.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "ui/GUI_pointsHUD.h"
 
 using PPC = PickaxePowerController;

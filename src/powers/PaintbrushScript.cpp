@@ -10,7 +10,7 @@
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "powers/PowerParticles.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 
 using PPC = PickaxePowerController;
 using PickHandler = engine::Delegate<void(double, const std::string&, bool, double)>;

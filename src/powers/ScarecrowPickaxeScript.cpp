@@ -9,7 +9,7 @@
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "powers/PowerPartsKit.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 
 using PPC = PickaxePowerController;
 

@@ -7,7 +7,7 @@
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "powers/PowerParticles.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 
 using PPC = PickaxePowerController;
 

@@ -4,7 +4,7 @@
 #include "engine/Resources.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 using PPC = PickaxePowerController;
 

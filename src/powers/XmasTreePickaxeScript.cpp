@@ -18,7 +18,7 @@
 #include "pickaxes/PickaxeScript.h"
 #include "powers/PowerParticles.h"
 #include "powers/PowerShape.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "state/StatController.h"
 #include "ui/GUIUtil.h"
 

@@ -10,7 +10,8 @@
 #include "mining/InventoryPop.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "progression/Achievements.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataSettings.h"
 #include "state/StatController.h"
 
 using PPC = PickaxePowerController;

@@ -30,7 +30,11 @@
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
 #include "services/Analytics.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataTypes.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIScreenManager.h"
 

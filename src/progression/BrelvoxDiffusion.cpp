@@ -2,7 +2,7 @@
 
 #include "progression/Achievements.h"
 #include "services/Analytics.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
 
 void BrelvoxDiffusion::OnAchievementReportComplete(const std::string& message) {
     const size_t comma = message.find(',');

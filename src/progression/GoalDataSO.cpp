@@ -9,7 +9,10 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "progression/MissionGoal.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataChests.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataTypes.h"
 
 // ---- definitions ----
 

@@ -11,7 +11,10 @@
 #include "progression/Achievements.h"
 #include "progression/RecordsController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataReset.h"
+#include "state/GameDataTypes.h"
 #include "store/PickSyncController.h"
 #include "ui/UIPickCount.h"
 

@@ -5,7 +5,7 @@
 #include "engine/Audio.h"
 #include "engine/Resources.h"
 #include "fx/FadeGUI.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 using namespace engine;
 

@@ -13,7 +13,7 @@
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
 #include "services/Analytics.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 
 void ProgressionSave::Capture(EncryptPrefs& r) {
     r.prestigeLevel = PrestigeController::Level;

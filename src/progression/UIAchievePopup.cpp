@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/Achievements.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
 #include "ui/ScreenTemplates.h"
 
 using namespace engine;

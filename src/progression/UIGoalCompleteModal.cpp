@@ -18,7 +18,7 @@
 #include "progression/MissionController.h"
 #include "progression/MissionGoal.h"
 #include "progression/ModalSlide.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 #include "ui/ScreenTemplates.h"
 
 using namespace engine;

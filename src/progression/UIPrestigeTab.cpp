@@ -23,7 +23,7 @@
 #include "pickaxes/PickaxeScript.h"
 #include "progression/PrestigeController.h"
 #include "progression/PrestigeEffectScript.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "ui/FlybyPopup.h"
 #include "ui/PopupViewController.h"
 #include "core/ResourceManager.h"

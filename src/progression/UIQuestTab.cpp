@@ -12,7 +12,9 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "save/SaveSystem.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
+#include "state/GameDataTutorials.h"
+#include "state/GameDataTypes.h"
 
 using engine::Action;
 

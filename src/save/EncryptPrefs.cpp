@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "save/EncryptPrefsFields.h"
 #include "save/SavedState.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
 
 EncryptPrefs::EncryptPrefs() : digestKeys_(DigestKeys::FromSettings()) {}
 

@@ -32,7 +32,7 @@
 #include "save/SaveReports.h"
 #include "save/SaveSystem.h"
 #include "save/SaveVersion.h"
-#include "state/GameData.h"
+#include "state/GameDataSession.h"
 
 namespace fs = std::filesystem;
 

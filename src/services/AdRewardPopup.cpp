@@ -7,7 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/ui/Localization.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "ui/GUIUtil.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include "engine/Clock.h"
 #include "services/Analytics.h"
 #include "services/BvxApi.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
 #include "ui/PopupViewController.h"
 
 bool BVXVersionCheck::ReadyToCheck() { return (engine::Clock::UtcNow() - versionChecked_).TotalHours() > 1.0; }

@@ -22,7 +22,10 @@
 #include "platform/Service.h"
 #include "services/EmojiList.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataSettings.h"
 #include "store/EliteSubController.h"
 #include "tutorials/TutorialController.h"
 

@@ -1,8 +1,8 @@
 #include "services/QualityHelper.h"
+#include "state/GameDataSettings.h"
 
 #include <algorithm>
 
-#include "state/GameData.h"
 
 namespace {
 

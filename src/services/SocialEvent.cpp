@@ -20,7 +20,7 @@
 #include "services/SharePopup.h"
 #include "services/SocialInvitesController.h"
 #include "services/URLController.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "ui/PopupViewController.h"
 #include "ui/UISimplePopup.h"
 

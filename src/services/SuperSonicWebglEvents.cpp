@@ -6,7 +6,7 @@
 #include "engine/PlayerPrefs.h"
 #include "platform/PageScript.h"
 #include "platform/Service.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
 #include "store/AdsController.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "events/UIHiddenEggBundle.h"
 #include "services/URLController.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 #include "ui/PopupLook.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"

@@ -6,7 +6,7 @@
 #include "services/Analytics.h"
 #include "services/SocialInvitesController.h"
 #include "services/URLController.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 void UIOpenURL::OpenURL() { URLController::OpenURL(url); }
 void UIOpenURL::OpenSupportURL() { URLController::OpenURL(GameData::SupportURL()); }

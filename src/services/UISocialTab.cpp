@@ -21,7 +21,7 @@
 #include "services/UIDiscordLinkPopup.h"
 #include "services/UINewsReadyPip.h"
 #include "services/URLController.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
 #include "tutorials/TutorialController.h"
 #include "ui/FlybyPopup.h"
 #include "ui/PopupViewController.h"

@@ -12,7 +12,7 @@
 #include "state/BiomeCosts.h"
 #include "state/GameBalance.h"
 #include "state/GameBalanceReport.h"
-#include "state/GameData.h"
+#include "state/GameDataSession.h"
 
 namespace {
 

@@ -32,8 +32,13 @@ std::string NewGuidDigits() { return engine::Random::NewGuid(false); }
 
 } // namespace
 
-// The class is in its start-up state before anything reads it. The fields are inline variables
-// defined by the header above, so they are constructed before this runs.
+namespace GameData {
+// The start-up values of every field, for the first read and the tests' reset.
+void ApplyStartupValues();
+}  // namespace GameData
+
+// The player state is in its start-up state before anything reads it. The fields are inline
+// variables defined by the headers above, so they are constructed before this runs.
 struct GameDataStartup {
     GameDataStartup() { GameData::ApplyStartupValues(); }
 };

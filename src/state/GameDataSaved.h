@@ -4,8 +4,10 @@
 // is walked.
 #include "state/GameData.h"
 
+namespace GameData {
+// Calls f(name, field) for every field of the saved section, in its order.
 template <class Fn>
-void GameData::VisitSavedFields(Fn&& f) {
+void VisitSavedFields(Fn&& f) {
     f("currentPicks", currentPicks);
     f("activeBlockInventory", activeBlockInventory);
     f("totalBlockInventory", totalBlockInventory);
@@ -107,3 +109,4 @@ void GameData::VisitSavedFields(Fn&& f) {
     f("updateRequired", updateRequired);
     f("firstLaunchDate", firstLaunchDate);
 }
+}  // namespace GameData

@@ -5,7 +5,7 @@
 #include "state/BrelvoxCoreGameBalance.h"
 #include "state/GameBalance.h"
 #include "state/GameBalanceBaseController.h"
-#include "state/GameData.h"
+#include "state/GameDataReset.h"
 #include "state/StatController.h"
 
 namespace {

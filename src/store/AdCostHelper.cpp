@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "save/SaveSystem.h"
-#include "state/GameData.h"
+#include "state/GameDataStore.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIScreenManager.h"
 

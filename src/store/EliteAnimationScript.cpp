@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "fx/MasterLightScript.h"
-#include "state/GameData.h"
+#include "state/GameDataPickaxes.h"
 #include "store/IAPController.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIHUDController.h"

@@ -19,7 +19,7 @@
 #include "save/SaveSystem.h"
 #include "services/Analytics.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
 #include "store/IAPController.h"
 
 using engine::DateTime;

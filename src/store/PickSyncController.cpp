@@ -15,7 +15,8 @@
 #include "platform/Service.h"
 #include "progression/PrestigeController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataPicks.h"
 #include "tutorials/TutorialController.h"
 
 namespace {

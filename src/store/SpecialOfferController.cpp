@@ -11,7 +11,10 @@
 #include "events/EventController.h"
 #include "events/EventPayload.h"
 #include "pickaxes/PickaxeController.h"
-#include "state/GameData.h"
+#include "state/GameDataChests.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataPickaxes.h"
+#include "state/GameDataStore.h"
 #include "store/IAPController.h"
 #include "ui/GUIUtil.h"
 

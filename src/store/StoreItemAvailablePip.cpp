@@ -6,7 +6,9 @@
 #include "mining/BiomeController.h"
 #include "pickaxes/PickaxeController.h"
 #include "save/SaveSystem.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
 
 using namespace engine;
 

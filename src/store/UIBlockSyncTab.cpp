@@ -29,7 +29,7 @@
 #include "mining/InventoryPop.h"
 #include "save/SaveSystem.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "store/PickSyncController.h"
 #include "tutorials/FTETutorial_6.h"
 #include "tutorials/TutorialController.h"

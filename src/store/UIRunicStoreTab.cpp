@@ -22,7 +22,7 @@
 #include "platform/Reachability.h"
 #include "platform/Service.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataTutorials.h"
 #include "store/EliteSubController.h"
 #include "store/IAPController.h"
 #include "store/UIChestIAPButton.h"
@@ -251,7 +251,7 @@ void UIRunicStoreTab::OnDestroy() {
 // A landscape window keeps the tab open beside the game: a subscription bought or ended while it
 // shows swaps the offer for the VIP row there and then.
 void UIRunicStoreTab::OnSubscriberChanged() {
-    SetShown(vipRow.get(), IAPController::IsSubscribed());
+    SetShownRunicStoreTab(vipRow.get(), IAPController::IsSubscribed());
     for (const auto& b : childStoreButtons)
         if (b) b->UpdateView();
     FitContent();
@@ -260,7 +260,7 @@ void UIRunicStoreTab::OnSubscriberChanged() {
 void UIRunicStoreTab::Activate() {
     UISubcanvas::Activate();
     EliteSubController::CheckSubscriptionEnd();
-    SetShown(vipRow.get(), IAPController::IsSubscribed());
+    SetShownRunicStoreTab(vipRow.get(), IAPController::IsSubscribed());
     for (UIOfferwallHelper* helper : gameObject()->GetComponentsInChildren<UIOfferwallHelper>(true)) helper->CheckEnabledTrigger();
     UpdateSeasonalOffers(SpecialOfferController::GetActiveEventOffers());
     childStoreButtons.clear();

@@ -14,7 +14,7 @@
 #include "mining/BiomeController.h"
 #include "mining/BlockLevelManager.h"
 #include "progression/PrestigeController.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "tutorials/TutorialController.h"
 #include "tutorials/UIFTEFinger.h"
 #include "tutorials/UITutorialManager.h"

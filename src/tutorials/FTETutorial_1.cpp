@@ -14,7 +14,7 @@
 #include "mining/BlockLevelManager.h"
 #include "progression/RecordsController.h"
 #include "services/Analytics.h"
-#include "state/GameData.h"
+#include "state/GameDataSession.h"
 #include "tutorials/TutorialArt.h"
 #include "tutorials/TutorialController.h"
 #include "tutorials/TutorialTemplate.h"

@@ -19,7 +19,7 @@
 #include "mining/BlockCatalog.h"
 #include "mining/BlockLevelManager.h"
 #include "services/Analytics.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "tutorials/TutorialController.h"
 #include "tutorials/TutorialTemplate.h"
 #include "tutorials/UITutorialManager.h"

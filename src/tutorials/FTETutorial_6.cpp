@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "services/Analytics.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "store/PickSyncController.h"
 #include "store/UIBlockSyncTab.h"
 #include "tutorials/TutorialController.h"

@@ -9,7 +9,7 @@
 #include "mining/Biomes.h"
 #include "services/Analytics.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataTutorials.h"
 #include "store/UIRunicStoreTab.h"
 #include "tutorials/TutorialController.h"
 #include "tutorials/TutorialTemplate.h"

@@ -3,7 +3,7 @@
 #include "core/SceneController.h"
 #include "mining/BiomeController.h"
 #include "progression/PrestigeController.h"
-#include "state/GameData.h"
+#include "state/GameDataTutorials.h"
 #include "tutorials/FTETutorial_1.h"
 #include "tutorials/FTETutorial_10.h"
 #include "tutorials/FTETutorial_11.h"

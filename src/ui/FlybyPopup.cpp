@@ -12,7 +12,7 @@
 #include "engine/ui/Localization.h"
 #include "events/UIFestiveEggPopup.h"
 #include "mining/BlockLevelManager.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 #include "state/Struts.h"
 #include "ui/GUIUtil.h"
 #include "ui/ScreenNames.h"

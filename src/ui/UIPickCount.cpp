@@ -5,7 +5,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "ui/GUIUtil.h"
 
 using engine::RectTransform;

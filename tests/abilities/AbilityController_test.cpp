@@ -11,7 +11,8 @@
 #include "core/StandInCalls.h"
 #include "progression/Achievements.h"
 #include "progression/RecordsController.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataReset.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Object.h"
 #include "progression/PrestigeController.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "store/EliteSubController.h"
 #include "support/EngineTest.h"
 #include "support/FakeReachability.h"

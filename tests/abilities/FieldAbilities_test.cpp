@@ -28,7 +28,8 @@
 #include "progression/Achievements.h"
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataSession.h"
 #include "support/EffectWatch.h"
 #include "ui/UIScreenManager.h"
 

@@ -11,7 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "state/StatController.h"
 #include "support/EngineTest.h"
 

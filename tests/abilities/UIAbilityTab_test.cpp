@@ -18,7 +18,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "support/EngineTest.h"
 #include "support/Tutorials.h"
 #include "tutorials/TutorialController.h"

@@ -9,7 +9,7 @@
 #include "progression/RecordsController.h"
 #include "save/EncryptPrefs.h"
 #include "save/SecurityController.h"
-#include "state/GameData.h"
+#include "state/GameDataPickaxes.h"
 
 namespace tw::test {
 

@@ -14,6 +14,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Localization.h"
 #include "mining/BootedGame.h"
+#include "state/GameDataAccounts.h"
+#include "state/GameDataPickaxes.h"
 #include "support/FakeSocialNetwork.h"
 #include "ui/PopupViewController.h"
 #include "ui/UISimplePopup.h"

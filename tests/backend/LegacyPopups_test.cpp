@@ -9,6 +9,9 @@
 #include "backend/VersionPopup.h"
 #include "core/StandInCalls.h"
 #include "engine/Log.h"
+#include "state/GameDataPickaxes.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataStore.h"
 #include "support/LogCount.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
@@ -17,7 +20,6 @@
 #include "engine/ui/Localization.h"
 #include "mining/BootedGame.h"
 #include "mining/TapClickArea.h"
-#include "state/GameData.h"
 #include "support/FakeBrowser.h"
 #include "ui/PopupViewController.h"
 

@@ -14,7 +14,7 @@
 #include "mining/BootedGame.h"
 #include "platform/LocalServices.h"
 #include "platform/Service.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
 #include "ui/UIScreenManager.h"
 #include "ui/UISimplePopup.h"
 

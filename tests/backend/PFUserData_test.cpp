@@ -21,7 +21,10 @@
 #include "platform/ServiceBackend.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataStore.h"
+#include "state/GameDataTutorials.h"
 #include "ui/UIScreenManager.h"
 
 namespace {

@@ -14,6 +14,10 @@
 #include "events/EventController.h"
 #include "mining/BootedGame.h"
 #include "pickaxes/PickaxeFeatureController.h"
+#include "state/GameDataAccounts.h"
+#include "state/GameDataEvents.h"
+#include "state/GameDataPickaxes.h"
+#include "state/GameDataStore.h"
 #include "store/IronSourceObjectScript.h"
 #include "ui/PopupViewController.h"
 

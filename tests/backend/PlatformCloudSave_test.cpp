@@ -13,6 +13,8 @@
 #include "platform/GameServices.h"
 #include "platform/SavedGames.h"
 #include "platform/Service.h"
+#include "state/GameDataAccounts.h"
+#include "state/GameDataPickaxes.h"
 #include "ui/PopupViewController.h"
 #include "ui/UISimplePopup.h"
 #include "support/FakeGameServices.h"

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataEvents.h"
 #include "support/Tutorials.h"
 #include "backend/PFServerTime.h"
 #include "bosses/BossTest.h"

@@ -12,7 +12,8 @@
 #include "bosses/UIBossTimer.h"
 #include "chests/ChestController.h"
 #include "core/StandInCalls.h"
-#include "state/GameData.h"
+#include "state/GameDataChests.h"
+#include "state/GameDataEvents.h"
 #include "support/ChestOpenings.h"
 #include "ui/mainGUI.h"
 

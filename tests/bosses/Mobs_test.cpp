@@ -20,7 +20,8 @@
 #include "events/EventController.h"
 #include "fx/CameraController.h"
 #include "progression/RecordsController.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataSettings.h"
 #include "state/StatController.h"
 
 using namespace engine;

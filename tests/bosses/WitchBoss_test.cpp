@@ -14,7 +14,7 @@
 #include "mining/Biome.h"
 #include "mining/BiomeController.h"
 #include "progression/RecordsController.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
 #include "ui/UIScreenManager.h"
 
 using namespace engine;

@@ -20,7 +20,8 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataChests.h"
 #include "support/EngineTest.h"
 #include "ui/widgets/UIGridLayout.h"
 

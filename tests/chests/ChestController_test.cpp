@@ -23,7 +23,8 @@
 #include "save/SavedState.h"
 #include "chests/ChestDiscoverController.h"
 #include "state/EconomyTest.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataChests.h"
 #include "support/ChestOpenings.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "chests/SubtractiveRandom.h"
 #include "engine/Log.h"
 #include "state/EconomyTest.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
 #include "tutorials/TutorialController.h"
 #include "support/Tutorials.h"
 

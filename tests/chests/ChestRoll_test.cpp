@@ -18,7 +18,9 @@
 #include "save/EncryptPrefs.h"
 #include "save/SavedState.h"
 #include "state/EconomyTest.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataChests.h"
+#include "state/GameDataEvents.h"
 #include "tutorials/TutorialController.h"
 #include "support/Tutorials.h"
 

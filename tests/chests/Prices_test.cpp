@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "items/RunicDust.h"
 #include "state/EconomyTest.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "ui/PopupLook.h"
 
 namespace {

@@ -16,7 +16,8 @@
 #include "engine/ui/Text.h"
 #include "items/RunicDust.h"
 #include "state/EconomyTest.h"
-#include "state/GameData.h"
+#include "state/GameDataChests.h"
+#include "state/GameDataInventory.h"
 
 namespace {
 

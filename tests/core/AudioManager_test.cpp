@@ -8,8 +8,8 @@
 #include "engine/AudioMixer.h"
 #include "mining/OceanEffectScript.h"
 #include "pickaxes/PickaxeController.h"
-#include "state/GameData.h"
 #include "pickaxes/PickaxeController.h"
+#include "state/GameDataSettings.h"
 
 using engine::AudioClip;
 using engine::AudioSource;

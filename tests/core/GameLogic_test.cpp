@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "state/GameDataAccounts.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataSession.h"
+#include "state/GameDataSettings.h"
 #include "tutorials/UITutorialManager.h"
 #include "bosses/BossControllerNew.h"
 #include "CoreTest.h"
@@ -51,7 +55,6 @@
 #include "support/FakeNotifications.h"
 #include "support/FakePushMessaging.h"
 #include "services/SocialEvent.h"
-#include "state/GameData.h"
 #include "mining/IdleDamageController.h"
 #include "ui/UIScreenManager.h"
 

@@ -7,7 +7,8 @@
 
 #include "CoreTest.h"
 #include "save/SaveSystem.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataPicks.h"
 
 using namespace engine;
 

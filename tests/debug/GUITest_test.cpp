@@ -16,7 +16,7 @@
 #include "progression/RecordsController.h"
 #include "fx/FadeGUI.h"
 #include "save/SaveSystem.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "support/EngineTest.h"
 #include "ui/GUIextensions.h"
 

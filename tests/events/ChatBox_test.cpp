@@ -8,7 +8,8 @@
 #include "events/ChatBoxController.h"
 #include "events/ChatBoxHelper.h"
 #include "events/UIChatBoxInstance.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
+#include "state/GameDataTypes.h"
 #include "state/StatController.h"
 #include "ui/ScreenFixture.h"
 

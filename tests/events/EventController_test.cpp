@@ -14,6 +14,9 @@
 #include "mining/BlockIndex.h"
 #include "mining/Biomes.h"
 #include "state/GameBalance.h"
+#include "state/GameDataEvents.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
 #include "support/EngineTest.h"
 
 namespace {

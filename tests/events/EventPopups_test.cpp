@@ -11,6 +11,8 @@
 #include "events/UIEventExpiringModal.h"
 #include "events/UIEventInfoPopup.h"
 #include "events/UIEventTextCountdownHelper.h"
+#include "state/GameDataEvents.h"
+#include "state/GameDataTypes.h"
 #include "tutorials/TutorialController.h"
 #include "ui/ScreenFixture.h"
 #include "ui/UIUtility.h"

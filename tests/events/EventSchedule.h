@@ -6,7 +6,7 @@
 
 #include "engine/Clock.h"
 #include "events/EventController.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 
 namespace tw::test {
 

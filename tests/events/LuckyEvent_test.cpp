@@ -16,6 +16,8 @@
 #include "progression/MissionController.h"
 #include "progression/RecordsController.h"
 #include "progression/UIMissionTracker.h"
+#include "state/GameDataEvents.h"
+#include "state/GameDataInventory.h"
 #include "support/FakeRewardedAds.h"
 #include "ui/ScreenFixture.h"
 #include "ui/UISimplePopup.h"

@@ -22,6 +22,8 @@
 #include "progression/MissionController.h"
 #include "progression/RecordsController.h"
 #include "progression/UIGoalCompleteModal.h"
+#include "state/GameDataEvents.h"
+#include "state/GameDataInventory.h"
 #include "ui/ScreenFixture.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "events/TeamRandomHelper.h"
 #include "events/UIHeartEventScreen.h"
 #include "events/UITeamSelectPopup.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 #include "support/FakeBackend.h"
 #include "ui/ScreenFixture.h"
 

@@ -28,7 +28,7 @@
 #include "platform/SavedGames.h"
 #include "platform/Service.h"
 #include "platform/ServiceBackend.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
 #include "support/FakeBackend.h"
 #include "support/FakeSocialNetwork.h"
 #include "ui/PopupViewController.h"

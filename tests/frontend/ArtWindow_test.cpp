@@ -11,8 +11,8 @@
 #include "pickaxes/PickaxeArt.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PowerIconArt.h"
+#include "state/GameDataPickaxes.h"
 #include "support/ArtStats.h"
-#include "state/GameData.h"
 #include "ui/UIHUDController.h"
 
 namespace {

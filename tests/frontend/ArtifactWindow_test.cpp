@@ -24,7 +24,7 @@
 #include "items/UISpendRunicPopup.h"
 #include "mining/BootedGame.h"
 #include "pickaxes/PickaxeController.h"
-#include "state/GameData.h"
+#include "state/GameDataSkills.h"
 #include "store/UIStoreScreen.h"
 #include "support/FakeAnalytics.h"
 #include "ui/UIHUDController.h"

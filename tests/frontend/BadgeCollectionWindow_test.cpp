@@ -12,7 +12,7 @@
 #include "events/UISeasonalBadgeInfoPopup.h"
 #include "events/UISeasonalBadgeScreen.h"
 #include "mining/BootedGame.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"

@@ -6,7 +6,7 @@
 #include "mining/BootedGame.h"
 #include "progression/PrestigeController.h"
 #include "state/BiomeCosts.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "ui/UIHUDController.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "mining/UIBiomeSelectScreen.h"
 #include "mining/UIBiomeButton.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
 #include "support/ChestOpenings.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UITabbedWindow.h"

@@ -15,7 +15,7 @@
 #include "platform/PlaceholderAds.h"
 #include "platform/Service.h"
 #include "progression/RecordsController.h"
-#include "state/GameData.h"
+#include "state/GameDataChests.h"
 #include "support/FakeReachability.h"
 #include "ui/UIScreenManager.h"
 

@@ -21,7 +21,9 @@
 #include "mining/InventoryPop.h"
 #include "mining/TapClickArea.h"
 #include "core/ResourceManager.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataSettings.h"
 #include "ui/UIHUDController.h"
 
 namespace {

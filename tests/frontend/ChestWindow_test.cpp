@@ -15,7 +15,7 @@
 #include "mining/BootedGame.h"
 #include "mining/UIBiomeButton.h"
 #include "mining/UIBiomeSelectScreen.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UITabbedWindow.h"

@@ -12,7 +12,8 @@
 #include "items/RunicDust.h"
 #include "mining/BootedGame.h"
 #include "progression/UIDailyRewards.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataTutorials.h"
 #include "ui/UIScreenManager.h"
 
 namespace {

@@ -10,7 +10,9 @@
 #include "events/UILuckyEventScreen.h"
 #include "events/UISeasonalProgressScreen.h"
 #include "mining/BootedGame.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataEvents.h"
+#include "state/GameDataInventory.h"
 #include "tutorials/TutorialController.h"
 #include "ui/UIScreenManager.h"
 

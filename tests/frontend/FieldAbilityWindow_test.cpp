@@ -24,7 +24,7 @@
 #include "fx/EffectArt.h"
 #include "mining/BootedGame.h"
 #include "mining/TapClickArea.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "state/StatController.h"
 
 using State = Ability::AbilityState;

@@ -4,7 +4,8 @@
 #include "WindowTest.h"
 #include "mining/BootedGame.h"
 #include "mining/TapClickArea.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataPicks.h"
 #include "ui/GUIextensions.h"
 #include "ui/UIHUDController.h"
 

@@ -23,7 +23,7 @@
 #include "mining/BootedGame.h"
 #include "progression/RecordsController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "state/Struts.h"
 #include "store/UIStoreScreen.h"
 #include "ui/UIHUDController.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
 #include "services/UINewsMessagePopup.h"
-#include "state/GameData.h"
+#include "state/GameDataTutorials.h"
 #include "support/FakeBackend.h"
 #include "ui/UIScreenManager.h"
 

@@ -19,7 +19,7 @@
 #include "mining/BootedGame.h"
 #include "platform/LocalServices.h"
 #include "progression/RecordsController.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
 #include "store/AdCostHelper.h"
 #include "store/IronSourceObjectScript.h"
 #include "store/OfferwallInfoPopup.h"

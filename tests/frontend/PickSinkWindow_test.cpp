@@ -9,7 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataPicks.h"
 #include "store/PickSyncController.h"
 #include "store/UIBlockSyncTab.h"
 

@@ -8,7 +8,8 @@
 #include "mining/BootedGame.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/PrestigeController.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
 #include "ui/UIHUDController.h"
 
 namespace {

@@ -12,7 +12,9 @@
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "progression/PrestigeController.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataPickaxes.h"
+#include "state/GameDataPicks.h"
 
 namespace {
 

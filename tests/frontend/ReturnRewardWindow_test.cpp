@@ -10,7 +10,8 @@
 #include "engine/Object.h"
 #include "mining/BootedGame.h"
 #include "progression/UIReturnRewardScreen.h"
-#include "state/GameData.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "WindowTest.h"
 #include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
-#include "state/GameData.h"
+#include "state/GameDataStore.h"
 #include "store/IAPController.h"
 #include "store/UIRunicStoreTab.h"
 #include "store/UIStoreScreen.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIInfoBubble.h"
 #include "ui/UIScreenManager.h"

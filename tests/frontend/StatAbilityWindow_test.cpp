@@ -20,7 +20,7 @@
 #include "mining/TapClickArea.h"
 #include "mining/UIBlockRoullettePopup.h"
 #include "progression/UIBlockDiscoveryWidget.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "ui/GUI_pointsHUD.h"
 #include "ui/UIScreenManager.h"
 

@@ -12,7 +12,7 @@
 #include "progression/UIStatisticsTab.h"
 #include "services/UICTAController.h"
 #include "services/UICTALine.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
 #include "support/FakeReachability.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"

@@ -14,6 +14,8 @@
 #include "WindowTest.h"
 #include "engine/Application.h"
 #include "core/Common.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataInventory.h"
 #include "support/EngineTest.h"
 #include "engine/Clock.h"
 #include "engine/Object.h"
@@ -30,7 +32,6 @@
 #include "platform/LocalServices.h"
 #include "platform/Service.h"
 #include "platform/ServiceBackend.h"
-#include "state/GameData.h"
 #include "tutorials/TutorialController.h"
 #include "ui/UIScreenManager.h"
 

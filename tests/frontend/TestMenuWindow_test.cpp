@@ -10,7 +10,7 @@
 #include "mining/BlockLevelManager.h"
 #include "mining/BootedGame.h"
 #include "progression/PrestigeController.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "tutorials/TutorialController.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIHUDController.h"

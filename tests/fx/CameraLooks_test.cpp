@@ -20,7 +20,7 @@
 #include "fx/Pixelation.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 #include "support/ArtStats.h"
 #include "support/EngineTest.h"
 

@@ -9,7 +9,7 @@
 #include "mining/Biome.h"
 #include "mining/BiomeController.h"
 #include "pickaxes/PickaxeGO_Controller.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -17,7 +17,8 @@
 #include "fx/WorldHelpers.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataSettings.h"
 #include "support/EngineTest.h"
 
 namespace {

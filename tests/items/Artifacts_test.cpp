@@ -21,7 +21,7 @@
 #include "items/SeededRandom.h"
 #include "progression/Achievements.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataSession.h"
 #include "state/StatController.h"
 #include "support/EngineTest.h"
 

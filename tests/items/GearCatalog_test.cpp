@@ -16,7 +16,10 @@
 #include "save/EncryptPrefs.h"
 #include "save/SavedState.h"
 #include "state/EconomyTest.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
 #include "support/PlayingSounds.h"
 
 namespace {

@@ -13,7 +13,9 @@
 #include "items/UIGearStoreTab.h"
 #include "mining/MythicalBlockController.h"
 #include "state/EconomyTest.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
 #include "ui/FlybyPopup.h"
 #include "ui/PopupViewController.h"
 

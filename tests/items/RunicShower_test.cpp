@@ -11,7 +11,7 @@
 #include "items/RunicDust.h"
 #include "items/RunicPurchasedParticleSystem.h"
 #include "state/EconomyTest.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 #include "store/IAPController.h"
 #include "support/PlayingSounds.h"
 #include "ui/GUI_imagePulse.h"

@@ -14,7 +14,11 @@
 #include "items/RunicDust.h"
 #include "powers/PickaxePowerScripts.h"
 #include "save/EncryptPrefs.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataReset.h"
+#include "state/GameDataSession.h"
+#include "state/GameDataStore.h"
 #include "support/PlayingSounds.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "MiningTest.h"
 #include "mining/BackgroundBlocks.h"
-#include "state/GameData.h"
+#include "state/GameDataItems.h"
 
 namespace {
 

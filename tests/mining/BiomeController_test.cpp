@@ -8,7 +8,7 @@
 #include "engine/MainThreadQueue.h"
 #include "mining/MiningTest.h"
 #include "progression/Achievements.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
 
 using namespace tw::test;
 

@@ -6,7 +6,7 @@
 #include "engine/MainThreadQueue.h"
 #include "mining/BiomeController.h"
 #include "mining/MiningTest.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
 
 using namespace tw::test;
 using engine::DateTime;

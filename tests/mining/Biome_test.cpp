@@ -1,9 +1,9 @@
 #include "mining/Biome.h"
-#include "state/GameData.h"
 
 #include <cmath>
 
 #include "mining/MiningTest.h"
+#include "state/GameDataInventory.h"
 
 using namespace tw::test;
 

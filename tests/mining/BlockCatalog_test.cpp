@@ -8,8 +8,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
 #include "mining/BlockLevelManager.h"
+#include "state/GameDataInventory.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/Render.h"
 #include "mining/BlockFieldView.h"
 #include "mining/MainSceneMiningTest.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "ui/GUIUtil.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "mining/UIInventoryMenuScreen.h"
 #include "save/EncryptPrefs.h"
 #include "save/SavedState.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UITabbedWindow.h"
 

@@ -11,7 +11,9 @@
 #include "mining/BlockExplosionSpriteScript.h"
 #include "mining/MiningTest.h"
 #include "mining/TapClickArea.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataSettings.h"
 
 using namespace tw::test;
 

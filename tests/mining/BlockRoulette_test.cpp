@@ -6,7 +6,7 @@
 #include "mining/BlockData.h"
 #include "mining/MainSceneMiningTest.h"
 #include "mining/UIBlockRoullettePopup.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "ui/UIScreenManager.h"
 
 namespace {

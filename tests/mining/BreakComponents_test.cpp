@@ -11,7 +11,8 @@
 #include "mining/ExplodeBlocks.h"
 #include "mining/MainSceneMiningTest.h"
 #include "mining/TapClickArea.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataPicks.h"
 
 using namespace tw::test;
 

@@ -15,7 +15,8 @@
 #include "mining/MainSceneMiningTest.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "progression/Achievements.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
+#include "state/GameDataSettings.h"
 #include "ui/GUI_imagePulse.h"
 
 using namespace tw::test;

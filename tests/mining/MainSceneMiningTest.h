@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "state/GameDataInventory.h"
+#include "state/GameDataSettings.h"
 #include "support/Tutorials.h"
 #include "core/GameScenes.h"
 #include "core/ResourceManager.h"
@@ -19,7 +21,6 @@
 #include "mining/BlockLevelManager.h"
 #include "mining/InventoryPop.h"
 #include "mining/MiningTest.h"
-#include "state/GameData.h"
 
 namespace tw::test {
 

@@ -17,7 +17,9 @@
 #include "mining/InventoryPop.h"
 #include "mining/BlockFieldView.h"
 #include "mining/BootedGame.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
 #include "ui/GUI_pointsHUD.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "mining/BlockCatalog.h"
 #include "mining/BlockLevelManager.h"
 #include "state/EconomyTest.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 namespace tw::test {
 

@@ -8,7 +8,7 @@
 #include "engine/Enum.h"
 #include "engine/Routine.h"
 #include "mining/MainSceneMiningTest.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "ui/GUIUtil.h"
 
 using namespace tw::test;

@@ -21,7 +21,7 @@
 #include "mining/UIMythicalBlockPopup.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "progression/PrestigeController.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "store/PickSyncController.h"
 #include "ui/GUIUtil.h"
 #include "ui/UIScreenManager.h"

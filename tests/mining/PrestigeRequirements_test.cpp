@@ -5,7 +5,8 @@
 #include "mining/MiningTest.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/PrestigeController.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataPickaxes.h"
 
 namespace {
 

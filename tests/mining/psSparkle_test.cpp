@@ -3,7 +3,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Render.h"
 #include "mining/MiningTest.h"
-#include "state/GameData.h"
+#include "state/GameDataSession.h"
 
 using namespace tw::test;
 

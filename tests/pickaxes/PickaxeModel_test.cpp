@@ -14,7 +14,9 @@
 #include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "pickaxes/TouchPickHelper.h"
-#include "state/GameData.h"
+#include "state/GameDataPickaxes.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataSettings.h"
 #include "ui/UIScreenManager.h"
 
 namespace {

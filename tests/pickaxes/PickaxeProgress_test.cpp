@@ -9,6 +9,9 @@
 #include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/PickaxeScript.h"
 #include "state/Damage.h"
+#include "state/GameDataPickaxes.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataReset.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "PickaxeTest.h"
 #include "items/RunicDust.h"
 #include "state/GameBalance.h"
+#include "state/GameDataInventory.h"
 
 namespace {
 

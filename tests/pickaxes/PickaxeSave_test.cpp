@@ -4,6 +4,8 @@
 
 #include "PickaxeTest.h"
 #include "pickaxes/PickaxePowerController.h"
+#include "state/GameDataPickaxes.h"
+#include "state/GameDataSession.h"
 #include "support/EngineTest.h"
 #include "core/GameStateReset.h"
 #include "engine/Clock.h"

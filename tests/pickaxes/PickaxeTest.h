@@ -7,7 +7,7 @@
 #include "events/EventController.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/PrestigeController.h"
-#include "state/GameData.h"
+#include "state/GameDataPickaxes.h"
 #include "support/EngineTest.h"
 
 namespace tw::test {

@@ -14,7 +14,7 @@
 #include "pickaxes/PickaxePowerFireCamera.h"
 #include "pickaxes/PickaxePowerHelper.h"
 #include "pickaxes/PickaxePowerParticleScript.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 #include "support/EffectWatch.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "powers/ExponentialBlockBreakEffect.h"
 #include "powers/PowerShape.h"
 #include "PowersTest.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "state/StatController.h"
 
 namespace {

@@ -20,7 +20,8 @@
 #include "powers/PowerShape.h"
 #include "powers/PowersTest.h"
 #include "powers/XmasTreePickaxeScript.h"
-#include "state/GameData.h"
+#include "state/GameDataPickaxes.h"
+#include "state/GameDataPicks.h"
 #include "state/StatController.h"
 #include "ui/GUIUtil.h"
 

@@ -11,7 +11,7 @@
 #include "powers/PowerShape.h"
 #include "powers/PowersTest.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 
 namespace {
 

@@ -24,7 +24,9 @@
 #include "powers/RainbowPickaxePowerScript.h"
 #include "powers/RainbowPickaxeScript.h"
 #include "powers/StonebracePickaxeScript.h"
-#include "state/GameData.h"
+#include "state/GameDataPickaxes.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataSettings.h"
 
 namespace {
 

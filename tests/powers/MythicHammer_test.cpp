@@ -9,7 +9,7 @@
 #include "powers/MythicHammerScript.h"
 #include "powers/PowersTest.h"
 #include "progression/RecordsController.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 
 namespace {
 

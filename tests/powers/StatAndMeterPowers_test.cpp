@@ -17,7 +17,8 @@
 #include "powers/PowersTest.h"
 #include "powers/SpookyLanternPickaxeScript.h"
 #include "powers/TorchPickaxeScript.h"
-#include "state/GameData.h"
+#include "state/GameDataPickaxes.h"
+#include "state/GameDataPicks.h"
 #include "state/StatController.h"
 
 namespace {

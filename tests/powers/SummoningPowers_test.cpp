@@ -11,7 +11,6 @@
 #include "engine/Time.h"
 #include "events/EventController.h"
 #include "pickaxes/PickaxeController.h"
-#include "state/GameData.h"
 #include "powers/HarvestDinnerPickaxeScript.h"
 #include "powers/HeartPickaxeScript.h"
 #include "powers/LeafPickaxeScript.h"
@@ -19,6 +18,7 @@
 #include "powers/RadivPickaxeScript.h"
 #include "powers/ScarecrowPickaxeScript.h"
 #include "powers/TumbleweedPickaxeScript.h"
+#include "state/GameDataPickaxes.h"
 
 namespace {
 

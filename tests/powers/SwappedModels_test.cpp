@@ -24,7 +24,7 @@
 #include "powers/PowersTest.h"
 #include "powers/SonoPickaxeScript.h"
 #include "powers/XmasTreePickaxeScript.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 #include "state/StatController.h"
 #include "abilities/StatusEffectController.h"
 #include "support/ChestOpenings.h"

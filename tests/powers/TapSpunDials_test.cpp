@@ -7,7 +7,8 @@
 #include "powers/PowersTest.h"
 #include "powers/SunDialScript.h"
 #include "powers/TurbinePickaxeScript.h"
-#include "state/GameData.h"
+#include "state/GameDataPickaxes.h"
+#include "state/GameDataPicks.h"
 
 namespace {
 

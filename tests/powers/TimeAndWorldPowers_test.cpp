@@ -20,7 +20,8 @@
 #include "powers/TridentPickaxeEffect.h"
 #include "powers/UnstablePickaxeScript.h"
 #include "save/EncryptPrefs.h"
-#include "state/GameData.h"
+#include "state/GameDataPickaxes.h"
+#include "state/GameDataSettings.h"
 
 namespace {
 

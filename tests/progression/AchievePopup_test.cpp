@@ -5,7 +5,7 @@
 #include "progression/Achievements.h"
 #include "progression/RecordsController.h"
 #include "progression/UIAchievePopup.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
 #include "support/FakeGameServices.h"
 #include "ui/ScreenFixture.h"
 #include "ui/ScreenNames.h"

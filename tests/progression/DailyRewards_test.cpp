@@ -15,7 +15,9 @@
 #include "mining/BlockCatalog.h"
 #include "mining/Biomes.h"
 #include "progression/UIDailyRewards.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataTutorials.h"
 #include "store/IAPController.h"
 #include "ui/ScreenFixture.h"
 

@@ -12,7 +12,7 @@
 #include "progression/GoalDataSO.h"
 #include "progression/MissionController.h"
 #include "progression/RecordsController.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "support/EngineTest.h"
 
 namespace {

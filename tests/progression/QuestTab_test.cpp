@@ -9,7 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "mining/BootedGame.h"
 #include "progression/UIQuestTab.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
+#include "state/GameDataTutorials.h"
+#include "state/GameDataTypes.h"
 #include "support/EngineTest.h"
 #include "ui/UITextInfoModal.h"
 

@@ -17,7 +17,11 @@
 #include "progression/StatisticsScrollView.h"
 #include "progression/StatsLineView.h"
 #include "progression/UIStatisticsTab.h"
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataTutorials.h"
 #include "state/Struts.h"
 #include "support/EngineTest.h"
 

@@ -15,8 +15,8 @@
 #include "progression/RecordsController.h"
 #include "progression/TrophyController.h"
 #include "progression/UITrophyWinModal.h"
+#include "state/GameDataAccounts.h"
 #include "ui/ScreenFixture.h"
-#include "state/GameData.h"
 #include "ui/widgets/UIBarFill.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/MainThreadQueue.h"
 #include "mining/BiomeController.h"
 #include "mining/BootedGame.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
 #include "support/EngineTest.h"
 
 namespace {

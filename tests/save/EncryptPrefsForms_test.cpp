@@ -8,7 +8,7 @@
 #include "powers/SonoPickaxeScript.h"
 #include "save/SaveTestRecords.h"
 #include "services/Analytics.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "support/FakeAnalytics.h"
 
 namespace {

@@ -14,7 +14,13 @@
 #include "save/SaveTest.h"
 #include "save/SaveTestRecords.h"
 #include "save/SaveVersion.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPickaxes.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataSession.h"
+#include "state/GameDataSettings.h"
 
 namespace {
 

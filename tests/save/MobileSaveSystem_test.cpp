@@ -21,7 +21,9 @@
 #include "save/MobileSaveSystem.h"
 #include "save/SaveSystem.h"
 #include "save/SaveTest.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataSession.h"
 
 namespace {
 

@@ -12,7 +12,9 @@
 #include "save/MobileSaveSystem.h"
 #include "save/SaveSystem.h"
 #include "save/SaveTest.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataSession.h"
+#include "state/GameDataTutorials.h"
 #include "support/FakeBackend.h"
 #include "tutorials/TutorialType.h"
 

@@ -20,7 +20,13 @@
 #include "save/SaveSystem.h"
 #include "save/SavedState.h"
 #include "services/ConditionalCTAData.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataPickaxes.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataSession.h"
+#include "state/GameDataSettings.h"
+#include "state/GameDataTutorials.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/Application.h"
 #include "engine/MainThreadQueue.h"
 #include "mining/BootedGame.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -25,7 +25,7 @@ protected:
         bool operator==(const Settings&) const = default;
     };
     static Settings Now() {
-        using G = GameData;
+        namespace G = GameData;
         return {G::audioEnabled,        G::audioBlockBreakDisabled, G::vibrateEnabled,     G::vibrateCreepEnabled,
                 G::shadowsEnabled,      G::batterySaverEnabled,     G::isBlockBreakDisabled, G::isPickSwingDisabled,
                 G::chestNotifEnabled,   G::hopperNotifEnabled,      G::bossNotifEnabled,   G::abilityNotifEnabled,

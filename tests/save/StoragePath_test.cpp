@@ -12,7 +12,7 @@
 #include "save/EncryptPrefs.h"
 #include "save/MobileSaveSystem.h"
 #include "save/SaveTest.h"
-#include "state/GameData.h"
+#include "state/GameDataSession.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "services/UICTAController.h"
 #include "services/UICTALine.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
 #include "support/EngineTest.h"
 #include "support/FakeReachability.h"
 #include "ui/UIScreen.h"

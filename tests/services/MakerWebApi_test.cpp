@@ -19,7 +19,7 @@
 #include "services/AnalyticsEvent.h"
 #include "services/BVXVersionCheck.h"
 #include "services/BvxApi.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
 #include "support/EngineTest.h"
 #include "support/FakeAnalytics.h"
 #include "support/FakeMakerWebApi.h"

@@ -4,7 +4,7 @@
 
 #include "engine/Object.h"
 #include "services/QualityHelper.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 #include "support/EngineTest.h"
 
 namespace {

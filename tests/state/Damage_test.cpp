@@ -3,7 +3,7 @@
 
 #include "EconomyTest.h"
 #include "pickaxes/PickaxePowerController.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 
 namespace {
 

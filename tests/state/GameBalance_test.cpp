@@ -21,7 +21,7 @@
 #include "platform/ServiceBackend.h"
 #include "services/Analytics.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataSession.h"
 #include "support/EngineTest.h"
 #include "support/FakeAnalytics.h"
 #include "support/FakeBackend.h"

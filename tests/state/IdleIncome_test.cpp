@@ -2,7 +2,12 @@
 // or through the return reward.
 #include <gtest/gtest.h>
 
-#include "state/GameData.h"
+#include "state/GameDataEvents.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataReset.h"
+#include "state/GameDataSession.h"
 #include "support/Tutorials.h"
 #include "tutorials/TutorialController.h"
 #include "backend/PFServerTime.h"

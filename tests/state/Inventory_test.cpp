@@ -7,7 +7,8 @@
 #include "EconomyTest.h"
 #include "chests/ItemCost.h"
 #include "items/RunicDust.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
 
 namespace {
 

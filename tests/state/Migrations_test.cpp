@@ -14,7 +14,13 @@
 #include "pickaxes/PickaxePowerController.h"
 #include "save/EncryptPrefs.h"
 #include "state/EconomyTest.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPickaxes.h"
+#include "state/GameDataSession.h"
+#include "state/GameDataSettings.h"
+#include "state/GameDataStore.h"
+#include "state/GameDataTutorials.h"
 #include "tutorials/TutorialType.h"
 
 namespace {

@@ -13,7 +13,9 @@
 #include "items/PPSGear.h"
 #include "mining/MiningTest.h"
 #include "progression/PrestigeController.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
+#include "state/GameDataPicks.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/Service.h"
 #include "progression/RecordsController.h"
 #include "save/SaveSystem.h"
-#include "state/GameData.h"
+#include "state/GameDataStore.h"
 #include "store/IAPController.h"
 #include "store/PurchasePopup.h"
 #include "store/SpecialOfferController.h"

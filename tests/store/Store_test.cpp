@@ -11,7 +11,7 @@
 #include "progression/RecordsController.h"
 #include "services/PluginController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 #include "store/AdsController.h"
 #include "store/IAPController.h"
 #include "store/IronSourceObjectScript.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "mining/BlockData.h"
 #include "mining/MainSceneMiningTest.h"
-#include "state/GameData.h"
+#include "state/GameDataChests.h"
 #include "store/PickSyncController.h"
 #include "store/UIBlockSyncTab.h"
 #include "support/ChestOpenings.h"

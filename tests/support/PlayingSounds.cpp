@@ -4,7 +4,7 @@
 #include "core/ResourceManager.h"
 #include "engine/Audio.h"
 #include "engine/Enum.h"
-#include "state/GameData.h"
+#include "state/GameDataSettings.h"
 
 namespace tw::test {
 

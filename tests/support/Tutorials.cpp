@@ -1,6 +1,6 @@
+#include "state/GameDataTutorials.h"
 #include "support/Tutorials.h"
 
-#include "state/GameData.h"
 
 namespace tw::test {
 

@@ -6,7 +6,7 @@
 #include "pickaxes/PickaxePowerController.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
 #include "state/StatController.h"
 #include "tutorials/TutorialTest.h"
 #include "tutorials/FTETutorial_11.h"

@@ -6,7 +6,9 @@
 
 #include "engine/ui/Canvas.h"
 #include "mining/BootedGame.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataSession.h"
+#include "state/GameDataTutorials.h"
 #include "support/EngineTest.h"
 #include "support/FakeAnalytics.h"
 #include "tutorials/FTETutorial_1.h"

@@ -2,7 +2,8 @@
 // taps open the skills tab, buy a point when one is needed, open the top middle skill and unlock
 // it; a pending point that cannot be matched skips the buying.
 #include "abilities/SkillController.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
+#include "state/GameDataSkills.h"
 #include "tutorials/FTETutorial_3.h"
 #include "tutorials/TutorialTest.h"
 #include "ui/widgets/UITabbedWindow.h"

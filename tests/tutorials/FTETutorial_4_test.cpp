@@ -5,7 +5,7 @@
 #include "chests/ChestController.h"
 #include "chests/ChestDiscoverController.h"
 #include "pickaxes/PickaxePowerController.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
 #include "tutorials/FTETutorial_4.h"
 #include "tutorials/FTETutorial_9.h"
 #include "tutorials/TutorialTest.h"

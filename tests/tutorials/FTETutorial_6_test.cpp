@@ -2,7 +2,8 @@
 // counted, reaching it unlocks the store, and only a chest opened after that completes it; a
 // player past the first biome completes it on its first frame.
 #include "chests/ChestController.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
+#include "state/GameDataPicks.h"
 #include "tutorials/FTETutorial_6.h"
 #include "tutorials/FTETutorial_7.h"
 #include "tutorials/TutorialTest.h"

@@ -3,7 +3,7 @@
 // first tap half a second later opens the store on its runic tab and completes it.
 #include "chests/ChestController.h"
 #include "save/EncryptPrefs.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
 #include "store/UISpecialofferUpsell.h"
 #include "tutorials/FTETutorial_3.h"
 #include "tutorials/FTETutorial_7.h"

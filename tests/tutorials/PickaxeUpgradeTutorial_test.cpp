@@ -6,7 +6,7 @@
 #include "mining/BootedGame.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/PrestigeController.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
 #include "support/EngineTest.h"
 #include "support/FakeAnalytics.h"
 #include "support/Tutorials.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "state/GameData.h"
+#include "state/GameDataTutorials.h"
 #include "support/EngineTest.h"
 #include "tutorials/TutorialController.h"
 #include "tutorials/UIFTEFinger.h"

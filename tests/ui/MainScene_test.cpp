@@ -11,7 +11,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
 #include "save/SaveSystem.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "support/EngineTest.h"
 #include "ui/GUI_pointsHUD.h"
 #include "ui/GUIextensions.h"

@@ -7,7 +7,9 @@
 #include "engine/ui/Text.h"
 #include "services/PFNewsController.h"
 #include "services/UINewsMessagePopup.h"
-#include "state/GameData.h"
+#include "state/GameDataAccounts.h"
+#include "state/GameDataSession.h"
+#include "state/GameDataTutorials.h"
 #include "support/FakeBackend.h"
 #include "tutorials/TutorialType.h"
 

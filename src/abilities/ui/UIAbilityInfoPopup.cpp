@@ -20,7 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/UIHiddenEggBundle.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/PopupViewController.h"

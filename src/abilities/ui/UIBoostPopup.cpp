@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataPicks.h"
 #include "store/EliteSubController.h"
 #include "ui/GUIUtil.h"
 #include "ui/ScreenNames.h"

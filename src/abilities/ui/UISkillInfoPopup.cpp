@@ -14,7 +14,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "state/GameData.h"
+#include "state/GameDataSkills.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/widgets/UIPopColorAnimation.h"

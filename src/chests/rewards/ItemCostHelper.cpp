@@ -5,7 +5,8 @@
 #include "engine/ui/Text.h"
 #include "items/RunicDust.h"
 #include "items/UISpendRunicPopup.h"
-#include "state/GameData.h"
+#include "state/GameDataInventory.h"
+#include "state/GameDataItems.h"
 #include "ui/GUIUtil.h"
 #include "ui/PopupLook.h"
 

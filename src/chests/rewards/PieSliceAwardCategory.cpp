@@ -34,7 +34,7 @@
 #include "mining/InventoryPop.h"
 #include "pickaxes/PickaxeController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataChests.h"
 
 namespace {
 

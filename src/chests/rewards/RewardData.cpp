@@ -11,7 +11,8 @@
 #include "items/RunicDust.h"
 #include "mining/BlockCatalog.h"
 #include "pickaxes/PickaxeController.h"
-#include "state/GameData.h"
+#include "state/GameDataChests.h"
+#include "state/GameDataInventory.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "items/UISpendRunicPopup.h"
 #include "progression/PrestigeController.h"
 #include "state/GameBalance.h"
-#include "state/GameData.h"
+#include "state/GameDataChests.h"
 #include "state/StatController.h"
 #include "tutorials/TutorialController.h"
 #include "ui/ScreenTemplates.h"

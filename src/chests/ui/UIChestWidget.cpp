@@ -13,7 +13,7 @@
 #include "items/ArtifactController.h"
 #include "progression/RecordsController.h"
 #include "services/Analytics.h"
-#include "state/GameData.h"
+#include "state/GameDataChests.h"
 #include "store/EliteSubController.h"
 #include "tutorials/TutorialController.h"
 #include "ui/ScreenNames.h"
