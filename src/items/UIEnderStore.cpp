@@ -207,9 +207,14 @@ void UIEnderStore::OnEyeOfEnderPickaxeButton() {
         UISimplePopup::CreatePopup("UI_POPUP/PICKAXE_POWER_ACTIVE_TITLE", "UI_POPUP/PICKAXE_POWER_ACTIVE_BODY", true);
         return;
     }
-    if (PickaxeController::IsUnlocked(Pickaxe::Glitch) ||
-        EnderPearls::UIinteger() < GameBalance::gameBalance->eyeEnderPickaxeEnderCost) {
+    if (PickaxeController::IsUnlocked(Pickaxe::Glitch)) {
         AudioManager::Play(ResourceManager::AudioLabel::InsufficientFunds);
+        return;
+    }
+    if (EnderPearls::UIinteger() < GameBalance::gameBalance->eyeEnderPickaxeEnderCost) {
+        // Said as the store's other rows say it: the sound alone leaves a player without sound guessing.
+        AudioManager::Play(ResourceManager::AudioLabel::InsufficientFunds);
+        UISimplePopup::CreatePopup(kNotEnoughTitle, "UI_POPUP/NOT_ENOUGH_ENDER_PEARLS_BODY", false);
         return;
     }
     const Handle<UIEnderStore> self(this);

@@ -5,10 +5,10 @@
 // rectangle, a text or button outside the canvas, two buttons that overlap, or when Back leaves it
 // open. A new screen takes part by registering its template; one that needs something set up
 // first names its opener in kOpeners. One screenshot of each goes to the build folder
-// (build/<preset>/tests/screens-<size>/), or to $TW_SCREENSHOT_DIR. At the phone's size every
-// button of the HUD and of each screen is also pressed once: it must do something the player sees
-// (open or close a screen, change what is drawn, open a link) or show why it cannot; the few it
-// does not press are listed with their reasons.
+// (build/<preset>/tests/screens-<size>/), or to $TW_SCREENSHOT_DIR. At each size every button of
+// the HUD and of each screen (on each of its tabs) is also pressed once: it must do something the
+// player sees (open or close a screen, change what is drawn, open a link) or show why it cannot;
+// the few it does not press are listed with their reasons.
 #include "WindowTest.h"
 
 #include <algorithm>
@@ -56,6 +56,7 @@
 #include "tutorials/FTETutorial_8.h"
 #include "tutorials/TutorialController.h"
 #include "tutorials/UITutorialManager.h"
+#include "events/ChatBoxController.h"
 #include "events/EventController.h"
 #include "events/SnowmonBlockSelect.h"
 #include "events/TeamManager.h"
@@ -78,6 +79,7 @@
 #include "platform/Service.h"
 #include "ui/GUIextensions.h"
 #include "ui/PopupLook.h"
+#include "ui/PopupViewController.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UITabbedWindow.h"
@@ -436,6 +438,8 @@ const std::map<std::string, std::function<void()>>& Openers() {
                  s->mainGroup->interactable = s->mainGroup->blocksRaycasts = true;
              }
          }},
+        // A speech bubble says its line, as the fights and the events play it.
+        {ChatBoxController::ChatBoxPrefabName, [] { ChatBoxController::PlayChat("WitchPlain"); }},
         {ScreenNames::SeasonalBadgeInfoPopup,
          [] {
              if (auto* s = ShowScreen<UISeasonalBadgeInfoPopup>(ScreenNames::SeasonalBadgeInfoPopup))
@@ -607,16 +611,39 @@ const std::map<std::string, std::string>& NotPressed() {
         // A locked ability says it is locked on every sixth tap, counted over all of them.
         {"PlayerEquipMenu: ListLayout/UIAbilityButton", "its lock takes the tap"},
         {"PlayerEquipMenu: UIAbilityButton/Lock", "says so on the sixth tap"},
+        // The tabs' own choices already made, and what stands beside a purchase the player cannot pay.
+        {"PlayerEquipMenu-tab1: SkillTab/TreeButton0", "the tree shown"},
+        {"PlayerEquipMenu-tab1: SkillTab/BuyButton", "half clear while the picks fall short; the bar under the price shows how far"},
+        {"InventoryMenu-tab3: Actions/Size1", "the furnace's amount, one from the start"},
+        {"InventoryMenu-tab3: Actions/Craft", "dimmed, the missing blocks counted in red above it; every fifth tap says why"},
     };
     return reasons;
 }
 
-// A price the player is short of, shown on the button in the short price's colour ("0/25"): the
-// button says why it cannot act where it stands.
+// The same in a landscape window only: a press whose answer is going back to the root screen
+// leaves the menus' column standing there, as the back steps always do in landscape.
+const std::map<std::string, std::string>& NotPressedInLandscape() {
+    static const std::map<std::string, std::string> reasons{
+        {"BiomeScreen: Buttons/MapBiomeButton", "the biome in play, the field beside the map shows it (upright its tap closes the map)"},
+        {"InventoryMenu-tab1: PickaxeItem/Back", "the pickaxe in hand, framed, its details above (upright its tap closes the menu)"},
+    };
+    return reasons;
+}
+
+bool LeftUnpressed(const std::string& key) {
+    return NotPressed().count(key) || (GUIextensions::IsLandscape && NotPressedInLandscape().count(key));
+}
+
+// A price the player is short of, shown in the short price's colour ("0/25") on the button or in
+// its row: the button says why it cannot act where it stands.
 bool ShowsAShortPrice(const Button* b) {
-    for (const Text* t : b->gameObject()->GetComponentsInChildren<Text>()) {
-        const Color c = t->color, short_ = PopupLook::kPriceShort;
-        if (t->isActiveAndEnabled() && c.r == short_.r && c.g == short_.g && c.b == short_.b) return true;
+    const Transform* row = b->transform()->parent();
+    for (const GameObject* where : {b->gameObject(), row ? row->gameObject() : nullptr}) {
+        if (!where) continue;
+        for (const Text* t : where->GetComponentsInChildren<Text>()) {
+            const Color c = t->color, short_ = PopupLook::kPriceShort;
+            if (t->isActiveAndEnabled() && c.r == short_.r && c.g == short_.g && c.b == short_.b) return true;
+        }
     }
     return false;
 }
@@ -657,7 +684,7 @@ protected:
             for (const Pressable& p : buttons) {
                 const Transform* parent = p.button->transform()->parent();
                 id = (parent ? parent->gameObject()->name() : std::string()) + "/" + p.name;
-                if (pressed.count(id) || NotPressed().count(screen + ": " + id)) continue;
+                if (pressed.count(id) || LeftUnpressed(screen + ": " + id)) continue;
                 target = &p;
                 break;
             }
@@ -680,12 +707,29 @@ protected:
                     }
             if (!acted) silent.push_back(screen + ": button " + id + " neither acts nor says why");
             // The next button is pressed on the screen as it first showed.
-            UIScreenManager::Instance->BackToRoot();
-            Step(20);
+            ToRoot();
             open();
             Step(30);
         }
         return silent;
+    }
+
+    // Every screen closed and unloaded, so the next opens as new. In landscape the back steps stop
+    // at the menus' column, whose screens (and the popups kept loaded over them) would keep what
+    // the last press left; the root screen shown again takes them all away. The legacy popups a
+    // press started (a purchase waiting on the store, a share sheet) go too: drawn over the
+    // screens, they take the taps meant for the buttons under them.
+    void ToRoot() {
+        UIScreenManager* m = UIScreenManager::Instance.get();
+        m->BackToRoot();
+        if (GUIextensions::IsLandscape && !m->ScreenStack().empty()) m->Show(m->ScreenStack().back());
+        for (int i = 0; i < 8; ++i) {
+            PopupViewController* popups = PopupViewController::Find();
+            if (!popups || !popups->PopupActive()) break;
+            popups->ClearCurrentPopup();
+            Step(1);  // the next pass cleans it up and shows the one waiting, if any
+        }
+        Step(20);
     }
 
     CountingBrowser* browser = nullptr;
@@ -694,7 +738,6 @@ protected:
 TEST_P(ButtonAnswerWindowTest, EveryButtonActsOrSaysWhy) {
     ASSERT_NO_FATAL_FAILURE(BootAtItsSize());
     browser = &platform::Service<platform::Browser>::Install(std::make_unique<CountingBrowser>());
-    UIScreenManager* manager = UIScreenManager::Instance.get();
     std::vector<std::string> faults;
     // The HUD's own buttons, with no screen over it.
     const auto hud = [](const Button* b) {
@@ -713,27 +756,43 @@ TEST_P(ButtonAnswerWindowTest, EveryButtonActsOrSaysWhy) {
         OpenScreen(name);
         Step(40);
         const bool shown = Shown(name);
-        manager->BackToRoot();
-        Step(20);
+        const auto* tabbed = dynamic_cast<const UITabbedWindow*>(UIScreenManager::Instance->GetActiveScreen(name));
+        const int32_t tabs = tabbed ? tabbed->TabCount() : 1;
+        ToRoot();
         if (!shown) continue;  // the other check says why
-        const auto open = [this, name] {
-            OpenScreen(name);
-            Step(40);
-        };
-        const auto own = [name](const Button* b) {
-            const UIScreenManager::UIScreen* s = UIScreenManager::Instance->GetActiveScreen(name);
-            return s && b->transform()->IsChildOf(s->transform());
-        };
-        for (const std::string& f : PressEach(name, open, own)) faults.push_back(f);
-        manager->BackToRoot();
-        Step(20);
+        // A screen of tabs is walked on each, as a player taps to it: the first with what all tabs
+        // share, every other with its own panel's buttons.
+        for (int32_t tab = 0; tab < tabs; ++tab) {
+            const auto open = [this, name, tab] {
+                OpenScreen(name);
+                Step(40);
+                if (tab == 0) return;
+                if (auto* t = dynamic_cast<UITabbedWindow*>(UIScreenManager::Instance->GetActiveScreen(name))) {
+                    t->ShowTabIndex(tab);
+                    Step(30);
+                }
+            };
+            const auto own = [name, tab](const Button* b) {
+                const UIScreenManager::UIScreen* s = UIScreenManager::Instance->GetActiveScreen(name);
+                if (!s || !b->transform()->IsChildOf(s->transform())) return false;
+                if (tab == 0) return true;
+                const auto* t = dynamic_cast<const UITabbedWindow*>(s);
+                const GameObject* panel = t && tab < t->TabCount() ? t->tabChildren[tab].get() : nullptr;
+                return panel && b->transform()->IsChildOf(panel->transform());
+            };
+            const std::string label = tab == 0 ? name : name + "-tab" + std::to_string(tab);
+            for (const std::string& f : PressEach(label, open, own)) faults.push_back(f);
+            ToRoot();
+        }
     }
     std::ostringstream all;
     for (const std::string& f : faults) all << "\n  " << f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " silent buttons at " << SizeName() << ":" << all.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ButtonAnswerWindowTest, ::testing::Values(WindowSize{540, 960}),
+INSTANTIATE_TEST_SUITE_P(Sizes, ButtonAnswerWindowTest,
+                         ::testing::Values(WindowSize{540, 960}, WindowSize{320, 480}, WindowSize{720, 1280},
+                                           WindowSize{960, 600}),
                          SizeLabel);
 
 } // namespace
