@@ -88,9 +88,12 @@ void GUIextensions::ResizeCheck() {
         isDragging = true;
         dragWidth = w;
         dragHeight = h;
+        // Through ChangeOrientation, so the layouts hear of it: set on its own, the landscape
+        // flag left the HUD in its portrait layout after a drag into landscape (the snap then
+        // found it landscape already and swapped nothing).
         auto o = engine::Screen::orientation;
         if (o == engine::ScreenOrientation::LandscapeLeft || o == engine::ScreenOrientation::LandscapeRight)
-            IsLandscape = true;
+            ChangeOrientation(true);
     }
 }
 

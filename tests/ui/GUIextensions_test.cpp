@@ -51,6 +51,20 @@ TEST_F(GUIextensionsTest, DraggedWindowSnapsOnceStable) {
     EXPECT_EQ(GUIextensions::desiredHeight, 100);
 }
 
+// A portrait window dragged into landscape: the layouts hear of the swap once, when the drag
+// starts, and the snap at its end swaps nothing more.
+TEST_F(GUIextensionsTest, APortraitWindowDraggedIntoLandscapeSwapsTheLayoutOnce) {
+    Screen::SetSize(960, 600);
+    Screen::orientation = ScreenOrientation::LandscapeLeft;
+    ext->ResizeCheck();
+    EXPECT_TRUE(GUIextensions::IsLandscape);
+    EXPECT_EQ(swapped, 1);
+    ext->ResizeCheck();
+    EXPECT_EQ(GUIextensions::CurrentAspectRatio, AR::LAND_16_10);
+    EXPECT_EQ(swapped, 1);
+    Screen::orientation = ScreenOrientation::Portrait;
+}
+
 TEST_F(GUIextensionsTest, ClosestRatiosAndOrientationChanges) {
     EXPECT_EQ(ext->ClosestAspectRatio(0.5f), AR::PORT_9_19p5);
     GUIextensions::IsLandscape = true;
