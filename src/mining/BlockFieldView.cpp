@@ -145,12 +145,15 @@ void BlockFieldView::DrawLabels(engine::DrawList& list) {
     labels_.Follow(*block, biome.currentBlocks);
     // The lines below the block take the room TapClickArea::BlockRect leaves for them.
     using Tap = TapClickArea;
-    list.Text({r.x, r.yMax() + Tap::kGap, r.width, Tap::kNameLine - 4}, labels_.name, 18, kNameColor, engine::TextAlign::UpperCenter);
-    float y = r.yMax() + Tap::kGap + Tap::kNameLine;
+    const float s = Tap::LineScale();
+    list.Text({r.x, r.yMax() + Tap::kGap * s, r.width, (Tap::kNameLine - 4) * s}, labels_.name, kNameSize * s, kNameColor,
+              engine::TextAlign::UpperCenter);
+    float y = r.yMax() + (Tap::kGap + Tap::kNameLine) * s;
     const engine::Rect band = UIHUDController::FieldBand();
     for (const std::string& line : labels_.lines) {
-        list.Text({band.x, y, band.width, Tap::kInventoryLine - 2}, line, 15, kCountColor, engine::TextAlign::UpperCenter);
-        y += Tap::kInventoryLine;
+        list.Text({band.x, y, band.width, (Tap::kInventoryLine - 2) * s}, line, kCountSize * s, kCountColor,
+                  engine::TextAlign::UpperCenter);
+        y += Tap::kInventoryLine * s;
     }
 }
 
@@ -170,7 +173,8 @@ engine::Rect BlockFieldView::LabelBand(engine::Rect block, size_t kinds) {
     // The name line, then one line per four kinds, as TapClickArea::BlockRect leaves room for.
     const float lines = static_cast<float>((kinds + Tap::kKindsPerLine - 1) / Tap::kKindsPerLine);
     const engine::Rect band = UIHUDController::FieldBand();
-    return {band.x, block.yMax() + Tap::kGap / 2, band.width, Tap::kGap / 2 + Tap::kNameLine + Tap::kInventoryLine * lines};
+    const float s = Tap::LineScale();
+    return {band.x, block.yMax() + Tap::kGap / 2 * s, band.width, (Tap::kGap / 2 + Tap::kNameLine + Tap::kInventoryLine * lines) * s};
 }
 
 void BlockFieldView::OnEnable() {

@@ -37,12 +37,14 @@ public:
     static std::string Summary();
 
     // The band under the block (its square, TapClickArea::BlockRect) where its name and the
-    // inventory lines of `kinds` kinds sit, in screen pixels; it is darkened by kLabelPlate so the
-    // labels read over any backdrop.
+    // inventory lines of `kinds` kinds sit, in screen pixels, at TapClickArea::LineScale; it is
+    // darkened by kLabelPlate so the labels read over any backdrop.
     static engine::Rect LabelBand(engine::Rect block, size_t kinds);
     static constexpr engine::Color kLabelPlate{0, 0, 0, 0.65f};
     static constexpr engine::Color kNameColor{1, 1, 1, 1};
     static constexpr engine::Color kCountColor{0.85f, 0.85f, 0.8f, 1};
+    // The letters' sizes at the phone's size (TapClickArea::LineScale scales them with the lines).
+    static constexpr float kNameSize = 18, kCountSize = 15;
 
 private:
     // The texts under the block and what they were made from.

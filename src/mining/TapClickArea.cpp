@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/Time.h"
 #include "mining/BiomeController.h"
@@ -11,13 +12,15 @@
 #include "state/GameDataPicks.h"
 #include "ui/PopupViewController.h"
 #include "ui/UIHUDController.h"
+#include "ui/UIMainCanvas.h"
 
-engine::Rect TapClickArea::BlockRect(engine::Rect band, int inventoryLines) {
-    const float lines = kGap + kNameLine + kInventoryLine * static_cast<float>(std::max(0, inventoryLines));
+engine::Rect TapClickArea::BlockRect(engine::Rect band, int inventoryLines, float lineScale) {
+    const float gap = kGap * lineScale;
+    const float lines = gap + (kNameLine + kInventoryLine * static_cast<float>(std::max(0, inventoryLines))) * lineScale;
     // As large as the band leaves room for beside its lines, never more than a comfortable share
     // of the screen, and never so small that it cannot be hit.
     const float preferred = 0.55f * std::min(static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height));
-    const float side = std::max(32.0f, std::min({preferred, band.height - lines - 2 * kGap, band.width - 2 * kGap}));
+    const float side = std::max(32.0f, std::min({preferred, band.height - lines - 2 * gap, band.width - 2 * gap}));
     const float top = band.y + std::max(0.0f, (band.height - side - lines) / 2);
     return {band.x + (band.width - side) / 2, top, side, side};
 }
@@ -27,7 +30,13 @@ int TapClickArea::InventoryLines() {
     return (kinds + kKindsPerLine - 1) / kKindsPerLine;
 }
 
-engine::Rect TapClickArea::BlockRect() { return BlockRect(UIHUDController::FieldBand(), InventoryLines()); }
+engine::Rect TapClickArea::BlockRect() { return BlockRect(UIHUDController::FieldBand(), InventoryLines(), LineScale()); }
+
+float TapClickArea::LineScale() {
+    const UIMainCanvas* main = UIMainCanvas::instance.get();
+    const engine::CanvasScaler* scaler = main ? main->scaler.get() : nullptr;
+    return scaler && scaler->enabled() ? std::max(kMinLineScale, scaler->ComputeScaleFactor()) : 1.0f;
+}
 
 engine::Rect TapClickArea::rectTransform() {
     if (TapClickArea* tap = Instance()) return tap->area;

@@ -25,15 +25,22 @@ public:
     static engine::Rect rectTransform();
 
     // Where the block stands in a band of the screen: its square with room below for its
-    // name-and-health line and `inventoryLines` inventory lines, the group centred in the band.
-    static engine::Rect BlockRect(engine::Rect band, int inventoryLines);
+    // name-and-health line and `inventoryLines` inventory lines (their heights times `lineScale`),
+    // the group centred in the band.
+    static engine::Rect BlockRect(engine::Rect band, int inventoryLines, float lineScale = 1);
     // Where the block stands now: in the HUD's free band, with the lines the biome in play needs.
     static engine::Rect BlockRect();
     // The inventory lines the field shows for the biome in play (four kinds to a line).
     static int InventoryLines();
     static constexpr int kKindsPerLine = 4;
-    // The lines below the block: a gap, the name-and-health line, then the inventory lines.
+    // The lines below the block: a gap, the name-and-health line, then the inventory lines, at
+    // the phone's size; other windows scale them (and their letters) by LineScale.
     static constexpr float kGap = 8, kNameLine = 28, kInventoryLine = 22;
+    // The interface's scale (the main canvas's), so the block's words keep their size beside the
+    // HUD's at every window size; never below kMinLineScale, where they would stop reading. 1
+    // without a canvas.
+    static float LineScale();
+    static constexpr float kMinLineScale = 0.7f;
 
     // The press of the area, and its release.
     void OnTap();

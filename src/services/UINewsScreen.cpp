@@ -26,6 +26,15 @@ void ShownNewsScreen(GameObject* go, bool shown) {
     if (go && go->activeSelf() != shown) go->SetActive(shown);
 }
 
+// An arrow that cannot step (at an end of the list, or before the news is in) looks off: its
+// plate and its label fade together.
+constexpr float kNewsArrowOffAlpha = 0.3f;
+void ShowNewsArrow(Button* arrow, bool on) {
+    if (!arrow) return;
+    arrow->interactable = on;
+    if (auto* group = arrow->GetComponent<CanvasGroup>()) group->alpha = on ? 1 : kNewsArrowOffAlpha;
+}
+
 } // namespace
 
 void UINewsScreen::Show() {
@@ -108,8 +117,8 @@ void UINewsScreen::ShowIndexedNews() {
     if (valid) {
         const NewsMessage& message = (*news)[static_cast<size_t>(m_currIndex)];
         if (pageCountText) pageCountText->text = std::to_string(m_currIndex + 1) + " / " + std::to_string(news->size());
-        if (Button* b = prevButton.get()) b->interactable = m_currIndex > 0;
-        if (Button* b = nextButton.get()) b->interactable = m_currIndex + 1 < static_cast<int32_t>(news->size());
+        ShowNewsArrow(prevButton.get(), m_currIndex > 0);
+        ShowNewsArrow(nextButton.get(), m_currIndex + 1 < static_cast<int32_t>(news->size()));
         if (CurrentPagedIndex >= 0 && CurrentPagedIndex < static_cast<int32_t>(message.content.size())) {
             const NewsPageObject& page = message.content[static_cast<size_t>(CurrentPagedIndex)];
             if (subtitleText) subtitleText->text = page.GetTitleForCurrentLanguage();
@@ -120,8 +129,7 @@ void UINewsScreen::ShowIndexedNews() {
         }
         if (!(message.dateOfNewsItem < PFNewsController::lastReadTime())) PFNewsController::SetLastReadTime(message.dateOfNewsItem);
     } else if (news) {
-        for (Button* b : {prevButton.get(), nextButton.get()})
-            if (b) b->interactable = false;
+        for (Button* b : {prevButton.get(), nextButton.get()}) ShowNewsArrow(b, false);
         if (newsContentText) newsContentText->text = "";
         if (subtitleText) subtitleText->text = LocalizationManager::GetTranslation("UI_MENUS/SETTINGS_NO_NEWS");
     }
@@ -174,7 +182,10 @@ GameObject* BuildNewsScreen(Transform* parent) {
     GameObject* next = ScreenTemplates::ButtonWithLabel(box->transform(), "NextButton", "", 0, 0, 90, 56);
     ScreenTemplates::Place(next, {0.5f, 0}, {160, 110}, {90, 56});
     next->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->text = ">";
-    for (GameObject* arrow : {prev, next}) arrow->GetComponent<Image>()->color = {0.25f, 0.42f, 0.75f, 1};
+    for (GameObject* arrow : {prev, next}) {
+        arrow->GetComponent<Image>()->color = {0.25f, 0.42f, 0.75f, 1};
+        arrow->AddComponent<CanvasGroup>();
+    }
     GameObject* more = ScreenTemplates::ButtonWithLabel(box->transform(), "PaginateButton", "UI_MENUS/NEWS_MORE", 0, 0, 240, 56);
     ScreenTemplates::Place(more, {0.5f, 0}, {0, 40}, {240, 56});
     more->GetComponent<Image>()->color = PopupLook::kOk;
@@ -196,7 +207,8 @@ GameObject* BuildNewsScreen(Transform* parent) {
     screen->prevButton = prev->GetComponent<Button>();
     screen->nextButton = next->GetComponent<Button>();
     // Until the news is in there is nothing to page through.
-    screen->prevButton->interactable = screen->nextButton->interactable = false;
+    ShowNewsArrow(screen->prevButton.get(), false);
+    ShowNewsArrow(screen->nextButton.get(), false);
     prev->GetComponent<Button>()->onClick.Add(Action(screen, &UINewsScreen::OnPrevButton));
     next->GetComponent<Button>()->onClick.Add(Action(screen, &UINewsScreen::OnNextButton));
     more->GetComponent<Button>()->onClick.Add(Action(screen, &UINewsScreen::OnPaginateButton));

@@ -1,5 +1,6 @@
 #include "tutorials/TutorialTemplate.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/Animation.h"
@@ -11,6 +12,7 @@
 #include "tutorials/TutorialArt.h"
 #include "tutorials/UIFTEFinger.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/UIHUDController.h"
 #include "ui/UIHUDStrips.h"
 
 using namespace engine;
@@ -24,6 +26,33 @@ constexpr float kMenuBarHeight = 112;  // the HUD's bar, in canvas units
 constexpr float kTapLoopSeconds = 0.9f;
 constexpr float kPopSeconds = 0.35f;
 constexpr Vector2 kPointerPivotFromTip{0.9f, 0.9f};
+
+// A caption stands over the mining field: in a landscape window the field is the column right of
+// the menus, not the middle of the screen, so it is centred on the field and kept to its width
+// (it would lie over a menu's panel beside the field). Followed once a frame, moved only when the
+// field's band changes.
+class CaptionOverField : public Component {
+public:
+    void LateUpdate() override {
+        RectTransform* rt = RectOf(gameObject());
+        RectTransform* parent = rt ? rt->parentRect() : nullptr;
+        if (!parent) return;
+        const Rect band = UIHUDController::FieldBand();
+        const Rect across = parent->ScreenRectTopLeft();
+        if (band.x == band_.x && band.width == band_.width && across.x == across_.x && across.width == across_.width) return;
+        band_ = band;
+        across_ = across;
+        const float width = parent->rect().width;
+        if (width <= 0.5f || across.width <= 0.5f) return;
+        const float perUnit = across.width / width;  // screen pixels per unit of the caption's parent
+        rt->anchoredPosition.x = (band.center().x - across.center().x) / perUnit;
+        rt->sizeDelta.x = std::min(kTextWidth, band.width / perUnit - 2 * kFieldMargin);
+    }
+
+private:
+    static constexpr float kFieldMargin = 12;
+    Rect band_{0, 0, -1, -1}, across_{0, 0, -1, -1};
+};
 } // namespace
 
 CanvasGroup* Hidden(GameObject* go) {
@@ -57,6 +86,7 @@ CanvasGroup* Caption(Transform* parent, const std::string& name, const std::stri
     UIHUDStrips::Join({.moved = rt, .rank = 90, .portrait = UIHUDStrips::Stack::Bottom, .landscape = UIHUDStrips::Stack::Bottom,
                        .apartFromItsRank = false});
     if (auto* text = go->GetComponent<engine::Text>()) text->raycastTarget = false;
+    go->AddComponent<CaptionOverField>();
     return Hidden(go);
 }
 

@@ -226,7 +226,9 @@ UIScreenManager* ScreenTemplates::CreateMainCanvas(const std::string& firstScree
     };
     GameObject* uiRoot = layer("UIRoot");
     GameObject* landscapeBlocker = layer("LandscapeModalClickblocker");
-    landscapeBlocker->AddComponent<Image>()->color = kShade;
+    // Invisible: it only takes the taps around a landscape modal, whose own shade dims the rest
+    // (a second shade here would dim it twice).
+    landscapeBlocker->AddComponent<Image>()->color = Color::Clear();
     landscapeBlocker->SetActive(false);
     GameObject* landscapeRoot = layer("LandscapeModalRoot");
     GameObject* blocker = layer("ScreenBlocker");

@@ -74,6 +74,7 @@
 #include "store/EliteSubController.h"
 #include "store/UISpecialofferUpsell.h"
 #include "store/UIVIPScreen.h"
+#include "support/EveryStrip.h"
 #include "support/FakeReachability.h"
 #include "platform/Browser.h"
 #include "platform/Service.h"
@@ -137,21 +138,9 @@ bool Holds(const Rect& outer, const Rect& inner) {
            inner.yMax() <= outer.yMax() + 0.5f;
 }
 
-// Frames that nobody looks at go here: texts are measured by the window's font, nothing is drawn
-// (a hundred screens at four sizes would spend most of their time drawing).
-class MeasureOnly : public IRenderer {
-public:
-    explicit MeasureOnly(frontend::SdlFrontend& w) : window(w) {}
-    void Render(const DrawList&) override {}
-    bool WriteScreenshot(const std::string&) override { return false; }
-    Vector2 MeasureText(const std::string& text, float size) override { return window.MeasureText(text, size); }
-    Vector2 MeasureText(const std::string& text, float size, uint8_t style) override {
-        return window.MeasureText(text, size, style);
-    }
-
-private:
-    frontend::SdlFrontend& window;
-};
+// Frames that nobody looks at (a hundred screens at four sizes would spend most of their time
+// drawing).
+using MeasureOnly = tw::test::MeasureOnly;
 
 class ScreenCheckWindowTest : public tw::test::WindowTest, public ::testing::WithParamInterface<WindowSize> {
 protected:
@@ -864,15 +853,7 @@ std::vector<std::string> StripsOverEachOther() {
 // lies over another, and the buttons stand apart, at every window size.
 TEST_P(ScreenCheckWindowTest, TheHudsStripsStandApartWithEverythingShown) {
     ASSERT_NO_FATAL_FAILURE(BootAndResize());
-    GameData::biomesUnlocked[1] = true;  // past the first biome: boosts, bosses and events show
-    BiomeController::BiomeChange.Invoke();
-    RecordsController::IncrementRecord(Record::BossWins);
-    for (StatusSource s : {StatusSource::BossPPSBoost, StatusSource::PotOfGoldLuck, StatusSource::CloverLucky})
-        StatusEffectController::SetStatusEffect(s, 600, false);
-    for (AbilityType t : {AbilityType::PotionOfStrength, AbilityType::FrostAura, AbilityType::Drill}) {
-        ASSERT_TRUE(AbilityCommands::Give(t, 1));
-        ASSERT_TRUE(AbilityCommands::Equip(t));
-    }
+    ASSERT_TRUE(tw::test::ShowEveryStrip());
     InWinterWithBadges();
     TutorialController::OnTutorialStateChange.Invoke();
     Seconds(6);  // the days-left notice leaves

@@ -31,6 +31,21 @@ inline SDL_Event MouseButtonEvent(Uint32 type, int x, int y) {
     return e;
 }
 
+// Frames that nobody looks at go here: texts are measured by the window's font, nothing is drawn.
+class MeasureOnly : public engine::IRenderer {
+public:
+    explicit MeasureOnly(frontend::SdlFrontend& w) : window(w) {}
+    void Render(const engine::DrawList&) override {}
+    bool WriteScreenshot(const std::string&) override { return false; }
+    engine::Vector2 MeasureText(const std::string& text, float size) override { return window.MeasureText(text, size); }
+    engine::Vector2 MeasureText(const std::string& text, float size, uint8_t style) override {
+        return window.MeasureText(text, size, style);
+    }
+
+private:
+    frontend::SdlFrontend& window;
+};
+
 class WindowTest : public EngineTest {
 protected:
     void SetUp() override {

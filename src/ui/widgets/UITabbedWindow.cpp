@@ -35,7 +35,15 @@ void UITabbedWindow::HandleTouchSwipe(int p_direction) {
 void UITabbedWindow::ShowTabIndex(int32_t p_index) {
     if (p_index >= 0 && p_index < TabCount())
         for (int32_t i = 0; i < TabCount(); ++i) ToggleWindowActive(i, i == p_index);
-    if (UITabArrowIndicator* arrow = arrowController.get()) arrow->SelectTargetIndex(p_index);
+    if (UITabArrowIndicator* arrow = arrowController.get()) {
+        // A tab the game opens is open to the player: its button shows, and the arrow stands under
+        // it, not under a gap. The menu's own gates hide it again when it activates next.
+        if (p_index < TabCount() && arrow->IsValidIndex(p_index))
+            if (RectTransform* button = arrow->tabTargetData[static_cast<size_t>(p_index)].moveTarget.get();
+                button && !button->gameObject()->activeSelf())
+                arrow->EnableButton(p_index);
+        arrow->SelectTargetIndex(p_index);
+    }
     m_lastIndex = p_index;
     AudioManager::Play(ResourceManager::AudioLabel::TabSmallClick);
 }

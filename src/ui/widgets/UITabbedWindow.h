@@ -21,8 +21,8 @@ public:
     void Show() override;
     // Moves one tab in the swipe's direction (+1 or -1), never past the ends nor to a hidden tab.
     void HandleTouchSwipe(int p_direction) override;
-    // Shows that tab, moves the arrow and clicks; an index outside the panels only moves the
-    // stored index (and clicks).
+    // Shows that tab (and its button, when hidden), moves the arrow and clicks; an index outside
+    // the panels only moves the stored index (and clicks).
     void ShowTabIndex(int32_t p_index);
     void ShowLastIndex();
     void ToggleWindowActive(int32_t p_index, bool p_active);
