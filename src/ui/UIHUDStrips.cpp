@@ -129,7 +129,8 @@ void UIHUDStrips::LayOut() {
         Rect rect;
         Stack stack;
         int32_t rank;
-        bool kept = false;  // a kept place may be touched: it has its own margins
+        bool kept = false;  // a kept place has margins of its own: half the gap to it
+        Rect natural{};     // where its owner put it
     };
     // Kept between frames: laid every frame, it makes nothing new.
     static std::vector<Taken> taken;
@@ -142,7 +143,24 @@ void UIHUDStrips::LayOut() {
         for (; nextKept < kept.size() && kept[nextKept].rank < rank; ++nextKept)
             if (const Rect r = kept[nextKept].where(); r.width > 1 && r.height > 1) taken.push_back({r, kept[nextKept].stack, kept[nextKept].rank, true});
     };
-    for (HUDStripMember& m : Members()) {
+    // The captions of one rank in the bottom stack are laid from the lowest up: pushed up past
+    // what stands under them, they keep the order their owner gave them (a title over its hint).
+    auto& members = Members();
+    for (size_t i = 0, j = 0; i < members.size(); i = j) {
+        bool captions = true;
+        for (j = i; j < members.size() && members[j].strip.rank == members[i].strip.rank; ++j) {
+            HUDStripMember& m = members[j];
+            RectTransform* moved = m.moved.get();
+            captions = captions && moved && !m.strip.apartFromItsRank &&
+                       (landscape ? m.strip.landscape : m.strip.portrait) == Stack::Bottom;
+            if (!captions) continue;
+            if (!m.placed || moved->anchoredPosition.y != m.placedY) m.naturalY = moved->anchoredPosition.y;
+        }
+        if (captions && j - i > 1)
+            std::stable_sort(members.begin() + static_cast<std::ptrdiff_t>(i), members.begin() + static_cast<std::ptrdiff_t>(j),
+                             [](const HUDStripMember& a, const HUDStripMember& b) { return a.naturalY < b.naturalY; });
+    }
+    for (HUDStripMember& m : members) {
         keepUpTo(m.strip.rank);
         RectTransform* moved = m.moved.get();
         RectTransform* foot = m.footprint.get();
@@ -163,17 +181,20 @@ void UIHUDStrips::LayOut() {
         Rect r = now;
         r.y += (moved->anchoredPosition.y - m.naturalY) * perUnit;
         const float ownY = r.y;
+        const Rect natural = r;
         for (size_t round = 0, pushed = 1; pushed && round <= taken.size(); ++round) {
             pushed = 0;
             for (const Taken& t : taken) {
-                const float apart = t.kept ? 0 : gap;
-                if (t.stack != stack || (!m.strip.apartFromItsRank && t.rank == m.strip.rank) || !Crowds(r, t.rect, apart))
-                    continue;
+                const float apart = t.kept ? gap / 2 : gap;
+                // Strips of a rank that share their places fade into one another there; two
+                // their owner put apart (a title over a hint) stay apart when pushed.
+                const bool sharing = !m.strip.apartFromItsRank && t.rank == m.strip.rank && Crowds(natural, t.natural, 0);
+                if (t.stack != stack || sharing || !Crowds(r, t.rect, apart)) continue;
                 r.y = stack == Stack::Top ? t.rect.yMax() + apart : t.rect.y - apart - r.height;
                 pushed = 1;
             }
         }
-        taken.push_back({r, stack, m.strip.rank});
+        taken.push_back({r, stack, m.strip.rank, false, natural});
         const float want = m.naturalY - (r.y - ownY) / perUnit;
         if (std::abs(moved->anchoredPosition.y - want) > 0.01f) moved->anchoredPosition.y = want;
         m.placedY = moved->anchoredPosition.y;

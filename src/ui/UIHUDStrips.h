@@ -27,12 +27,14 @@ public:
         bool byContent = false;
         int32_t rank = 0;
         Stack portrait = Stack::Top, landscape = Stack::Top;
-        // False: it makes way for strips of lower rank only, not for those of its own (the
-        // tutorials' captions, which fade into one another where they were put).
+        // False: it makes way for strips of lower rank, and for those of its own only where
+        // their owners put them apart (the tutorials' captions, which fade into one another
+        // where they were put at one place).
         bool apartFromItsRank = true;
     };
 
-    // Strips of one rank are laid in the order they joined.
+    // Strips of one rank are laid in the order they joined (captions of the bottom stack, from
+    // the lowest up).
     static void Join(const Strip& strip);
     // What others draw there and does not move (the field's label under the block): the strips
     // of higher rank in its stack make way for it. `where` gives it on the screen (top-left

@@ -1,7 +1,7 @@
 // What keeps the screens readable beside one another, in the booted game in the window: the
 // block's words keep their size beside the block and stay clear of the HUD's strips at every
-// window size (with the screen check), a tutorial's caption stands over the field in a landscape
-// window and not over the menu beside it, a landscape popup dims what lies behind it once, the
+// window size (with the screen check), as the first tutorial's title and hint do, a tutorial's
+// caption stands over the field in a landscape window and not over the menu beside it, a landscape popup dims what lies behind it once, the
 // news arrows that cannot step look off, and a tab opened by the game has its button under the
 // tab bar's arrow. Screenshots go to $TW_SCREENSHOT_DIR when set.
 #include "WindowTest.h"
@@ -25,6 +25,7 @@
 #include "support/EveryStrip.h"
 #include "support/FakeBackend.h"
 #include "support/Tutorials.h"
+#include "tutorials/FTETutorial_1.h"
 #include "tutorials/FTETutorial_10.h"
 #include "tutorials/UITutorialManager.h"
 #include "ui/GUIextensions.h"
@@ -88,10 +89,10 @@ protected:
         WindowTest::SetUp();
     }
     // The game booted at the phone's size and the window dragged to the test's, as a player would.
-    void BootAt(int w, int h) {
+    void BootAt(int w, int h, tw::test::Player player = tw::test::Player::TutorialsDone) {
         ASSERT_NO_FATAL_FAILURE(Open(540, 960));
         Graphics::SetRenderer(&undrawn);
-        ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+        ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }, player));
         // The window takes its new size with the frames it draws.
         Graphics::SetRenderer(&window);
         Screen::SetResolution(w, h, false);
@@ -118,6 +119,19 @@ protected:
             if (cmd.kind == DrawCommand::Kind::Text && cmd.color.a > 0.01f && !cmd.text.empty()) texts.push_back(&cmd);
         return texts;
     }
+    // The block's name (across the block) and counts (across the field) as the last frame drew
+    // them: their texts and where their letters stand.
+    std::vector<std::pair<const DrawCommand*, Rect>> FieldWords() {
+        const Rect block = TapClickArea::BlockRect(), field = UIHUDController::FieldBand();
+        const Rect band = BlockFieldView::LabelBand(block, BiomeController::CurrentBiome().currentBlocks.size());
+        std::vector<std::pair<const DrawCommand*, Rect>> words;
+        for (const DrawCommand* cmd : DrawnTexts()) {
+            const bool name = cmd->rect.x == block.x && cmd->rect.width == block.width;
+            const bool counts = cmd->rect.x == field.x && cmd->rect.width == field.width;
+            if (band.Contains(cmd->rect.center()) && (name || counts)) words.emplace_back(cmd, LettersOf(window, *cmd));
+        }
+        return words;
+    }
     tw::test::MeasureOnly undrawn{window};
 };
 
@@ -137,25 +151,42 @@ TEST_P(ReadableSizesTest, TheBlocksWordsKeepTheirSizeAndStayClearOfTheStrips) {
     ASSERT_NE(BossControllerNew::Instance->GetCurrentBoss(), nullptr);
     ShotAt("field-words");
 
-    // The field's words: the name across the block, the counts across the field.
-    const Rect block = TapClickArea::BlockRect(), field = UIHUDController::FieldBand();
-    const Rect band = BlockFieldView::LabelBand(block, BiomeController::CurrentBiome().currentBlocks.size());
+    const Rect block = TapClickArea::BlockRect();
     const std::vector<std::pair<std::string, Rect>> strips = HudStripPictures();
-    int words = 0;
-    for (const DrawCommand* cmd : DrawnTexts()) {
-        const bool name = cmd->rect.x == block.x && cmd->rect.width == block.width;
-        const bool counts = cmd->rect.x == field.x && cmd->rect.width == field.width;
-        if (!band.Contains(cmd->rect.center()) || !(name || counts)) continue;
+    const auto words = FieldWords();
+    for (const auto& [cmd, letters] : words) {
         const std::string text = cmd->text.str();
-        const Rect letters = LettersOf(window, *cmd);
-        ++words;
         // At the phone's size the name's letters stand 18 high beside a block 297 wide; a small
         // window keeps them a little larger, to read.
         EXPECT_LE(cmd->fontSize / block.width, 18.0f / 297.0f * 1.25f) << "\"" << text << "\" swells beside the block";
         for (const auto& [strip, drawn] : strips)
             EXPECT_FALSE(Meet(letters, drawn)) << "\"" << text << "\" runs under " << strip;
     }
-    EXPECT_GE(words, 2) << "the name and a line of counts";
+    EXPECT_GE(words.size(), 2u) << "the name and a line of counts";
+}
+
+// A new player's first tutorial shows its title and its hint at once: at every size they stand
+// in that order, clear of each other and of the block's words (in a landscape window or a small
+// one the block's words leave them no room below the block, and both are pushed up).
+TEST_P(ReadableSizesTest, TheFirstTutorialsTitleAndHintStandApartInOrder) {
+    ASSERT_NO_FATAL_FAILURE(BootAt(GetParam().w, GetParam().h, tw::test::Player::New));
+    Settle(1.6);
+    ShotAt("first-tutorial");
+    auto* swing = UITutorialManager::CurrentTutorial() ? UITutorialManager::CurrentTutorial()->GetComponent<FTETutorial_1>() : nullptr;
+    ASSERT_NE(swing, nullptr);
+    const auto captionLetters = [this](const CanvasGroup* caption) {
+        const Text* text = caption ? caption->gameObject()->GetComponent<Text>() : nullptr;
+        for (const DrawCommand* cmd : DrawnTexts())
+            if (text && cmd->text.str() == text->text) return LettersOf(window, *cmd);
+        return Rect{};
+    };
+    const Rect title = captionLetters(swing->TitleText.get()), hint = captionLetters(swing->BottomText.get());
+    ASSERT_GT(title.width, 0) << "the title is drawn";
+    ASSERT_GT(hint.width, 0) << "the hint is drawn";
+    EXPECT_LE(title.yMax(), hint.y + 1) << "the title over its hint, apart";
+    for (const auto& [cmd, letters] : FieldWords())
+        for (const Rect& caption : {title, hint})
+            EXPECT_FALSE(Meet(caption, letters)) << "a caption over \"" << cmd->text.str() << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReadableSizesTest,
@@ -285,3 +316,4 @@ TEST_F(ReadableWindowTest, AnOpenedTabHasItsButtonOverTheArrow) {
 }
 
 } // namespace
+

@@ -5,7 +5,7 @@
 #include "debug/AbilityCommands.h"
 #include "mining/BiomeController.h"
 #include "progression/RecordsController.h"
-#include "state/GameData.h"
+#include "state/GameDataBiomes.h"
 
 namespace tw::test {
 
