@@ -94,6 +94,9 @@ float PixelsPerUnit(const RectTransform* moved) {
     return s > 0 ? s : 1;
 }
 
+// How far a strip may run into a kept place before it makes way, in canvas units.
+constexpr float kKeptOverlap = 2;
+
 bool Crowds(const Rect& a, const Rect& b, float gap) {
     return a.x < b.xMax() - 1 && b.x < a.xMax() - 1 && a.y < b.yMax() + gap - 0.5f && b.y < a.yMax() + gap - 0.5f;
 }
@@ -129,7 +132,7 @@ void UIHUDStrips::LayOut() {
         Rect rect;
         Stack stack;
         int32_t rank;
-        bool kept = false;  // a kept place has margins of its own: half the gap to it
+        bool kept = false;  // a kept place (what the field draws itself)
         Rect natural{};     // where its owner put it
     };
     // Kept between frames: laid every frame, it makes nothing new.
@@ -185,11 +188,14 @@ void UIHUDStrips::LayOut() {
         for (size_t round = 0, pushed = 1; pushed && round <= taken.size(); ++round) {
             pushed = 0;
             for (const Taken& t : taken) {
-                const float apart = t.kept ? gap / 2 : gap;
+                // A kept place has margins of its own: a strip may touch it (or run a pixel or
+                // two into it, as the window's size rounds), and one pushed past it stands half a
+                // gap away.
+                const float apart = t.kept ? gap / 2 : gap, crowding = t.kept ? -kKeptOverlap * perUnit : gap;
                 // Strips of a rank that share their places fade into one another there; two
                 // their owner put apart (a title over a hint) stay apart when pushed.
                 const bool sharing = !m.strip.apartFromItsRank && t.rank == m.strip.rank && Crowds(natural, t.natural, 0);
-                if (t.stack != stack || sharing || !Crowds(r, t.rect, apart)) continue;
+                if (t.stack != stack || sharing || !Crowds(r, t.rect, crowding)) continue;
                 r.y = stack == Stack::Top ? t.rect.yMax() + apart : t.rect.y - apart - r.height;
                 pushed = 1;
             }
