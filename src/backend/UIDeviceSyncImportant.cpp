@@ -54,6 +54,7 @@ GameObject* BuildScreen(Transform* parent) {
 
     auto* screen = root->AddComponent<UIDeviceSyncImportant>();
     screen->isModal = true;
+    screen->useLandscapeModalRoot = true;
     screen->messageLoc = message->GetComponent<Localize>();
     screen->rootCG = rootGroup;
     screen->cancelbtnCG = cancelGroup;

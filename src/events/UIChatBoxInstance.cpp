@@ -99,6 +99,7 @@ GameObject* Build(Transform* parent) {
     t->raycastTarget = false;
     auto* chat = root->AddComponent<UIChatBoxInstance>();
     chat->isModal = true;  // over whatever screen is up, which stays
+    chat->useLandscapeModalRoot = true;
     chat->text = t;
     chat->icon = portrait->GetComponent<Image>();
     chat->clickBlock = catcher->GetComponent<Image>();

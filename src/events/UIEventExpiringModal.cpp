@@ -47,6 +47,7 @@ GameObject* BuildModal(Transform* parent) {
 
     auto* modal = root->AddComponent<UIEventExpiringModal>();
     modal->isModal = true;
+    modal->useLandscapeModalRoot = true;
     modal->PopupRect = RectOf(box);
     modal->EventNameLoc = name->GetComponent<Localize>();
     modal->DaysRemainLoc = daysLoc;

@@ -87,6 +87,7 @@ GameObject* BuildPopup(Transform* parent, SpecialEvent season) {
 
     auto* popup = root->AddComponent<UIEventInfoPopup>();
     popup->isModal = true;
+    popup->useLandscapeModalRoot = true;
     popup->RootCG = group;
     popup->TimeRemainingText = time->GetComponent<Text>();
     go->GetComponent<Button>()->onClick.Add(Action(popup, &UIEventInfoPopup::CompletePopup));

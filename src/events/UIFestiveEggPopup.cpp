@@ -376,6 +376,7 @@ GameObject* BuildFestiveEggPopup(Transform* parent) {
 
     auto* popup = root->AddComponent<UIFestiveEggPopup>();
     popup->isModal = true;
+    popup->useLandscapeModalRoot = true;
     popup->EntirePopup = all;
     popup->ClickBlocker = blocker;
     popup->BundlePosition = RectOf(basket);

@@ -259,6 +259,7 @@ GameObject* BuildHeartEventScreen(Transform* parent) {
     Transform* b = box->transform();
     auto* screen = root->AddComponent<UIHeartEventScreen>();
     screen->isModal = true;
+    screen->useLandscapeModalRoot = true;
     HeartText(b, "Title", "TEAM_EVENT/HEART_TITLE", 32, {0.5f, 1}, {0, -36}, {440, 50});
 
     // The player's team.

@@ -293,6 +293,7 @@ GameObject* BuildLuckyEventScreen(Transform* parent) {
     ScreenTemplates::Place(header, {0.5f, 1}, {0, -36}, {440, 50});
     auto* screen = root->AddComponent<UILuckyEventScreen>();
     screen->isModal = true;
+    screen->useLandscapeModalRoot = true;
 
     // The pot: its fill, its share and one picture per fifth.
     GameObject* potBack = ScreenTemplates::Panel(box->transform(), "Pot", 0, 0, 0, 0);

@@ -282,6 +282,7 @@ GameObject* BuildSeasonalProgressScreen(Transform* parent) {
     close->GetComponent<Image>()->color = PopupLook::kCancel;
     auto* screen = root->AddComponent<UISeasonalProgressScreen>();
     screen->isModal = true;
+    screen->useLandscapeModalRoot = true;
     screen->scrollController = controller;
     screen->claimButton = claim->GetComponent<Button>();
     claim->GetComponent<Button>()->onClick.Add(Action(screen, &UISeasonalProgressScreen::WhenClaimButton));

@@ -141,6 +141,7 @@ GameObject* BuildSnowmonBuildScreen(Transform* parent) {
     box->GetComponent<Image>()->color = PopupLook::kPanel;
     auto* screen = root->AddComponent<UISnowmonBuildScreen>();
     screen->isModal = true;
+    screen->useLandscapeModalRoot = true;
     Transform* t = box->transform();
     BuildScreenLabel(t, "Header", "SEASONAL_WINTER/BUILD_TITLE", 30, {0, -36}, {430, 46});
 

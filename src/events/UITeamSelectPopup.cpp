@@ -294,6 +294,7 @@ GameObject* BuildTeamSelectPopup(Transform* parent) {
     ScreenTemplates::Place(title, {0.5f, 1}, {0, -40}, {400, 50});
     auto* popup = root->AddComponent<UITeamSelectPopup>();
     popup->isModal = true;
+    popup->useLandscapeModalRoot = true;
     popup->ParentPopup = parentGroup;
 
     // The leading team, shown once the backend names one.

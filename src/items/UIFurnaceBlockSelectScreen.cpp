@@ -247,6 +247,7 @@ UIFurnaceBlockSelectScreen::PickerFrame UIFurnaceBlockSelectScreen::BuildFrame(T
 
 void UIFurnaceBlockSelectScreen::Wire(const PickerFrame& frame, std::shared_ptr<Template> groupTemplate) {
     isModal = true;
+    useLandscapeModalRoot = true;
     biomePrototype = std::move(groupTemplate);
     layout = UIBlockInventoryTab::BuildGroupList(frame.body->transform());
     auto* scroll = frame.body->AddComponent<ScrollViewTween>();

@@ -64,6 +64,7 @@ void UIRunicRewardAnimation::RegisterTemplate() {
         count->GetComponent<Text>()->color = {0.86f, 0.78f, 1, 1};
         auto* screen = root->AddComponent<UIRunicRewardAnimation>();
         screen->isModal = true;
+        screen->useLandscapeModalRoot = true;
         screen->runicIcon = image;
         screen->runicIconRect = RectOf(icon);
         screen->RunicCountText = count->GetComponent<Text>();

@@ -133,6 +133,7 @@ void UISpendPopup::Wire(const Parts& parts, UISpendPopup* popup) {
     GameObject* root = parts.root;
     Transform* box = root->transform()->Find("Box");
     popup->isModal = true;
+    popup->useLandscapeModalRoot = true;
     auto* intro = box->gameObject()->AddComponent<UIPopupAnimation>();
     intro->RootAniRect = RectOf(box->gameObject());
     intro->RootCanvasGroup = box->gameObject()->GetComponent<CanvasGroup>();

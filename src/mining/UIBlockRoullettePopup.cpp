@@ -143,6 +143,7 @@ GameObject* BuildBlockRoullettePopup(Transform* parent) {
     auto* fade = root->AddComponent<CanvasGroup>();
     auto* popup = root->AddComponent<UIBlockRoullettePopup>();
     popup->isModal = true;
+    popup->useLandscapeModalRoot = true;
     popup->fadeGroup = fade;
     // A see-through background: the field stays in view and a tap on it mines.
     GameObject* shade = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);

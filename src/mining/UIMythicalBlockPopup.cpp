@@ -61,6 +61,7 @@ void UIMythicalBlockPopup::RegisterTemplate() {
         PickaxeTemplates::Popup p = PickaxeTemplates::BuildPopup(parent, PrefabScreenName, 440, 420);
         auto* popup = p.root->AddComponent<UIMythicalBlockPopup>();
         popup->isModal = true;
+        popup->useLandscapeModalRoot = true;
         GameObject* icon = ScreenTemplates::Panel(p.panel->transform(), "Icon", 0, 120, 110, 110);
         icon->GetComponent<Image>()->raycastTarget = false;
         popup->iconImage = icon->GetComponent<Image>();

@@ -163,6 +163,7 @@ void UIPickaxeFeaturePopup::RegisterTemplate() {
         RectOf(p.panel)->anchoredPosition = {0, -60};
         auto* popup = p.root->AddComponent<UIPickaxeFeaturePopup>();
         popup->isModal = true;
+        popup->useLandscapeModalRoot = true;
         popup->RootCG = p.root->AddComponent<CanvasGroup>();
 
         GameObject* title = ScreenTemplates::Label(p.panel->transform(), "Title", "CHEST_OPEN/CHEST_PICKAXECHEST", 30);

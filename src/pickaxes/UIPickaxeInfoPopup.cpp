@@ -92,6 +92,7 @@ GameObject* BuildPickaxeInfoPopup(Transform* parent) {
     PickaxeTemplates::Popup p = PickaxeTemplates::BuildPopup(parent, UIPickaxeInfoPopup::PrefabScreenName, 480, 640);
     auto* popup = p.root->AddComponent<UIPickaxeInfoPopup>();
     popup->isModal = true;
+    popup->useLandscapeModalRoot = true;
     popup->nameText = PickaxeTemplates::TextAt(p.panel, "Name", 32, 280, 440, 46);
     popup->tierText = PickaxeTemplates::TextAt(p.panel, "Tier", 20, 240, 440, 28);
     popup->flavorText = PickaxeTemplates::TextAt(p.panel, "Flavor", 19, 150, 440, 140);

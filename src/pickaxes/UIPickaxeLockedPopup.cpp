@@ -43,6 +43,7 @@ void UIPickaxeLockedPopup::RegisterTemplate() {
         PickaxeTemplates::Popup p = PickaxeTemplates::BuildPopup(parent, PrefabScreenName, 420, 420);
         auto* popup = p.root->AddComponent<UIPickaxeLockedPopup>();
         popup->isModal = true;
+        popup->useLandscapeModalRoot = true;
         popup->mainRt = RectOf(p.panel);
         popup->fadeGroup = p.fade;
         p.fade->alpha = 0;

@@ -48,6 +48,7 @@ GameObject* BuildScreen(Transform* parent) {
 
     auto* screen = root->AddComponent<UIAchievePopup>();
     screen->isModal = true;
+    screen->useLandscapeModalRoot = true;
     screen->bodyLocParams = params;
     yes->GetComponent<Button>()->onClick.Add(Action(screen, &UIAchievePopup::OnYes));
     no->GetComponent<Button>()->onClick.Add(Action(screen, &UIAchievePopup::OnNo));

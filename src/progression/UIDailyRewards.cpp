@@ -460,6 +460,7 @@ GameObject* Build(Transform* parent) {
     root->SetActive(false);  // wakes once wired
     auto* screen = root->AddComponent<UIDailyRewards>();
     screen->isModal = true;
+    screen->useLandscapeModalRoot = true;
     screen->alphaScaler = Faded(root);
 
     GameObject* shade = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);

@@ -501,6 +501,7 @@ GameObject* BuildDiscoveryPopup(Transform* parent) {
     root->SetActive(false);  // wakes once wired
     auto* w = root->AddComponent<UIDiscoveryPopup>();
     w->isModal = true;
+    w->useLandscapeModalRoot = true;
     auto* fade = root->AddComponent<CanvasGroup>();
     fade->alpha = 0;
     w->fadeGroup = fade;

@@ -39,6 +39,7 @@ GameObject* BuildScreenGiftOfTheConqueror(Transform* parent) {
 
     auto* screen = root->AddComponent<UIGiftOfTheConqueror>();
     screen->isModal = true;
+    screen->useLandscapeModalRoot = true;
     screen->ThisCanvasGroup = group;
     screen->CollectButton = collect->GetComponent<Button>();
     screen->IntroGiftOfConqueror = AudioClip::Placeholder("IntroGiftOfConqueror");

@@ -126,6 +126,7 @@ GameObject* BuildGoalCompleteModal(Transform* parent) {
     root->SetActive(false);  // wakes once wired
     auto* modal = root->AddComponent<UIGoalCompleteModal>();
     modal->isModal = true;
+    modal->useLandscapeModalRoot = true;
 
     GameObject* box = ScreenTemplates::Panel(root->transform(), "FullModal", 0, -60, 440, 400);
     box->GetComponent<Image>()->color = kGoalCompleteModalPanel;

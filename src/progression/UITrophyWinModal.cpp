@@ -204,6 +204,7 @@ GameObject* BuildTrophyWinModal(Transform* parent) {
     root->SetActive(false);  // wakes once wired
     auto* modal = root->AddComponent<UITrophyWinModal>();
     modal->isModal = true;
+    modal->useLandscapeModalRoot = true;
 
     GameObject* box = ScreenTemplates::Panel(root->transform(), "FullModal", 0, -60, 440, 420);
     box->GetComponent<Image>()->color = kTrophyWinModalPanel;

@@ -144,6 +144,7 @@ S* Frame(Transform* parent, const char* name, GameObject** contact) {
     close->GetComponent<Image>()->color = PopupLook::kCancel;
     auto* screen = root->AddComponent<S>();
     screen->isModal = true;
+    screen->useLandscapeModalRoot = true;
     screen->mainText = text->GetComponent<Text>();
     Handle<S> h(screen);
     close->GetComponent<Button>()->onClick.Add(Action::Keyed(screen, 1, [h] {

@@ -63,6 +63,7 @@ GameObject* Build(Transform* parent) {
 
     auto* popup = root->AddComponent<UIDiscordLinkPopup>();
     popup->isModal = true;
+    popup->useLandscapeModalRoot = true;
     popup->fadeGroup = group;
     copy->GetComponent<Button>()->onClick.Add(Action(popup, &UIDiscordLinkPopup::CopyCodeToClipboard));
     open->GetComponent<Button>()->onClick.Add(Action(popup, &UIDiscordLinkPopup::OpenDiscord));

@@ -156,6 +156,7 @@ GameObject* BuildFriendInvitePickaxePopup(Transform* parent) {
 
     auto* popup = root->AddComponent<UIFriendInvitePickaxePopup>();
     popup->isModal = true;
+    popup->useLandscapeModalRoot = true;
     popup->collectPickaxeRoot = collect;
     popup->pickaxeIcon = icon->GetComponent<Image>();
     popup->bodyParams = bodyParams;

@@ -192,6 +192,7 @@ GameObject* BuildInboxScreen(Transform* parent) {
     close->GetComponent<Image>()->color = PopupLook::kCancel;
     auto* screen = root->AddComponent<UIInboxScreen>();
     screen->isModal = true;
+    screen->useLandscapeModalRoot = true;
     screen->scrollController = controller;
     screen->emptyRoot = empty;
     close->GetComponent<Button>()->onClick.Add(Action::Keyed(screen, 1, [] {

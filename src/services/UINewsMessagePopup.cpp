@@ -87,6 +87,7 @@ GameObject* BuildNewsMessagePopup(Transform* parent) {
 
     auto* popup = root->AddComponent<UINewsMessagePopup>();
     popup->isModal = true;
+    popup->useLandscapeModalRoot = true;
     popup->TitleText = title->GetComponent<Text>();
     popup->BodyText = body->GetComponent<Text>();
     popup->ButtonText = button->transform()->GetChild(0)->gameObject()->GetComponent<Text>();

@@ -195,6 +195,7 @@ GameObject* BuildNewsScreen(Transform* parent) {
 
     auto* screen = root->AddComponent<UINewsScreen>();
     screen->isModal = true;
+    screen->useLandscapeModalRoot = true;
     screen->subtitleText = subtitle->GetComponent<Text>();
     screen->newsContentText = body->GetComponent<Text>();
     screen->loadingText = dots->GetComponent<Text>();

@@ -78,6 +78,7 @@ GameObject* BuildPushNotifPopup(Transform* parent) {
     no->GetComponent<Image>()->color = PopupLook::kCancel;
     auto* popup = root->AddComponent<UIPushNotifPopup>();
     popup->isModal = true;
+    popup->useLandscapeModalRoot = true;
     popup->titleText = title->GetComponent<Text>();
     popup->bodyText = body->GetComponent<Text>();
     popup->bodyIcon = icon->GetComponent<Image>();

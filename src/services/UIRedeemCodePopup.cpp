@@ -189,6 +189,7 @@ GameObject* BuildRedeemCodePopup(Transform* parent) {
 
     auto* popup = root->AddComponent<UIRedeemCodePopup>();
     popup->isModal = true;
+    popup->useLandscapeModalRoot = true;
     popup->backgroundGraphic = boxRect;
     popup->inputFieldGraphic = field;
     popup->cancelButtonGraphic = cancel;

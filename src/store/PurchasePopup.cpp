@@ -7,6 +7,7 @@
 #include "store/IAPController.h"
 #include "store/UIPurchaseRetryPopup.h"
 #include "ui/GUIUtil.h"
+#include "ui/GUIextensions.h"
 #include "ui/InputController.h"
 #include "ui/PopupViewController.h"
 #include "ui/UIScreenManager.h"
@@ -33,8 +34,12 @@ PurchasePopup::PurchasePopup(IAP product)
     : iapType(product), backgroundRect(std::make_shared<TweenRect>()), titleRect(std::make_shared<TweenRect>()),
       statusRect(std::make_shared<TweenRect>()) {
     titleText = LocalizationManager::GetTranslation("UI_POPUP/IAPSTATUS_TITLE");
-    const float W = static_cast<float>(Screen::width), H = static_cast<float>(Screen::height);
-    const Rect bg{W * 0.1f, H * 0.24f, W * 0.8f, H * 0.3f};
+    // Upright it spans the screen; in a landscape window it stands in the legacy area, the menus'
+    // column beside the game where the store is, instead of across the whole window.
+    const Rect area = GUIextensions::IsLandscape && mainGUI::MainGUIArea.width > 0
+                          ? mainGUI::MainGUIArea
+                          : Rect{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    const Rect bg{area.x + area.width * 0.1f, area.y + area.height * 0.24f, area.width * 0.8f, area.height * 0.3f};
     const float gap = bg.height * 0.04f, inset = bg.width * 0.05f;
     backgroundRect->rect = bg;
     titleRect->rect = {bg.x, bg.y + gap, bg.width, bg.height * 0.3f};

@@ -27,6 +27,7 @@ GameObject* Build(Transform* parent) {
 
     auto* screen = root->AddComponent<UIPurchaseRetryPopup>();
     screen->isModal = true;
+    screen->useLandscapeModalRoot = true;
     screen->isLandscapeModal = true;
     screen->useLandscapeModalBacking = true;
     retry->GetComponent<Button>()->onClick.Add(Action(screen, &UIPurchaseRetryPopup::OnRetry));

@@ -79,6 +79,7 @@ GameObject* BuildSpecialofferUpsell(Transform* parent) {
                                        "UI_POPUP/SPECIAL_OFFER_BODY", 150, PopupLook::kShade);
     auto* screen = m.root->AddComponent<UISpecialofferUpsell>();
     screen->isModal = true;
+    screen->useLandscapeModalRoot = true;
     screen->isLandscapeModal = true;
     screen->useLandscapeModalBacking = true;
     auto* content = m.box->AddComponent<CanvasGroup>();

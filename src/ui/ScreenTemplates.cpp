@@ -75,6 +75,7 @@ GameObject* ScreenTemplates::BuildSimplePopup(Transform* parent, const std::stri
 
     auto* popup = root->AddComponent<UISimplePopup>();
     popup->isModal = true;
+    popup->useLandscapeModalRoot = true;
     popup->titleText = title->GetComponent<Text>();
     popup->titleLoc = title->GetComponent<Localize>();
     popup->titleLocaParams = title->AddComponent<LocalizationParamsManager>();

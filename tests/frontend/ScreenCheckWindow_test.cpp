@@ -133,6 +133,18 @@ bool InLandscapeModalRoot(const UIScreenManager::UIScreen* s) {
     return m && m->landscapeModalRoot && s->transform()->IsChildOf(m->landscapeModalRoot.get());
 }
 
+// A screen nothing of which a tap anywhere on the window reaches (a note over the game).
+bool TakesNoTap(const UIScreenManager::UIScreen* s) {
+    constexpr int kSteps = 12;
+    for (int i = 0; i <= kSteps; ++i)
+        for (int j = 0; j <= kSteps; ++j) {
+            const Vector2 at{Screen::width * (i + 0.5f) / (kSteps + 1), Screen::height * (j + 0.5f) / (kSteps + 1)};
+            GameObject* top = EventSystem::RaycastTop(at);
+            if (top && top->transform()->IsChildOf(s->transform())) return false;
+        }
+    return true;
+}
+
 bool Holds(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.xMax() <= outer.xMax() + 0.5f &&
            inner.yMax() <= outer.yMax() + 0.5f;
@@ -269,10 +281,10 @@ protected:
             faults.push_back(out.str());
         }
         std::vector<Pressable> buttons = PressableButtons(&faults);
-        // A modal popup that asks something takes every tap around it: nothing of the screens
-        // below answers through it. (A note that never takes a tap, and in landscape a popup of the
-        // menus' column, leave the rest to the player.)
-        if (shown && shown->IsModal() && (!GUIextensions::IsLandscape || InLandscapeModalRoot(shown))) {
+        // A modal popup that asks something takes every tap around it, in a landscape window too:
+        // nothing of the screens below answers through it. (A note that never takes a tap leaves
+        // the rest to the player.)
+        if (shown && shown->IsModal()) {
             const auto own = [&](const Pressable& p) { return p.button->transform()->IsChildOf(shown->transform()); };
             if (std::any_of(buttons.begin(), buttons.end(), own))
                 for (const Pressable& p : buttons)
@@ -484,9 +496,14 @@ TEST_P(ScreenCheckWindowTest, EveryScreenReadsWholeAndClosesWithBack) {
             tabs->ShowTabIndex(0);
             Step(20);
         }
-        // In landscape only a backed landscape modal unwinds; the rest stay in the layout's column.
+        // In landscape the menus stand in their column beside the game and the back key leaves
+        // them there; a popup over the game opens over the whole window and closes with Back, as
+        // upright. A note that takes no tap stays where it is shown and goes by itself.
         const UIScreenManager::UIScreen* shown = manager->GetActiveScreen(name);
-        const bool stays = landscape && shown && !(shown->IsModal() && shown->UseLandscapeModalRoot() && shown->CanUseLandscapeBack());
+        const bool note = shown && shown->IsModal() && TakesNoTap(shown);
+        const bool stays = landscape && shown && (!shown->IsModal() || note);
+        if (landscape && shown && shown->IsModal() && !note && !InLandscapeModalRoot(shown))
+            faults.push_back(name + ": a popup that opens in the menus' column, not over the game");
         PressEscape();
         Step(30);
         if (stays) {

@@ -20,9 +20,11 @@
 #include "support/FakeAnalytics.h"
 #include "support/FakePurchasing.h"
 #include "support/FakeReachability.h"
+#include "ui/GUIextensions.h"
 #include "ui/PopupViewController.h"
 #include "ui/ScreenFixture.h"
 #include "ui/UISimplePopup.h"
+#include "ui/mainGUI.h"
 
 namespace {
 
@@ -215,6 +217,25 @@ TEST_F(PurchaseTest, AFailedPurchasePaysNothingAndTellsThePlayerWhy) {
     EXPECT_EQ(analytics->Count("PurchaseSuccess"), 0);
     EXPECT_TRUE(store->confirmed.empty());
     EXPECT_EQ(GameData::lastPurchaseDateUnix, -1);
+}
+
+// Upright the progress spans the screen; in a landscape window it stands in the legacy area, the
+// menus' column where the store is, instead of stretching across the whole window.
+TEST_F(PurchaseTest, TheProgressStandsInTheMenusColumnOfALandscapeWindow) {
+    const engine::Rect upright = PurchasePopup().backgroundRect->rect;
+    EXPECT_FLOAT_EQ(upright.x, 54);
+    EXPECT_FLOAT_EQ(upright.width, 432);
+    EXPECT_FLOAT_EQ(upright.y, 0.24f * 960);
+    GUIextensions::IsLandscape = true;
+    engine::Screen::SetSize(960, 600);
+    mainGUI::MainGUIArea = {0, 0, 384, 600};
+    const PurchasePopup popup;
+    for (const engine::Rect& r : {popup.backgroundRect->rect, popup.titleRect->rect, popup.statusRect->rect}) {
+        EXPECT_GE(r.x, 0);
+        EXPECT_LE(r.xMax(), 384.01f);
+    }
+    EXPECT_FLOAT_EQ(popup.backgroundRect->rect.center().x, 192);
+    EXPECT_FLOAT_EQ(popup.backgroundRect->rect.y, 0.24f * 600);
 }
 
 TEST_F(PurchaseTest, AStoreThatNeverAnswersOffersTheRetryAfter30SecondsAndRetryBuysAgain) {

@@ -22,6 +22,7 @@ struct ModalFrame {
         f.root->SetActive(false);
         f.screen = f.root->template AddComponent<Screen>();
         f.screen->isModal = true;
+        f.screen->useLandscapeModalRoot = true;
         f.shade = ScreenTemplates::Panel(f.root->transform(), "Background", 0, 0, 0, 0);
         engine::RectOf(f.shade)->StretchToParent();
         f.shade->template GetComponent<engine::Image>()->color = PopupLook::kShade;

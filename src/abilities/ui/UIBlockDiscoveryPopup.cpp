@@ -97,6 +97,7 @@ GameObject* BuildPopup(Transform* parent) {
     root->SetActive(false);  // wakes once wired
     auto* popup = root->AddComponent<UIBlockDiscoveryPopup>();
     popup->isModal = true;
+    popup->useLandscapeModalRoot = true;
     // A tap beside the choices closes the popup without one.
     GameObject* shade = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);
     RectOf(shade)->StretchToParent();

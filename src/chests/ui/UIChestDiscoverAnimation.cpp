@@ -74,6 +74,7 @@ GameObject* Build(Transform* parent) {
     root->SetActive(false);  // wakes once wired
     auto* screen = root->AddComponent<UIChestDiscoverAnimation>();
     screen->isModal = true;
+    screen->useLandscapeModalRoot = true;
     auto* group = root->AddComponent<CanvasGroup>();
     group->alpha = 0;  // nothing shows before Show
     screen->rootCanvas = group;
