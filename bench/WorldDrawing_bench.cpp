@@ -1,10 +1,12 @@
 // Drawing the world's shapes for one frame: 48 tumbling boxes (a handful of block breaks' pieces
-// in flight, each frame in a new pose) and the same boxes with a few discs standing still.
+// in flight, each frame in a new pose) and the same boxes with a few discs standing still, also
+// as the main scene's two cameras see them (the discs on the mob camera's layer alone).
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Render.h"
@@ -50,6 +52,21 @@ struct DrawingScene {
     }
     ~DrawingScene() { Engine::ResetForTests(); }
 
+    // A main camera where the default view stands and a camera riding on it, deeper, that alone
+    // sees the discs' layer.
+    void TwoCameras(GameObject* field) {
+        constexpr int kDiscLayer = 9;
+        GameObject* main = GameObject::Create("Main Camera");
+        main->tag = "MainCamera";
+        main->transform()->localPosition = CameraView{}.position;
+        auto* camera = main->AddComponent<Camera>();
+        camera->cullingMask = ~(1 << kDiscLayer);
+        auto* over = GameObject::Create("Mob Camera", main->transform())->AddComponent<Camera>();
+        over->cullingMask = 1 << kDiscLayer;
+        over->depth = 1;
+        for (int i = 0; i < 4; ++i) field->transform()->GetChild(1 + i)->gameObject()->layer = kDiscLayer;
+    }
+
     void Tumble(int frame) {
         const Quaternion* pose = &poses[static_cast<size_t>(frame % kPoses) * pieces.size()];
         for (size_t i = 0; i < pieces.size(); ++i) pieces[i]->localRotation = pose[i];
@@ -78,5 +95,14 @@ void BM_WorldDrawStillShapes(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(scene.list.Commands().size());
 }
 BENCHMARK(BM_WorldDrawStillShapes)->Unit(benchmark::kMicrosecond);
+
+// The whole frame's drawing (the world's layer and the one over it) with both cameras on.
+void BM_WorldDrawTwoCameras(benchmark::State& state) {
+    DrawingScene scene;
+    scene.TwoCameras(GameObject::Find("Field"));
+    for (auto _ : state) Graphics::RenderFrame();
+    state.counters["commands"] = static_cast<double>(Graphics::LastFrame().Commands().size());
+}
+BENCHMARK(BM_WorldDrawTwoCameras)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/Tween.h"
 #include "engine/physics/Collider.h"
+#include "fx/CameraController.h"
 
 using namespace engine;
 
@@ -29,6 +30,8 @@ GameObject* BuildMob(Transform* parent, MobType type) {
     const auto d = KindOf(type);
     GameObject* root = GameObject::Create(std::string(EnumName(type)), parent);
     root->tag = MobGameObject::kTag;
+    // A boss's mobs are the mob camera's, which draws them over the main camera's picture.
+    if (d && d->IsABossMob) root->layer = CameraController::kMobLayer;
     root->transform()->localPosition = {0, 0, kMobDepth};
     auto* collider = root->AddComponent<BoxCollider2D>();
     collider->size = d ? d->Size : Vector2{0.8f, 0.8f};

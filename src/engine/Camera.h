@@ -87,10 +87,12 @@ public:
     float fieldOfView = 60;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
-    // The layers the camera draws, one bit per layer (-1: all). Kept for the effects that set and
-    // restore it; the placeholder world drawing shows every layer, as the effects' own cameras
-    // would draw what the main camera leaves out.
+    // The object layers whose renderers the camera draws, one bit per layer (-1: all).
     int32_t cullingMask = -1;
+    // Cameras draw in ascending depth. One deeper than the main camera draws over the main
+    // camera's picture (its image effects and a raw image showing its target included); the others
+    // draw into that picture, before the main camera.
+    float depth = 0;
     // Where the camera draws: the screen when empty.
     std::shared_ptr<RenderTexture> targetTexture;
 

@@ -1,6 +1,8 @@
 // World drawing: every enabled renderer's outline, projected and filled with bands, or its picture
-// over the shape's face. A renderer keeps its bands (and its picture's place) while its shape and
-// the view stay bit for bit as they were (a dirty check of its own inputs, no scan), so a still
+// over the shape's face, once for each camera whose culling mask holds its layer. A renderer keeps
+// its bands (and its picture's place) while its shape and the view stay bit for bit as they were
+// (a dirty check of its own inputs, no scan; the frame's few cameras each keep their view's
+// generation, so a camera that rides on the main one costs the main one nothing), so a still
 // object costs a comparison and its bands' commands. Whether a picture exists is asked once per
 // name it takes, not per frame. A frame
 // may hold dozens of flying pieces, so making an outline allocates nothing and does each step
@@ -54,15 +56,24 @@ struct DrawKey {
 // What the view's drawing depends on, as bits: the camera's pose and lens and the screen's size.
 using ViewBits = std::array<float, 16>;
 
+// A view drawn lately and the generation its outlines carry. A generation stands for one view's
+// bits for good: an outline made under it is good whenever that view is seen again.
+struct SeenView {
+    ViewBits bits{};
+    uint64_t generation = 0;  // 0: an empty slot
+};
+
 struct RendererState {
-    std::weak_ptr<int> layer;  // dies with the draw layer when the engine is reset
+    std::weak_ptr<int> layer;  // dies with the draw layers when the engine is reset
     std::vector<Renderer*> enabled;
     uint32_t nextOrder = 1;
-    // The frame's order of drawing, kept so a frame allocates nothing once it has grown.
+    // The frame's order of drawing and of cameras, kept so a frame allocates nothing once grown.
     std::vector<DrawKey> keys;
-    // Moves whenever the view changes; an outline made under another one is made again.
-    uint64_t viewGeneration = 0;
-    ViewBits view{};
+    std::vector<Camera*> cameras;
+    // The views of the last few cameras drawn; an outline made under another view is made again.
+    std::array<SeenView, 4> views{};
+    size_t nextSlot = 0;
+    uint64_t lastGeneration = 0;
 };
 
 RendererState& TheRenderer() {
@@ -237,6 +248,29 @@ ViewBits BitsOf(const CameraView& v) {
             static_cast<float>(Screen::height), 0};
 }
 
+uint64_t GenerationOf(RendererState& s, const CameraView& v) {
+    const ViewBits bits = BitsOf(v);
+    for (const SeenView& seen : s.views)
+        if (seen.generation != 0 && SameBits(seen.bits, bits)) return seen.generation;
+    SeenView& slot = s.views[s.nextSlot];
+    s.nextSlot = (s.nextSlot + 1) % s.views.size();
+    slot = {bits, ++s.lastGeneration};
+    return slot.generation;
+}
+
+// The enabled cameras in drawing order: ascending depth, equal depths in the order they were
+// enabled. An insertion sort: a frame has a handful of cameras, and it asks for no buffer.
+const std::vector<Camera*>& DrawingCameras(RendererState& s) {
+    auto& c = s.cameras;
+    c.assign(Camera::allCameras().begin(), Camera::allCameras().end());
+    for (size_t i = 1; i < c.size(); ++i)
+        for (size_t j = i; j > 0 && c[j]->depth < c[j - 1]->depth; --j) std::swap(c[j], c[j - 1]);
+    return c;
+}
+
+// Only the main camera's target is drawn into: another camera with one shows nowhere.
+bool DrawsToScreen(const Camera* c) { return c->targetTexture == nullptr; }
+
 void UnitBox(const Transform* t, detail::WorldShape& out) {
     out.kind = detail::ShapeKind::Box;
     out.center = t->position();
@@ -260,6 +294,7 @@ void Renderer::OnEnable() {
         auto token = std::make_shared<int>(0);
         s.layer = token;
         Graphics::AddLayer(kLayerOrder, [token](DrawList& list) { DrawAll(list); });
+        Graphics::AddLayer(kOverLayerOrder, [token](DrawList& list) { DrawOver(list); });
     }
     order_ = s.nextOrder++;
     s.enabled.push_back(this);
@@ -273,16 +308,33 @@ void Renderer::OnDisable() {
 void Renderer::DrawAll(DrawList& list) {
     auto& state = TheRenderer();
     if (state.enabled.empty()) return;
-    const CameraView camera = CameraView::MainOrDefault();
-    const ViewProjection view(camera);
-    if (const ViewBits bits = BitsOf(camera); state.viewGeneration == 0 || !SameBits(bits, state.view)) {
-        state.view = bits;
-        ++state.viewGeneration;
+    const Camera* main = Camera::main();
+    if (!main) {
+        DrawSeen(list, CameraView{}, -1);
+        return;
     }
+    for (const Camera* c : DrawingCameras(state))
+        if (c == main || (c->depth <= main->depth && DrawsToScreen(c))) DrawSeen(list, c->View(), c->cullingMask);
+}
+
+void Renderer::DrawOver(DrawList& list) {
+    auto& state = TheRenderer();
+    const Camera* main = Camera::main();
+    if (state.enabled.empty() || !main) return;
+    for (const Camera* c : DrawingCameras(state))
+        if (c->depth > main->depth && DrawsToScreen(c)) DrawSeen(list, c->View(), c->cullingMask);
+}
+
+void Renderer::DrawSeen(DrawList& list, const CameraView& camera, int32_t cullingMask) {
+    auto& state = TheRenderer();
+    const ViewProjection view(camera);
+    const uint64_t generation = GenerationOf(state, camera);
+    const auto mask = static_cast<uint32_t>(cullingMask);
     auto& keys = state.keys;
     keys.clear();
     for (Renderer* r : state.enabled) {
         if (!r->drawShape || r->color.a <= 0) continue;
+        if (mask != ~0u && !(mask & (1u << (r->gameObject()->layer & 31)))) continue;
         detail::WorldShape shape;
         if (auto* c = r->gameObject()->GetComponent<ColliderShape>())
             detail::PhysicsWorld::ComputeShape(c, shape);
@@ -291,9 +343,9 @@ void Renderer::DrawAll(DrawList& list) {
         if (shape.kind == detail::ShapeKind::Plane) continue;
         if (!r->outline_) r->outline_ = std::make_unique<detail::RendererOutline>();
         detail::RendererOutline& o = *r->outline_;
-        if (o.view != state.viewGeneration || !SameOutline(o.shape, shape)) {
+        if (o.view != generation || !SameOutline(o.shape, shape)) {
             o.shape = shape;
-            o.view = state.viewGeneration;
+            o.view = generation;
             o.depth = view.Depth(shape.flat ? Vector3{shape.center.x, shape.center.y, shape.depth} : shape.center);
             o.made = false;
         }

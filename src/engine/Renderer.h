@@ -1,6 +1,7 @@
 #pragma once
 // What makes a world object visible: its picture, or a placeholder of its shape in its colour,
-// drawn through the frame's draw list as the main camera (or the default view) sees it. The shape
+// drawn through the frame's draw list as each camera whose culling mask holds the object's layer
+// sees it (the default view sees every layer while there is no main camera). The shape
 // is the object's collider (a box turns with its object; a sphere or circle is a disc); an object
 // without one is a unit square scaled by its transform. A renderer that names a picture draws it
 // over the shape's face (through its centre, turned with it), tinted by its colour; one whose
@@ -16,6 +17,7 @@
 
 namespace engine {
 
+struct CameraView;
 class DrawList;
 class Material;
 namespace detail {
@@ -24,8 +26,11 @@ struct RendererOutline;
 
 class Renderer : public Component {
 public:
-    // Above the mining field's block, below the particles and the screens.
+    // The main camera's picture: above the mining field's block, below the particles and the screens.
     static constexpr int kLayerOrder = 120;
+    // What the cameras deeper than the main one see: over the main camera's picture and the raw
+    // image that may show it, under the field's labels and the canvases (from 1000).
+    static constexpr int kOverLayerOrder = 995;
 
     Color color = Color::White();
     // The picture over the shape, by resource name (a sprite); empty: the shape in its colour.
@@ -43,13 +48,19 @@ public:
     ~Renderer() override;
     void OnEnable() final;
     void OnDisable() final;
-    // Draws every enabled renderer (the frame's layer calls it).
+    // Draws the main camera's picture: the enabled renderers as each camera at or under the main
+    // one sees them, in depth order (the frame's world layer calls it).
     static void DrawAll(DrawList& list);
+    // Draws what the cameras deeper than the main one see (the frame's layer over the picture).
+    static void DrawOver(DrawList& list);
 
 protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    // The renderers of the mask's layers as that view sees them, farther first.
+    static void DrawSeen(DrawList& list, const CameraView& camera, int32_t cullingMask);
+
     uint32_t order_ = 0;
     std::unique_ptr<detail::RendererOutline> outline_;  // made at the first drawing
 };

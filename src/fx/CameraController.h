@@ -1,6 +1,7 @@
 #pragma once
 // The scene's registry of cameras by role: the definitions set on it are looked up by role from
 // the moment it is created. The newest controller is the one asked.
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -10,6 +11,11 @@
 class CameraController : public engine::Component {
 public:
     enum class CameraType { Main = 0, Mob = 1 };
+    // The object layer of the boss mobs: the Mob camera draws it over the main camera's picture
+    // and the main camera leaves it out, so they stay sharp while the Retro power pixelates the
+    // world.
+    static constexpr int kMobLayer = 9;
+    static constexpr int32_t kMobLayerMask = 1 << kMobLayer;
     struct CameraDefinition {
         CameraType CameraTypeAssigned = CameraType::Main;
         engine::Handle<engine::Camera> CameraInstance;

@@ -29,13 +29,15 @@ engine::Handle<engine::ScreenOverlay> Filter(engine::GameObject* camera, const c
 }
 
 // The main camera where the default view stands, with its wobble, registered for the Main role,
-// and the boss mobs' camera for the Mob role: off until a boss's mob comes, and riding on the main
-// camera, so a tap through it finds what the player sees.
+// and the boss mobs' camera for the Mob role: off until a boss's mob comes, riding on the main
+// camera, so a tap through it finds what the player sees, and drawing the boss mobs' layer alone,
+// over the main camera's picture.
 void BuildCameras() {
     engine::GameObject* go = engine::GameObject::Create("MainCamera");
     go->tag = "MainCamera";
     go->transform()->localPosition = engine::CameraView{}.position;
     auto* camera = go->AddComponent<engine::Camera>();
+    camera->cullingMask = ~CameraController::kMobLayerMask;
     go->AddComponent<cameraAnimation>();
     // The shared shaker every power's, boss's and ability's shake asks for.
     go->AddComponent<engine::CameraShaker>();
@@ -55,6 +57,8 @@ void BuildCameras() {
     go->AddComponent<RainEffect>()->set_enabled(false);
     go->AddComponent<UnderwaterCameraEffect>()->set_enabled(false);
     auto* mobCamera = engine::GameObject::Create("MobCamera", go->transform())->AddComponent<engine::Camera>();
+    mobCamera->cullingMask = CameraController::kMobLayerMask;
+    mobCamera->depth = camera->depth + 1;
     mobCamera->set_enabled(false);
     CameraController::Create(engine::GameObject::Create("CameraController"),
                              {{.CameraTypeAssigned = CameraController::CameraType::Main, .CameraInstance = camera},

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Audio.h"
+#include "engine/Camera.h"
 #include "engine/Resources.h"
 #include "engine/ScreenOverlay.h"
 #include "engine/ui/Canvas.h"
@@ -83,7 +84,10 @@ GameObject* Ocean(Transform* parent) {
     auto* ocean = root->AddComponent<OceanEffectScript>();
     Transform* t = root->transform();
     ocean->OceanBiomeEffect = Overlay(t, "Underwater", {0.1f, 0.35f, 0.75f, 0.7f}, 0.6f, false);
+    // Underwater it draws what the main camera leaves out; off until the quality settings want it.
     ocean->OceanCameras = Empty(t, "OceanCameras");
+    ocean->OceanCameras->AddComponent<Camera>()->depth = -1;
+    ocean->OceanCameras->SetActive(false);
     ocean->WaterLayer = Overlay(t, "WaterLayer", {0.2f, 0.55f, 0.85f, 0.5f}, 0.3f);
     ocean->CausticEffect = Empty(t, "Caustics");
     ocean->SkyReflection = Empty(t, "SkyReflection");

@@ -25,7 +25,14 @@ void SetMainCullingMask(int32_t mask) {
 
 void OceanEffectScript::Start() {
     originalGravity = GameData::CurrentBiomeGravity;
-    if (const Camera* main = Camera::main()) originalCullingMask = main->cullingMask;
+    if (Camera* main = Camera::main()) {
+        originalCullingMask = main->cullingMask;
+        // The ocean's camera rides on the main one and sees what it drew before, but the water.
+        if (OceanCameras) {
+            OceanCameras->transform()->SetParent(main->transform(), false);
+            if (auto* camera = OceanCameras->GetComponent<Camera>()) camera->cullingMask = originalCullingMask & ~kWaterCullingMask;
+        }
+    }
     BiomeController::BiomeChange.Remove({this, &OceanEffectScript::OnBiomeChange});
     BiomeController::BiomeChange.Add({this, &OceanEffectScript::OnBiomeChange});
     GameData::QualityChange.Remove({this, &OceanEffectScript::ApplyQualitySettings});
@@ -41,6 +48,7 @@ void OceanEffectScript::OnDestroy() {
     PickaxePowerController::PickaxePowerEvent.Remove({this, &OceanEffectScript::OnPowerEvent});
     GameData::UpdateGravity();
     SetMainCullingMask(originalCullingMask);
+    if (OceanCameras) Object::Destroy(OceanCameras.get());  // it rides on the main camera now
     SendStatus(false);
 }
 

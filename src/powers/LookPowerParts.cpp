@@ -56,7 +56,14 @@ GameObject* Overlay(engine::Transform* parent, const char* name, Color tint, flo
 }
 
 GameObject* BuildFrost(engine::Transform* parent) { return Overlay(parent, "Frost", {0.75f, 0.9f, 1, 0.7f}, 0.8f, 3.0f); }
-GameObject* BuildRetroCamera(engine::Transform* parent) { return Overlay(parent, "Retro", {0.9f, 0.5f, 0.9f, 0.35f}, 0.5f, 0); }
+// Its tint waits for the power.
+GameObject* BuildRetroCamera(engine::Transform* parent) {
+    GameObject* go = Overlay(parent, "Retro", {0.9f, 0.5f, 0.9f, 0.35f}, 0.5f, 0);
+    auto* tint = go->GetComponent<engine::ScreenOverlay>();
+    tint->set_enabled(false);
+    go->AddComponent<RetroCameraLook>()->look = tint;
+    return go;
+}
 
 // A shard that spins away from the block and goes.
 GameObject* BuildShieldPiece(engine::Transform* parent) {

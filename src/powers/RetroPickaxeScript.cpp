@@ -2,6 +2,8 @@
 
 #include "core/AudioManager.h"
 #include "engine/Resources.h"
+#include "engine/ScreenOverlay.h"
+#include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
 
 using PPC = PickaxePowerController;
@@ -24,4 +26,18 @@ void RetroPickaxeScript::CheckPowerEvent(PPC::PowerState state) {
 engine::Routine RetroPickaxeScript::startEffect() {
     co_await engine::WaitForSeconds{kMusicDelay};
     AudioManager::Play(startMusic);
+}
+
+void RetroCameraLook::Start() {
+    PPC::PickaxePowerEvent.Add(engine::Delegate<void(PPC::PowerState)>(this, &RetroCameraLook::CheckPowerEvent));
+    CheckPowerEvent(PPC::CurrentPowerState());
+}
+
+void RetroCameraLook::OnDestroy() {
+    PPC::PickaxePowerEvent.Remove(engine::Delegate<void(PPC::PowerState)>(this, &RetroCameraLook::CheckPowerEvent));
+}
+
+void RetroCameraLook::CheckPowerEvent(PPC::PowerState state) {
+    if (engine::ScreenOverlay* overlay = look.get())
+        overlay->set_enabled(state == PPC::PowerState::Active && PickaxeController::ActivePickaxe == Pickaxe::Retro);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The Retro pickaxe: a retro camera look for as long as the model exists, music as the power
-// starts and a closing sound at its end.
+// The Retro pickaxe: a retro camera effect object for as long as the model exists, music as the
+// power starts and a closing sound at its end. The effect's look shows only while the power burns.
 #include <memory>
 
 #include "engine/Object.h"
@@ -9,6 +9,7 @@
 
 namespace engine {
 class AudioClip;
+class ScreenOverlay;
 class Template;
 }
 
@@ -30,4 +31,18 @@ protected:
 
 private:
     engine::Routine startEffect();
+};
+
+// The retro camera effect's tint: on while the Retro pickaxe's power burns, off in every other
+// state (equipped, charging, ending, cooling down), as the pixelation is.
+class RetroCameraLook : public engine::Component {
+public:
+    engine::Handle<engine::ScreenOverlay> look;
+
+    void Start() override;
+    void OnDestroy() override;
+    void CheckPowerEvent(PickaxePowerStates::PowerState state);
+
+protected:
+    bool WantsUpdate() const override { return false; }
 };

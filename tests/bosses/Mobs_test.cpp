@@ -2,6 +2,7 @@
 // waves and escape, what a kill pays and counts, and the clearing by a boss summon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,8 +18,11 @@
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Render.h"
 #include "events/EventController.h"
 #include "fx/CameraController.h"
+#include "pickaxes/PickaxeController.h"
+#include "pickaxes/PickaxePowerController.h"
 #include "progression/RecordsController.h"
 #include "state/GameDataInventory.h"
 #include "state/GameDataSettings.h"
@@ -291,6 +295,39 @@ TEST_F(MobsTest, ABossMobIsSeenThroughTheMobCameraWhichAFieldMobTurnsOff) {
         Frames(1);
     }
     EXPECT_FALSE(Debug::Contains("No camera registered"));
+}
+
+// While the Retro power burns the main camera draws the field into its small picture: a boss's
+// mobs are the mob camera's, drawn over that picture and sharp; a field mob is part of it.
+TEST_F(MobsTest, WhileTheRetroPowerBurnsABossMobIsDrawnOverThePixelatedField) {
+    using K = DrawCommand::Kind;
+    GameObject::Find("PickaxePowerGUI")->SetActive(false);
+    GameData::gfxQualitySetting = 0;  // the picture at its final size at once
+    PickaxeController::ActivePickaxe = Pickaxe::Retro;
+    PickaxePowerController::SignalPickaxePowerEvent(PickaxePowerController::PowerState::Active);
+    struct Case {
+        MobType kind;
+        bool overThePicture;
+    };
+    for (const Case& c : {Case{MobType::CreepQPIDMatch1, true}, Case{MobType::Creep, false}}) {
+        SCOPED_TRACE(EnumName(c.kind));
+        MobGameObject* mob = Bring(c.kind);
+        ASSERT_NE(mob, nullptr);
+        Frames(1);
+        const auto& cmds = Graphics::LastFrame().Commands();
+        auto first = [&](K kind) { return std::find_if(cmds.begin(), cmds.end(), [kind](const DrawCommand& x) { return x.kind == kind; }) - cmds.begin(); };
+        const auto end = first(K::EndTarget), shown = first(K::ShowTarget);
+        ASSERT_LT(shown, static_cast<ptrdiff_t>(cmds.size()));
+        const std::string picture = mob->MobSpriteRenderer->sprite;
+        std::vector<ptrdiff_t> drawn;
+        for (size_t i = 0; i < cmds.size(); ++i)
+            if (cmds[i].kind == K::Sprite && cmds[i].text == picture) drawn.push_back(static_cast<ptrdiff_t>(i));
+        ASSERT_EQ(drawn.size(), 1u) << "seen by one camera";
+        if (c.overThePicture) EXPECT_GT(drawn[0], shown);
+        else EXPECT_LT(drawn[0], end);
+        MobControllerNew::ClearAllMobs();
+        Frames(1);
+    }
 }
 
 TEST_F(MobsTest, AnUntappedMobEscapesWithNothingButItsEvent) {

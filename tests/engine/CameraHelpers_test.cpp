@@ -147,6 +147,45 @@ TEST_F(CameraHelpersTest, RenderersDrawTheirColliderShapeAsTheViewSeesIt) {
     EXPECT_TRUE(FillsOf(Color::Red()).empty());
 }
 
+TEST_F(CameraHelpersTest, EachCameraDrawsItsMasksLayersAndADeeperOneDrawsOverTheMainCamerasPicture) {
+    const float pxPerUnit = 960 / (2 * std::tan(30 * Mathf::Deg2Rad) * 10);
+    GameObject* field = GameObject::Create("Field");
+    field->AddComponent<BoxCollider2D>();
+    field->AddComponent<MeshRenderer>()->color = Color::Red();
+    GameObject* mob = GameObject::Create("Mob");
+    mob->layer = 9;
+    mob->AddComponent<BoxCollider2D>();
+    mob->AddComponent<MeshRenderer>()->color = Color::Blue();
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform()->localPosition = {0, 0, -10};
+    auto* main = cam->AddComponent<Camera>();
+    main->cullingMask = ~(1 << 9);
+    // A camera of its own a unit to the right, seeing only the mob's layer.
+    GameObject* over = GameObject::Create("Mob Camera");
+    over->transform()->localPosition = {1, 0, -10};
+    auto* mobCamera = over->AddComponent<Camera>();
+    mobCamera->cullingMask = 1 << 9;
+    mobCamera->depth = 1;
+    const auto& cmds = Graphics::LastFrame().Commands();
+    auto firstOf = [&](auto match) { return std::find_if(cmds.begin(), cmds.end(), match) - cmds.begin(); };
+    auto colour = [&](Color c) { return firstOf([c](const DrawCommand& x) { return x.color == c; }); };
+    for (int frame = 0; frame < 2; ++frame) {  // the second from the outlines each camera kept
+        SCOPED_TRACE(frame);
+        Frames(1);
+        EXPECT_NEAR(Extent(FillsOf(Color::Red())).center().x, 270, 1) << "the main camera's, once";
+        EXPECT_NEAR(Extent(FillsOf(Color::Blue())).center().x, 270 - pxPerUnit, 1) << "the mob camera's, once";
+    }
+    // The main camera draws into a small picture: the mob camera's layer stays out of it, over it.
+    main->targetTexture = std::make_shared<RenderTexture>(36, 64);
+    Frames(1);
+    const auto end = firstOf([](const DrawCommand& x) { return x.kind == DrawCommand::Kind::EndTarget; });
+    ASSERT_LT(end, static_cast<ptrdiff_t>(cmds.size()));
+    EXPECT_LT(colour(Color::Red()), end);
+    EXPECT_GT(colour(Color::Blue()), end);
+    EXPECT_LT(colour(Color::Blue()), static_cast<ptrdiff_t>(cmds.size()));
+}
+
 TEST_F(CameraHelpersTest, AStillRendererRedrawsWhenItsShapeTheViewOrTheScreenChanges) {
     // A renderer keeps its outline between frames: each change below must show in the next frame.
     GameObject* crate = GameObject::Create("Crate");

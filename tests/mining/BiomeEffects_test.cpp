@@ -4,6 +4,8 @@
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
+#include "engine/Render.h"
+#include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "mining/BiomeEffectTemplates.h"
 #include "mining/BiomeEffectTransitionChild.h"
@@ -90,6 +92,20 @@ TEST_F(BiomeEffectsTest, TheAmbientEffectFollowsTheBiomeAndTheTridentsWaterOutla
     cameraObject->tag = "MainCamera";
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->cullingMask = 0x2F;
+    // A shape on the field, seen by one camera or another but always once.
+    engine::Screen::SetSize(540, 960);
+    engine::GameObject* crate = engine::GameObject::Create("Crate");
+    crate->transform()->localPosition = {0, 0, 5};  // in front of the camera
+    crate->AddComponent<engine::MeshRenderer>()->color = engine::Color::Blue();
+    auto fills = [] {
+        int n = 0;
+        for (const engine::DrawCommand& c : engine::Graphics::LastFrame().Commands())
+            n += c.kind == engine::DrawCommand::Kind::FillRect && c.color == engine::Color::Blue();
+        return n;
+    };
+    Frames(1);
+    const int shown = fills();
+    ASSERT_GT(shown, 0);
     bool underwater = false;
     OceanEffectScript::OceanEffectStatus.Add(engine::Delegate<void(bool)>::Anonymous([&](bool on) { underwater = on; }));
     BiomeController::SetBiome(Biomes::Ocean, false, false, false);
@@ -97,8 +113,11 @@ TEST_F(BiomeEffectsTest, TheAmbientEffectFollowsTheBiomeAndTheTridentsWaterOutla
     EXPECT_EQ(Live("OceanEffect"), 1);
     EXPECT_TRUE(underwater);
     EXPECT_EQ(camera->cullingMask, OceanEffectScript::kWaterCullingMask) << "underwater the camera draws the water's layer";
+    EXPECT_EQ(fills(), shown) << "the ocean's camera draws what the main camera leaves out";
     GameData::SetGFXQualityLevel(0, false);
     EXPECT_EQ(camera->cullingMask, OceanEffectScript::kAllLayers) << "the simple water needs every layer";
+    Frames(1);
+    EXPECT_EQ(fills(), shown) << "the main camera's alone";
     GameData::SetGFXQualityLevel(2, false);
     BiomeController::SetBiome(Biomes::Desert, false, false, false);
     Frames(2);

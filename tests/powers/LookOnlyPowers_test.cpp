@@ -47,10 +47,11 @@ protected:
         FadeGUI* f = FadeGUI::Instance.get();
         return f && f->cGroup ? f->cGroup->alpha : -1.0f;
     }
-    static int Overlays(const char* look) {
+    // The screen looks of that name, or only those that draw.
+    static int Overlays(const char* look, bool shownOnly = false) {
         int n = 0;
         for (auto* o : engine::Object::FindObjectsOfType<engine::ScreenOverlay>())
-            if (o->look == look) ++n;
+            if (o->look == look && (!shownOnly || o->isActiveAndEnabled())) ++n;
         return n;
     }
 };
@@ -114,9 +115,16 @@ TEST_F(LookOnlyPowersTest, CopperShardFlashesAndFreezesAboveTheLowestQuality) {
     }
 }
 
-TEST_F(LookOnlyPowersTest, RetroAndAlienLooksLastExactlyAsLongAsTheModel) {
+TEST_F(LookOnlyPowersTest, RetroAndAlienEffectsLastAsLongAsTheModelAndTheRetroTintShowsOnlyWhileThePowerBurns) {
+    PickaxeController::ActivePickaxe = Pickaxe::Retro;
     engine::GameObject* retro = Model(Pickaxe::Retro);
     EXPECT_EQ(Overlays("Retro"), 1);
+    for (PS state : {PS::Ready, PS::LevelTwo, PS::Active, PS::End, PS::Cooldown}) {
+        SCOPED_TRACE(engine::EnumName(state));
+        PPC::SetState(state);
+        Frames(1);
+        EXPECT_EQ(Overlays("Retro", true), state == PS::Active ? 1 : 0);
+    }
     engine::Object::DestroyImmediate(retro);
     Frames(1);
     EXPECT_EQ(Overlays("Retro"), 0);
