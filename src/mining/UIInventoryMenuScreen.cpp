@@ -34,7 +34,7 @@ GameObject* BuildInventoryMenuScreen(Transform* parent) {
     TabbedMenuTemplate t = TabbedMenuTemplate::Build(
         parent, ScreenNames::InventoryMenu, {"UI_MENUS/INVENTORY_TAB_BLOCKS", "UI_MENUS/INVENTORY_TAB_PICKAXES", "UI_MENUS/INVENTORY_TAB_GEAR",
                                      "UI_MENUS/INVENTORY_TAB_FURNACE"},
-        128);
+        120);
     auto* menu = t.root->AddComponent<UIInventoryMenuScreen>();
     menu->cascadeDeactivateToChildren = true;
     menu->tabWindowController = t.window;

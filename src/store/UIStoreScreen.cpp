@@ -27,7 +27,7 @@ GameObject* BuildStoreScreen(Transform* parent) {
     const int count = Tabs().empty() ? 0 : Tabs().rbegin()->first + 1;
     std::vector<std::string> terms;
     for (int i = 0; i < count; ++i) terms.push_back(Tabs().count(i) ? Tabs()[i].term : std::string());
-    TabbedMenuTemplate t = TabbedMenuTemplate::Build(parent, ScreenNames::StoreScreen, terms, 128);
+    TabbedMenuTemplate t = TabbedMenuTemplate::Build(parent, ScreenNames::StoreScreen, terms, 120);
     auto* menu = t.root->AddComponent<UIStoreScreen>();
     menu->cascadeDeactivateToChildren = true;
     menu->tabWindowController = t.window;
