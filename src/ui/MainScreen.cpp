@@ -130,7 +130,9 @@ GameObject* BuildHUD(Transform* parent) {
         button->AddComponent<Button>()->onClick.Add(Action(hud, rows[i].toggle));
         GameObject* label = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(button->transform(), "Label", rows[i].term, 17));
         RectTransform* lr = Anchor(label, {0, 0}, {1, 0}, {0.5f, 0});
-        lr->sizeDelta = {0, 26};
+        // A little inside the button: at a small window the drawn letters run wider than the fit
+        // measures, and the first button's label would lose a letter to the window's edge.
+        lr->sizeDelta = {-10, 26};
         lr->anchoredPosition = {0, 4};
         auto* highlight = button->AddComponent<HUDButtonHighlight>();
         highlight->buttonImage = image;
