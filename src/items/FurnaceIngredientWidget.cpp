@@ -18,7 +18,11 @@ void FurnaceIngredientWidget::SetRecipe(FurnaceRecipeComponent recipe, int32_t m
 
 void FurnaceIngredientWidget::SetEmpty() {
     m_isEmpty = true;
-    if (resourceImage) resourceImage->sprite = emptySprite;
+    if (resourceImage) {
+        resourceImage->sprite = emptySprite;
+        // An image without a picture draws as a white square: a cell with nothing in it shows none.
+        resourceImage->set_enabled(!emptySprite.empty());
+    }
     if (resourceCount) resourceCount->text.clear();
 }
 
@@ -27,6 +31,7 @@ void FurnaceIngredientWidget::UpdateView() {
     if (resourceImage) {
         const BlockData* data = BlockCatalog::GetBlockData(m_targetRecipe.block);
         resourceImage->sprite = data ? data->Icon : std::string();
+        resourceImage->set_enabled(true);
     }
     const int64_t raw = static_cast<int64_t>(m_targetRecipe.number) * m_multCount;
     const int32_t plain = static_cast<int32_t>(std::min<int64_t>(raw, INT32_MAX));

@@ -137,6 +137,21 @@ TEST_F(FurnaceScreenTest, AnIngredientTurnsBlueWheneverTheDiscountWaivesSome) {
     StatController::CalculatedStats[Stat::FurnaceRecipeDiscount] = 0;
 }
 
+// A block the furnace has no recipe for leaves one empty cell: nothing drawn in it (an image
+// without a picture would draw a white square), and the next recipe shows its icon again.
+TEST_F(FurnaceScreenTest, ABlockWithoutARecipeLeavesAnEmptyCellThatDrawsNoPicture) {
+    UIFurnaceTab* tab = Open();
+    ASSERT_NE(tab, nullptr);
+    FurnaceIngredientWidget* cell = tab->InputBlockImgs[0].get();
+    FurnaceController::SelectedBlock = BlockIndex::Wood;
+    ASSERT_TRUE(cell->gameObject()->activeSelf());
+    EXPECT_FALSE(cell->resourceImage->enabled());
+    EXPECT_EQ(cell->resourceCount->text, "");
+    FurnaceController::SelectedBlock = BlockIndex::Pumpkin;
+    EXPECT_TRUE(cell->resourceImage->enabled());
+    EXPECT_FALSE(cell->resourceImage->sprite.empty());
+}
+
 TEST_F(FurnaceScreenTest, CraftingStartsTheProgressAndTheHudFurnaceAndCancelRefunds) {
     FurnaceController::SelectedBlock = BlockIndex::Pumpkin;
     Hold(BlockIndex::Dirt, 50);
