@@ -9,6 +9,7 @@
 #include "chests/ChestAnimationNew.h"
 #include "chests/ChestArt.h"
 #include "chests/ChestDrops.h"
+#include "chests/ChestsSave.h"
 #include "chests/SubtractiveRandom.h"
 #include "core/ResourceManager.h"
 #include "core/SceneController.h"
@@ -24,6 +25,7 @@
 #include "progression/RecordsController.h"
 #include "state/GameBalance.h"
 #include "state/GameDataChests.h"
+#include "state/GameDataPickaxes.h"
 #include "tutorials/TutorialController.h"
 #include "ui/GUIUtil.h"
 
@@ -310,6 +312,11 @@ ChestAnimationNew* ChestController::StartChestOpen(ChestSize size, bool repeatCh
     std::shared_ptr<GameBalance> balance = GameBalance::gameBalance;
     ChestDrops& roller = balance->ChestDef;
     roller.overrideDropData.reset();
+    roller.paidPickaxe.reset();
+    if (auto& paid = ChestsSave::PaidPickaxes; size == CS::pickaxechest && !paid.empty()) {
+        roller.paidPickaxe = paid.front();
+        paid.pop_front();
+    }
     roller.CalculateRolls(size);
     GameData::handleChestDrops(roller);
 
@@ -321,6 +328,9 @@ ChestAnimationNew* ChestController::StartChestOpen(ChestSize size, bool repeatCh
     if (!animation) animation = go->AddComponent<ChestAnimationNew>();
     // The scene shows its own copy: a roll made while it still hands out cards changes nothing of it.
     animation->SetupWithChestData(roller);
+    // A pickaxe chest's pickaxe spins in, as a bought pickaxe does, once the openings have closed.
+    if (size == CS::pickaxechest && roller.genPickaxe)
+        animation->AddToCallback([p = *roller.genPickaxe] { GameData::PickaxeSpinInAnimation(p); });
     OnChestOpenEvent.Invoke();
     return animation;
 }

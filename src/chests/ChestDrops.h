@@ -63,6 +63,9 @@ public:
     ChestSize size = ChestSize::iron;
     // A record rolled instead of the size's own (the snowman's); cleared before every opening.
     std::optional<ChestDropData> overrideDropData;
+    // The pickaxe a bought pickaxe chest was bought for, given while locked; unset, the offer's
+    // featured pickaxe of the moment. Set before every opening.
+    std::optional<Pickaxe> paidPickaxe;
     std::vector<BlockIndex> generatedBlocks;
     std::vector<int32_t> blockQuantity;  // the count of each generated block
     std::optional<Struts::PPSCompanion> genPPScompanion;

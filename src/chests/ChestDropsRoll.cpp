@@ -198,8 +198,9 @@ void ChestDrops::rollPickAxe() {
         return;
     }
     if (!Chance(p)) return;
-    if (size == CS::pickaxechest && PickaxeController::IsLocked(PickaxeFeatureController::FeaturedPickaxe)) {
-        genPickaxe = PickaxeFeatureController::FeaturedPickaxe;
+    const Pickaxe featured = paidPickaxe.value_or(PickaxeFeatureController::FeaturedPickaxe);
+    if (size == CS::pickaxechest && PickaxeController::IsLocked(featured)) {
+        genPickaxe = featured;
         return;
     }
     PrunePickaxeDrops(list);

@@ -119,6 +119,7 @@ void ResetState() {
     ChestAnimationNew::s_initPools = false;
     ChestMemory::ResetForTests();
     ChestsSave::OpeningNextFrame.clear();
+    ChestsSave::PaidPickaxes.clear();
     ItemCostTiers::ClearData();
     ItemTiers::ResetForTests();
     ChestController::OnChestAdded.Clear();

@@ -24,6 +24,9 @@ void ChestsSave::Capture(EncryptPrefs& r) {
     for (ChestSize kind : OpeningNextFrame) waiting.push_back(engine::EnumToInt(kind));
     for (ChestSize kind : GameData::chestPendingOpenQueue) waiting.push_back(engine::EnumToInt(kind));
     r.chestPendingOpenQueue = std::move(waiting);
+    std::vector<int32_t> paid;
+    for (Pickaxe pickaxe : PaidPickaxes) paid.push_back(engine::EnumToInt(pickaxe));
+    r.chestPendingPaidPickaxes = std::move(paid);
 }
 
 void ChestsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
@@ -42,12 +45,21 @@ void ChestsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
         else
             engine::Debug::LogWarning("Saved chest queue names the unknown kind " + std::to_string(number) + "; it is left out");
     }
+    // An older file has none: its waiting pickaxe chests give the featured pickaxe of their turn.
+    PaidPickaxes.clear();
+    for (int32_t number : saved::ListOr(r.chestPendingPaidPickaxes)) {
+        if (const std::optional<Pickaxe> pickaxe = engine::EnumFromInt<Pickaxe>(number))
+            PaidPickaxes.push_back(*pickaxe);
+        else
+            engine::Debug::LogWarning("Saved pickaxe chest names the unknown pickaxe " + std::to_string(number) + "; it is left out");
+    }
 }
 
 void ChestsSave::ResetNewGame(HookPhase phase) {
     if (phase != HookPhase::After) return;
     ChestMemory::ResetAllChestMemory();
     OpeningNextFrame.clear();
+    PaidPickaxes.clear();
     ChestController::instance()->ResetData();
     ChestDiscoverController::instance()->LoadFromSave(0);
 }

@@ -7,6 +7,7 @@
 
 #include "chests/ChestSize.h"
 #include "core/GameModule.h"
+#include "pickaxes/Pickaxe.h"
 
 class ChestsSave {
 public:
@@ -19,4 +20,8 @@ public:
     // open the save still counts them as waiting (before the queue), so a save or a quit in that
     // frame loses none.
     static inline std::deque<ChestSize> OpeningNextFrame{};
+    // The pickaxe each bought pickaxe chest not opened yet was bought for, first bought first.
+    // Each gives its own when its turn comes, whatever offer runs then (the offer may have ended
+    // or changed, or not be known yet after a restart).
+    static inline std::deque<Pickaxe> PaidPickaxes{};
 };

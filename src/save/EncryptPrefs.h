@@ -241,6 +241,7 @@ public:
     int32_t chestDiscoverIndex{};
     int32_t chestDiscoverProgress{};
     List<int32_t> chestPendingOpenQueue{};  // the kinds waiting to open, first first
+    List<int32_t> chestPendingPaidPickaxes{};  // the pickaxes the waiting bought pickaxe chests give, first first
     int32_t artifactSlots{};
     List<int32_t> chestMemory{std::in_place};
     List<int32_t> chestTimers{Filled<int32_t>(4, -2)};

@@ -407,4 +407,5 @@ void VisitMembers(EncryptPrefs& r, Fn&& f) {
     f({"chestPendingOpenQueue", nullptr, V("5.4")}, r.chestPendingOpenQueue);
     f({"teleportReturnBiome", nullptr, V("5.4")}, r.teleportReturnBiome);
     f({"chestStoreTutorialDayTaken", nullptr, V("5.4")}, r.chestStoreTutorialDayTaken);
+    f({"chestPendingPaidPickaxes", nullptr, V("5.4")}, r.chestPendingPaidPickaxes);
 }

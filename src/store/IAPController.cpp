@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "backend/PFCloudSave.h"
-#include "chests/ChestAnimationNew.h"
-#include "chests/ChestController.h"
-#include "chests/ChestDrops.h"
+#include "chests/ChestsSave.h"
 #include "core/AudioManager.h"
 #include "core/Common.h"
 #include "engine/Clock.h"
 #include "engine/LegacyArithmetic.h"
-#include "engine/MainThreadQueue.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "items/RunicDust.h"
@@ -28,7 +25,7 @@
 #include "save/SecurityController.h"
 #include "services/Analytics.h"
 #include "state/GameBalance.h"
-#include "state/GameDataPickaxes.h"
+#include "state/GameDataChests.h"
 #include "state/GameDataStore.h"
 #include "store/EliteAnimationScript.h"
 #include "store/EliteSubController.h"
@@ -324,16 +321,13 @@ void IAPController::GrantSubscription(IAP product) {
 }
 
 void IAPController::GrantPickaxeFeature() {
+    // The chest gives the pickaxe of the offer bought, however long it waits to open. It is held
+    // in the waiting queue at once, so the save that follows the purchase keeps it, and opens a
+    // frame later, once the purchase's own screens have gone (or behind the opening on screen).
+    ChestsSave::PaidPickaxes.push_back(PickaxeFeatureController::FeaturedPickaxe);
     PickaxeFeatureController::FeaturePurchased();
-    // The chest opens a frame later, once the purchase's own screens have gone.
-    engine::MainThreadQueue::Enqueue([] {
-        // Behind another opening on screen the paid chest waits in the queue, without the spin-in.
-        ChestAnimationNew* scene = ChestController::OpenOrQueueChest(ChestSize::pickaxechest).openedNow;
-        if (!scene) return;
-        // The roll's record is reused by the next opening: keep this one's pickaxe now.
-        if (const std::optional<Pickaxe> pick = scene->m_drops ? scene->m_drops->genPickaxe : std::nullopt)
-            scene->AddToCallback([p = *pick] { GameData::PickaxeSpinInAnimation(p); });
-    });
+    GameData::chestPendingOpenQueue.push_back(ChestSize::pickaxechest);
+    GameData::ProcessChestPendingQueue();
     PickaxeFeatureController::UpdatePickaxeFeature();
 }
 

@@ -1,5 +1,6 @@
 #include "tutorials/FTETutorial_1.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/SceneController.h"
@@ -31,6 +32,20 @@ using Bits = UIHUDController::MenuButtonDisabledState;
 
 // ---- creation and the bootstrap ----
 
+namespace {
+
+// A popup on screen or waiting to show. The tutorial's dim stands over every screen, so a message
+// at the start of play (the save the game went back to, saves set aside) is answered first.
+bool PopupBeforeFirstTutorial() {
+    const UIScreenManager* screens = UIScreenManager::Instance.get();
+    if (!screens) return false;
+    if (screens->QueuedModalCount() > 0) return true;
+    const auto& shown = screens->ActiveScreens();
+    return std::any_of(shown.begin(), shown.end(), [](const auto& s) { return s && s->IsModal(); });
+}
+
+} // namespace
+
 bool FTETutorial_1::CreateTutorial() {
     UITutorialManager* manager = UITutorialManager::Instance();
     return manager && manager->ShowTutorial(kTemplateName, false);
@@ -40,8 +55,10 @@ void FTETutorial_1::Update() {
     if (!SceneController::IsMainScene()) return;
     if (loopCheck) {
         if (!GameData::loadSucceeded) return;
+        const bool runs = !GameData::loadExceptionOccured && TutorialController::IsTutorialEnabled(TutorialType::FTE1_swing);
+        if (runs && PopupBeforeFirstTutorial()) return;
         loopCheck = false;
-        if (!GameData::loadExceptionOccured && TutorialController::IsTutorialEnabled(TutorialType::FTE1_swing)) {
+        if (runs) {
             Begin();
         } else {
             // A later tutorial made here is forced and takes this one's place.
@@ -80,6 +97,7 @@ void FTETutorial_1::Update() {
 
 void FTETutorial_1::Begin() {
     if (BackgroundFade) BackgroundFade->SetActive(true);
+    if (screenBlocker) screenBlocker->SetActive(true);
     if (UIHUDController* hud = Hud()) hud->SetButtonStatus(Bits::All);
     AlphaTweenCanvas(BackgroundFadeGroup.get(), 0.5f, 0.1f);
     AlphaTweenCanvas(TitleText.get(), 1, 0.5f);
@@ -275,7 +293,9 @@ GameObject* FTETutorial_1::Build(Transform* parent) {
     }
     tut->TapFingerAni = player;
 
-    TapArea(root->transform(), Action(tut, &FTETutorial_1::ScreenClick));
+    // Taps reach the screens and the field until the tutorial begins.
+    tut->screenBlocker = TapArea(root->transform(), Action(tut, &FTETutorial_1::ScreenClick));
+    tut->screenBlocker->SetActive(false);
     return root;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The swing tutorial, a new player's first minutes: the screen dims, the player taps the block,
 // two blocks break, the finger shows the inventory, the inventory opens, then the player is asked
-// to swing the device; the buy tutorial follows. The same class is the bootstrap of all tutorials:
+// to swing the device; the buy tutorial follows. It begins once no popup shows or waits (a message
+// at the start of play is read and answered first). The same class is the bootstrap of all tutorials:
 // the start of play always creates it, and once the save has loaded it either runs or starts the
 // first unfinished tutorial and removes itself. Only completion is saved, so a player who leaves
 // halfway starts again from the first step.
@@ -35,6 +36,7 @@ public:
     engine::Handle<engine::CanvasGroup> BackgroundFadeGroup, TapFingerGroup, TitleText, BottomText, KeepClickingText,
         NiceCheckInvText, DismissHelper, DeviceSwingImg, DeviceSwingText, NiceSwing;
     engine::Handle<engine::Animation> TapFingerAni;
+    engine::Handle<engine::GameObject> screenBlocker;
 
     bool loopCheck = true;  // the bootstrap is still waiting for the save
     bool didSwing = false;
@@ -49,6 +51,7 @@ public:
     static bool CreateTutorial();
 
     void ScreenClick() override;
+    bool TakesTaps() const override { return screenBlocker && screenBlocker->activeSelf(); }
     void BlockBreakEvent(BlockIndex block) override;
     void StateChangeAfter(int32_t state, float seconds, std::optional<int32_t> stateCheck = std::nullopt);
 

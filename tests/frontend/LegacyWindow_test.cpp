@@ -2,11 +2,12 @@
 // fly in over the darkened screen one after the other while the HUD's buttons do nothing; the
 // block one sends the player to the chests and the runic one to the store; a sideways drag over
 // the middle band reaches the top screen, and none passes under a legacy popup; the floating
-// numbers of a tap rise inside the frame's tap rectangle. Screenshots: the first flyby mid-flight,
-// the second one.
+// numbers of a tap start inside the frame's tap rectangle and rise straight up at a steady pace.
+// Screenshots: the first flyby mid-flight, the second one.
 #include <memory>
 #include <vector>
 
+#include "core/RandomSources.h"
 #include "core/ResourceManager.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/WindowTest.h"
@@ -118,18 +119,27 @@ TEST_F(LegacyWindowTest, ASidewaysDragOverTheMiddleReachesTheTopScreenUnlessALeg
 }
 
 TEST_F(LegacyWindowTest, TheFloatingNumbersOfATapRiseInsideTheTapRectangle) {
+    // A tap's number is placed anywhere in the spawn band by the run's random draw: the seed makes
+    // every run draw the same, and the checks hold wherever the number is drawn (one drawn at the
+    // band's top leaves the rectangle within a third of a second, as it rises a fifth of the
+    // screen a second).
+    RandomSources::Seed(11);
     GUI_pointsHUD* points = GUI_pointsHUD::Instance.get();
     ASSERT_NE(points, nullptr);
+    const Rect tap = mainGUI::TouchClickLocation;
+    EXPECT_TRUE(tap.Contains({points->SPAWN_RANGE_X_MIN, points->SPAWN_RANGE_Y_MIN}));
+    EXPECT_TRUE(tap.Contains({points->SPAWN_RANGE_X_MAX, points->SPAWN_RANGE_Y_MAX}));
     const Vector2 block = TapClickArea::BlockRect().center();
     ClickAt(static_cast<int>(block.x), static_cast<int>(block.y), 2);
     ASSERT_FALSE(points->HUD_list.empty());
-    const Rect tap = mainGUI::TouchClickLocation;
-    const auto& number = points->HUD_list.back();
-    const float startY = number.TweenRect->rect.y;
-    EXPECT_TRUE(tap.Contains(number.TweenRect->rect.center()));
+    // The rectangle itself, not the list's entry: the list moves its entries as numbers come and go.
+    const std::shared_ptr<TweenRect> number = points->HUD_list.back().TweenRect;
+    const Vector2 start = number->rect.center();
+    EXPECT_TRUE(tap.Contains(start));
     Step(20);
-    EXPECT_LT(number.TweenRect->rect.y, startY) << "it rises";
-    EXPECT_TRUE(tap.Contains(number.TweenRect->rect.center()));
+    const float rise = 0.2f * static_cast<float>(Screen::height) * 20.0f / 60.0f;
+    EXPECT_NEAR(number->rect.center().y, start.y - rise, 0.5f) << "it rises at a steady pace";
+    EXPECT_FLOAT_EQ(number->rect.center().x, start.x) << "straight up";
 }
 
 } // namespace

@@ -1,14 +1,20 @@
 // The featured-pickaxe offer: its window on the server clock, bought offers, the countdown that
 // ends the offer without a new server time, payloads that are no offer; the popup's layouts,
-// prices by segment, buying and closing; the chest tab's row.
+// prices by segment, buying (behind another opening and across a restart too) and closing; the
+// chest tab's row.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "backend/PFServerTime.h"
 #include "backend/SegmentController.h"
+#include "chests/ChestController.h"
+#include "chests/ChestsSave.h"
+#include "core/GameModule.h"
 #include "core/StandInCalls.h"
+#include "engine/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
@@ -20,6 +26,7 @@
 #include "pickaxes/PickaxePowerController.h"
 #include "pickaxes/UIPickaxeFeatureChest.h"
 #include "pickaxes/UIPickaxeFeaturePopup.h"
+#include "save/EncryptPrefs.h"
 #include "state/GameBalance.h"
 #include "state/GameDataBiomes.h"
 #include "state/GameDataChests.h"
@@ -27,6 +34,7 @@
 #include "state/GameDataStore.h"
 #include "state/GameDataTypes.h"
 #include "store/IAPController.h"
+#include "support/ChestOpenings.h"
 #include "support/FakeReachability.h"
 #include "support/PlayingSounds.h"
 #include "tutorials/TutorialController.h"
@@ -252,6 +260,40 @@ TEST_F(PickaxeFeatureTest, BuyingWithRunicOpensThePickaxeChestAndEndsTheOffer) {
     EXPECT_EQ(GameData::pickaxeFeaturesPurchased, GameData::StringList{std::to_string(kNow + 3600)});
     EXPECT_TRUE(PickaxeController::IsUnlocked(Pickaxe::Clay)) << "the pickaxe chest gave the featured pickaxe";
     EXPECT_GE(GameData::chestsOpened[static_cast<size_t>(ChestSize::pickaxechest)], 1);
+}
+
+TEST_F(PickaxeFeatureTest, AChestBoughtBehindAnotherOpeningGivesThePickaxeBoughtAndSpinsItIn) {
+    Running();
+    ASSERT_NE(ChestController::OpenOrQueueChest(ChestSize::iron).openedNow, nullptr);
+    IAPController::RedeemIAP(IAP::PickFeatureSmall);
+    Frames(2);
+    ASSERT_EQ(GameData::chestPendingOpenQueue, std::deque<ChestSize>{ChestSize::pickaxechest}) << "waits behind the opening";
+
+    // The game stops and starts again: the pickaxe it was bought for goes with the save.
+    EncryptPrefs saved;
+    ChestsSave::Capture(saved);
+    EXPECT_EQ(saved.chestPendingPaidPickaxes, std::vector<int32_t>{engine::EnumToInt(Pickaxe::Clay)});
+    ChestsSave::PaidPickaxes.clear();
+    ChestsSave::Restore(saved, HookPhase::After);
+    // Meanwhile another offer runs.
+    PFC::SetupPickaxeFeatureFromPayload(Offer(kNow - 60, kNow + 7200, Pickaxe::Stone));
+    ASSERT_EQ(PFC::FeaturedPickaxe, Pickaxe::Stone);
+
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 2);
+    EXPECT_TRUE(PickaxeController::IsUnlocked(Pickaxe::Clay)) << "the pickaxe paid for";
+    EXPECT_FALSE(PickaxeController::IsUnlocked(Pickaxe::Stone));
+    RunFor(3.0);
+    EXPECT_EQ(PickaxeController::ActivePickaxe, Pickaxe::Clay) << "spun in, as when the chest opens at once";
+
+    // A file from before the pickaxes were saved: a waiting pickaxe chest gives the offer's of its turn.
+    saved.chestPendingPaidPickaxes.reset();
+    ChestsSave::Restore(saved, HookPhase::After);
+    EXPECT_TRUE(ChestsSave::PaidPickaxes.empty());
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 0);
+    ChestsSave::ResumeTimers(engine::Clock::UtcNow());
+    Frames(2);
+    EXPECT_EQ(tw::test::CloseChestOpenings(), 1);
+    EXPECT_TRUE(PickaxeController::IsUnlocked(Pickaxe::Stone));
 }
 
 TEST_F(PickaxeFeatureTest, AMoneyPriceNeedsTheNetworkAndThePopupClosesEitherWay) {

@@ -32,11 +32,15 @@
 #include "state/GameDataPicks.h"
 #include "state/GameDataSession.h"
 #include "support/EngineTest.h"
+#include "tutorials/FTETutorial_1.h"
+#include "tutorials/TutorialController.h"
+#include "tutorials/UITutorialManager.h"
 #include "ui/UIScreen.h"
 #include "ui/UIScreenManager.h"
 #include "ui/UISaveWarning.h"
 #include "ui/UISimplePopup.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -195,6 +199,18 @@ TEST_F(SaveRoundTripTest, ADamagedNewestSaveGoesBackToTheOneBeforeAndThePlayerIs
     EXPECT_NE(body.find("went back to your save of "), std::string::npos) << body;
     EXPECT_NE(body.find(MobileSaveSystem::kRecoveryFolder), std::string::npos) << body;
     EXPECT_EQ(body.find("{["), std::string::npos) << body;
+
+    // The save is from before the first tutorial, which waits for the message to be answered: its
+    // dimming and its tap catcher stand over every screen.
+    auto* tutorial = UITutorialManager::CurrentTutorial() ? UITutorialManager::CurrentTutorial()->GetComponent<FTETutorial_1>() : nullptr;
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(TutorialController::IsTutorialEnabled(TutorialType::FTE1_swing));
+    EXPECT_FALSE(tutorial->BackgroundFade->activeSelf());
+    const engine::Vector2 ok = engine::RectOf(popup->okButtonLoc->gameObject())->ScreenRectTopLeft().center();
+    TapGui(ok.x, ok.y);
+    Frames(60);
+    EXPECT_EQ(UIScreenManager::Instance->GetActiveScreenComponent<UISimplePopup>(), nullptr) << "answered by a tap";
+    EXPECT_TRUE(tutorial->BackgroundFade->activeSelf()) << "the tutorial begins once the message is answered";
 }
 
 // A full disk through the file layer's injected fault (root writes into any folder, so a

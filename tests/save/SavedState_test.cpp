@@ -77,6 +77,7 @@ EncryptPrefs DistinctPlayableRecord() {
     base.lastGemRewardArray = std::vector<int32_t>{3, 0, 17};
     base.chestSizes = std::vector<int32_t>{1, 2, 0, 3};
     base.chestPendingOpenQueue = std::vector<int32_t>{4, 1, 9};  // kinds the game knows
+    base.chestPendingPaidPickaxes = std::vector<int32_t>{5, 1};  // pickaxes the game knows
     base.teleportReturnBiome = engine::EnumToInt(Biomes::Desert);  // a biome a teleport returns to
     base.firstLaunch = std::to_string(engine::DateTime(2021, 6, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc).ToFileTimeUtc());
     base.AppVersion = std::string(EncryptPrefs::kAppVersion);  // an older one re-enables the rating prompt
