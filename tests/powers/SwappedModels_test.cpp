@@ -141,7 +141,6 @@ TEST_F(SwappedModelsTest, APowerCutShortBySwappingThePickaxeLeavesTheWorldAsItFo
         BringToMidPower(p, model);
         RunFor(3.5);
         ASSERT_TRUE(PPC::IsActive) << "the swap comes mid-power";
-        if (getenv("DBG")) { for (auto& [k, v] : Look()) if (v != fresh.at(k)) printf("%s mid: %s=%s\n", engine::EnumName(p).data(), k.c_str(), v.c_str()); }
 
         // The swap comes from a tap: the old model goes at the end of that frame, before the new
         // one starts. A plain pickaxe whose own power object puts nothing back: only the old
