@@ -139,7 +139,7 @@ GameObject* BuildFriendInvitePickaxePopup(Transform* parent) {
     GameObject* track = ScreenTemplates::Panel(box->transform(), "Progress", 0, 0, 360, 30);
     ScreenTemplates::Place(track, {0.5f, 0.5f}, {0, -40}, {360, 30});
     track->GetComponent<Image>()->color = {0.08f, 0.08f, 0.1f, 1};
-    UIBarFill* bar = UIBarFill::Create(track->transform(), {0.3f, 0.6f, 0.9f, 1}, {0.3f, 0.8f, 0.42f, 1});
+    UIBarFill* bar = UIBarFill::Create(track->transform(), PopupLook::kBarFilling, PopupLook::kBarFull);
     LocalizationParamsManager* progressParams = nullptr;
     GameObject* progress = ScreenTemplates::ParamLabel(track->transform(), "ProgressText", "UI_POPUP/FRIENDPICK_PROGRESS", 18,
                                                        &progressParams);
