@@ -45,8 +45,9 @@ void UIFriendInvitePickaxePopup::ShowPrompt(std::function<void()> completeAction
 void UIFriendInvitePickaxePopup::Show() {
     Shown(collectPickaxeRoot.get(), false);
     const Pickaxe reward = GameBalance::gameBalance->FriendInvitePickaxe;
-    if (pickaxeIcon)
-        if (const auto sprite = PickaxeController::GetPickaxeSprite(reward, false, true)) pickaxeIcon->sprite = sprite->name;
+    // The prize's painted picture by its path, as the pickaxe store shows it (a sprite's own name
+    // is its file name only, which finds no picture).
+    if (pickaxeIcon) pickaxeIcon->sprite = PickaxeController::PicturePath(reward, std::nullopt, true);
     if (bodyParams) bodyParams->SetParameterValue("NUM", PickaxeController::GetName(reward), false);
     UIScreen::Show();
 }
