@@ -18,6 +18,7 @@
 #include "progression/UIQuestTab.h"
 #include "state/GameDataEvents.h"
 #include "tutorials/TutorialController.h"
+#include "ui/PopupLook.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIHUDStrips.h"
@@ -148,7 +149,7 @@ Row* BuildRow(Transform* parent, const char* name, const char* titleTerm) {
     TopLeft(track, 52, -28, kRowWidth - 60, 16);
     track->GetComponent<Image>()->color = {0.22f, 0.22f, 0.25f, 1};
     track->GetComponent<Image>()->raycastTarget = false;
-    row->progressBar = UIBarFill::Create(track->transform(), {0.35f, 0.7f, 0.95f, 1}, {0.4f, 0.9f, 0.4f, 1});
+    row->progressBar = UIBarFill::Create(track->transform(), PopupLook::kBarFilling, PopupLook::kBarFull);
     GameObject* text = ScreenTemplates::Label(track->transform(), "ProgressText", "", 14);
     row->progressText = text->GetComponent<Text>();
     GameObject* dot = ScreenTemplates::Panel(go->transform(), "Tracked", 0, 0, 0, 0);

@@ -45,8 +45,9 @@ void UIFriendInvitePickaxePopup::ShowPrompt(std::function<void()> completeAction
 void UIFriendInvitePickaxePopup::Show() {
     Shown(collectPickaxeRoot.get(), false);
     const Pickaxe reward = GameBalance::gameBalance->FriendInvitePickaxe;
-    if (pickaxeIcon)
-        if (const auto sprite = PickaxeController::GetPickaxeSprite(reward, false, true)) pickaxeIcon->sprite = sprite->name;
+    // The prize's painted picture by its path, as the pickaxe store shows it (a sprite's own name
+    // is its file name only, which finds no picture).
+    if (pickaxeIcon) pickaxeIcon->sprite = PickaxeController::PicturePath(reward, std::nullopt, true);
     if (bodyParams) bodyParams->SetParameterValue("NUM", PickaxeController::GetName(reward), false);
     UIScreen::Show();
 }
@@ -139,7 +140,7 @@ GameObject* BuildFriendInvitePickaxePopup(Transform* parent) {
     GameObject* track = ScreenTemplates::Panel(box->transform(), "Progress", 0, 0, 360, 30);
     ScreenTemplates::Place(track, {0.5f, 0.5f}, {0, -40}, {360, 30});
     track->GetComponent<Image>()->color = {0.08f, 0.08f, 0.1f, 1};
-    UIBarFill* bar = UIBarFill::Create(track->transform(), {0.3f, 0.6f, 0.9f, 1}, {0.3f, 0.8f, 0.42f, 1});
+    UIBarFill* bar = UIBarFill::Create(track->transform(), PopupLook::kBarFilling, PopupLook::kBarFull);
     LocalizationParamsManager* progressParams = nullptr;
     GameObject* progress = ScreenTemplates::ParamLabel(track->transform(), "ProgressText", "UI_POPUP/FRIENDPICK_PROGRESS", 18,
                                                        &progressParams);

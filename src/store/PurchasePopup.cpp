@@ -1,5 +1,7 @@
 #include "store/PurchasePopup.h"
 
+#include <utility>
+
 #include "core/GameLogic.h"
 #include "engine/Application.h"
 #include "engine/ui/Localization.h"
@@ -77,6 +79,8 @@ void PurchasePopup::After(float seconds, void (PurchasePopup::*step)()) {
 }
 
 void PurchasePopup::DrawView() {
+    // Up at last: the answer that came while it waited, instead of dots for an answer already in.
+    if (heldAnswer) std::exchange(heldAnswer, nullptr)(*this);
     DrawPanel(*backgroundRect);
     DrawText(*titleRect, titleText, titleStyle);
     if (currentWindowState != State::Waiting) {
@@ -143,6 +147,19 @@ void PurchasePopup::SignalFailure(Reason reason) {
                                                 {"error", "IAP Failure:" + std::string(EnumName(reason))}});
 }
 
+void PurchasePopup::Hold(std::function<void(PurchasePopup&)> answer) {
+    heldAnswer = std::move(answer);
+    InputController::StopActivityIndicator();
+}
+
+void PurchasePopup::HoldState(State pState) {
+    Hold([pState](PurchasePopup& popup) { popup.SignalState(pState); });
+}
+
+void PurchasePopup::HoldFailure(Reason reason) {
+    Hold([reason](PurchasePopup& popup) { popup.SignalFailure(reason); });
+}
+
 void PurchasePopup::OfferRetry() {
     if (UIScreenManager* screens = UIScreenManager::Instance.get()) {
         screens->Show(UIPurchaseRetryPopup::kScreenName);
@@ -155,7 +172,10 @@ void PurchasePopup::OfferRetry() {
 void PurchasePopup::TimedOut() {
     if (popUpComplete) return;
     // A purchase that ended while this popup still waited behind another one is not offered again:
-    // buying it a second time could charge the player twice.
+    // buying it a second time could charge the player twice. The store's answer is held and shown
+    // when the popup comes up; without one, the answer went to the purchase popup that was up then
+    // (this one was never queued), and this one just goes.
+    if (heldAnswer) return;
     if (currentWindowState == State::Waiting && !IAPController::inPurchaseFlow) {
         popUpComplete = true;
         return;

@@ -2,9 +2,12 @@
 // The legacy popup that shows a purchase's progress: a title, dots while the store works, then the
 // result, which closes itself after a short pause. A cancelled purchase, or one the store has not
 // answered within 30 s, hands over to the retry screen (UIPurchaseRetryPopup). The purchase flow
-// reaches it through the popup queue (PopupViewController::SignalPurchasePopup); its delays run
-// on the game's root and go on after the popup has closed, where they change nothing. Main thread.
+// reaches it through the popup queue (PopupViewController::SignalPurchasePopup); an answer that
+// comes while the popup still waits behind another one is held and shown when it comes up. Its
+// delays run on the game's root and go on after the popup has closed, where they change nothing.
+// Main thread.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +51,10 @@ public:
 
     void SignalState(PurchasePopupStates pState);
     void SignalFailure(platform::Purchasing::FailureReason reason);
+    // The same for a popup that waits behind another one: the answer is shown when it comes up
+    // (the busy indicator stops at once; a later answer replaces it).
+    void HoldState(PurchasePopupStates pState);
+    void HoldFailure(platform::Purchasing::FailureReason reason);
     void DrawView() override;
 
 private:
@@ -59,4 +66,7 @@ private:
     // Runs on the game's root after `seconds` of game time (outside the game, on the popup queue).
     void After(float seconds, void (PurchasePopup::*step)());
     void Complete() { popUpComplete = true; }
+    void Hold(std::function<void(PurchasePopup&)> answer);
+
+    std::function<void(PurchasePopup&)> heldAnswer;
 };

@@ -75,12 +75,21 @@ PurchasePopup* PopupViewController::ShownPurchasePopup() const {
     return static_cast<PurchasePopup*>(currentView.get());
 }
 
+PurchasePopup* PopupViewController::WaitingPurchasePopup() const {
+    for (const auto& view : popupQueue)
+        if (typeid(*view) == typeid(PurchasePopup)) return static_cast<PurchasePopup*>(view.get());
+    return nullptr;
+}
+
+// A purchase's answer that reached no popup would leave the player with dots, then nothing.
 void PopupViewController::SignalPurchasePopup(PurchasePopup::PurchasePopupStates pState) {
     if (PurchasePopup* purchase = ShownPurchasePopup()) purchase->SignalState(pState);
+    else if (PurchasePopup* waiting = WaitingPurchasePopup()) waiting->HoldState(pState);
 }
 
 void PopupViewController::SignalPurchasePopup(platform::Purchasing::FailureReason reason) {
     if (PurchasePopup* purchase = ShownPurchasePopup()) purchase->SignalFailure(reason);
+    else if (PurchasePopup* waiting = WaitingPurchasePopup()) waiting->HoldFailure(reason);
 }
 
 void PopupViewController::OnGUI() {

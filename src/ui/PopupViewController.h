@@ -49,7 +49,8 @@ public:
     // Completes the popup shown when it is exactly of that class.
     void ClearPopupType(const std::type_info& pClass);
     void ClearCurrentPopup();
-    // Passed on only when the popup shown is exactly a PurchasePopup.
+    // Passed on only when the popup shown is exactly a PurchasePopup; with another kind shown, a
+    // PurchasePopup waiting behind it holds the answer until it comes up.
     void SignalPurchasePopup(PurchasePopup::PurchasePopupStates pState);
     void SignalPurchasePopup(platform::Purchasing::FailureReason reason);
 
@@ -62,5 +63,6 @@ private:
     bool IsDupable(const PopupView& view) const;
     bool Waiting(const std::type_info& type) const;
     PurchasePopup* ShownPurchasePopup() const;
+    PurchasePopup* WaitingPurchasePopup() const;
     engine::Routine DelayedShow(std::shared_ptr<PopupView> pView, float delay, bool force);
 };

@@ -108,6 +108,7 @@ TEST_F(ChestAnimationTest, EachTapShowsOneCardInTheOrderOfTheDropKindsAndThePick
     cards = Cards(scene);
     ASSERT_EQ(cards.size(), 3u);
     EXPECT_EQ(NameOf(cards[2]), "PICKAXES/STONE");
+    EXPECT_EQ(cards[2]->icon->sprite, "Textures/Pickaxes/pickaxe_stone_1") << "its picture's path, not a letter tile's name";
     EXPECT_TRUE(scene->IsHighlightDrop);
     Tap(scene);
     EXPECT_EQ(Cards(scene).size(), 3u);

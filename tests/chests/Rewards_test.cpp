@@ -167,6 +167,12 @@ TEST_F(RewardsTest, AnAwardIsDrawnIntoItsSliceAndGrantedWhenTheWheelStops) {
     EXPECT_EQ(item->img->color, engine::Color::White());
     common.AwardReward();
     EXPECT_EQ(GameData::GetBlockCount(BlockIndex::Wood), 50);
+
+    // A pickaxe shows its picture by its path.
+    common.LastRolledReward.awardType = Type::Pickaxe;
+    common.LastRolledReward.genPickaxe = Pickaxe::Clay;
+    common.DrawReward(slice);
+    EXPECT_EQ(item->img->sprite, "Textures/Pickaxes/pickaxe_clay_1");
 }
 
 TEST_F(RewardsTest, TheFourCategoriesComeFromTheDataFileAndABadEntryIsLeftOut) {

@@ -4,6 +4,9 @@
 // the pictures it shows.
 #include "WindowTest.h"
 #include "engine/Resources.h"
+#include "engine/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockArt.h"
 #include "mining/BlockCatalog.h"
@@ -11,9 +14,12 @@
 #include "pickaxes/PickaxeArt.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PowerIconArt.h"
+#include "services/UIFriendInvitePickaxePopup.h"
+#include "state/GameBalance.h"
 #include "state/GameDataPickaxes.h"
 #include "support/ArtStats.h"
 #include "ui/UIHUDController.h"
+#include "ui/UIScreenManager.h"
 
 namespace {
 
@@ -132,4 +138,26 @@ TEST_F(ArtWindowTest, PowerIconsOfTwelvePickaxesAndTheirOutlines) {
             }
     });
     Shot("pickaxe-power-icons.png");
+}
+
+// The invite popup shows the prize it names, the Heart pickaxe, in its painted picture: nothing
+// it draws is a letter tile (a sprite whose name finds no picture).
+TEST_F(ArtWindowTest, TheInvitePopupShowsThePrizePickaxesPicture) {
+    Open(540, 960);
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    UIScreenManager::Instance->Show(UIFriendInvitePickaxePopup::PrefabName);
+    Step(40);
+    auto* popup = UIScreenManager::Instance->GetActiveScreenComponent<UIFriendInvitePickaxePopup>();
+    ASSERT_NE(popup, nullptr);
+    const engine::Rect box = engine::RectOf(popup->transform()->Find("Box")->gameObject())->ScreenRectTopLeft();
+    int pictures = 0;
+    for (const engine::DrawCommand& c : engine::Graphics::LastFrame().Commands()) {
+        if (c.kind != engine::DrawCommand::Kind::Sprite || c.color.a <= 0.01f || !box.Contains(c.rect.center())) continue;
+        const std::string name(c.text.str());
+        EXPECT_NE(engine::Resources::Load<engine::Sprite>(name), nullptr) << "a letter tile for " << name;
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 1);
+    EXPECT_EQ(popup->pickaxeIcon->sprite, PickaxeController::PicturePath(GameBalance::gameBalance->FriendInvitePickaxe, std::nullopt, true));
+    Shot("invite-popup.png");
 }

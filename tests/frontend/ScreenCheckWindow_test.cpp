@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -39,12 +40,18 @@
 #include "abilities/StatusEffectController.h"
 #include "bosses/BossControllerNew.h"
 #include "bosses/UIBossTimer.h"
+#include "chests/ChestDiscoverController.h"
 #include "chests/ui/UIChestDiscover.h"
 #include "debug/AbilityCommands.h"
 #include "engine/ui/Image.h"
 #include "mining/BiomeController.h"
+#include "progression/PrestigeController.h"
+#include "progression/UIQuestRow.h"
 #include "progression/RecordsController.h"
 #include "services/UICTAController.h"
+#include "services/UIFriendInvitePickaxePopup.h"
+#include "state/GameBalance.h"
+#include "state/GameDataAccounts.h"
 #include "engine/ui/Text.h"
 #include "state/GameDataBiomes.h"
 #include "state/GameDataEvents.h"
@@ -166,10 +173,17 @@ protected:
 
     // One frame drawn in the window, looked at and written as name.png; what is wrong with it.
     std::vector<std::string> LookAndShoot(const std::string& name) {
+        return DrawAndShoot(name, [this, &name] {
+            const UIScreenManager* m = UIScreenManager::Instance.get();
+            return LookAtFrame(m ? m->GetActiveScreen(name) : nullptr);
+        });
+    }
+
+    // One frame drawn in the window, written as name.png; what `look` finds wrong with it.
+    std::vector<std::string> DrawAndShoot(const std::string& name, const std::function<std::vector<std::string>()>& look) {
         Graphics::SetRenderer(&window);
         Step(1);
-        const UIScreenManager* m = UIScreenManager::Instance.get();
-        std::vector<std::string> faults = LookAtFrame(m ? m->GetActiveScreen(name) : nullptr);
+        std::vector<std::string> faults = look();
         EXPECT_TRUE(window.WriteScreenshot(shotDir + "/" + name + ".png"));
         Graphics::SetRenderer(&quiet);
         return faults;
@@ -325,6 +339,78 @@ protected:
                 if (Holds(a, b) || Holds(b, a)) continue;
                 faults.push_back("buttons " + buttons[i].name + " and " + buttons[j].name + " overlap");
             }
+        for (const std::string& f : LabelsHiddenByBars()) faults.push_back(f);
+        return faults;
+    }
+
+    // A label over a progress bar reads where the bar has filled only in a colour that stands
+    // apart from the fill's: at least the contrast asked of large text (3:1). A bar in the white
+    // of its label hides the letters it has reached.
+    std::vector<std::string> LabelsHiddenByBars() {
+        auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        auto luminance = [&](Color c) { return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b); };
+        auto contrast = [&](Color a, Color b) {
+            const float la = luminance(a), lb = luminance(b);
+            return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+        };
+        // Where each bar's filled part is drawn (a filled image cut across or up, as it is drawn).
+        std::vector<Rect> bars;
+        for (Image* image : Object::FindObjectsOfType<Image>()) {
+            if (!image->isActiveAndEnabled() || image->type != Image::Type::Filled || image->fillAmount <= 0) continue;
+            if (image->fillMethod != Image::FillMethod::Horizontal && image->fillMethod != Image::FillMethod::Vertical) continue;
+            RectTransform* rt = RectOf(image->gameObject());
+            if (!rt) continue;
+            Rect r = rt->ScreenRectTopLeft();
+            const float f = std::min(image->fillAmount, 1.0f);
+            if (image->fillMethod == Image::FillMethod::Vertical) {
+                if (image->fillOrigin == 0) r.y += r.height * (1 - f);
+                r.height *= f;
+            } else {
+                if (image->fillOrigin == 1) r.x += r.width * (1 - f);
+                r.width *= f;
+            }
+            bars.push_back(r);
+        }
+        auto isBar = [&](const DrawCommand& c) {
+            if (c.kind != DrawCommand::Kind::FillRect && c.kind != DrawCommand::Kind::Sprite) return false;
+            return std::any_of(bars.begin(), bars.end(), [&](const Rect& b) {
+                return std::fabs(b.x - c.rect.x) < 1 && std::fabs(b.y - c.rect.y) < 1 && std::fabs(b.width - c.rect.width) < 1 &&
+                       std::fabs(b.height - c.rect.height) < 1;
+            });
+        };
+        std::vector<std::string> faults;
+        std::set<std::string> told;
+        const auto& cmds = Graphics::LastFrame().Commands();
+        // The labels drawn last where they stand: not those of a screen under a popup's dim.
+        for (const DrawCommand* shown : VisibleTexts(false)) {
+            const DrawCommand& text = *shown;
+            const size_t j = static_cast<size_t>(shown - cmds.data());
+            if (text.color.a <= 0.3f) continue;
+            const std::string said = text.text.str();
+            const Vector2 size = window.MeasureText(said, text.fontSize, text.textStyle);
+            const int a = static_cast<int>(text.align);
+            const float w = std::min(size.x, text.rect.width), h = std::min(size.y, text.rect.height);
+            Rect letters{text.rect.x + (a % 3 == 1 ? (text.rect.width - w) / 2 : a % 3 == 2 ? text.rect.width - w : 0),
+                         text.rect.y + (a / 3 == 1 ? (text.rect.height - h) / 2 : a / 3 == 2 ? text.rect.height - h : 0), w, h};
+            if (text.clip) letters = letters.Intersection(text.clipRect);
+            // The bar drawn last under the letters, with nothing opaque drawn over it there.
+            for (size_t i = j; i-- > 0;) {
+                const DrawCommand& under = cmds[i];
+                const Rect r = under.clip ? under.rect.Intersection(under.clipRect) : under.rect;
+                const Rect both = letters.Intersection(r);
+                if (both.width <= 3 || both.height <= 3 || under.color.a < 0.3f) continue;
+                if (!isBar(under)) {
+                    if (r.Contains(letters.center()) && under.color.a >= 0.85f) break;  // the label's own ground
+                    continue;
+                }
+                if (contrast(under.color, text.color) < 3 && told.insert(said).second) {
+                    std::ostringstream out;
+                    out << "\"" << said << "\" is hidden by its bar (contrast " << contrast(under.color, text.color) << ":1)";
+                    faults.push_back(out.str());
+                }
+                break;
+            }
+        }
         return faults;
     }
 
@@ -989,6 +1075,56 @@ TEST_P(ScreenCheckWindowTest, TheTutorialsCaptionsStandClearOfTheHud) {
     Seconds(1.2);
     for (const std::string& f : LookAndShoot("Tutorial-FTE5-store")) faults.push_back("store note: " + f);
 
+    std::ostringstream all;
+    for (const std::string& f : faults) all << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();
+}
+
+// ---- the labels over the progress bars ----
+
+// The bars a player meets with a label over them, part-filled and full: the boss quest's summon
+// count in the HUD, the discovery panel's chest and boss bars pulled out, and the invite popup's
+// shares. Each label reads where its bar has filled, at every window size.
+TEST_P(ScreenCheckWindowTest, EveryBarsLabelReadsWhereTheBarHasFilled) {
+    PrestigeController::Level = 1;  // chest discovery is open
+    ASSERT_NO_FATAL_FAILURE(BootAndResize());
+    ASSERT_TRUE(tw::test::ShowEveryStrip());
+    Seconds(6);  // the biome's banner leaves
+    UIScreenManager::Instance->BackToRoot();
+    ChestDiscoverController* discovery = ChestDiscoverController::instance();
+    ASSERT_NE(discovery, nullptr);
+    const int32_t shares = GameBalance::gameBalance->FriendPickaxeInviteReq;
+    const auto bars = [this] { return LabelsHiddenByBars(); };
+    std::vector<std::string> faults;
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full" : "part-filled");
+        const std::string at = full ? "full" : "filling";
+        // Two fifths: far enough for the fill to reach under a label centred on its bar.
+        auto part = [full](int32_t whole) { return full ? whole : whole * 2 / 5; };
+        BossControllerNew::blocksForSummon = part(BossControllerNew::BossBlockRequirement());
+        discovery->wallBrokenProgress = part(discovery->wallBrokenRequired);
+        BossControllerNew::SetTimer(0);  // the summon's wait is over: the rows count blocks
+        for (UIQuestRow* row : Object::FindObjectsOfType<UIQuestRow>())
+            if (row->gameObject()->activeInHierarchy()) row->UpdateView();
+        Seconds(1);
+        for (const std::string& f : DrawAndShoot("Bars-hud-" + at, bars)) faults.push_back("HUD " + at + ": " + f);
+
+        for (UIChestDiscover* panel : Object::FindObjectsOfType<UIChestDiscover>())
+            if (panel->gameObject()->activeInHierarchy()) panel->ToggleShowing();
+        Seconds(1.5);
+        for (const std::string& f : DrawAndShoot("Bars-discovery-" + at, bars)) faults.push_back("discovery " + at + ": " + f);
+        for (UIChestDiscover* panel : Object::FindObjectsOfType<UIChestDiscover>())
+            if (panel->m_shown) panel->ToggleShowing();
+        Seconds(1.5);
+
+        GameData::friendPickaxeInviteProgress = part(shares);
+        UIScreenManager::Instance->Show(UIFriendInvitePickaxePopup::PrefabName);
+        Step(40);
+        EXPECT_TRUE(Shown(UIFriendInvitePickaxePopup::PrefabName));
+        for (const std::string& f : DrawAndShoot("Bars-invite-" + at, bars)) faults.push_back("invite popup " + at + ": " + f);
+        UIScreenManager::Instance->BackToRoot();
+        Step(30);
+    }
     std::ostringstream all;
     for (const std::string& f : faults) all << "\n  " << f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();

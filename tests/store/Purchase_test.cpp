@@ -3,6 +3,8 @@
 // restart), what a failed one does not, the store's own prices and the purchase analytics.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -217,6 +219,58 @@ TEST_F(PurchaseTest, AFailedPurchasePaysNothingAndTellsThePlayerWhy) {
     EXPECT_EQ(analytics->Count("PurchaseSuccess"), 0);
     EXPECT_TRUE(store->confirmed.empty());
     EXPECT_EQ(GameData::lastPurchaseDateUnix, -1);
+}
+
+// A purchase whose popup waits behind another popup still up is answered at once: the popup keeps
+// the answer and shows it, once, when it comes up, where it used to show dots and then go without
+// a word at the time-out. A paid or failed purchase is not offered again (a second purchase could
+// charge twice); a cancelled one is, as after any cancel.
+TEST_F(PurchaseTest, AnAnswerThatCameWhileThePopupWaitedBehindAnotherShowsWhenItComesUp) {
+    struct StaysUp : PopupView {};
+    struct Case {
+        const char* name;
+        std::optional<Reason> failure;
+        State state;
+        const char* term;
+        double seconds;
+        bool retry;
+        int32_t runic;
+    } cases[] = {
+        {"paid", std::nullopt, State::Success, "UI_POPUP/NET_STATUS_SUCCESS", 1.5, false,
+         IAPController::RunicRewardForIAP(IAP::RunicSmall, false)},
+        {"declined", Reason::PaymentDeclined, State::Failed, "UI_POPUP/IAPSTATUS_DECLINED", 4.0, false, 0},
+        {"cancelled", Reason::UserCancelled, State::ShowRetry, "UI_POPUP/IAPSTATUS_CANCEL", 1.5, true, 0},
+    };
+    size_t bought = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager->ClearModals();
+        manager->BackToRoot();
+        Frames(2);
+        store->failWith = c.failure;
+        const auto ahead = std::make_shared<StaysUp>();
+        queue->ShowPopup(ahead, false);
+        const int32_t runic = RunicDust::GetCount();
+        IAPController::Purchase(IAP::RunicSmall);
+        EXPECT_EQ(store->purchases.size(), ++bought);
+        EXPECT_FALSE(IAPController::inPurchaseFlow) << "the store has answered";
+        EXPECT_EQ(queue->currentView, ahead);
+        RunFor(PurchasePopup::kTimeOutSeconds + 1);
+        EXPECT_FALSE(RetryShown());
+        EXPECT_EQ(RunicDust::GetCount() - runic, c.runic);
+
+        ahead->popUpComplete = true;
+        Frames(3);
+        ASSERT_NE(Popup(), nullptr) << "the purchase's popup comes up with its answer";
+        EXPECT_EQ(Popup()->currentWindowState, c.state);
+        EXPECT_EQ(Popup()->statusText, engine::LocalizationManager::GetTranslation(c.term));
+        RunFor(c.seconds - 0.1);
+        EXPECT_NE(Popup(), nullptr);
+        RunFor(0.2);
+        EXPECT_EQ(Popup(), nullptr);
+        EXPECT_EQ(RetryShown(), c.retry);
+        EXPECT_EQ(store->purchases.size(), bought) << "nothing bought again";
+    }
 }
 
 // Upright the progress spans the screen; in a landscape window it stands in the legacy area, the

@@ -182,8 +182,7 @@ void PieSliceAwardCategory::DrawReward(engine::GameObject* sliceItem) {
         break;
     }
     case Type::Pickaxe: {
-        const auto sprite = PickaxeController::GetPickaxeSprite(a.genPickaxe, false, true);
-        img->sprite = sprite ? sprite->name : std::string();
+        img->sprite = PickaxeController::PicturePath(a.genPickaxe, std::nullopt, true);
         break;
     }
     case Type::Ability:

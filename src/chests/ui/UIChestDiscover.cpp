@@ -24,6 +24,7 @@
 #include "save/SaveSystem.h"
 #include "tutorials/TutorialController.h"
 #include "ui/GUIextensions.h"
+#include "ui/PopupLook.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIHUDController.h"
@@ -406,7 +407,7 @@ struct Bar {
 };
 Bar ProgressBar(Transform* parent, float x, float y, float w) {
     GameObject* track = Box(parent, "Progress", x, y, w, 18, kTrackColor);
-    UIBarFill* fill = UIBarFill::Create(track->transform(), {0.35f, 0.7f, 0.95f, 1}, {0.4f, 0.9f, 0.4f, 1});
+    UIBarFill* fill = UIBarFill::Create(track->transform(), PopupLook::kBarFilling, PopupLook::kBarFull);
     Text* text = ScreenTemplates::Label(track->transform(), "ProgressText", "", 14)->GetComponent<Text>();
     auto* pulse = text->gameObject()->AddComponent<UIPopColorAnimation>();
     pulse->WithColor = true;

@@ -79,8 +79,7 @@ void UIChestRewardItem::SetSeasonTreasure(SeasonalTreasure treasure) {
 }
 
 void UIChestRewardItem::SetPickaxe(Pickaxe pickaxe) {
-    const auto sprite = PickaxeController::GetPickaxeSprite(pickaxe, false, true);
-    Fill(sprite ? sprite->name : std::string(), TermOf(pickaxe), "", true, Label::ChestItemPickaxe);
+    Fill(PickaxeController::PicturePath(pickaxe, std::nullopt, true), TermOf(pickaxe), "", true, Label::ChestItemPickaxe);
 }
 
 void UIChestRewardItem::SetEggBundle(int32_t count) {

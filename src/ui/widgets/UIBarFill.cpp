@@ -15,10 +15,12 @@ Color UIBarFill::Full() const {
     return customColorScheme ? fullColor : ResourceManager::progressBarFull;
 }
 
-void UIBarFill::Awake() {
+void UIBarFill::StartNotFull() {
     colorSetAsFull = false;
     if (barImage) barImage->color = Midway();
 }
+
+void UIBarFill::Awake() { StartNotFull(); }
 
 void UIBarFill::SetBarFillPercent(float percentFull) {
     percentFull = Mathf::Clamp01(percentFull);
@@ -46,5 +48,8 @@ UIBarFill* UIBarFill::Create(Transform* track, Color midway, Color full) {
     bar->customColorScheme = true;
     bar->midwayColor = midway;
     bar->fullColor = full;
+    // On a shown screen the bar woke before it had its image and colours; until it is once full
+    // it would keep the panel's white, the colour of the label over it.
+    bar->StartNotFull();
     return bar;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A progress bar: an image filled from 0 to 1 that turns to the full colour when full and back to
-// the midway colour when not. The colour is written only when it changes between the two, so a
-// screen may tint the bar itself in between.
+// A progress bar: an image filled from 0 to 1 that starts in the midway colour, turns to the full
+// colour when full and back to the midway colour when not. The colour is written only when it
+// changes between the two, so a screen may tint the bar itself in between.
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -33,5 +33,6 @@ protected:
 private:
     engine::Color Midway() const;
     engine::Color Full() const;
+    void StartNotFull();
     bool colorSetAsFull = false;
 };

@@ -247,6 +247,22 @@ TEST_F(AnimationTest, BarTurnsFullAndBackOnlyWhenItChanges) {
     }
 }
 
+// A bar made on a screen already shown (its component wakes before it has its image) starts in
+// its not-full colour, not in the white of a label over it, and keeps it until it is full.
+TEST_F(AnimationTest, ABarMadeOnAShownScreenStartsInItsNotFullColour) {
+    GameObject* track = Element("Track", nullptr, 200, 30);
+    ASSERT_TRUE(track->activeInHierarchy());
+    UIBarFill* bar = UIBarFill::Create(track->transform(), Color::Gray(), Color::Blue());
+    Image* image = bar->barImage.get();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->color, Color::Gray());
+    EXPECT_FLOAT_EQ(image->fillAmount, 0);
+    bar->SetBarFillPercent(0.4f);
+    EXPECT_EQ(image->color, Color::Gray());
+    bar->SetBarFillPercent(1);
+    EXPECT_EQ(image->color, Color::Blue());
+}
+
 TEST_F(AnimationTest, ColourBlendFollowsItsCurveInGameTime) {
     GameObject* go = Element("Tint", nullptr, 10, 10);
     auto* image = go->AddComponent<Image>();
