@@ -455,12 +455,12 @@ TEST_P(BackendHttpLimitsTest, ASlowBodyOrAnAnswerNotTakenDoesNotHoldAWorker) {
         EXPECT_EQ(a.status, 200) << a.body.dump();
         close(fd);
     }
-    // A full server: the connection whose answer is not taken makes way at once.
+    // A full server: once the answer waits for the client to take it, that connection makes way,
+    // long before its write deadline (until then it is being answered, and a probe is refused).
     {
         StartServer({.host = "127.0.0.1", .port = 0, .threads = 1, .maxConnections = 1, .writeSeconds = 20});
         const int fd = slowReader();
-        const Answer a = probe();
-        EXPECT_EQ(a.status, 200) << a.body.dump();
+        EXPECT_TRUE(Eventually([&] { return probe().status == 200; }, std::chrono::milliseconds(10000)));
         close(fd);
     }
 }

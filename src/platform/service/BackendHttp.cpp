@@ -443,9 +443,10 @@ struct BackendHttpServer::Impl {
         // Dropped to make room while its request came in: it must not run now, or its client
         // would never hear that it did.
         if (!SetWaiting(served->id, false)) return refuse(503, BackendError::ServerBusy, "the server is busy", true);
-        const Reply reply = service.Call(op, req.get_header_value(kTicketHeader), body.text);
+        Reply reply = service.Call(op, req.get_header_value(kTicketHeader), body.text);
         res.status = reply.status;
-        res.set_content(reply.body, "application/json");
+        res.body = std::move(reply.body);  // an answer may be megabytes: not copied once more
+        res.set_header("Content-Type", "application/json");
     }
 
     // The server stops: open connections end now rather than at their idle time, then the
