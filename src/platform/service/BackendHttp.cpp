@@ -1,3 +1,9 @@
+// The backend over HTTP. Sections:
+//   server: the stream      - a connection's reads and writes under its request's deadlines
+//   server: the connections - admitting, counting and dropping connections, serving each one
+//   server: a request       - its body read under the caps, then the operation run
+//   server: the socket      - the library's hooks, binding and stopping
+//   client                  - HttpTransport
 #include "platform/service/BackendHttp.h"
 
 #include <httplib.h>
@@ -31,13 +37,11 @@ Reply ConnectionFailedReply(const std::string& why) {
     return {0, json{{"code", 0}, {"error", e.name}, {"errorCode", e.code}, {"errorMessage", why}}.dump()};
 }
 
-// ---- server: the connections and their limits ----
-//
 // The HTTP library runs one connection at a time on each worker and reads with a timeout per
-// read, so a client sending a byte a second would hold a worker for ever. The server takes each
-// accepted connection itself (on the accepting thread): it counts connections by address and in
-// all, and serves each on a worker of its own pool through a stream that keeps the request's
-// deadlines.
+// read, so a client sending a byte a second would hold a worker for ever, and it inflates a body
+// whole before its size is known. The server takes each accepted connection itself (on the
+// accepting thread): it counts connections by address and in all, serves each on a worker of its
+// own pool through a stream that keeps the request's deadlines, and reads each body itself.
 
 namespace {
 
@@ -83,6 +87,8 @@ void LocalAddress(int sock, std::string& ip, int& port) {
         port = std::atoi(service);
     }
 }
+
+// ---- server: the stream ----
 
 // A connection's reads and writes with the limits of the request under way: the head must be in
 // by one deadline and the whole request by another, its answer must be taken by the client
@@ -174,6 +180,8 @@ private:
     char buffer_[4096];
     size_t at_ = 0, size_ = 0;
 };
+
+// ---- server: the connections ----
 
 // The open connections, by id: the address whose share each counts against, and whether it
 // waits on its client (idle, still sending a request, or not taking its answer) or is being
@@ -408,6 +416,8 @@ struct BackendHttpServer::Impl {
         ::close(sock);
     }
 
+    // ---- server: a request ----
+
     // Every request is answered here, before the library would read its body its own way: the
     // body is read with the caps, and the operation runs only once all of it is in.
     void Answer(const httplib::Request& req, httplib::Response& res) {
@@ -466,6 +476,8 @@ struct BackendHttpServer::Impl {
 
     static constexpr int kKeepAliveMax = 10000;  // requests on one connection before it closes
 };
+
+// ---- server: the socket ----
 
 BackendHttpServer::BackendHttpServer(BackendService& service, Options options)
     : impl_(std::make_unique<Impl>(service, std::move(options))) {
