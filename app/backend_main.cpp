@@ -4,12 +4,14 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -17,6 +19,7 @@
 #include "platform/service/BackendHttp.h"
 #include "platform/service/BackendService.h"
 #include "platform/service/Store.h"
+#include "platform/service/TrustedProxies.h"
 
 namespace {
 
@@ -28,6 +31,8 @@ struct Options {
     std::string data = TW_DATA_DIR "/backend";
     double sessionHours = 24;
     int64_t teamContributionLimit = platform::service::ServiceConfig{}.maxTeamContribution;
+    int64_t maxValueBytes = platform::service::ServiceConfig{}.maxValueBytes;
+    int64_t maxPlayerDataBytes = platform::service::ServiceConfig{}.maxPlayerDataBytes;
     platform::service::BackendHttpServer::Options http;
 };
 
@@ -41,16 +46,26 @@ void Usage(std::FILE* out) {
                  "  --threads N          connections served at once (default 256)\n"
                  "  --team-contribution-limit N\n"
                  "                       the most blocks one request adds to the team event (default %lld)\n"
+                 "  --max-value-bytes N  the largest value a player may store (default %lld)\n"
+                 "  --max-player-data-bytes N\n"
+                 "                       all of a player's stored keys and values together (default %lld)\n"
                  "  --max-connections N  open connections in all (default: as many as threads)\n"
                  "  --max-connections-per-address N\n"
-                 "                       open connections from one client address (default 32)\n"
+                 "                       open connections from one client address, 0 for no cap of its own (default %d)\n"
+                 "  --trusted-proxy ADDR[/BITS]\n"
+                 "                       a proxy in front whose X-Forwarded-For names the client (repeat, or\n"
+                 "                       separate by commas); its connections count only in all\n"
                  "  --header-timeout S   seconds for a request's line and headers (default 10)\n"
                  "  --request-timeout S  seconds for a whole request, body included (default 30)\n"
+                 "  --write-timeout S    seconds for a client to take an answer (default 30)\n"
                  "  --idle-timeout S     seconds a kept-alive connection may wait for its next request (default 5)\n"
                  "  --share-port         share the port with other servers on it (otherwise a port in use is refused)\n"
                  "  --help               show this text\n",
                  platform::service::kDefaultTitleId, TW_DATA_DIR "/backend",
-                 static_cast<long long>(platform::service::ServiceConfig{}.maxTeamContribution));
+                 static_cast<long long>(platform::service::ServiceConfig{}.maxTeamContribution),
+                 static_cast<long long>(platform::service::ServiceConfig{}.maxValueBytes),
+                 static_cast<long long>(platform::service::ServiceConfig{}.maxPlayerDataBytes),
+                 platform::service::BackendHttpServer::Options{}.maxConnectionsPerAddress);
 }
 
 bool Number(std::string_view text, double min, double max, double& out) {
@@ -100,12 +115,35 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o, bool& help) 
         } else if (a == "--threads") {
             if (!Number(v, 1, 4096, n) || n != int(n)) return "--threads needs a whole number from 1 to 4096";
             o.http.threads = static_cast<int>(n);
-        } else if (a == "--max-connections" || a == "--max-connections-per-address") {
+        } else if (a == "--max-value-bytes" || a == "--max-player-data-bytes") {
+            // A value arrives in one body of at most 1 MiB.
+            const double most = a == "--max-value-bytes" ? double(1 << 20) : double(int64_t{1} << 40);
+            if (!Number(v, 1024, most, n) || n != static_cast<double>(static_cast<int64_t>(n)))
+                return std::string(a) + " needs a whole number of bytes from 1024 to " + std::to_string(static_cast<int64_t>(most));
+            (a == "--max-value-bytes" ? o.maxValueBytes : o.maxPlayerDataBytes) = static_cast<int64_t>(n);
+        } else if (a == "--max-connections") {
             if (!Number(v, 1, 65536, n) || n != int(n)) return std::string(a) + " needs a whole number from 1 to 65536";
-            (a == "--max-connections" ? o.http.maxConnections : o.http.maxConnectionsPerAddress) = static_cast<int>(n);
-        } else if (a == "--header-timeout" || a == "--request-timeout" || a == "--idle-timeout") {
+            o.http.maxConnections = static_cast<int>(n);
+        } else if (a == "--max-connections-per-address") {
+            if (!Number(v, 0, 65536, n) || n != int(n)) return std::string(a) + " needs a whole number from 0 to 65536";
+            o.http.maxConnectionsPerAddress = static_cast<int>(n);
+        } else if (a == "--trusted-proxy") {
+            for (size_t at = 0; at <= v.size();) {
+                const size_t comma = std::min(v.find(',', at), v.size());
+                o.http.trustedProxies.emplace_back(v.substr(at, comma - at));
+                at = comma + 1;
+            }
+            try {
+                platform::service::TrustedProxies check(o.http.trustedProxies);
+            } catch (const std::invalid_argument& e) {
+                return std::string("--trusted-proxy: ") + e.what();
+            }
+        } else if (a == "--header-timeout" || a == "--request-timeout" || a == "--write-timeout" || a == "--idle-timeout") {
             if (!Number(v, 0.01, 3600, n)) return std::string(a) + " needs a number of seconds up to 3600";
-            (a == "--header-timeout" ? o.http.headerSeconds : a == "--request-timeout" ? o.http.requestSeconds : o.http.idleSeconds) = n;
+            (a == "--header-timeout"    ? o.http.headerSeconds
+             : a == "--request-timeout" ? o.http.requestSeconds
+             : a == "--write-timeout"   ? o.http.writeSeconds
+                                        : o.http.idleSeconds) = n;
         } else {
             return "unknown option: " + std::string(a);
         }
@@ -144,6 +182,8 @@ int main(int argc, char** argv) {
         config.seedDir = o.data;
         config.sessionSeconds = static_cast<int64_t>(o.sessionHours * 3600);
         config.maxTeamContribution = o.teamContributionLimit;
+        config.maxValueBytes = o.maxValueBytes;
+        config.maxPlayerDataBytes = o.maxPlayerDataBytes;
         config.log = [](const std::string& line) { std::fprintf(stderr, "tunnelwight-backend: %s\n", line.c_str()); };
         platform::service::BackendService service(*store, config);
         o.http.host = o.host;

@@ -13,6 +13,7 @@ Target Find(std::string_view name) {
     static constexpr Named kTargets[] = {
         {"save_xml", SaveXml}, {"save_json", SaveJson}, {"balance", Balance}, {"chest_drops", ChestDrops},
         {"event_payload", EventPayload}, {"special_offers", SpecialOffers}, {"backend_request", BackendRequest},
+        {"http_request", HttpRequest},
     };
     for (const Named& t : kTargets)
         if (t.name == name) return t.target;

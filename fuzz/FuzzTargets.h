@@ -28,6 +28,9 @@ int SpecialOffers(const uint8_t* data, size_t size);
 // A request to the backend service: "operation\nticket\nbody" (the ticket "T" stands for a
 // session the target logged in with).
 int BackendRequest(const uint8_t* data, size_t size);
+// What the backend server reads off a connection itself: four lines of headers (Content-Length,
+// Transfer-Encoding, Content-Encoding, X-Forwarded-For), then the body's bytes.
+int HttpRequest(const uint8_t* data, size_t size);
 
 // The target of a name ("save_xml", "balance", ...), or null.
 Target Find(std::string_view name);

@@ -3,6 +3,10 @@
 // their own copy, and reports requests per second and latency. Every client checks that each
 // read gives back exactly its own last answered copy, so a lost or mixed-up write is counted.
 // Bounded: a fixed number of requests per client and a time limit; it stops its servers itself.
+// Every client connects from loopback, one address: by default the servers are told to take that
+// many connections from it; `--default-limits` keeps the server's own caps (as a crowd behind one
+// NAT meets them), and `--forwarded-for` plays a proxy in front, each client named by its own
+// X-Forwarded-For and the servers trusting loopback as their proxy.
 #include <algorithm>
 #include <csignal>
 #include <atomic>
@@ -35,6 +39,8 @@ struct Options {
     double seconds = 120;
     // Requests per second of all clients together; 0: each client sends as fast as it is answered.
     double rate = 0;
+    bool defaultLimits = false;
+    bool forwardedFor = false;
 };
 
 struct Totals {
@@ -53,8 +59,12 @@ bool Ok(const platform::service::Reply& r, json& body) {
 void RunClient(int index, const std::string& run, const std::vector<std::unique_ptr<platform::service::BackendProcess>>& servers, const Options& o, Totals& t,
                Clock::time_point deadline) {
     std::vector<std::unique_ptr<platform::service::HttpTransport>> links;
+    platform::service::HttpTransport::Headers headers;
+    if (o.forwardedFor)
+        headers.emplace_back("X-Forwarded-For", "10." + std::to_string(index / 65536 % 256) + "." + std::to_string(index / 256 % 256) +
+                                                    "." + std::to_string(index % 256));
     for (const auto& s : servers)
-        links.push_back(std::make_unique<platform::service::HttpTransport>(s->url(), 10));
+        links.push_back(std::make_unique<platform::service::HttpTransport>(s->url(), 10, headers));
     std::vector<double> latencies;
     int request = 0;
     // At a set rate each client keeps its own timetable, and a request's time counts from when it
@@ -107,8 +117,19 @@ void RunClient(int index, const std::string& run, const std::vector<std::unique_
 }
 
 bool Parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string a = argv[i], v = argv[i + 1];
+    int i = 1;
+    for (; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--default-limits") {
+            o.defaultLimits = true;
+            continue;
+        }
+        if (a == "--forwarded-for") {
+            o.forwardedFor = true;
+            continue;
+        }
+        if (i + 1 >= argc) return false;
+        const std::string v = argv[++i];
         if (a == "--server") o.program = v;
         else if (a == "--store") o.store = v;
         else if (a == "--servers") o.servers = std::atoi(v.c_str());
@@ -119,7 +140,7 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (a == "--rate") o.rate = std::atof(v.c_str());
         else return false;
     }
-    return argc % 2 == 1 && !o.program.empty() && !o.store.empty() && o.servers >= 1 && o.servers <= 8 &&
+    return !o.program.empty() && !o.store.empty() && o.servers >= 1 && o.servers <= 8 &&
            o.clients >= 1 && o.clients <= 2000 && o.saves >= 1 && o.reads >= 0 && o.seconds > 0 && o.rate >= 0;
 }
 
@@ -130,17 +151,21 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, o)) {
         std::fprintf(stderr,
                      "usage: tunnelwight-backend-load --server PROGRAM --store SPEC [--servers N] [--clients N] "
-                     "[--saves N] [--reads N] [--seconds S] [--rate REQUESTS_PER_SECOND]\n");
+                     "[--saves N] [--reads N] [--seconds S] [--rate REQUESTS_PER_SECOND] [--default-limits] "
+                     "[--forwarded-for]\n");
         return 2;
     }
     std::signal(SIGPIPE, SIG_IGN);  // a server that went away is counted, not fatal
     std::vector<std::unique_ptr<platform::service::BackendProcess>> servers;
     for (int i = 0; i < o.servers; ++i) {
         servers.push_back(std::make_unique<platform::service::BackendProcess>());
-        // Every client comes from loopback: the cap per address must leave room for all of them.
+        // Every client comes from loopback: unless the servers keep their own caps, the cap per
+        // address must leave room for all of them.
         const std::string connections = std::to_string(o.clients + 16);
-        if (!servers.back()->Start(o.program, o.store,
-                                   {"--threads", connections, "--max-connections-per-address", connections})) {
+        std::vector<std::string> args;
+        if (o.forwardedFor) args = {"--trusted-proxy", "127.0.0.1"};
+        else if (!o.defaultLimits) args = {"--threads", connections, "--max-connections-per-address", connections};
+        if (!servers.back()->Start(o.program, o.store, args)) {
             std::fprintf(stderr, "tunnelwight-backend-load: a server did not start\n");
             return 1;
         }
@@ -161,9 +186,13 @@ int main(int argc, char** argv) {
     std::sort(l.begin(), l.end());
     auto at = [&](double q) { return l.empty() ? 0.0 : l[std::min(l.size() - 1, static_cast<size_t>(q * l.size()))]; };
     const bool timedOut = Clock::now() > deadline;
-    std::printf("store %s, %d server(s), %d clients x (login + %d saves + %d reads), %s\n",
+    const char* limits = o.forwardedFor    ? ", through a trusted proxy (X-Forwarded-For), the server's own caps"
+                         : o.defaultLimits ? ", from one address, the server's own caps"
+                                           : "";
+    std::printf("store %s, %d server(s), %d clients x (login + %d saves + %d reads), %s%s\n",
                 o.store.substr(0, o.store.find(':')).c_str(), o.servers, o.clients, o.saves, o.reads,
-                o.rate > 0 ? ("offered " + std::to_string(static_cast<int>(o.rate)) + " requests/s").c_str() : "as fast as answered");
+                o.rate > 0 ? ("offered " + std::to_string(static_cast<int>(o.rate)) + " requests/s").c_str() : "as fast as answered",
+                limits);
     std::printf("requests %zu in %.2f s: %.0f requests/s; latency p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", l.size(), wall,
                 l.size() / wall, at(0.50), at(0.99), l.empty() ? 0.0 : l.back());
     std::printf("failed requests %d, lost or mixed-up writes %d%s\n", totals.failed.load(), totals.mismatched.load(),

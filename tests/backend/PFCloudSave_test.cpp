@@ -8,6 +8,7 @@
 #include "core/SceneController.h"
 #include "core/StandInCalls.h"
 #include "engine/Log.h"
+#include "platform/service/BackendProtocol.h"
 #include "state/GameDataAccounts.h"
 #include "state/GameDataEvents.h"
 #include "state/GameDataPickaxes.h"
@@ -312,6 +313,24 @@ TEST_F(PFCloudSaveTest, TheResetBacksTheCopyUpBeforeWipingIt) {
     ASSERT_EQ(backend->userData.count("saveData_backup"), 1u);
     EXPECT_TRUE(SecurityController::Base64Decode(backend->userData["saveData_backup"]).has_value());
     EXPECT_EQ(analytics->Count("ResetGame"), 1) << "then the game is reset";
+}
+
+TEST_F(PFCloudSaveTest, ACopyTheServerRefusesForItsSizeIsLoggedWithItsCodeAndTheGameKeepsItsOwn) {
+    LogIn();
+    SaidToCheckAndSave({{"resultMessage", "saved"}, {"custom_id", "id"}});
+    GameData::CustomID = "id";
+    const int32_t levels = GameData::pickaxeLevels[0];
+    backend->Fail("CheckAndSave", platform::service::BackendError::DataQuotaExceeded.code);
+    PFCloudSave::SaveToPlayFab(false, false);
+    Settle();
+    EXPECT_EQ(tw::test::LoggedCount("DataQuotaExceeded 1201"), 1);
+    EXPECT_EQ(LastErrorType("PlayFabError"), "PF-CheckSave:");
+    EXPECT_FALSE(PFCloudSave::state().PFSaveInProgress);
+    EXPECT_EQ(GameData::pickaxeLevels[0], levels);
+    EXPECT_EQ(tw::test::LoggedCount(tw::test::kOutsideLoad), 0) << "nothing is taken in for the refused copy";
+    PFCloudSave::SaveToPlayFab(false, false);
+    Settle();
+    EXPECT_EQ(Saves(), 2) << "the next copy goes out as usual";
 }
 
 } // namespace

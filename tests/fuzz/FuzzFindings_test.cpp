@@ -37,7 +37,7 @@ TEST_F(FuzzFindingsTest, EverySeedAndEveryKeptFindingRunsThroughItsTarget) {
             }
         }
     }
-    EXPECT_GE(inputs, 7);  // a seed for every target at least
+    EXPECT_GE(inputs, 8);  // a seed for every target at least
 }
 
 } // namespace

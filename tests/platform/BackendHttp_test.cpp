@@ -9,9 +9,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <random>
 #include <thread>
 
+#include "Compressed.h"
 #include "StoreFixture.h"
 #include "platform/service/BackendHttp.h"
 #include "platform/service/BackendProcess.h"
@@ -163,8 +165,10 @@ TEST_P(BackendHttpSqliteTest, HostileRequestsGetClearErrorsAndStoreNothing) {
 
 // A connection to the server from a loopback address of its own (all of 127/8 reaches it), so a
 // test can play many clients.
-int ConnectFrom(const char* from, int port) {
+// `receiveBuffer`, when given, keeps the client's window that small: a client slow to read.
+int ConnectFrom(const char* from, int port, int receiveBuffer = 0) {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in local{};
     local.sin_family = AF_INET;
     inet_pton(AF_INET, from, &local.sin_addr);
@@ -195,6 +199,123 @@ bool StillOpen(int fd) {
     char byte;
     const ssize_t n = recv(fd, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
     return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+}
+
+bool SendAll(int fd, const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+        const ssize_t n = send(fd, text.data() + at, text.size() - at, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        at += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// One answer off a kept-alive connection: its status, 0 when none came whole within `wait`.
+int ReadOneAnswer(int fd, std::chrono::milliseconds wait = std::chrono::milliseconds(5000)) {
+    timeval tv{static_cast<time_t>(wait.count() / 1000), static_cast<suseconds_t>(wait.count() % 1000 * 1000)};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    std::string in;
+    char byte;
+    while (in.find("\r\n\r\n") == std::string::npos) {
+        if (recv(fd, &byte, 1, 0) != 1) return 0;
+        in.push_back(byte);
+    }
+    const size_t length = in.find("Content-Length: ");
+    if (in.size() < 12 || length == std::string::npos) return 0;
+    for (size_t left = std::stoul(in.substr(length + 16)); left > 0; --left)
+        if (recv(fd, &byte, 1, 0) != 1) return 0;
+    return std::stoi(in.substr(9, 3));
+}
+
+std::string Request(const std::string& op, const std::string& ticket, const std::string& body, const std::string& headers = "") {
+    return "POST /api/" + op + " HTTP/1.1\r\nHost: x\r\nX-Session-Ticket: " + ticket + "\r\n" + headers +
+           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+// Waits, a little at a time, for `done` to hold; whether it did within `limit`.
+bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+int ClosedOf(const std::vector<int>& fds) {
+    int closed = 0;
+    for (int fd : fds) closed += !StillOpen(fd);
+    return closed;
+}
+
+TEST_P(BackendHttpSqliteTest, ACompressedBodyIsRefusedAsSoonAsItDecodesPastTheLimit) {
+    const std::string t = HttpLogin("bomb-dev");
+    // 64 MiB of zeros in some 64 KB of gzip. Only its first quarter is sent: the server must not
+    // wait for the rest of what it would refuse anyway.
+    const std::string bomb = Compressed(std::string(64 << 20, '\0'));
+    const int fd = ConnectFrom("127.0.0.1", port);
+    const std::string head = "POST /api/GetTime HTTP/1.1\r\nHost: x\r\nX-Session-Ticket: " + t +
+                             "\r\nContent-Encoding: gzip\r\nContent-Length: " + std::to_string(bomb.size()) + "\r\n\r\n";
+    ASSERT_TRUE(SendAll(fd, head + bomb.substr(0, bomb.size() / 4)));
+    const std::string answer = ReadAll(fd, std::chrono::milliseconds(5000));
+    close(fd);
+    EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 413") << answer.substr(0, 300);
+    EXPECT_NE(answer.find("RequestTooLarge"), std::string::npos);
+
+    // A compressed request of honest size is read as any other.
+    const int ok = ConnectFrom("127.0.0.1", port);
+    const std::string body = Compressed(R"({"data":{"k":"zipped"}})");
+    ASSERT_TRUE(SendAll(ok, Request("UpdateUserData", t, body, "Content-Encoding: gzip\r\n")));
+    EXPECT_EQ(ReadOneAnswer(ok), 200);
+    close(ok);
+    EXPECT_EQ(Http("GetUserData", t, R"({"keys":["k"]})").data()["data"]["k"]["value"], "zipped");
+}
+
+TEST_P(BackendHttpSqliteTest, ConflictingLengthsAreRefusedAndWhatFollowsNeverRuns) {
+    const std::string t = HttpLogin("smuggle-dev");
+    // Hidden behind the first request's body if the server took the shorter length.
+    const std::string hidden = Request("UpdateUserData", t, R"({"data":{"hidden":"ran"}})", "Connection: close\r\n");
+    const std::string longer = std::to_string(2 + hidden.size());
+    struct Case {
+        const char* name;
+        std::string lengths;
+        int status;
+        bool hiddenRuns;  // as a request of its own, when the first one's length is plain
+    };
+    const Case cases[] = {
+        {"two different lengths", "Content-Length: 2\r\nContent-Length: " + longer + "\r\n", 400, false},
+        {"two different lengths in one header", "Content-Length: 2, " + longer + "\r\n", 400, false},
+        {"a length and chunks", "Content-Length: 2\r\nTransfer-Encoding: chunked\r\n", 400, false},
+        {"the same length twice, which is one", "Content-Length: 2\r\nContent-Length: 2\r\n", 200, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Http("UpdateUserData", t, R"({"keysToRemove":["hidden"]})").status, 200);
+        const int fd = ConnectFrom("127.0.0.1", port);
+        const std::string first = "POST /api/GetTime HTTP/1.1\r\nHost: x\r\nX-Session-Ticket: " + t + "\r\n" + c.lengths + "\r\n{}";
+        ASSERT_TRUE(SendAll(fd, first + hidden));
+        const std::string answers = ReadAll(fd, std::chrono::milliseconds(5000));
+        close(fd);
+        EXPECT_EQ(answers.substr(0, 12), "HTTP/1.1 " + std::to_string(c.status)) << answers.substr(0, 300);
+        EXPECT_EQ(Http("GetUserData", t, R"({"keys":["hidden"]})").data()["data"].contains("hidden"), c.hiddenRuns);
+    }
+}
+
+TEST_P(BackendHttpSqliteTest, AHeadPastItsCapIsRefusedAndItsConnectionClosed) {
+    const std::string t = HttpLogin("head-dev");
+    auto filler = [](size_t bytes) {
+        std::string lines;
+        for (size_t i = 0; lines.size() < bytes; ++i) lines += "X-Filler-" + std::to_string(i) + ": " + std::string(1000, 'a') + "\r\n";
+        return lines;
+    };
+    const int fd = ConnectFrom("127.0.0.1", port);
+    ASSERT_TRUE(SendAll(fd, Request("GetTime", t, "{}", filler(8 * 1024))));
+    EXPECT_EQ(ReadOneAnswer(fd), 200) << "a head of a few kilobytes is read";
+    (void)SendAll(fd, Request("GetTime", t, "{}", filler(200 * 1024)));
+    const std::string answer = ReadAll(fd, std::chrono::milliseconds(5000));
+    close(fd);
+    EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 400") << answer.substr(0, 300);
+    EXPECT_EQ(answer.find("HTTP/1.1", 12), std::string::npos) << "nothing after it is taken for a request";
 }
 
 // Many connections, each sending a request's head a byte at a time, as a client on a very slow
@@ -292,6 +413,113 @@ TEST_P(BackendHttpLimitsTest, SlowClientsHoldNeitherTheWorkersNorTheirConnection
         EXPECT_LT(heldS, 3.0) << answer;
         EXPECT_GT(heldS, 1.0) << answer;
     }
+}
+
+TEST_P(BackendHttpLimitsTest, ASlowBodyOrAnAnswerNotTakenDoesNotHoldAWorker) {
+    const std::string t = HttpLogin("slow-body-dev");
+    // 1.6 MB to read back: more than the sockets between hold for a client that barely reads.
+    const std::string value(800 * 1024 - 100, 'x');
+    for (const char* key : {"a", "b"}) ASSERT_EQ(Http("UpdateUserData", t, json{{"data", {{key, value}}}}.dump()).status, 200);
+    auto probe = [&] { return Parse(HttpTransport("http://127.0.0.1:" + std::to_string(port), 5).Send("GetTime", t, "{}")); };
+
+    // Bodies that never come in full: once the server is full, one of them makes way.
+    {
+        StartServer({.host = "127.0.0.1", .port = 0, .threads = 4, .maxConnections = 4, .maxConnectionsPerAddress = 0,
+                     .headerSeconds = 5, .requestSeconds = 20});
+        std::vector<int> slow;
+        for (int i = 0; i < 4; ++i) {
+            slow.push_back(ConnectFrom(("127.0.0." + std::to_string(50 + i)).c_str(), port));
+            ASSERT_TRUE(SendAll(slow.back(), "POST /api/GetTime HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n{"));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // their heads are in: the workers read bodies
+        const Answer a = probe();
+        EXPECT_EQ(a.status, 200) << a.body.dump();
+        EXPECT_EQ(ClosedOf(slow), 1);
+        for (int fd : slow) close(fd);
+    }
+
+    // A client that asks for much and reads almost nothing.
+    auto slowReader = [&] {
+        const int fd = ConnectFrom("127.0.0.60", port, 2048);
+        std::string pipelined;
+        for (int i = 0; i < 8; ++i) pipelined += Request("GetUserData", t, "{}");
+        EXPECT_TRUE(SendAll(fd, pipelined));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // its answers fill the sockets
+        return fd;
+    };
+    // One worker: an answer not taken frees it at the write deadline, not later.
+    {
+        StartServer({.host = "127.0.0.1", .port = 0, .threads = 1, .maxConnections = 2, .writeSeconds = 1});
+        const int fd = slowReader();
+        const Answer a = probe();  // waits for the worker within its 5 s
+        EXPECT_EQ(a.status, 200) << a.body.dump();
+        close(fd);
+    }
+    // A full server: once the answer waits for the client to take it, that connection makes way,
+    // long before its write deadline (until then it is being answered, and a probe is refused).
+    {
+        StartServer({.host = "127.0.0.1", .port = 0, .threads = 1, .maxConnections = 1, .writeSeconds = 20});
+        const int fd = slowReader();
+        EXPECT_TRUE(Eventually([&] { return probe().status == 200; }, std::chrono::milliseconds(10000)));
+        close(fd);
+    }
+}
+
+TEST_P(BackendHttpLimitsTest, AHouseholdBehindOneAddressKeepsItsConnections) {
+    StartServer({.host = "127.0.0.1", .port = 0, .threads = 72, .idleSeconds = 30});
+    const std::string t = HttpLogin("household-dev");
+    std::vector<int> fds;
+    for (int i = 0; i < 64; ++i) {
+        fds.push_back(ConnectFrom("127.0.0.61", port));
+        ASSERT_TRUE(SendAll(fds.back(), Request("GetTime", t, "{}")));
+        ASSERT_EQ(ReadOneAnswer(fds.back()), 200) << "connection " << i;
+    }
+    EXPECT_EQ(ClosedOf(fds), 0);
+    for (int fd : fds) {
+        ASSERT_TRUE(SendAll(fd, Request("GetTime", t, "{}")));
+        EXPECT_EQ(ReadOneAnswer(fd), 200);
+        close(fd);
+    }
+}
+
+TEST_P(BackendHttpLimitsTest, ATrustedProxysClientsEachHaveAShareAndNobodyElseCanClaimOne) {
+    StartServer({.host = "127.0.0.1", .port = 0, .threads = 16, .maxConnectionsPerAddress = 2, .headerSeconds = 5,
+                 .requestSeconds = 20, .idleSeconds = 30, .trustedProxies = {"127.0.0.70", "10.0.0.0/8"}});
+    const std::string t = HttpLogin("proxy-dev");
+    auto forwarded = [](const std::string& client) { return "X-Forwarded-For: " + client + ", 10.1.2.3\r\n"; };
+
+    // The proxy holds more connections than a share, each for a client of its own: none is closed.
+    std::vector<int> proxied;
+    for (int i = 0; i < 6; ++i) {
+        proxied.push_back(ConnectFrom("127.0.0.70", port));
+        ASSERT_TRUE(SendAll(proxied.back(), Request("GetTime", t, "{}", forwarded("198.51.100." + std::to_string(i)))));
+        ASSERT_EQ(ReadOneAnswer(proxied.back()), 200) << "connection " << i;
+    }
+    EXPECT_EQ(ClosedOf(proxied), 0);
+
+    // One client behind it sends three bodies slowly: past its share, its longest waiting makes way.
+    const std::string head = "POST /api/GetTime HTTP/1.1\r\nHost: x\r\n" + forwarded("203.0.113.9") + "Content-Length: 100\r\n\r\n{";
+    std::vector<int> oneClient;
+    for (int i = 0; i < 3; ++i) {
+        oneClient.push_back(ConnectFrom("127.0.0.70", port));
+        ASSERT_TRUE(SendAll(oneClient.back(), head));
+    }
+    EXPECT_TRUE(Eventually([&] { return ClosedOf(oneClient) >= 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(ClosedOf(oneClient), 1);
+    EXPECT_EQ(ClosedOf(proxied), 0) << "the proxy's other clients keep theirs";
+
+    // Anyone else's X-Forwarded-For is ignored: a peer has its own address's share, whatever it
+    // names.
+    std::vector<int> posing;
+    for (int i = 0; i < 3; ++i) {
+        posing.push_back(ConnectFrom("127.0.0.71", port));
+        ASSERT_TRUE(SendAll(posing.back(), "POST /api/GetTime HTTP/1.1\r\nHost: x\r\n" + forwarded("192.0.2." + std::to_string(i)) +
+                                               "Content-Length: 100\r\n\r\n{"));
+    }
+    EXPECT_TRUE(Eventually([&] { return ClosedOf(posing) >= 1; }));
+    for (auto* group : {&proxied, &oneClient, &posing})
+        for (int fd : *group) close(fd);
 }
 
 TEST_P(BackendHttpLimitsTest, APortInUseIsRefusedUnlessSharingIsAsked) {

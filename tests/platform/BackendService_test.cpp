@@ -122,7 +122,7 @@ TEST_P(BackendServiceTest, BadPlayerDataIsRefusedWholeAndStoresNothing) {
         {"a number for a value", json{{"data", {{"c", "3"}, {"a", 5}}}}.dump(), 1000},
         {"a key with a slash", json{{"data", {{"c", "3"}, {"a/b", "x"}}}}.dump(), 1000},
         {"too many keys", json{{"data", many}}.dump(), 1000},
-        {"a value past the limit", json{{"data", {{"c", "3"}, {"a", std::string(900 * 1024, 'x')}}}}.dump(), Err::RequestTooLarge.code},
+        {"a value past the limit", json{{"data", {{"c", "3"}, {"a", std::string(900 * 1024, 'x')}}}}.dump(), Err::DataQuotaExceeded.code},
         {"unknown permission", json{{"data", {{"c", "3"}}}, {"permission", "Everyone"}}.dump(), 1000},
         {"data a list", json{{"data", {"c", "3"}}}.dump(), 1000},
         {"not JSON", "{\"data\": {\"c\": \"3\"", 1000},
@@ -137,6 +137,62 @@ TEST_P(BackendServiceTest, BadPlayerDataIsRefusedWholeAndStoresNothing) {
         EXPECT_EQ(data.size(), 1u);
         EXPECT_EQ(data["a"]["value"], "1");
     }
+}
+
+TEST_P(BackendServiceTest, APlayersDataIsHeldToItsLimitsOnEveryWayIn) {
+    // Limits small enough to reach in a few calls: 2000 bytes a value, 5000 in all.
+    config.maxValueBytes = 2000;
+    config.maxPlayerDataBytes = 5000;
+    StartService();
+    const std::string t = NewPlayer("dev-quota");
+    const std::string other = NewPlayer("dev-quota-other");
+    auto data = [&](const std::string& ticket) { return Call("GetUserData", ticket, json::object()).data()["data"]; };
+    const std::string big(1500, 'x');
+
+    ASSERT_EQ(Call("UpdateUserData", t, {{"data", {{"a", big}, {"b", big}, {"c", big}}}}).status, 200);  // 4503 bytes
+    struct Case {
+        const char* name;
+        json args;
+        int errorCode;  // 0: written
+    };
+    const Case cases[] = {
+        {"a value one byte past its limit", {{"data", {{"v", std::string(2001, 'y')}}}}, Err::DataQuotaExceeded.code},
+        {"a fourth value past the total", {{"data", {{"d", big}}}}, Err::DataQuotaExceeded.code},
+        {"a value grown past the total", {{"data", {{"a", std::string(2000, 'x')}}}}, Err::DataQuotaExceeded.code},
+        {"a value made smaller", {{"data", {{"a", std::string(1000, 'x')}}}}, 0},
+        {"a value written while another goes, within the total", {{"data", {{"d", big}}}, {"keysToRemove", {"c"}}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const json before = data(t);
+        const Answer a = Call("UpdateUserData", t, c.args);
+        EXPECT_EQ(a.errorCode(), c.errorCode) << a.body.dump();
+        if (c.errorCode) {
+            EXPECT_EQ(data(t), before) << "a refused request keeps nothing";
+        }
+    }
+    EXPECT_EQ(data(t).size(), 3u);
+
+    // The cloud copy is refused with the same code, not as a script error, and the stored copy
+    // stays (4003 bytes are taken, a copy of some 1700 would pass the total).
+    const std::string save = SaveRecord(1, 0, 0, 1).dump();
+    ASSERT_EQ(Function(t, "CheckAndSave", {{"saveData", save}}).data()["functionResult"]["resultMessage"], "saved");
+    const std::string stored = StoredSave(Call("GetUserData", t, {{"keys", {"saveData"}}}));
+    const Answer refused = Function(t, "CheckAndSave", {{"saveData", SaveRecord(2, 0, 0, 1, std::string(1200, 't')).dump()}});
+    EXPECT_EQ(refused.errorCode(), Err::DataQuotaExceeded.code) << refused.body.dump();
+    EXPECT_EQ(StoredSave(Call("GetUserData", t, {{"keys", {"saveData"}}})), stored);
+
+    // Each player has a total of their own.
+    EXPECT_EQ(Call("UpdateUserData", other, {{"data", {{"a", big}, {"b", big}}}}).status, 200);
+
+    // The defaults leave the largest save the game may send plenty of room.
+    config = {};
+    StartService();
+    const std::string fresh = NewPlayer("dev-quota-large");
+    json largest = SaveRecord(1, 0, 0, 1);
+    largest["tag"] = std::string(600 * 1024 - largest.dump().size(), 'z');
+    ASSERT_EQ(largest.dump().size(), 600u * 1024);
+    EXPECT_EQ(Function(fresh, "CheckAndSave", {{"saveData", largest.dump()}}).data()["functionResult"]["resultMessage"], "saved");
 }
 
 TEST_P(BackendServiceTest, CheckAndSaveStoresWhatIsNotBehindAndAnswersWithTheStoredCopy) {

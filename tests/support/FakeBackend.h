@@ -3,7 +3,7 @@
 // answers from the handler set for its name (a name without one fails the call). The other calls
 // answer from plain fields (the account, the catalogue, the inventory, statistics, leaderboard,
 // segments, title data) unless an error is queued for their operation's name in `failures`
-// (answered in turn, one a call). Every login, every function call and every operation asked
+// (answered in turn, one a call; a server function's under its own name). Every login, every function call and every operation asked
 // for is recorded, and the player's data is a plain map. Logins answer at once; the other
 // answers arrive through the main-thread queue, as a service's would.
 #include <deque>
@@ -104,7 +104,7 @@ public:
     void ExecuteFunction(const std::string& name, const std::string& argumentsJson, FunctionCallback onResult,
                          ErrorCallback onError) override {
         calls.push_back({name, argumentsJson});
-        requests.push_back(name);
+        if (Refused(name, onError)) return;
         auto it = functions.find(name);
         if (it == functions.end()) {
             engine::MainThreadQueue::Enqueue([name, onError] {

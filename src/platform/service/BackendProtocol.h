@@ -33,8 +33,11 @@ inline constexpr BackendErrorInfo CustomIdAlreadyClaimed{1184, "CustomIdAlreadyC
 inline constexpr BackendErrorInfo RequestTooLarge{1198, "RequestTooLarge", 413};
 inline constexpr BackendErrorInfo UnknownOperation{1199, "UnknownOperation", 404};
 inline constexpr BackendErrorInfo FunctionNotFound{1200, "FunctionNotFound", 404};
+// A write that would take a value past its limit, or the player's stored data past its total.
+inline constexpr BackendErrorInfo DataQuotaExceeded{1201, "DataQuotaExceeded", 413};
 inline constexpr BackendErrorInfo StoreUnavailable{1500, "StoreUnavailable", 503};
-// Refused at the door: too many connections from the client's address, or in all.
+// Refused at the door: too many connections from the client's address, or in all (a trusted
+// proxy's request: too many of its client's).
 inline constexpr BackendErrorInfo ServerBusy{1502, "ServerBusy", 503};
 // Not a server answer: the client could not reach the backend or read its answer.
 inline constexpr BackendErrorInfo ConnectionFailed{1501, "ConnectionFailed", 0};
@@ -43,7 +46,7 @@ inline constexpr BackendErrorInfo kAll[] = {
     InvalidParams,       AccountNotFound,     InvalidTitleId,        LinkedAccountAlreadyClaimed, AccountAlreadyLinked,
     NotLinked,           ItemNotFound,        InsufficientFunds,     NotAuthenticated,            InvalidSessionTicket,
     ExpiredAuthToken,    CustomIdAlreadyClaimed, RequestTooLarge,    UnknownOperation,            FunctionNotFound,
-    StoreUnavailable,    ServerBusy,          ConnectionFailed,
+    DataQuotaExceeded,   StoreUnavailable,    ServerBusy,            ConnectionFailed,
 };
 
 // The error of a code; nothing for a code no server sends (0: the backend was not reached).

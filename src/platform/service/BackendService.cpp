@@ -222,8 +222,6 @@ json UpdateUserData(Request& r) {
             if (!FitsRule(key, kKeyRule)) throw RequestError(BackendError::InvalidParams, "data holds an invalid key");
             if (!value.is_null() && !value.is_string())
                 throw RequestError(BackendError::InvalidParams, "data." + key + " must be a string or null");
-            if (value.is_string() && value.get_ref<const std::string&>().size() > ServiceLimits::kMaxValueBytes)
-                throw RequestError(BackendError::RequestTooLarge, "data." + key + " is too long");
         }
         for (const auto& [key, value] : data->items()) {
             if (value.is_null()) r.tx.RemoveData(r.playerId, key);
@@ -232,6 +230,32 @@ json UpdateUserData(Request& r) {
     }
     for (const auto& key : remove) r.tx.RemoveData(r.playerId, key.get<std::string>());
     return json::object();
+}
+
+// A request that wrote player data leaves each value it wrote within the limit per value and the
+// player's data within its total, or it is refused whole. Values written before a limit was
+// lowered stand until they are written again.
+void CheckDataLimits(StoreTx& tx, const std::vector<std::pair<std::string, std::string>>& writes, int64_t maxValueBytes,
+                     int64_t maxPlayerDataBytes) {
+    std::string checked;
+    for (const auto& [playerId, _] : writes) {
+        if (playerId == checked) continue;
+        checked = playerId;
+        int64_t total = 0;
+        for (const auto& [key, bytes] : tx.DataSizes(playerId)) {
+            total += static_cast<int64_t>(key.size()) + bytes;
+            if (bytes <= maxValueBytes) continue;
+            for (const auto& [p, k] : writes)
+                if (p == playerId && k == key)
+                    throw RequestError(BackendError::DataQuotaExceeded, "data." + key + " is " + std::to_string(bytes) +
+                                                                            " bytes, over the limit of " +
+                                                                            std::to_string(maxValueBytes) + " for a value");
+        }
+        if (total > maxPlayerDataBytes)
+            throw RequestError(BackendError::DataQuotaExceeded, "the player's data would take " + std::to_string(total) +
+                                                                    " bytes, over the limit of " +
+                                                                    std::to_string(maxPlayerDataBytes) + " in all");
+    }
 }
 
 json GetUserData(Request& r) {
@@ -527,8 +551,10 @@ Reply BackendService::Call(std::string_view operation, std::string_view ticket, 
             if (writes) tx.LockPlayer(playerId);
         }
         logs.clear();  // a request that had to run again keeps only its last run's lines
+        tx.TakeDataWrites();  // a request before it in the transaction may have left some
         Request request{tx, *args, playerId, loginKind, now, *impl_, logs};
         data = spec.run(request);
+        CheckDataLimits(tx, tx.TakeDataWrites(), impl_->config.maxValueBytes, impl_->config.maxPlayerDataBytes);
     };
     try {
         if (writes) impl_->store.Write(work);

@@ -30,6 +30,10 @@ struct ServiceConfig {
     std::function<void(const std::string&)> log;
     // The most blocks one request may add to the team event (more is refused, not cut).
     int64_t maxTeamContribution = 100000;
+    // A player's stored data, in bytes: each value, and all keys and values together. The game
+    // writes one save of at most 800 KiB and a few short values.
+    int64_t maxValueBytes = 800 * 1024;
+    int64_t maxPlayerDataBytes = 2 * 1024 * 1024;
 };
 
 struct Reply {
@@ -37,10 +41,11 @@ struct Reply {
     std::string body;  // {"code":200,"data":{...}} or {"code":N,"error":NAME,"errorCode":N,"errorMessage":TEXT}
 };
 
-// What a request may be at most. The body limit leaves the save record plenty of room.
+// What a request may be at most. The body limit leaves the save record plenty of room; a value
+// is held to ServiceConfig::maxValueBytes.
 struct ServiceLimits {
     static constexpr size_t kMaxBodyBytes = 1 << 20;
-    static constexpr size_t kMaxValueBytes = 800 * 1024;
+    static constexpr size_t kMaxValueBytes = 800 * 1024;  // the largest the save's rule lets through
     static constexpr size_t kMaxKeysPerCall = 32;
     static constexpr int kMaxDepth = 64;
 };

@@ -3,6 +3,7 @@
 #include "platform/service/Store.h"
 
 #include <charconv>
+#include <utility>
 
 #include "platform/service/PostgresStore.h"
 #include "platform/service/SqliteStore.h"
@@ -187,6 +188,9 @@ const SqlStatement kPutReceipt{42,
                                "INSERT INTO receipts (player_id, receipt_id, applied) VALUES ($1, $2, $3) "
                                "ON CONFLICT (player_id, receipt_id) DO NOTHING"};
 const SqlStatement kDropReceipts{43, "DELETE FROM receipts WHERE player_id = $1 AND applied < $2"};
+// In bytes, not characters: what the limits count is what the database holds.
+const SqlStatement kDataSizes{44, "SELECT data_key, octet_length(data_value) FROM player_data WHERE player_id = $1",
+                              "SELECT data_key, length(CAST(data_value AS BLOB)) FROM player_data WHERE player_id = ?1"};
 
 DataRow ToData(const SqlRows& r, size_t i) { return {r.Text(i, 0), r.Text(i, 1), r.Text(i, 2), r.Int(i, 3)}; }
 ItemRow ToItem(const SqlRows& r, size_t i) { return {r.Text(i, 0), r.Text(i, 1), r.Text(i, 2), r.Int(i, 3), r.Text(i, 4)}; }
@@ -277,6 +281,16 @@ std::vector<DataRow> StoreTx::GetAllData(const std::string& playerId) {
 void StoreTx::PutData(const std::string& playerId, const std::string& key, const std::string& value,
                       const std::string& permission, int64_t nowMs) {
     c_.Run(kPutData, {playerId, key, value, permission, nowMs});
+    dataWrites_.emplace_back(playerId, key);
+}
+
+std::vector<std::pair<std::string, std::string>> StoreTx::TakeDataWrites() { return std::exchange(dataWrites_, {}); }
+
+std::vector<std::pair<std::string, int64_t>> StoreTx::DataSizes(const std::string& playerId) {
+    auto r = c_.Run(kDataSizes, {playerId});
+    std::vector<std::pair<std::string, int64_t>> out;
+    for (size_t i = 0; i < r.rows.size(); ++i) out.emplace_back(r.Text(i, 0), r.Int(i, 1));
+    return out;
 }
 
 void StoreTx::RemoveData(const std::string& playerId, const std::string& key) { c_.Run(kRemoveData, {playerId, key}); }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/service/Database.h"
@@ -100,6 +101,11 @@ public:
     void PutData(const std::string& playerId, const std::string& key, const std::string& value,
                  const std::string& permission, int64_t nowMs);
     void RemoveData(const std::string& playerId, const std::string& key);
+    // The (player, key) pairs written since the last call. The service checks them against the
+    // limits after each request; the requests of one transaction run one after another.
+    std::vector<std::pair<std::string, std::string>> TakeDataWrites();
+    // Each of the player's keys with the size of its value in bytes.
+    std::vector<std::pair<std::string, int64_t>> DataSizes(const std::string& playerId);
 
     // ---- statistics and leaderboards ----
     // Statistics of a board that starts again now and then count only when last written at or
@@ -144,6 +150,7 @@ public:
 
 private:
     Connection& c_;
+    std::vector<std::pair<std::string, std::string>> dataWrites_;
 };
 
 class Store {
