@@ -7,6 +7,7 @@
 
 #include "backend/BackendSave.h"
 #include "backend/DeviceSync.h"
+#include "backend/PFAuthController.h"
 #include "backend/PFCloudSave.h"
 #include "backend/PFServerTime.h"
 #include "backend/PFUserData.h"
@@ -52,6 +53,7 @@ void BuildMainScene() {
 void ResetState() {
     g_toldOfRemadeStore = false;
     SceneController::OnMainSceneStart.Remove(&TellOfRemadeStore);
+    PFAuthController::ResetForTests();
     SegmentController::ResetForTests();
     PFServerTime::ResetForTests();
     PFVersionCheck::ResetForTests();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/PFCloudSave.h"
 #include "backend/UIDeviceSyncImportant.h"
 #include "core/Common.h"
 #include "core/PlatformController.h"
@@ -46,10 +47,17 @@ bool RemakeAccount(const PFAuthController::Callback& successCallback, const PFAu
     TheBackendPFAuthController().Login(
         DeviceLogin(deviceId),
         [successCallback](const platform::Backend::LoginResult& result) {
+            // The new account holds no cloud copy: it is sent at once, not only at the next start.
+            // Once the custom id is linked the session becomes the custom id's, as every later
+            // start's is, so the server takes this save and every later one as a normal session's.
             TheBackendPFAuthController().LinkCustomId(
-                GameData::CustomID, true, [] {},
+                GameData::CustomID, true,
+                [] { PFAuthController::PlayFabAuth(true, [] { PFCloudSave::AttemptSaveWithoutDelay(false); }, nullptr); },
                 [](const platform::BackendError& e) {
                     engine::Debug::LogWarning("Backend: the custom id could not be linked to the new account: " + e.message);
+                    // The account is the device's alone: the copy goes in under its login, and
+                    // the server's answer has the game link a custom id of its own.
+                    PFCloudSave::AttemptSaveWithoutDelay(false);
                 });
             LoggedIn(result, successCallback);
         },
@@ -100,6 +108,8 @@ void PFAuthController::PlayFabAuth(bool forcedLogin, const Callback& successCall
             Analytics::LogPFError(origin, error);
         });
 }
+
+void PFAuthController::ResetForTests() { g_remaking = false; }
 
 void PFAuthController::AuthRetryWithCallback(const Callback& callback) { PlayFabAuth(true, callback, nullptr); }
 

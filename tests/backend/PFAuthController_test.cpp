@@ -6,6 +6,7 @@
 
 #include "BackendTest.h"
 #include "backend/PFAuthController.h"
+#include "backend/PFCloudSave.h"
 #include "backend/PFErrorHandler.h"
 #include "backend/UIDeviceSyncImportant.h"
 #include "core/StandInCalls.h"
@@ -14,6 +15,9 @@
 #include "mining/BootedGame.h"
 #include "platform/LocalServices.h"
 #include "platform/Service.h"
+#include "progression/RecordsController.h"
+#include "save/EncryptPrefs.h"
+#include "save/SecurityController.h"
 #include "state/GameDataAccounts.h"
 #include "ui/UIScreenManager.h"
 #include "ui/UISimplePopup.h"
@@ -180,6 +184,45 @@ TEST_F(PFAuthControllerTest, AnAccountLostWithADamagedStoreIsMadeAgainFromTheDev
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->titleText->text, "Account file damaged");
     EXPECT_NE(popup->messageText->text.find("backend.db.bad"), std::string::npos) << popup->messageText->text;
+}
+
+// The session that found the store damaged keeps the cloud copy from then on, as the popup says,
+// not only from the next start: the new account holds the game being played before this session
+// ends, and a later save replaces it as in any session.
+TEST_F(PFAuthControllerTest, AStoreMadeAnewHoldsTheCloudCopyWithinTheSameSession) {
+    std::ofstream(dataDir + "/backend.db", std::ios::binary) << "not a database";
+    platform::InstallLocalServices(dataDir);
+    GameData::CustomID = "custom-of-the-old-store";
+    RecordsController::SetRecord(Record::LifetimeBlocks, 1234.0);
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Frames(n); }));
+    auto storedBlocks = [this]() -> std::optional<double> {
+        std::optional<double> blocks;
+        platform::Service<platform::Backend>::Get().GetUserData(
+            {PFCloudSave::SAVEKEY},
+            [&blocks](const std::map<std::string, platform::Backend::DataValue>& data) {
+                const auto it = data.find(PFCloudSave::SAVEKEY);
+                if (it == data.end()) return;
+                const auto text = SecurityController::Base64Decode(it->second.value);
+                if (auto record = text ? PFCloudSave::ReadServerRecord(*text) : std::nullopt) blocks = record->totalBlocks;
+            },
+            nullptr);
+        Settle();
+        return blocks;
+    };
+    auto play = [this](int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            Frames(1, 1.0);
+            engine::WorkerThreads::JoinAll();
+        }
+    };
+    play(10);
+    EXPECT_EQ(storedBlocks(), 1234.0);
+
+    // A save asked for as the game asks for one (a currency spent) goes in once its window ends.
+    RecordsController::SetRecord(Record::LifetimeBlocks, 2345.0);
+    PFCloudSave::AttemptSave(false);
+    play(static_cast<int>(PFCloudSave::MAX_SAVE_INTERVAL_SEC) + 5);
+    EXPECT_EQ(storedBlocks(), 2345.0);
 }
 
 } // namespace
