@@ -13,6 +13,7 @@
 #include "backend/PFUserData.h"
 #include "backend/PFVersionCheck.h"
 #include "backend/PlatformCloudSave.h"
+#include "backend/RemadeStoreNotice.h"
 #include "backend/SegmentController.h"
 #include "backend/UIDeviceSyncImportant.h"
 #include "core/GameModule.h"
@@ -20,17 +21,15 @@
 #if TW_DEVELOPMENT_BUILD
 #include "debug/DebugCommands.h"
 #endif
-#include "engine/ui/Localization.h"
 #include "platform/Backend.h"
 #include "platform/Service.h"
-#include "ui/UISimplePopup.h"
 
 namespace {
 
 void RegisterScreens() { UIDeviceSyncImportant::RegisterTemplate(); }
 
 // The player hears once, when the main scene is up, that the backend's damaged store was made
-// anew: the account was made again, and the cloud copy is kept again from the next save.
+// anew: the account was made again, and the cloud copy is saved again from now on.
 bool g_toldOfRemadeStore = false;
 
 void TellOfRemadeStore() {
@@ -38,11 +37,7 @@ void TellOfRemadeStore() {
     const std::string aside = platform::Service<platform::Backend>::Get().StoreSetAside();
     if (g_toldOfRemadeStore || aside.empty()) return;
     g_toldOfRemadeStore = true;
-    using engine::LocalizationManager;
-    UISimplePopup::CreatePopup_directText(
-        LocalizationManager::GetTranslation("UI_POPUP/BACKEND_STORE_REMADE_TITLE"),
-        LocalizationManager::ApplyParameters(LocalizationManager::GetTranslation("UI_POPUP/BACKEND_STORE_REMADE_BODY"),
-                                             {{"FILE", aside}}));
+    RemadeStoreNotice::Show(aside);
 }
 
 void BuildMainScene() {
