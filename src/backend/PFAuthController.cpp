@@ -34,14 +34,14 @@ platform::Backend::LoginRequest DeviceLogin(const std::string& deviceId) {
             .createAccount = true};
 }
 
-// The backend's store was made anew (the embedded one's file was damaged), so the custom id this
-// game holds names nobody there: the account is made again from the device id and the custom id
-// linked to it, so the next logins find it. Once a run.
+// The backend's store was made anew (the embedded one's file was damaged or gone), so the custom
+// id this game holds names nobody there: the account is made again from the device id and the
+// custom id linked to it, so the next logins find it. Once a run.
 bool g_remaking = false;
 
 bool RemakeAccount(const PFAuthController::Callback& successCallback, const PFAuthController::Callback& failCallback) {
     const std::string deviceId = PlatformController::DeviceID();
-    if (g_remaking || TheBackendPFAuthController().StoreSetAside().empty() || Brelvox::Common::IsAllZeros(deviceId)) return false;
+    if (g_remaking || !TheBackendPFAuthController().StoreMadeAnew() || Brelvox::Common::IsAllZeros(deviceId)) return false;
     g_remaking = true;
     engine::Debug::LogWarning("Backend: the account is not in the store made anew; it is made again from the device id");
     TheBackendPFAuthController().Login(

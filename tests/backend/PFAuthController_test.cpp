@@ -186,16 +186,28 @@ TEST_F(PFAuthControllerTest, AnAccountLostWithADamagedStoreIsMadeAgainFromTheDev
     EXPECT_NE(popup->messageText->text.find("backend.db.bad"), std::string::npos) << popup->messageText->text;
 }
 
-// The session that found the store damaged keeps the cloud copy from then on, as the popup says,
-// not only from the next start: the new account holds the game being played before this session
-// ends, and a later save replaces it as in any session.
-TEST_F(PFAuthControllerTest, AStoreMadeAnewHoldsTheCloudCopyWithinTheSameSession) {
-    std::ofstream(dataDir + "/backend.db", std::ios::binary) << "not a database";
-    platform::InstallLocalServices(dataDir);
-    GameData::CustomID = "custom-of-the-old-store";
-    RecordsController::SetRecord(Record::LifetimeBlocks, 1234.0);
-    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Frames(n); }));
-    auto storedBlocks = [this]() -> std::optional<double> {
+// The session that starts on a store made anew (its file damaged, or gone) keeps the cloud copy
+// from then on, as the popup says, not only from the next start: the account made again holds the
+// game being played before this session ends, and a later save replaces it as in any session.
+class StoreMadeAnewTest : public PFAuthControllerTest {
+protected:
+    void PlayASessionAndExpectTheCloudCopy() {
+        platform::InstallLocalServices(dataDir);
+        ASSERT_TRUE(platform::Service<platform::Backend>::Get().StoreMadeAnew());
+        GameData::CustomID = "custom-of-the-old-store";
+        RecordsController::SetRecord(Record::LifetimeBlocks, 1234.0);
+        ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Frames(n); }));
+        Play(10);
+        EXPECT_EQ(StoredBlocks(), 1234.0);
+
+        // A save asked for as the game asks for one (a currency spent) goes in once its window ends.
+        RecordsController::SetRecord(Record::LifetimeBlocks, 2345.0);
+        PFCloudSave::AttemptSave(false);
+        Play(static_cast<int>(PFCloudSave::MAX_SAVE_INTERVAL_SEC) + 5);
+        EXPECT_EQ(StoredBlocks(), 2345.0);
+    }
+    // The blocks collected of the session's cloud copy, if it has one.
+    std::optional<double> StoredBlocks() {
         std::optional<double> blocks;
         platform::Service<platform::Backend>::Get().GetUserData(
             {PFCloudSave::SAVEKEY},
@@ -208,21 +220,24 @@ TEST_F(PFAuthControllerTest, AStoreMadeAnewHoldsTheCloudCopyWithinTheSameSession
             nullptr);
         Settle();
         return blocks;
-    };
-    auto play = [this](int seconds) {
+    }
+    void Play(int seconds) {
         for (int i = 0; i < seconds; ++i) {
             Frames(1, 1.0);
             engine::WorkerThreads::JoinAll();
         }
-    };
-    play(10);
-    EXPECT_EQ(storedBlocks(), 1234.0);
+    }
+};
 
-    // A save asked for as the game asks for one (a currency spent) goes in once its window ends.
-    RecordsController::SetRecord(Record::LifetimeBlocks, 2345.0);
-    PFCloudSave::AttemptSave(false);
-    play(static_cast<int>(PFCloudSave::MAX_SAVE_INTERVAL_SEC) + 5);
-    EXPECT_EQ(storedBlocks(), 2345.0);
+TEST_F(StoreMadeAnewTest, ADamagedStoreHoldsTheCloudCopyWithinTheSameSession) {
+    std::ofstream(dataDir + "/backend.db", std::ios::binary) << "not a database";
+    PlayASessionAndExpectTheCloudCopy();
+}
+
+// The data folder deleted under a running game leaves a save with the custom id and no store.
+TEST_F(StoreMadeAnewTest, AMissingStoreHoldsTheCloudCopyWithinTheSameSession) {
+    PlayASessionAndExpectTheCloudCopy();
+    EXPECT_EQ(platform::Service<platform::Backend>::Get().StoreSetAside(), "");
 }
 
 } // namespace
