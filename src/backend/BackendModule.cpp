@@ -7,11 +7,13 @@
 
 #include "backend/BackendSave.h"
 #include "backend/DeviceSync.h"
+#include "backend/PFAuthController.h"
 #include "backend/PFCloudSave.h"
 #include "backend/PFServerTime.h"
 #include "backend/PFUserData.h"
 #include "backend/PFVersionCheck.h"
 #include "backend/PlatformCloudSave.h"
+#include "backend/RemadeStoreNotice.h"
 #include "backend/SegmentController.h"
 #include "backend/UIDeviceSyncImportant.h"
 #include "core/GameModule.h"
@@ -19,17 +21,15 @@
 #if TW_DEVELOPMENT_BUILD
 #include "debug/DebugCommands.h"
 #endif
-#include "engine/ui/Localization.h"
 #include "platform/Backend.h"
 #include "platform/Service.h"
-#include "ui/UISimplePopup.h"
 
 namespace {
 
 void RegisterScreens() { UIDeviceSyncImportant::RegisterTemplate(); }
 
 // The player hears once, when the main scene is up, that the backend's damaged store was made
-// anew: the account was made again, and the cloud copy is kept again from the next save.
+// anew: the account was made again, and the cloud copy is saved again from now on.
 bool g_toldOfRemadeStore = false;
 
 void TellOfRemadeStore() {
@@ -37,11 +37,7 @@ void TellOfRemadeStore() {
     const std::string aside = platform::Service<platform::Backend>::Get().StoreSetAside();
     if (g_toldOfRemadeStore || aside.empty()) return;
     g_toldOfRemadeStore = true;
-    using engine::LocalizationManager;
-    UISimplePopup::CreatePopup_directText(
-        LocalizationManager::GetTranslation("UI_POPUP/BACKEND_STORE_REMADE_TITLE"),
-        LocalizationManager::ApplyParameters(LocalizationManager::GetTranslation("UI_POPUP/BACKEND_STORE_REMADE_BODY"),
-                                             {{"FILE", aside}}));
+    RemadeStoreNotice::Show(aside);
 }
 
 void BuildMainScene() {
@@ -52,6 +48,7 @@ void BuildMainScene() {
 void ResetState() {
     g_toldOfRemadeStore = false;
     SceneController::OnMainSceneStart.Remove(&TellOfRemadeStore);
+    PFAuthController::ResetForTests();
     SegmentController::ResetForTests();
     PFServerTime::ResetForTests();
     PFVersionCheck::ResetForTests();

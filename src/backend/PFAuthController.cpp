@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/PFCloudSave.h"
 #include "backend/UIDeviceSyncImportant.h"
 #include "core/Common.h"
 #include "core/PlatformController.h"
@@ -33,23 +34,30 @@ platform::Backend::LoginRequest DeviceLogin(const std::string& deviceId) {
             .createAccount = true};
 }
 
-// The backend's store was made anew (the embedded one's file was damaged), so the custom id this
-// game holds names nobody there: the account is made again from the device id and the custom id
-// linked to it, so the next logins find it. Once a run.
+// The backend's store was made anew (the embedded one's file was damaged or gone), so the custom
+// id this game holds names nobody there: the account is made again from the device id and the
+// custom id linked to it, so the next logins find it. Once a run.
 bool g_remaking = false;
 
 bool RemakeAccount(const PFAuthController::Callback& successCallback, const PFAuthController::Callback& failCallback) {
     const std::string deviceId = PlatformController::DeviceID();
-    if (g_remaking || TheBackendPFAuthController().StoreSetAside().empty() || Brelvox::Common::IsAllZeros(deviceId)) return false;
+    if (g_remaking || !TheBackendPFAuthController().StoreMadeAnew() || Brelvox::Common::IsAllZeros(deviceId)) return false;
     g_remaking = true;
     engine::Debug::LogWarning("Backend: the account is not in the store made anew; it is made again from the device id");
     TheBackendPFAuthController().Login(
         DeviceLogin(deviceId),
         [successCallback](const platform::Backend::LoginResult& result) {
+            // The new account holds no cloud copy: it is sent at once, not only at the next start.
+            // Once the custom id is linked the session becomes the custom id's, as every later
+            // start's is, so the server takes this save and every later one as a normal session's.
             TheBackendPFAuthController().LinkCustomId(
-                GameData::CustomID, true, [] {},
+                GameData::CustomID, true,
+                [] { PFAuthController::PlayFabAuth(true, [] { PFCloudSave::AttemptSaveWithoutDelay(false); }, nullptr); },
                 [](const platform::BackendError& e) {
                     engine::Debug::LogWarning("Backend: the custom id could not be linked to the new account: " + e.message);
+                    // The account is the device's alone: the copy goes in under its login, and
+                    // the server's answer has the game link a custom id of its own.
+                    PFCloudSave::AttemptSaveWithoutDelay(false);
                 });
             LoggedIn(result, successCallback);
         },
@@ -100,6 +108,8 @@ void PFAuthController::PlayFabAuth(bool forcedLogin, const Callback& successCall
             Analytics::LogPFError(origin, error);
         });
 }
+
+void PFAuthController::ResetForTests() { g_remaking = false; }
 
 void PFAuthController::AuthRetryWithCallback(const Callback& callback) { PlayFabAuth(true, callback, nullptr); }
 

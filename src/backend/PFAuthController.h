@@ -36,4 +36,6 @@ public:
     // The string stored under key in a JSON object of strings; nothing when the key is absent or
     // the text is no such object.
     static std::optional<std::string> ExtractCloudScriptValue(const std::string& key, const std::string& webResponse);
+
+    static void ResetForTests();
 };

@@ -251,6 +251,8 @@ void PFCloudSave::OnCheckAndSaveAnswer(const std::string& functionResult, bool o
     if (verdict == "need_customID_reauth") {
         if (const std::string id = TextOfPFCloudSave(doc, "linked_customID_reauth"); !id.empty()) GameData::CustomID = id;
         LoginAgainAndSave();
+    } else if (verdict == "saved") {
+        engine::Debug::Log("Backend: the cloud copy of the save is saved");
     } else if (verdict == "outdated_save") {
         State& s = state();
         if (!s.shownDeviceSyncConflict) {

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/DataFolderLock.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -115,6 +116,12 @@ bool SyncFolder(const fs::path& folder) {
 
 bool AtomicFile::Write(const std::string& path, const std::string& contents, std::string* error, Access access,
                        int* errorCode) {
+    if (errorCode) *errorCode = 0;
+    // A data folder deleted under the game is made again only once it is this game's again.
+    if (std::string why; !DataFolderLock::MayWrite(path, &why, errorCode)) {
+        if (error) *error = why;
+        return false;
+    }
     std::error_code ec;
     fs::path target(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
@@ -124,7 +131,6 @@ bool AtomicFile::Write(const std::string& path, const std::string& contents, std
         if (errorCode) *errorCode = code;
         return false;
     };
-    if (errorCode) *errorCode = 0;
 
     // A name of its own: a second writer of the same target never truncates or renames this one.
     std::string temp = path + ".XXXXXX";

@@ -58,6 +58,10 @@ public:
     // taking its place (the embedded backend); empty when nothing was. The accounts it held are
     // gone with it, so a login by a custom id it no longer knows makes the account again.
     virtual std::string StoreSetAside() const { return {}; }
+    // Whether the backend's own store began empty in this run: set aside as damaged, or not there
+    // at all (the embedded backend's file deleted, with the data folder or alone). It knows none of
+    // the accounts the game may hold an id of.
+    virtual bool StoreMadeAnew() const { return !StoreSetAside().empty(); }
     // onResult when the function ran (also with a script error), onError when the call failed.
     virtual void ExecuteFunction(const std::string& name, const std::string& argumentsJson, FunctionCallback onResult,
                                  ErrorCallback onError) = 0;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Clock.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Log.h"
 #include "engine/text/Format.h"
 
@@ -33,6 +34,8 @@ public:
                                {"name", name}};
         if (!body.is_null()) line["parameters"] = std::move(body);
         std::lock_guard lock(mutex_);
+        // Nothing goes into a data folder that another game took while it was gone.
+        if (!engine::DataFolderLock::MayWrite(path_)) return;
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
         std::ofstream out(path_, std::ios::app | std::ios::binary);

@@ -160,7 +160,10 @@ std::unique_ptr<ServiceBackend> ServiceBackend::Embedded(const std::string& data
     };
     auto e = std::make_shared<InProcess>();
     std::string setAside;
-    e->store = OpenEmbeddedStore(dataFolder + "/backend.db", setAside);
+    const std::string path = dataFolder + "/backend.db";
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(path, ec);
+    e->store = OpenEmbeddedStore(path, setAside);
     service::ServiceConfig config;
     config.seedDir = seedFolder;
     config.log = [](const std::string& line) { std::fprintf(stderr, "backend: %s\n", line.c_str()); };
@@ -169,6 +172,7 @@ std::unique_ptr<ServiceBackend> ServiceBackend::Embedded(const std::string& data
     auto backend = std::make_unique<ServiceBackend>(
         [s](std::string_view op, std::string_view ticket, std::string_view body) { return s->Call(op, ticket, body); }, e);
     backend->storeSetAside_ = setAside;
+    backend->storeMadeAnew_ = !existed || !setAside.empty();
     return backend;
 }
 

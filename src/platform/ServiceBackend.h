@@ -26,7 +26,8 @@ public:
     ~ServiceBackend() override;
 
     // The service in this process over a SQLite file in `dataFolder`, the title's data seeded from
-    // `seedFolder`. A damaged store file is moved aside and made anew (StoreSetAside names it);
+    // `seedFolder`. A damaged store file is moved aside and made anew (StoreSetAside names it), and
+    // a missing one is made (both are StoreMadeAnew);
     // throws std::runtime_error when the store cannot be opened even then.
     static std::unique_ptr<ServiceBackend> Embedded(const std::string& dataFolder, const std::string& seedFolder);
     // A server at `url` ("http://host:port").
@@ -35,6 +36,7 @@ public:
     void Login(const LoginRequest& request, LoginCallback onSuccess, ErrorCallback onError) override;
     bool IsClientLoggedIn() const override;
     std::string StoreSetAside() const override { return storeSetAside_; }
+    bool StoreMadeAnew() const override { return storeMadeAnew_; }
     void ExecuteFunction(const std::string& name, const std::string& argumentsJson, FunctionCallback onResult,
                          ErrorCallback onError) override;
     void LinkCustomId(const std::string& customId, bool forceLink, DoneCallback onDone, ErrorCallback onError) override;
@@ -74,6 +76,7 @@ public:
 private:
     std::shared_ptr<Shared> shared_;
     std::string storeSetAside_;
+    bool storeMadeAnew_ = false;
 };
 
 } // namespace platform

@@ -185,6 +185,8 @@ SaveSystem::WriteStatus StatusOf(const std::string& error, int code) {
         case ENOENT:
         case ENOTDIR:
         case EISDIR: term = "UI_MAIN/SAVE_REASON_NO_FOLDER"; break;
+        // The data folder was deleted under the game and another game holds it now.
+        case EWOULDBLOCK: term = "UI_MAIN/SAVE_REASON_FOLDER_IN_USE"; break;
         default: break;
     }
     return {true, term, error};

@@ -66,9 +66,12 @@ GameObject* ScreenTemplates::BuildSimplePopup(Transform* parent, const std::stri
     mr->set_offsetMin({24, 110});
     mr->set_offsetMax({-24, -90});
 
-    GameObject* ok = ScreenTemplates::ButtonWithLabel(box->transform(), "OkayButton", "UI_POPUP/OK", 110, -130, 180, 64);
+    // The buttons keep to the box's bottom when it grows for a long message.
+    GameObject* ok = ScreenTemplates::ButtonWithLabel(box->transform(), "OkayButton", "UI_POPUP/OK", 0, 0, 180, 64);
+    ScreenTemplates::Place(ok, {0.5f, 0}, {110, 50}, {180, 64});
     ok->GetComponent<Image>()->color = kOk;
-    GameObject* cancel = ScreenTemplates::ButtonWithLabel(box->transform(), "CancelButton", "UI_POPUP/CANCEL", -110, -130, 180, 64);
+    GameObject* cancel = ScreenTemplates::ButtonWithLabel(box->transform(), "CancelButton", "UI_POPUP/CANCEL", 0, 0, 180, 64);
+    ScreenTemplates::Place(cancel, {0.5f, 0}, {-110, 50}, {180, 64});
     cancel->GetComponent<Image>()->color = kCancel;
     GameObject* icon = ScreenTemplates::Panel(box->transform(), "Icon", 0, 40, 96, 96);
     icon->SetActive(false);
@@ -93,6 +96,7 @@ GameObject* ScreenTemplates::BuildSimplePopup(Transform* parent, const std::stri
     popup->CancelButtonImage = cancel->GetComponent<Image>();
     popup->IconImage = icon->GetComponent<Image>();
     popup->iconImageRoot = icon;
+    popup->box = RectOf(box);
     ok->GetComponent<Button>()->onClick.Add(Action(popup, &UISimplePopup::OnOkayButton));
     cancel->GetComponent<Button>()->onClick.Add(Action(popup, &UISimplePopup::OnCancelButton));
     shadeButton->onClick.Add(Action(popup, &UISimplePopup::OnClickBlockCancel));

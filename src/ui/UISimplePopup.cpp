@@ -1,12 +1,68 @@
 #include "ui/UISimplePopup.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/AudioManager.h"
 #include "core/ResourceManager.h"
+#include "engine/Render.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
+
+namespace {
+
+// The box keeps this much of the window free above and below it, and the message this much below
+// its last line; the letters shrink no further than this.
+constexpr float kSimplePopupWindowMargin = 24;
+constexpr float kSimplePopupMessageSlack = 12;
+constexpr int kSimplePopupSmallestMessage = 14;
+
+// The number of lines the text takes wrapped at `width` pixels, as the window wraps it: at every
+// line break, after a space (a word ends a line only when the space after it fits too), and a
+// word wider than a line (a file's path) across its letters.
+int SimplePopupWrappedLines(const std::string& text, float size, float width) {
+    IRenderer& renderer = Graphics::Renderer();
+    auto fits = [&](const std::string& line) { return renderer.MeasureText(line, size).x <= width; };
+    int lines = 1;
+    std::string line;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find(' ', at), text.find('\n', at));
+        const bool last = end == std::string::npos;
+        std::string word = text.substr(at, last ? std::string::npos : end - at);
+        const std::string after = last ? "" : " ";
+        if (fits(line + word + after)) {
+            line += word + after;
+        } else {
+            if (!line.empty()) ++lines;
+            // The longest start of the word that fits (whole UTF-8 characters) takes a line.
+            while (!fits(word + after)) {
+                size_t cut = 0;
+                for (size_t next = 1; next <= word.size(); ++next) {
+                    if (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80) continue;
+                    if (!fits(word.substr(0, next))) break;
+                    cut = next;
+                }
+                if (cut == 0 || cut == word.size()) break;  // it stands on a line of its own
+                word.erase(0, cut);
+                ++lines;
+            }
+            line = word + after;
+        }
+        if (last) break;
+        if (text[end] == '\n') {
+            ++lines;
+            line.clear();
+        }
+        at = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
 
 // ---- opening -------------------------------------------------------------------------------
 
@@ -116,6 +172,47 @@ void UISimplePopup::SetupIcon(const std::string& p_sprite) {
 void UISimplePopup::SetupCancelButton(Callback CallbackFn) {
     onCancelAction = std::move(CallbackFn);
     if (GameObject* c = cancelButton.get()) c->SetActive(true);
+}
+
+// ---- fitting the message -------------------------------------------------------------------
+
+void UISimplePopup::LateUpdate() { FitMessage(); }
+
+void UISimplePopup::FitMessage() {
+    Text* message = messageText.get();
+    RectTransform* frame = box.get();
+    auto* screen = frame ? dynamic_cast<RectTransform*>(frame->parent()) : nullptr;
+    RectTransform* area = message ? RectOf(message->gameObject()) : nullptr;
+    if (!screen || !area) return;
+    // Measured in the window's pixels, where the letters are drawn: the canvas's scale, without
+    // the box's own opening animation.
+    RectTransform* canvas = screen;
+    while (auto* up = dynamic_cast<RectTransform*>(canvas->parent())) canvas = up;
+    if (messageSize_ == 0) {
+        messageSize_ = message->fontSize;
+        boxHeight_ = frame->sizeDelta.y;
+    }
+    const FitFor now{message->text, canvas->WorldScale().y, screen->rect().height, area->rect().width};
+    if (now == fitFor_ || now.scale <= 0 || now.width <= 0) return;
+    fitFor_ = now;
+    const std::string plain = message->PlainText();
+    // What of the box the title and the buttons take.
+    const float around = frame->sizeDelta.y - area->rect().height;
+    const float tallest = std::max(boxHeight_, now.room - 2 * kSimplePopupWindowMargin);
+    IRenderer& renderer = Graphics::Renderer();
+    int size = messageSize_;
+    float needed = 0;
+    for (;; --size) {
+        const float px = size * now.scale;
+        const int lines = SimplePopupWrappedLines(plain, px, std::ceil(now.width * now.scale) + 1);
+        // A line's height, and the step from one line to the next (no less than a line's height).
+        const float first = renderer.MeasureText(" ", px).y;
+        const float step = std::max(first, renderer.MeasureText(" \n ", px).y - first);
+        needed = (first + (lines - 1) * step) / now.scale + kSimplePopupMessageSlack;
+        if (needed + around <= tallest || size <= kSimplePopupSmallestMessage) break;
+    }
+    message->fontSize = size;
+    frame->sizeDelta.y = std::clamp(needed + around, boxHeight_, tallest);
 }
 
 // ---- closing -------------------------------------------------------------------------------

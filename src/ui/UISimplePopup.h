@@ -13,6 +13,7 @@
 namespace engine {
 class Text;
 class Image;
+class RectTransform;
 class Localize;
 class LocalizationParamsManager;
 } // namespace engine
@@ -30,6 +31,9 @@ public:
     engine::Handle<engine::Image> OkayButtonImage, CancelButtonImage;
     engine::Handle<engine::Image> IconImage;
     engine::Handle<engine::GameObject> iconImageRoot;
+    // The box around the texts and buttons: it grows to hold a long message whole (and the
+    // message's letters shrink once the box stands as tall as the window allows).
+    engine::Handle<engine::RectTransform> box;
 
     // ---- state ----
     Callback onFinishAction;
@@ -63,9 +67,24 @@ public:
     void OnCancelButton();
     void OnClickBlockCancel();
 
+protected:
+    bool WantsUpdate() const override { return true; }
+    void LateUpdate() override;
+
 private:
     void CloseAfter(const Callback& action);
+    // Sizes the box and the message's letters for the message now shown.
+    void FitMessage();
     int setups_ = 0;
+    // What the last fit was made for: it is made again only when one of them differs.
+    struct FitFor {
+        std::string text;
+        float scale = 0, room = 0, width = 0;
+        bool operator==(const FitFor&) const = default;
+    };
+    FitFor fitFor_;
+    int messageSize_ = 0;  // the message's size as the template made it
+    float boxHeight_ = 0;  // the box's height as the template made it
     // Shows the popup at once and fills it in, or queues it with the filling-in as callback.
     static void ShowOrQueue(bool showInstantly, bool force, std::function<void(UISimplePopup&)> fill);
     static void SetLabel(engine::Localize* loc, engine::Text* text, const std::string& literal);

@@ -6,6 +6,7 @@
 
 #include "BackendTest.h"
 #include "backend/PFAuthController.h"
+#include "backend/PFCloudSave.h"
 #include "backend/PFErrorHandler.h"
 #include "backend/UIDeviceSyncImportant.h"
 #include "core/StandInCalls.h"
@@ -14,6 +15,9 @@
 #include "mining/BootedGame.h"
 #include "platform/LocalServices.h"
 #include "platform/Service.h"
+#include "progression/RecordsController.h"
+#include "save/EncryptPrefs.h"
+#include "save/SecurityController.h"
 #include "state/GameDataAccounts.h"
 #include "ui/UIScreenManager.h"
 #include "ui/UISimplePopup.h"
@@ -180,6 +184,60 @@ TEST_F(PFAuthControllerTest, AnAccountLostWithADamagedStoreIsMadeAgainFromTheDev
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->titleText->text, "Account file damaged");
     EXPECT_NE(popup->messageText->text.find("backend.db.bad"), std::string::npos) << popup->messageText->text;
+}
+
+// The session that starts on a store made anew (its file damaged, or gone) keeps the cloud copy
+// from then on, as the popup says, not only from the next start: the account made again holds the
+// game being played before this session ends, and a later save replaces it as in any session.
+class StoreMadeAnewTest : public PFAuthControllerTest {
+protected:
+    void PlayASessionAndExpectTheCloudCopy() {
+        platform::InstallLocalServices(dataDir);
+        ASSERT_TRUE(platform::Service<platform::Backend>::Get().StoreMadeAnew());
+        GameData::CustomID = "custom-of-the-old-store";
+        RecordsController::SetRecord(Record::LifetimeBlocks, 1234.0);
+        ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Frames(n); }));
+        Play(10);
+        EXPECT_EQ(StoredBlocks(), 1234.0);
+
+        // A save asked for as the game asks for one (a currency spent) goes in once its window ends.
+        RecordsController::SetRecord(Record::LifetimeBlocks, 2345.0);
+        PFCloudSave::AttemptSave(false);
+        Play(static_cast<int>(PFCloudSave::MAX_SAVE_INTERVAL_SEC) + 5);
+        EXPECT_EQ(StoredBlocks(), 2345.0);
+    }
+    // The blocks collected of the session's cloud copy, if it has one.
+    std::optional<double> StoredBlocks() {
+        std::optional<double> blocks;
+        platform::Service<platform::Backend>::Get().GetUserData(
+            {PFCloudSave::SAVEKEY},
+            [&blocks](const std::map<std::string, platform::Backend::DataValue>& data) {
+                const auto it = data.find(PFCloudSave::SAVEKEY);
+                if (it == data.end()) return;
+                const auto text = SecurityController::Base64Decode(it->second.value);
+                if (auto record = text ? PFCloudSave::ReadServerRecord(*text) : std::nullopt) blocks = record->totalBlocks;
+            },
+            nullptr);
+        Settle();
+        return blocks;
+    }
+    void Play(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            Frames(1, 1.0);
+            engine::WorkerThreads::JoinAll();
+        }
+    }
+};
+
+TEST_F(StoreMadeAnewTest, ADamagedStoreHoldsTheCloudCopyWithinTheSameSession) {
+    std::ofstream(dataDir + "/backend.db", std::ios::binary) << "not a database";
+    PlayASessionAndExpectTheCloudCopy();
+}
+
+// The data folder deleted under a running game leaves a save with the custom id and no store.
+TEST_F(StoreMadeAnewTest, AMissingStoreHoldsTheCloudCopyWithinTheSameSession) {
+    PlayASessionAndExpectTheCloudCopy();
+    EXPECT_EQ(platform::Service<platform::Backend>::Get().StoreSetAside(), "");
 }
 
 } // namespace

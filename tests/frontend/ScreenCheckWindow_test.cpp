@@ -38,6 +38,7 @@
 #include "abilities/ui/UIAbilityInfoPopup.h"
 #include "abilities/ui/UIBoostPopup.h"
 #include "abilities/StatusEffectController.h"
+#include "backend/RemadeStoreNotice.h"
 #include "bosses/BossControllerNew.h"
 #include "bosses/UIBossTimer.h"
 #include "chests/ChestDiscoverController.h"
@@ -525,6 +526,10 @@ const std::map<std::string, std::function<void()>>& Openers() {
                  s->mainGroup->interactable = s->mainGroup->blocksRaycasts = true;
              }
          }},
+        // The message popup with one of the longest texts it shows: the notice of a backend store
+        // made anew, with the path of a data folder under a long home folder.
+        {ScreenNames::SimplePopup,
+         [] { RemadeStoreNotice::Show("/home/a-player-with-a-rather-long-name/.local/share/tunnelwight/backend.db.bad"); }},
         // A speech bubble says its line, as the fights and the events play it.
         {ChatBoxController::ChatBoxPrefabName, [] { ChatBoxController::PlayChat("WitchPlain"); }},
         {ScreenNames::SeasonalBadgeInfoPopup,

@@ -153,12 +153,14 @@ TEST_F(ServiceBackendTest, ADamagedOrEmptyEmbeddedStoreIsKeptAsideAndMadeAnew) {
     {
         auto embedded = platform::ServiceBackend::Embedded(folder, "");
         EXPECT_EQ(embedded->StoreSetAside(), "");
+        EXPECT_TRUE(embedded->StoreMadeAnew()) << "no store was there: it begins empty";
         LogIn(*embedded, "device-a");
         ASSERT_FALSE(playerId.empty());
         engine::WorkerThreads::JoinAll();
     }
     const std::string sound = readAll(db);
     ASSERT_GT(sound.size(), 4096u);
+    EXPECT_FALSE(platform::ServiceBackend::Embedded(folder, "")->StoreMadeAnew()) << "the sound store is opened as it is";
     struct Case {
         const char* name;
         std::string bytes;
@@ -177,6 +179,7 @@ TEST_F(ServiceBackendTest, ADamagedOrEmptyEmbeddedStoreIsKeptAsideAndMadeAnew) {
         std::ofstream(db, std::ios::binary) << c.bytes;
         auto embedded = platform::ServiceBackend::Embedded(folder, "");
         EXPECT_EQ(embedded->StoreSetAside(), db + ".bad");
+        EXPECT_TRUE(embedded->StoreMadeAnew());
         EXPECT_EQ(readAll(db + ".bad"), c.bytes);  // kept as it was
         playerId.clear();
         LogIn(*embedded, "device-b");

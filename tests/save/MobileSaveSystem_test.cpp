@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/AtomicFile.h"
 #include "engine/Clock.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/OrderedWorker.h"
@@ -277,6 +278,25 @@ TEST_F(MobileSaveSystemTest, WhileWritesFailTheStatusSaysWhyUntilOneGoesThrough)
         EXPECT_EQ(changes, 2);
         EXPECT_EQ(Names().size(), 2u);
     }
+}
+
+// The data folder was deleted under the game and another game made it and holds it: the save
+// writes nothing there and the player is told why.
+TEST_F(MobileSaveSystemTest, AFolderAnotherGameTookIsNotWrittenAndTheStatusSaysSo) {
+    GameData::loadSucceeded = true;
+    auto held = engine::DataFolderLock::Acquire(dataDir);
+    ASSERT_NE(held, nullptr);
+    fs::remove_all(dataDir);
+    auto other = engine::DataFolderLock::Acquire(dataDir);  // the other game's start
+    ASSERT_NE(other, nullptr);
+    std::vector<SaveSystem::SaveOutcome> outcomes;
+    SaveSystem::Save(dataDir, false, [&outcomes](const SaveSystem::SaveOutcome& o) { outcomes.push_back(o); });
+    Settle();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_FALSE(outcomes[0].written);
+    EXPECT_EQ(SaveSystem::CurrentWriteStatus().reasonTerm, "UI_MAIN/SAVE_REASON_FOLDER_IN_USE");
+    EXPECT_TRUE(engine::Debug::Contains("Save failed: the data folder " + dataDir + " is in use by another running game"));
+    EXPECT_EQ(Names(), std::set<std::string>{engine::DataFolderLock::kFileName});
 }
 
 TEST_F(MobileSaveSystemTest, PruningKeepsTheFiveNewestAndTouchesNothingElse) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/PlayingSounds.h"
 #include "ui/ScreenFixture.h"
@@ -127,6 +128,39 @@ TEST_F(PopupTest, DirectTextKeepsTheCancelButtonAsTheTemplateHasIt) {
     LocalizationManager::SetLanguage("Pirate");
     EXPECT_EQ(p->titleText->text, "Saved");
     EXPECT_EQ(p->okButtonText->text, "Aye");
+}
+
+// A message too long for the template's box is shown whole: the box grows, up to the window's
+// height, and past that the letters shrink; the next short message has the template's look back.
+TEST_F(PopupTest, ALongMessageGrowsTheBoxWithinTheWindowAndShrinksPastIt) {
+    UISimplePopup::CreatePopup_directText("Saved", "Your game is safe.", false, nullptr);
+    Frames(2);
+    UISimplePopup* p = Front();
+    ASSERT_NE(p, nullptr);
+    const float shortBox = p->box->sizeDelta.y;
+    const int shortSize = p->messageText->fontSize;
+    struct Case {
+        const char* name;
+        int words;
+        bool shrinks;
+    };
+    for (const Case& c : {Case{"a few lines more", 60, false}, Case{"more than the window holds", 900, true}}) {
+        SCOPED_TRACE(c.name);
+        std::string message;
+        for (int i = 0; i < c.words; ++i) message += "word ";
+        message += "/home/someone/.local/share/tunnelwight/backend.db.bad";
+        p->messageText->text = message;
+        Frames(2);
+        EXPECT_GT(p->box->sizeDelta.y, shortBox);
+        EXPECT_LE(p->box->sizeDelta.y, 960.0f);
+        EXPECT_EQ(p->messageText->fontSize < shortSize, c.shrinks);
+        const Rect text = RectOf(p->messageText->gameObject())->WorldRect(), ok = RectOf(p->OkayButtonImage->gameObject())->WorldRect();
+        EXPECT_GE(text.y, ok.yMax()) << "the message stands over the buttons";
+    }
+    p->messageText->text = "Your game is safe.";
+    Frames(2);
+    EXPECT_EQ(p->box->sizeDelta.y, shortBox);
+    EXPECT_EQ(p->messageText->fontSize, shortSize);
 }
 
 TEST_F(PopupTest, WithoutItsTemplateNothingOpens) {
