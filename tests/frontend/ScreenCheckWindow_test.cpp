@@ -1039,6 +1039,7 @@ TEST_P(ScreenCheckWindowTest, TheRunicGiftsFingerIsOnTheGiftAndNowhereElse) {
     Step(40);
     EXPECT_FALSE(finger->gameObject()->activeInHierarchy()) << "not over the VIP screen";
     EXPECT_FALSE(tut->TakesTaps());
+    for (const std::string& f : LookAndShoot("Tutorial-FTE9-under-VIP")) faults.push_back("under the VIP screen: " + f);
     ClickAt(Screen::width / 2, Screen::height / 2, 10);
     EXPECT_FALSE(GameData::tutorialRunicClaimed) << "a tap on the VIP screen is not the gift's";
     UIScreenManager::Instance->Back();
