@@ -4,8 +4,8 @@
 
 #include "backend/PFServerTime.h"
 #include "bosses/BossControllerNew.h"
+#include "core/Common.h"
 #include "core/GameLogic.h"
-#include "core/Localizer.h"
 #include "core/TimerController.h"
 #include "engine/Enum.h"
 #include "engine/ui/Image.h"
@@ -56,13 +56,14 @@ void UIQuestRowSeasonalBoss::SetupQuest(BossType b) {
         }
     const std::string term = "BOSS/" + name + "_QUESTNAME";
     std::string translated;
-    if (Localize* title = titleLoc.get()) {
-        if (LocalizationManager::TryGetTranslation(term, translated) && !translated.empty()) {
-            title->SetTerm(term);
-        } else {
-            title->SetTerm(Localizer::EMPTY_TERM);
-            if (Text* text = titleText.get()) text->text = name + " battles:";
-        }
+    Localize* title = titleLoc.get();
+    if (LocalizationManager::TryGetTranslation(term, translated) && !translated.empty()) {
+        if (title) title->SetTerm(term);
+    } else {
+        // Without a term of its own the title names the boss; the localiser lets go of the text
+        // (the common empty term would write "Empty" over it).
+        if (title) title->SetTerm("");
+        if (Text* text = titleText.get()) text->text = name + " battles:";
     }
     rewardCountFromGB = GameBalance::gameBalance->SeasonalBossQuestReward;
     if (GameObject* reward = RewardRoot.get()) reward->SetActive(rewardCountFromGB >= 1);
@@ -97,6 +98,14 @@ void UIQuestRowSeasonalBoss::RewardQuest() {
     if (GameLogic* host = GameLogic::Instance()) host->StartCoroutineWithDelay([amount] { ShowRunicReward(amount); }, kRewardScreenDelay);
 }
 
+namespace {
+// The server's time now: its last answer moved on by the time since. The last answer alone would
+// put the end as far off as it was then, and the countdown would start again from there.
+int64_t ServerNow() { return Brelvox::Common::ToUnixTime(PFServerTime::CurrentEstimatedServerDateTime()); }
+} // namespace
+
+bool UIQuestRowSeasonalBoss::SeasonOver() { return PFServerTime::TimeInitalized && GameData::lastBossSeasonEndTime < ServerNow(); }
+
 void UIQuestRowSeasonalBoss::RefreshQuest() {
     const Action refresh(this, &UIQuestRowSeasonalBoss::RefreshQuest);
     PFServerTime::OnPFServerTimeUpdated.Remove(refresh);
@@ -104,7 +113,7 @@ void UIQuestRowSeasonalBoss::RefreshQuest() {
         PFServerTime::OnPFServerTimeUpdated.Add(refresh);
         return;
     }
-    const int64_t now = PFServerTime::PFUnixTime();
+    const int64_t now = ServerNow();
     if (GameData::lastBossSeasonEndTime < now) {
         // A quest completed before the season ended is still paid, even when the row is first
         // drawn afterwards.
@@ -113,7 +122,10 @@ void UIQuestRowSeasonalBoss::RefreshQuest() {
             RewardQuest();
         }
         GameData::lastSeasonalBossActive = false;
+        TimerController::UnsubscribeToTimer(kTimerName, Action(this, &UIQuestRowSeasonalBoss::TimerTick));
         if (UIQuestTab* tab = UIQuestTab::Instance.get()) tab->UpdateSeasonalBossQuest();
+        // The chest panel's copy of the row goes with the tab's.
+        gameObject()->SetActive(false);
         return;
     }
     secondsRemaining = std::max<int64_t>(2, GameData::lastBossSeasonEndTime - now);
@@ -125,6 +137,6 @@ void UIQuestRowSeasonalBoss::RefreshQuest() {
 void UIQuestRowSeasonalBoss::TimerTick() {
     --secondsRemaining;
     if (Text* expire = expireTimeText.get())
-        expire->text = GUIUtil::SecondsToMinutesPrettyString(static_cast<int32_t>(std::min<int64_t>(secondsRemaining, INT32_MAX)));
+        expire->text = GUIUtil::SecondsToMinutesPrettyString(static_cast<int32_t>(std::clamp<int64_t>(secondsRemaining, 0, INT32_MAX)));
     if (secondsRemaining < 0) RefreshQuest();
 }

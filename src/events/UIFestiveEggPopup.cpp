@@ -166,8 +166,9 @@ void UIFestiveEggPopup::OnDestroy() {
 
 void UIFestiveEggPopup::EggTapped(int32_t eggIndex) {
     Animator* animator = EggAnimator.get();
-    if (!animator || m_picked || animator->currentStateName() != "Idle" || animator->GetBool("AdClicked")) return;
+    if (!animator || Taken() || animator->currentStateName() != "Idle" || animator->GetBool("AdClicked")) return;
     m_picked = true;
+    WithdrawVideo();
     animator->SetTrigger("Egg" + std::to_string(eggIndex));
 }
 
@@ -202,6 +203,12 @@ void UIFestiveEggPopup::CarrotBurst(int32_t eggIndex) {
     if (eggIndex == -1) {
         eggIndex = ChosenEggIndex.value_or(0);
         last = true;
+    }
+    // An egg is paid once, and nothing more once the bundle is spent.
+    if (LastEggBroken) return;
+    if (eggIndex >= 0 && eggIndex < 3) {
+        if (m_eggPaid[eggIndex]) return;
+        m_eggPaid[eggIndex] = true;
     }
     int32_t carrots = ResourceManager::rand.Next(EGG_CARROT_LOW, EGG_CARROT_HIGH);
     RecordsController::IncrementRecord(Record::FestiveEggs);
@@ -302,6 +309,7 @@ void UIFestiveEggPopup::SubscribeAds(bool add) {
 }
 
 void UIFestiveEggPopup::AdOptionClicked() {
+    if (Taken()) return;
     if (IsSubscriber()) {
         OnAdSuccess(AdsController::AdPlacements::EggPlacement);
         return;
@@ -332,8 +340,21 @@ void UIFestiveEggPopup::OnAdOpen() { AdOpened = true; }
 void UIFestiveEggPopup::OnAdSuccess(AdsController::AdPlacements placement) {
     AdSuccess = true;
     InputController::StopActivityIndicator();
-    if (placement != AdsController::AdPlacements::EggPlacement) return;
+    if (placement != AdsController::AdPlacements::EggPlacement || Taken()) return;
+    m_allOpened = true;
+    WithdrawVideo();
     if (Animator* animator = EggAnimator.get()) animator->Play("OpenAllEggs");
+}
+
+void UIFestiveEggPopup::WithdrawVideo() {
+    if (CanvasGroup* a = AdAreaInteractable.get()) {
+        a->interactable = false;
+        a->blocksRaycasts = false;
+    }
+    CanvasGroup* area = AdArea1.get();
+    CanvasGroup* button = AdAreaInteractable.get();
+    if (area && area->alpha > 0) Tween::Alpha(area->gameObject(), 0, 0.3f);
+    if (button && button != area && button->alpha > 0) Tween::Alpha(button->gameObject(), 0, 0.3f);
 }
 
 void UIFestiveEggPopup::OnAdClosed() {
@@ -344,7 +365,7 @@ void UIFestiveEggPopup::OnAdClosed() {
 
 Routine UIFestiveEggPopup::RetryAfterClose() {
     co_await WaitForSeconds{2};
-    if (AdSuccess) co_return;
+    if (AdSuccess || Taken()) co_return;
     AdOpened = false;
     if (CanvasGroup* a = AdArea1.get()) Tween::Alpha(a->gameObject(), 1, 0.5f);
     if (CanvasGroup* a = AdAreaInteractable.get()) {

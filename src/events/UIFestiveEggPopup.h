@@ -96,5 +96,11 @@ private:
     engine::GameObject* MakeFlyingImage(const std::string& sprite, float scale);
     engine::Routine WatchAd();
     engine::Routine RetryAfterClose();
-    bool m_picked = false;  // a tap is taken at the animator's next update
+    // The video's offer goes once the bundle is taken another way.
+    void WithdrawVideo();
+    // A bundle pays once: the egg picked, or all three by the video, never both.
+    bool Taken() const { return m_picked || m_allOpened || LastEggBroken; }
+    bool m_picked = false;      // a tap is taken at the animator's next update
+    bool m_allOpened = false;   // the video's opening of all three has begun
+    bool m_eggPaid[3] = {false, false, false};
 };

@@ -48,6 +48,14 @@ void UIHiddenEggBundle::CheckToEnableEgg() {
     if (AnimatePingPong) Rock(EggImageRect.get(), AnimateRotateAmount, AnimateTime, AnimateTweenEasing);
 }
 
+void UIHiddenEggBundle::MoveTo(Struts::EasterEggUILocations place) {
+    if (place == EggLocEnum && RootOf(*this)->activeSelf()) return;  // shown, it stays until tapped
+    EggLocEnum = place;
+    RootOf(*this)->SetActive(false);
+    if (RectTransform* rt = EggImageRect.get()) Tween::Cancel(rt->gameObject());
+    CheckToEnableEgg();
+}
+
 void UIHiddenEggBundle::EggClicked() {
     if (ShouldReturnToRoot)
         if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->CheckBackToRoot();

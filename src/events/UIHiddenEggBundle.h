@@ -28,6 +28,9 @@ public:
 
     void CheckToEnableEgg();
     void EggClicked();
+    // The egg of another place on the same screen (a screen reused for other things): shown only
+    // while that place's egg is still to be found.
+    void MoveTo(Struts::EasterEggUILocations place);
 
     void Awake() override;
     void Start() override;

@@ -92,14 +92,14 @@ void UIGearInfoPopup::SetTitleTerm(const std::string& term, const std::vector<st
     if (titleLoc) titleLoc->SetTerm(term);
 }
 
+// The popup is one screen for every item: each shows only its own place's egg.
 void UIGearInfoPopup::PlaceHiddenEgg(const GearItem& item) {
-    for (const EggPlace& e : kEggPlaces) {
-        if (e.type != item.iType || e.index != item.itemIndex) continue;
-        if (UIHiddenEggBundle* egg = hiddenEgg.get()) {
-            egg->EggLocEnum = e.place;
-            egg->gameObject()->SetActive(true);
-        }
-    }
+    UIHiddenEggBundle* egg = hiddenEgg.get();
+    if (!egg) return;
+    const auto* place = std::find_if(std::begin(kEggPlaces), std::end(kEggPlaces),
+                                     [&item](const EggPlace& e) { return e.type == item.iType && e.index == item.itemIndex; });
+    egg->gameObject()->SetActive(place != std::end(kEggPlaces));
+    if (place != std::end(kEggPlaces)) egg->MoveTo(place->place);
 }
 
 // ---- the texts of each kind ----

@@ -138,7 +138,8 @@ void UIQuestTab::UpdateSeasonalBossQuest() {
         // A name that is not a boss leaves the row as it is.
         if (!boss) return;
         row->SetupQuest(*boss);
-        row->ActivateView();
+        // The setup may have found the season over by the clock, and hidden the row.
+        if (!UIQuestRowSeasonalBoss::SeasonOver()) row->ActivateView();
         return;
     }
     row->currentlyTracked = false;

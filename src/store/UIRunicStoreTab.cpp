@@ -34,6 +34,8 @@
 #include "ui/UIScreenManager.h"
 #include "ui/UISimplePopup.h"
 #include "ui/widgets/TabbedMenuTemplate.h"
+#include "ui/widgets/UITabArrowIndicator.h"
+#include "ui/widgets/UITabbedWindow.h"
 
 using namespace engine;
 
@@ -267,6 +269,7 @@ void UIRunicStoreTab::Activate() {
     childStoreHeaders.clear();
     for (UIRunicStoreButton* b : gameObject()->GetComponentsInChildren<UIRunicStoreButton>(true)) {
         childStoreButtons.emplace_back(b);
+        b->aboveTab = tabBar;  // the offer cards' buttons are made after the tab
         b->Activate();
     }
     for (UIRunicStoreHeader* h : gameObject()->GetComponentsInChildren<UIRunicStoreHeader>(true)) {
@@ -447,6 +450,8 @@ GameObject* UIRunicStoreTab::BuildTab(Transform* parent) {
     card->name = "RunicStoreOfferCard";
     card->build = BuildCard;
     tab->offerCardTemplate = card;
+    if (auto* window = parent->gameObject()->GetComponentInParent<UITabbedWindow>(); window && window->arrowController)
+        tab->tabBar = RectOf(window->arrowController->gameObject());
 
     GameObject* area = ScreenTemplates::Panel(panel->transform(), "ListArea", 0, 0, 0, 0);
     RectOf(area)->StretchToParent();

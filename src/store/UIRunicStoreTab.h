@@ -115,6 +115,8 @@ public:
     std::vector<engine::Handle<UIRunicStoreHeader>> childStoreHeaders;
     // The subscriber's row to the VIP screen, shown to subscribers only.
     engine::Handle<engine::GameObject> vipRow;
+    // The store's tab bar, which the list scrolls under: the buttons' sheens keep clear of it.
+    engine::Handle<engine::RectTransform> tabBar;
 
     // The tab once the store screen has been built, else none.
     static UIRunicStoreTab* Instance() { return s_instance.get(); }

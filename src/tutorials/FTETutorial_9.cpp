@@ -17,7 +17,6 @@
 #include "ui/ScreenNames.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
-#include "ui/UIUtility.h"
 #include "ui/widgets/UITabbedWindow.h"
 
 using namespace engine;
@@ -25,6 +24,29 @@ using namespace engine;
 UIRunicStoreGift* FTETutorial_9::Gift() {
     UIRunicStoreTab* tab = UIRunicStoreTab::Instance();
     return tab ? tab->FreeRunicButton.get() : nullptr;
+}
+
+bool FTETutorial_9::RunicTabShows() {
+    UIScreenManager* screens = Screens();
+    if (!screens || screens->GetActiveScreenName() != ScreenNames::StoreScreen) return false;
+    UIScreenManager::UIScreen* store = screens->LoadedScreen(ScreenNames::StoreScreen);
+    auto* tabs = store ? store->GetComponent<UITabbedWindow>() : nullptr;
+    UIRunicStoreGift* gift = Gift();
+    return tabs && tabs->m_lastIndex == kRunicStoreTab && gift && gift->gameObject()->activeInHierarchy();
+}
+
+// The finger's root is its tip: it goes on the target's middle.
+void FTETutorial_9::Follow(const RectTransform* target) {
+    UIFTEFinger* f = finger.get();
+    if (!f || !f->RootTransform) return;
+    if (!target) {
+        if (f->gameObject()->activeSelf()) HideFinger(f);
+        return;
+    }
+    const Vector2 at = ScreenToAnchored(target->ScreenRectTopLeft().center(), *f->RootTransform);
+    const bool gift = state == TutState::WaitForRunicPurchase;
+    if (!f->gameObject()->activeSelf()) f->ActivateWithAnimation(at, gift ? FingerAnimation::FadeIn : FingerAnimation::SlideInFromBelow);
+    else if (f->RootTransform->anchoredPosition != at) f->SetFingerPosition(at);
 }
 
 void FTETutorial_9::Update() {
@@ -41,32 +63,48 @@ void FTETutorial_9::Update() {
         if (TopBiomeIndex() <= static_cast<int32_t>(Biomes::Snow) && !Prestiged()) break;
         // The store's tabs are made when the store first shows: the gift is revealed then, if not now.
         if (UIRunicStoreGift* gift = Gift()) gift->Show();
-        if (UIHUDController* hud = Hud()) PointFinger(finger.get(), hud->runicLoc.get(), FingerAnimation::SlideInFromBelow);
         state = TutState::WaitForRunicStoreOpen;
-        break;
+        [[fallthrough]];
     }
     case TutState::WaitForRunicStoreOpen: {
         UIScreenManager* screens = Screens();
-        if (!screens || screens->GetActiveScreenName() != ScreenNames::StoreScreen) break;
-        UIScreenManager::UIScreen* store = screens->LoadedScreen(ScreenNames::StoreScreen);
-        auto* tabs = store ? store->GetComponent<UITabbedWindow>() : nullptr;
-        UIRunicStoreGift* gift = Gift();
-        if (!tabs || tabs->m_lastIndex != kRunicStoreTab || !gift || !finger || !finger->RootTransform) break;
-        if (!gift->gameObject()->activeSelf()) {
-            // A store made after the pointing began: its gift shows now, the finger follows it
-            // once it has its place.
+        const std::string front = screens ? screens->GetActiveScreenName() : std::string();
+        UIScreenManager::UIScreen* store = screens ? screens->LoadedScreen(ScreenNames::StoreScreen) : nullptr;
+        auto* tabs = front == ScreenNames::StoreScreen && store ? store->GetComponent<UITabbedWindow>() : nullptr;
+        if (UIRunicStoreGift* gift = Gift(); tabs && tabs->m_lastIndex == kRunicStoreTab && gift && !gift->gameObject()->activeSelf()) {
+            // A store made after the pointing began: its gift shows now.
             gift->Show();
             if (!GameData::tutorialRunicClaimed) break;
         }
-        const Vector2 at = BrelvoxNew::UIUtility::SwitchToRectTransform(*RectOf(gift->gameObject()), *finger->RootTransform);
-        finger->ActivateWithAnimation(finger->DropHalfSize(at), FingerAnimation::FadeIn);
-        if (screenBlocker) screenBlocker->SetActive(true);
-        state = TutState::WaitForRunicPurchase;
+        if (RunicTabShows()) {
+            HideFinger(finger.get());
+            state = TutState::WaitForRunicPurchase;
+            break;
+        }
+        // The runic count, while nothing lies over it: over the game, or the store, or a menu in
+        // a landscape window's column beside the game. An upright menu may cover it, and a popup
+        // has the screen to itself.
+        UIHUDController* hud = Hud();
+        const UIScreenManager::UIScreen* shown = screens ? screens->LoadedScreen(front) : nullptr;
+        const bool clear = screens && (!screens->HasActiveNonRootScreen() || front == ScreenNames::StoreScreen ||
+                                       (Landscape() && shown && !shown->IsModal()));
+        Follow(hud && clear ? hud->runicLoc.get() : nullptr);
         break;
     }
-    case TutState::WaitForRunicPurchase:
-        if (GameData::tutorialRunicClaimed) CompleteTutorial();
+    case TutState::WaitForRunicPurchase: {
+        if (GameData::tutorialRunicClaimed) {
+            CompleteTutorial();
+            break;
+        }
+        const bool shows = RunicTabShows();
+        UIRunicStoreGift* gift = Gift();
+        Follow(shows && gift ? RectOf(gift->gameObject()) : nullptr);
+        if (screenBlocker && screenBlocker->activeSelf() != shows) screenBlocker->SetActive(shows);
+        // The store closed without the gift taken: back to its button.
+        UIScreenManager* screens = Screens();
+        if (!shows && screens && !screens->ScreenExistsInStack(ScreenNames::StoreScreen)) state = TutState::WaitForRunicStoreOpen;
         break;
+    }
     default:
         break;
     }

@@ -1,7 +1,11 @@
 #pragma once
 // The runic gift, last of the tutorials: once the fourth biome is reached (or a prestige) it
 // reveals the free gift in the runic store, shows the runic store button and, in the store's runic
-// tab, the gift; the tap on it grants the gift once, with its sound, shower and a cloud save.
+// tab, the gift; the tap on it grants the gift once, with its sound, shower and a cloud save. The
+// finger follows what it points at (the list lays itself out after the store shows, a window
+// changes shape), and it shows, with its full-screen tap, only over what it points at: the gift
+// only while the runic tab is in front, the runic count (which opens that tab) while no menu or
+// popup lies over it.
 #include <cstdint>
 
 #include "engine/Enum.h"
@@ -46,4 +50,8 @@ public:
 
 private:
     static UIRunicStoreGift* Gift();
+    // The store is in front on its runic tab, with the gift shown.
+    static bool RunicTabShows();
+    // Keeps the finger on the target (fading in when it was hidden), or hides it without one.
+    void Follow(const engine::RectTransform* target);
 };

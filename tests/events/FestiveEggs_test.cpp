@@ -2,6 +2,8 @@
 // bundle at a time, the pending ones after it) and the hidden eggs of the Easter event.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/ResourceManager.h"
 
 #include "EventSchedule.h"
@@ -167,6 +169,53 @@ TEST_F(FestiveEggsTest, ASubscriberOpensAllThreeWithoutAVideo) {
     RunFor(2.5);
     EXPECT_TRUE(ads.shown.empty());
     EXPECT_EQ(Eggs(), 8);
+}
+
+// Each bundle pays once: the egg picked, or all three by the video (a subscriber's without one),
+// never both, and a second tap or a second word from the video network pays nothing more.
+TEST_F(FestiveEggsTest, ABundlePaysOnceWhateverIsTappedAfter) {
+    struct Case {
+        const char* name;
+        bool subscriber;
+        std::function<void(UIFestiveEggPopup*)> taps;
+        int32_t eggs;
+        size_t videos = 0;
+    };
+    const Case cases[] = {
+        {"a subscriber taps the video twice", true, [](UIFestiveEggPopup* p) { p->AdOptionClicked(); p->AdOptionClicked(); }, 3},
+        {"a subscriber taps the video again as the eggs open", true,
+         [this](UIFestiveEggPopup* p) { p->AdOptionClicked(); RunFor(1); p->AdOptionClicked(); }, 3},
+        {"a subscriber picks an egg, then taps the video", true,
+         [this](UIFestiveEggPopup* p) { p->EggTapped(1); Frames(2); p->AdOptionClicked(); }, 1},
+        {"a player picks an egg, then taps the video", false,
+         [this](UIFestiveEggPopup* p) { p->EggTapped(2); Frames(2); p->AdOptionClicked(); }, 1},
+        {"the video is paid twice", false,
+         [](UIFestiveEggPopup* p) {
+             p->AdOptionClicked();
+             p->OnAdSuccess(AdsController::AdPlacements::EggPlacement);
+             p->OnAdSuccess(AdsController::AdPlacements::EggPlacement);
+         }, 3, 1},
+        {"the video is paid after an egg was picked", false,
+         [this](UIFestiveEggPopup* p) { p->EggTapped(0); Frames(2); p->OnAdSuccess(AdsController::AdPlacements::EggPlacement); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& ads = tw::test::FakeRewardedAds::Install();
+        ads.outcome = tw::test::FakeRewardedAds::Outcome::Held;
+        IAPController::subscribedNow = c.subscriber;
+        UIFestiveEggPopup* popup = OpenVeteransBundle();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->AdEnabled);
+        c.taps(popup);
+        RunFor(3);
+        EXPECT_EQ(Eggs() - 5, c.eggs);
+        EXPECT_EQ(ads.shown.size(), c.videos);
+        EXPECT_TRUE(popup->LastEggBroken);
+        EXPECT_FALSE(popup->AdAreaInteractable->interactable) << "the video's offer is gone";
+        RunFor(5);
+        EXPECT_EQ(Popup(), nullptr);
+        RunFor(1);
+    }
 }
 
 TEST_F(FestiveEggsTest, AHiddenEggIsFoundOncePerRun) {

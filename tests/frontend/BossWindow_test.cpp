@@ -4,20 +4,25 @@
 // health, clock); clicks on it hit it with a lagging damage bar, a win pays the boost and the next
 // boss's cooldown, and an idle fight is lost when its clock runs out. Meatloaf and Chronos come by
 // the rotation's index. Screenshots: the panel, the spend popup, the fight, the lagging bar, after
-// the win, the Chronos fight and after its loss.
+// the win, the Chronos fight and after its loss. A boss season's quest row shows under the boss
+// row while the season runs and goes at its end.
 #include <string>
 
 #include "WindowTest.h"
 #include "abilities/StatusEffectController.h"
+#include "backend/PFServerTime.h"
 #include "bosses/BossControllerNew.h"
 #include "bosses/BossScript.h"
 #include "bosses/UIBossTimer.h"
+#include "core/Common.h"
+#include "engine/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "items/RunicDust.h"
 #include "mining/BootedGame.h"
 #include "mining/TapClickArea.h"
+#include "state/GameDataEvents.h"
 #include "ui/UIScreenManager.h"
 
 using namespace engine;
@@ -51,6 +56,11 @@ protected:
     // Clicks the middle of the field, where the boss stands.
     void ClickBoss() { ClickAt(270, 440, 4); }
     BossScript* Boss() const { return BossControllerNew::Instance->GetCurrentBoss(); }
+    static bool Drawn(const std::string& text) {
+        for (const DrawCommand& cmd : Graphics::LastFrame().Commands())
+            if (cmd.kind == DrawCommand::Kind::Text && cmd.color.a > 0.01f && cmd.text.str() == text) return true;
+        return false;
+    }
 
     UIScreenManager* manager = nullptr;
     GameObject* row = nullptr;
@@ -132,6 +142,36 @@ TEST_F(BossWindowTest, ChronosComesByItsIndexAndAnIdleFightIsLostAtZero) {
     EXPECT_EQ(BossControllerNew::BossSummonIndex, 1) << "the same boss again";
     Step(30);
     Shot("boss-after-loss.png");
+}
+
+// The season's kills, its reward and its countdown show on the strip; the season ends by the
+// server's clock as it moves on from its one answer, and the row goes with it.
+TEST_F(BossWindowTest, ABossSeasonShowsItsQuestRowUntilTheSeasonEnds) {
+    const int64_t now = Brelvox::Common::ToUnixTime(Clock::UtcNow());
+    PFServerTime::SetupServerTime(now);
+    GameData::lastSeasonalBossName = "Witch";
+    GameData::lastBossSeasonEndTime = now + 90;
+    GameData::lastSeasonalBossActive = true;
+    GameData::BossSeasonKills = 3;
+    BossControllerNew::UpdateSeasonalBossQuest(GameData::lastBossSeasonEndTime);
+    Seconds(3);
+    GameObject* seasonal = GameObject::Find("SeasonalBossQuestRow");
+    ASSERT_NE(seasonal, nullptr);
+    EXPECT_TRUE(seasonal->activeInHierarchy());
+    EXPECT_TRUE(Drawn("3 / 50"));
+    EXPECT_TRUE(Drawn("Witch battles:")) << "a boss without a quest title of its own is named";
+    EXPECT_TRUE(Drawn(std::to_string(GameBalance::gameBalance->SeasonalBossQuestReward)));
+    Text* expire = seasonal->transform()->Find("ExpireTime")->gameObject()->GetComponent<Text>();
+    EXPECT_TRUE(Drawn(expire->text)) << expire->text;
+    EXPECT_EQ(expire->text.substr(0, 3), "1:2") << "a minute and a half, begun";
+    Shot("boss-season-row.png");
+
+    Wait(95);
+    EXPECT_FALSE(GameData::lastSeasonalBossActive);
+    EXPECT_FALSE(seasonal->activeInHierarchy());
+    EXPECT_FALSE(Drawn("3 / 50"));
+    Wait(200);
+    EXPECT_FALSE(seasonal->activeInHierarchy()) << "the countdown does not start again";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The event screens a player opens from the HUD's event strip: the badge track of a winter run,
 // the Easter hunt's egg on the info popup with the egg bundle it opens, and the lucky pot.
-// Screenshots: the badge track, the egg bundle before and after the pick, the lucky screen.
+// Screenshots: the badge track, the egg bundle before and after the pick, the lucky screen. A
+// bundle pays once, whatever is tapped after its egg or its video.
 #include <gtest/gtest.h>
 
 #include "WindowTest.h"
@@ -10,6 +11,8 @@
 #include "events/UILuckyEventScreen.h"
 #include "events/UISeasonalProgressScreen.h"
 #include "mining/BootedGame.h"
+#include "progression/RecordsController.h"
+#include "store/IAPController.h"
 #include "state/GameDataBiomes.h"
 #include "state/GameDataEvents.h"
 #include "state/GameDataInventory.h"
@@ -69,6 +72,36 @@ TEST_F(EventGamesWindowTest, TheBadgeTrackTheEggHuntAndTheLuckyPotOpenFromTheHud
     ClickOn(lucky, 30);
     ASSERT_NE(Screens()->GetScreenComponent<UILuckyEventScreen>(), nullptr);
     Shot("event-lucky.png");
+}
+
+// A subscriber's bundle: the picked egg's crack leaves the video button with nothing to pay, and
+// the video's button pays all three eggs once however often it is tapped.
+TEST_F(EventGamesWindowTest, ABundlePaysOnceWhateverIsTappedAfter) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    IAPController::subscribedNow = true;
+    RecordsController::SetRecord(Record::FestiveEggs, 5);  // past the first two: the video is offered
+    const auto eggs = [] { return RecordsController::GetIntRecord(Record::FestiveEggs) - 5; };
+
+    UIFestiveEggPopup::CreateFestiveEgg();
+    Seconds(0.5);
+    ASSERT_NE(Screens()->LoadedScreen(UIFestiveEggPopup::kName), nullptr);
+    engine::GameObject* ad = Find("AdButton");
+    ASSERT_NE(ad, nullptr);
+    ClickOn(Find("Egg1"), 30);
+    ClickOn(ad, 60);
+    EXPECT_EQ(eggs(), 1) << "the picked egg only";
+    Shot("event-egg-picked-then-video.png");
+    Seconds(6);
+    ASSERT_EQ(Screens()->LoadedScreen(UIFestiveEggPopup::kName), nullptr);
+
+    UIFestiveEggPopup::CreateFestiveEgg();
+    Seconds(0.5);
+    ad = Find("AdButton");
+    ASSERT_NE(ad, nullptr);
+    ClickOn(ad, 40);
+    ClickOn(ad, 40);
+    ClickOn(Find("Egg0"), 120);
+    EXPECT_EQ(eggs(), 1 + 3) << "all three eggs, once";
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // icons, names and counts, and a group's button closes and opens it (once per quarter second).
 // Past the first biome its furnace tab swaps the target in the block picker and crafts, which the
 // HUD's little furnace follows, after a first visit that runs its tutorial's finger (Swap, Clay in
-// the picker, Craft); its gear tab lists the groups shown, and a slot opens its info.
+// the picker, Craft); its gear tab lists the groups shown, and a slot opens its info, which shows
+// only its own item's hidden egg.
 // Screenshots of the tabs and popups.
 #include <string>
 
@@ -11,8 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/EventController.h"
+#include "events/UIHiddenEggBundle.h"
 #include "frontend/WindowTest.h"
 #include "state/GameDataBiomes.h"
+#include "state/GameDataEvents.h"
 #include "state/GameDataInventory.h"
 #include "state/GameDataItems.h"
 #include "state/GameDataPickaxes.h"
@@ -333,6 +337,54 @@ TEST_F(InventoryWindowTest, TheGearTabListsItsGroupsAndASlotOpensItsInfo) {
     EXPECT_NE(popup->nameText->text.find("Helmet"), std::string::npos) << popup->nameText->text;
     EXPECT_EQ(popup->levelText->text, "Level 3");
     Shot("gear-info.png");
+}
+
+// In the Easter hunt the Helmet's info hides an egg; the Chestplate's info, the same popup shown
+// again, has none, and a tap where the Helmet's egg was takes nothing.
+TEST_F(InventoryWindowTest, TheGearInfoShowsOnlyItsOwnItemsEgg) {
+    EventController::_DEBUG_SetActiveEvent(SpecialEvent::Easter);
+    GameData::ppsEquipmentLevels[static_cast<size_t>(PPSEquipment::Helmet)] = 3;
+    GameData::ppsEquipmentLevels[static_cast<size_t>(PPSEquipment::Chestplate)] = 2;
+    Seconds(6);  // the days-left notice leaves
+    manager->BackToRoot();
+    Step(30);
+    UIInventoryMenuScreen* menu = OpenInventory();
+    ASSERT_NE(menu, nullptr);
+    ClickOn(menu->tabArrowController->tabTargetData[UIInventoryMenuScreen::kGearTab].moveTarget->gameObject(), 30);
+    auto* tab = menu->tabWindowController->tabChildren[UIInventoryMenuScreen::kGearTab]->GetComponent<UIGearInventoryTab>();
+    ASSERT_NE(tab, nullptr);
+    const auto armour = [tab](PPSEquipment piece) -> UIGearInventoryItem* {
+        for (RecyclingCell* c : tab->scrollController->scroller->ActiveCells())
+            if (auto* row = ComponentCast<UIGearInventoryGroupView>(c); row && row->gearGroup == GearGroup::Armor)
+                for (auto& slot : row->m_usedItems)
+                    if (slot->gearItem->itemIndex == static_cast<int32_t>(piece)) return slot.get();
+        return nullptr;
+    };
+    const auto egg = [this]() -> GameObject* {
+        auto* popup = manager->GetScreenComponent<UIGearInfoPopup>();
+        return popup && popup->hiddenEgg ? popup->hiddenEgg->EggRoot.get() : nullptr;
+    };
+    const size_t helm = static_cast<size_t>(Struts::EasterEggUILocations::HelmInfo);
+
+    ASSERT_NE(armour(PPSEquipment::Helmet), nullptr);
+    ClickOn(armour(PPSEquipment::Helmet)->gameObject(), 30);
+    ASSERT_EQ(manager->GetActiveScreenName(), UIGearInfoPopup::kScreenName);
+    ASSERT_NE(egg(), nullptr);
+    EXPECT_TRUE(egg()->activeInHierarchy()) << "the Helmet hides an egg";
+    const Vector2 eggAt = RectOf(egg())->ScreenRectTopLeft().center();
+    Shot("gear-info-helmet-egg.png");
+    manager->Back();  // the popup's close: the back key would go on to the game
+    Step(30);
+    ASSERT_EQ(manager->GetActiveScreenName(), ScreenNames::InventoryMenu);
+
+    ASSERT_NE(armour(PPSEquipment::Chestplate), nullptr);
+    ClickOn(armour(PPSEquipment::Chestplate)->gameObject(), 30);
+    ASSERT_EQ(manager->GetActiveScreenName(), UIGearInfoPopup::kScreenName);
+    EXPECT_NE(manager->GetScreenComponent<UIGearInfoPopup>()->nameText->text.find("Chestplate"), std::string::npos);
+    EXPECT_FALSE(egg() && egg()->activeInHierarchy()) << "the Chestplate hides none";
+    Shot("gear-info-chestplate.png");
+    ClickAt(static_cast<int>(eggAt.x), static_cast<int>(eggAt.y), 20);
+    EXPECT_FALSE(GameData::easterUIEggsCollected[helm]) << "the Helmet's egg is not taken from the Chestplate's info";
 }
 
 } // namespace

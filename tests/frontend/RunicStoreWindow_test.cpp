@@ -1,6 +1,7 @@
 // The runic store in the window: the HUD's store button and the store's runic tab show the special
 // offers on sale above the runic packs and the subscriptions; a subscriber sees no subscriptions
-// and the packs' bonus badge; a card goes once its offer is bought.
+// and the packs' bonus badge; a card goes once its offer is bought. The large packs' sheen plays
+// only while their button is clear of the tab bar the list scrolls under.
 #include <gtest/gtest.h>
 
 #include "WindowTest.h"
@@ -12,6 +13,7 @@
 #include "store/UIStoreScreen.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
+#include "ui/widgets/UITabArrowIndicator.h"
 #include "ui/widgets/UITabbedWindow.h"
 
 using namespace engine;
@@ -64,6 +66,50 @@ TEST_F(RunicStoreWindowTest, TheRunicTabListsTheOffersPacksAndSubscriptions) {
     EXPECT_FALSE(tab->specialsHeader->gameObject()->activeSelf());
     EXPECT_FALSE(Shown(tab, IAP::RunicSubscription));
     Shot("runic-store-subscriber.png");
+}
+
+TEST_F(RunicStoreWindowTest, TheSheenKeepsClearOfTheTabBar) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    UIRunicStoreTab* tab = OpenRunicTab();
+    ASSERT_NE(tab, nullptr);
+    UIRunicStoreButton* shiny = nullptr;
+    for (auto* b : tab->gameObject()->GetComponentsInChildren<UIRunicStoreButton>())
+        if (b->hasShinySheen && !shiny) shiny = b;
+    ASSERT_NE(shiny, nullptr);
+    auto* store = UIScreenManager::Instance->GetScreenComponent<UIStoreScreen>();
+    ASSERT_TRUE(store && store->tabWindowController && store->tabWindowController->arrowController);
+    RectTransform* bar = RectOf(store->tabWindowController->arrowController->gameObject());  // the tab bar
+    RectTransform* button = shiny->buttonTransform.get();
+    const auto underBar = [&] {
+        const Rect a = button->ScreenRectTopLeft(), b = bar->ScreenRectTopLeft();
+        return a.Intersection(b).height > 2;
+    };
+    // Where the sheen is drawn in the last frame, if anywhere.
+    const auto sheenDrawnOverBar = [&] {
+        for (const DrawCommand& cmd : Graphics::LastFrame().Commands()) {
+            if (cmd.kind != DrawCommand::Kind::Text || cmd.text.str() != "\u2726" || cmd.color.a < 0.01f) continue;
+            const Rect drawn = cmd.clip ? cmd.rect.Intersection(cmd.clipRect) : cmd.rect;
+            if (drawn.width > 0 && drawn.height > 0 && drawn.Intersection(bar->ScreenRectTopLeft()).height > 0) return true;
+        }
+        return false;
+    };
+
+    Step(12);
+    EXPECT_TRUE(shiny->shinySheenRoot->activeSelf()) << "clear of the bar";
+    // The list held where a longer one would scroll the button: half under the bar.
+    RectTransform* list = tab->contentRootRect.get();
+    const float start = list->anchoredPosition.y;
+    const float scale = button->ScreenRectTopLeft().height / button->rect().height;
+    list->anchoredPosition.y += (button->ScreenRectTopLeft().y - bar->ScreenRectTopLeft().yMax()) / scale + button->rect().height / 2;
+    Step(1);
+    ASSERT_TRUE(underBar()) << "scrolled under the tab bar";
+    Step(12);
+    EXPECT_FALSE(shiny->shinySheenRoot->activeSelf()) << "under the bar";
+    EXPECT_FALSE(sheenDrawnOverBar());
+    Shot("runic-store-sheen-under-bar.png");
+    list->anchoredPosition.y = start;
+    Step(12);
+    EXPECT_TRUE(shiny->shinySheenRoot->activeSelf()) << "clear again";
 }
 
 } // namespace

@@ -57,11 +57,16 @@
 #include "state/GameDataBiomes.h"
 #include "state/GameDataEvents.h"
 #include "state/GameDataInventory.h"
+#include "state/GameDataTutorials.h"
 #include "support/Tutorials.h"
 #include "tutorials/FTETutorial_10.h"
 #include "tutorials/FTETutorial_5.h"
 #include "tutorials/FTETutorial_6.h"
 #include "tutorials/FTETutorial_8.h"
+#include "tutorials/FTETutorial_9.h"
+#include "tutorials/UIFTEFinger.h"
+#include "store/UIRunicStoreTab.h"
+#include "ui/UIHUDController.h"
 #include "tutorials/TutorialController.h"
 #include "tutorials/UITutorialManager.h"
 #include "events/ChatBoxController.h"
@@ -1130,6 +1135,88 @@ TEST_P(ScreenCheckWindowTest, EveryBarsLabelReadsWhereTheBarHasFilled) {
         UIScreenManager::Instance->BackToRoot();
         Step(30);
     }
+    std::ostringstream all;
+    for (const std::string& f : faults) all << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();
+}
+
+// ---- the runic gift tutorial's finger ----
+
+// The runic gift waiting: its finger is on the HUD's runic count, then in the store's runic tab on
+// the gift (the list lays itself out after the store shows), at every window size; over another
+// screen it shows neither finger nor full-screen tap, and that screen's taps are its own.
+TEST_P(ScreenCheckWindowTest, TheRunicGiftsFingerIsOnTheGiftAndNowhereElse) {
+    ASSERT_NO_FATAL_FAILURE(BootAndResize());
+    for (size_t b = 1; b <= 3; ++b) GameData::biomesUnlocked[b] = true;  // the fourth biome
+    tw::test::TutorialPending(TutorialType::FTE9_runicgift);
+    ASSERT_TRUE(FTETutorial_9::CreateTutorial(true));
+    Seconds(1.5);
+    auto* tut = UITutorialManager::CurrentTutorial()->GetComponent<FTETutorial_9>();
+    ASSERT_NE(tut, nullptr);
+    UIFTEFinger* finger = tut->finger.get();
+    const auto tipOn = [finger](GameObject* target) {
+        if (!finger->gameObject()->activeInHierarchy() || !target || !target->activeInHierarchy()) return false;
+        const Rect on = RectOf(target)->ScreenRectTopLeft();
+        return on.Contains(finger->RootTransform->ScreenRectTopLeft().center());
+    };
+    std::vector<std::string> faults;
+    GameObject* pill = UIHUDController::Instance->runicLoc->gameObject();
+    EXPECT_TRUE(tipOn(pill)) << "at the runic count";
+    for (const std::string& f : LookAndShoot("Tutorial-FTE9-runic-count")) faults.push_back("runic count: " + f);
+
+    ClickOn(pill, 90);
+    ASSERT_EQ(tut->state, FTETutorial_9::TutState::WaitForRunicPurchase);
+    // The store is made anew each time it opens.
+    const auto gift = [] {
+        UIRunicStoreTab* tab = UIRunicStoreTab::Instance();
+        return tab && tab->FreeRunicButton ? tab->FreeRunicButton->gameObject() : nullptr;
+    };
+    EXPECT_TRUE(tipOn(gift())) << "on the gift";
+    EXPECT_TRUE(tut->TakesTaps());
+    for (const std::string& f : LookAndShoot("Tutorial-FTE9-gift")) faults.push_back("gift: " + f);
+
+    // A popup over the store: no finger, and its taps are its own.
+    UIScreenManager::Instance->Show(ScreenNames::VIPScreen);
+    Step(40);
+    EXPECT_FALSE(finger->gameObject()->activeInHierarchy()) << "not over the VIP screen";
+    EXPECT_FALSE(tut->TakesTaps());
+    for (const std::string& f : LookAndShoot("Tutorial-FTE9-under-VIP")) faults.push_back("under the VIP screen: " + f);
+    ClickAt(Screen::width / 2, Screen::height / 2, 10);
+    EXPECT_FALSE(GameData::tutorialRunicClaimed) << "a tap on the VIP screen is not the gift's";
+    UIScreenManager::Instance->Back();
+    Step(60);
+    EXPECT_TRUE(tipOn(gift())) << "back on the gift with the runic tab";
+
+    // The back key: upright the store goes and the finger goes back to the runic count, but not
+    // over the settings that cover it (whose taps are their own) nor over a popup; a landscape
+    // window keeps the store in its column, and the finger on the gift.
+    PressEscape(60);
+    EXPECT_FALSE(GameData::tutorialRunicClaimed);
+    if (GUIextensions::IsLandscape) {
+        EXPECT_TRUE(tipOn(gift()));
+    } else {
+        EXPECT_EQ(tut->state, FTETutorial_9::TutState::WaitForRunicStoreOpen);
+        EXPECT_TRUE(tipOn(pill));
+        ClickOn(UIHUDController::Instance->settingsLoc->gameObject(), 40);
+        ASSERT_TRUE(UIScreenManager::Instance->HasActiveNonRootScreen());
+        EXPECT_FALSE(finger->gameObject()->activeInHierarchy()) << "not over the settings";
+        EXPECT_FALSE(tut->TakesTaps());
+        for (const std::string& f : LookAndShoot("Tutorial-FTE9-over-settings")) faults.push_back("over the settings: " + f);
+        UIScreenManager::Instance->Show(ScreenNames::VIPScreen);
+        Step(40);
+        EXPECT_FALSE(finger->gameObject()->activeInHierarchy()) << "not over a popup";
+        UIScreenManager::Instance->BackToRoot();
+        Step(40);
+        EXPECT_TRUE(tipOn(pill));
+        ClickOn(pill, 90);
+    }
+
+    // Then the gift is taken where it is.
+    ASSERT_TRUE(tipOn(gift()));
+    ClickOn(gift(), 20);
+    EXPECT_TRUE(GameData::tutorialRunicClaimed);
+    EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE9_runicgift));
+
     std::ostringstream all;
     for (const std::string& f : faults) all << "\n  " << f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();
