@@ -212,6 +212,21 @@ TEST_F(UISettingsScreenTest, ALevelIsAShareOfTheFirstSizeAndTheOrientationSwapsT
         EXPECT_EQ(Screen::height, step.h);
         EXPECT_EQ(Screen::WindowWidth(), 1080) << "the window keeps its size";
     }
+    // Each product is cut to a whole number, and the size drawn is the level's size: a 1079 x 1919
+    // window at Low is 269 x 479, not 270 x 480.
+    ResolutionController::ResetForTests();
+    Screen::SetSize(1079, 1919);
+    for (const Step& step : {Step{ResolutionController::ResolutionSize::Low, 269, 479},
+                             Step{ResolutionController::ResolutionSize::Medium, 539, 959}}) {
+        SCOPED_TRACE(static_cast<int>(step.size));
+        ResolutionController::SetResolution(step.size);
+        EXPECT_EQ(ResolutionController::RenderWidth(), step.w);
+        EXPECT_EQ(ResolutionController::RenderHeight(), step.h);
+        EXPECT_EQ(Screen::width, step.w);
+        EXPECT_EQ(Screen::height, step.h);
+    }
+    ResolutionController::SetResolution(ResolutionController::ResolutionSize::High);
+    Screen::SetSize(1080, 1920);
     // A landscape orientation with a portrait-shaped screen is put right by swapping the sides.
     Screen::orientation = ScreenOrientation::LandscapeLeft;
     Screen::resolutionRequest = {};
