@@ -63,7 +63,14 @@ Rect ToScreen(Rect r) {
     return {r.x + o.x, r.y + o.y, r.width, r.height};
 }
 
-Color Tinted(Color c) { return {c.r * Gui::color.r, c.g * Gui::color.g, c.b * Gui::color.b, c.a * Gui::color.a}; }
+// While the GUI is disabled everything is drawn greyed, at half its opacity, so a control that
+// cannot act does not look as if it could.
+constexpr float kDisabledAlpha = 0.5f;
+
+Color Tinted(Color c) {
+    const float a = Gui::enabled ? Gui::color.a : Gui::color.a * kDisabledAlpha;
+    return {c.r * Gui::color.r, c.g * Gui::color.g, c.b * Gui::color.b, c.a * a};
+}
 
 // A command that clips already (a clipped label) is clipped by its group as well.
 void Emit(DrawCommand cmd, std::string_view text = {}) {
@@ -179,7 +186,7 @@ bool Gui::Button(Rect r, const std::string& text, const GUIStyle& style) {
     if (s.repaint) {
         GUIStyle look = style;
         if (!look.plain && look.background.a <= 0 && look.backgroundTexture.empty()) look.background = {0.3f, 0.3f, 0.35f, 1};
-        if (s.pressed && screen.Contains(s.pressAt) && InsideClip(s.pressAt))
+        if (enabled && s.pressed && screen.Contains(s.pressAt) && InsideClip(s.pressAt))
             look.background = {look.background.r * 0.8f, look.background.g * 0.8f, look.background.b * 0.8f, look.background.a};
         DrawBackground(screen, look);
         DrawText(screen, text, look);

@@ -66,7 +66,7 @@ public:
     // behaviour now drawing (written back to its guiDepth).
     static Color color;
     static int depth;
-    // False: buttons draw but take no taps.
+    // False: everything draws greyed (at half its opacity) and buttons take no taps.
     static bool enabled;
 
     static void Label(Rect r, const std::string& text, const GUIStyle& style = {});

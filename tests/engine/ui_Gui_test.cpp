@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "engine/Application.h"
 #include "engine/Input.h"
@@ -283,6 +284,46 @@ TEST_F(GuiTest, InvisibleButtonsAndOnePixelTextures) {
     EXPECT_EQ(commands[0].rect, Rect(0, 0, 540, 960));
     EXPECT_FLOAT_EQ(commands[0].color.a, 0.3f);
     EXPECT_FLOAT_EQ(commands[0].color.r, 0);
+}
+
+// A control drawn while the GUI is disabled looks it: greyed at half its opacity (and no pressed
+// look under a finger), and it takes no tap; what is drawn after the GUI is enabled again is whole.
+TEST_F(GuiTest, DisabledControlsAreGreyedAndTakeNoTap) {
+    struct Row : GuiBehaviour {
+        int offClicks = 0, onClicks = 0;
+        void OnGUI() override {
+            Gui::enabled = false;
+            if (Gui::Button({10, 10, 100, 40}, "Off")) ++offClicks;
+            Gui::Label({10, 60, 100, 40}, "Off label");
+            Gui::enabled = true;
+            if (Gui::Button({200, 10, 100, 40}, "On")) ++onClicks;
+        }
+    };
+    auto* row = GameObject::Create("Row")->AddComponent<Row>();
+    Tap(50, 30);
+    Tap(250, 30);
+    EXPECT_EQ(row->offClicks, 0);
+    EXPECT_EQ(row->onClicks, 1);
+    // Held down on the disabled button: it keeps its greyed look.
+    Input::BeginFrame();
+    Input::PointerDown(50, 960 - 30);
+    Frames(1);
+    std::map<std::string, Color> text, fill;
+    const DrawCommand* last = nullptr;
+    for (const DrawCommand& c : Graphics::LastFrame().Commands()) {
+        if (c.kind == DrawCommand::Kind::FillRect) last = &c;
+        if (c.kind == DrawCommand::Kind::Text) {
+            text[c.text.str()] = c.color;
+            if (last) fill[c.text.str()] = last->color;
+        }
+    }
+    ASSERT_EQ(text.size(), 3u);
+    EXPECT_FLOAT_EQ(text["Off"].a, 0.5f);
+    EXPECT_FLOAT_EQ(text["Off label"].a, 0.5f);
+    EXPECT_FLOAT_EQ(text["On"].a, 1.0f);
+    EXPECT_FLOAT_EQ(fill["Off"].a, 0.5f);
+    EXPECT_FLOAT_EQ(fill["On"].a, 1.0f);
+    EXPECT_FLOAT_EQ(fill["Off"].r, fill["On"].r) << "not darkened as a pressed button is";
 }
 
 } // namespace
