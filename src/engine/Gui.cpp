@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Texture.h"
+#include "engine/TouchScreenKeyboard.h"
 
 namespace engine {
 
@@ -41,6 +42,14 @@ struct GuiState {
     GuiBehaviour* drawing = nullptr;
     // The buttons of the last drawn frame (screen rectangles, top-left origin), and this frame's.
     std::vector<Rect> buttonsShown, buttonsDrawing;
+    // A press that went down in this frame, for the text fields.
+    bool pressedNow = false;
+    // The focused text field (its behaviour and its place among that behaviour's fields) and the
+    // keyboard it opened; the count of fields the behaviour now drawing has drawn in this pass.
+    Handle<GuiBehaviour> focusOwner;
+    int focusIndex = -1;
+    std::shared_ptr<TouchScreenKeyboard> keyboard;
+    int fieldsDrawn = 0;
 };
 
 GuiState& TheGui() {
@@ -129,6 +138,25 @@ bool InsideClip(Vector2 p) {
     return s.groups.empty() || s.groups.back().clip.Contains(p);
 }
 
+void DropFocus() {
+    auto& s = TheGui();
+    if (s.keyboard) s.keyboard->set_active(false);
+    s.keyboard.reset();
+    s.focusOwner = {};
+    s.focusIndex = -1;
+}
+
+// The text cut to at most `limit` characters (UTF-8 continuation bytes belong to their character).
+std::string CutToCharacters(const std::string& text, int limit) {
+    if (limit <= 0) return text;
+    int characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (++characters > limit) return text.substr(0, i);
+    }
+    return text;
+}
+
 } // namespace
 
 bool Gui::ButtonAt(Vector2 input) {
@@ -204,6 +232,57 @@ bool Gui::Button(Rect r, const std::string& text, const GUIStyle& style) {
     return true;
 }
 
+std::string Gui::TextField(Rect r, const std::string& text, int maxLength, const GUIStyle& style) {
+    Rect screen = ToScreen(r);
+    auto& s = TheGui();
+    const int index = s.fieldsDrawn++;
+    bool focused = s.focusOwner == s.drawing && s.focusIndex == index && s.keyboard && s.keyboard->active();
+    if (!s.repaint && enabled && s.pressedNow) {
+        // A press a button further front took is not this field's.
+        const bool ours = s.claimPending || s.pressOwner == s.drawing;
+        const bool inside = ours && screen.Contains(s.pressAt) && InsideClip(s.pressAt);
+        if (inside && !focused) {
+            DropFocus();
+            s.focusOwner = Handle<GuiBehaviour>(s.drawing);
+            s.focusIndex = index;
+            s.keyboard = TouchScreenKeyboard::Open(CutToCharacters(text, maxLength), TouchScreenKeyboard::KeyboardType::Default,
+                                                   false);
+            focused = true;
+        } else if (!inside && focused) {
+            DropFocus();
+            focused = false;
+        }
+        // The press is the field's: the buttons behind it do not take its tap.
+        if (inside) {
+            s.claimPending = false;
+            s.pressOwner = Handle<GuiBehaviour>(s.drawing);
+        }
+    }
+    if (focused && !s.repaint && Input::GetKeyDown(KeyCode::Return)) {
+        DropFocus();
+        focused = false;
+    }
+    std::string edited = text;
+    if (focused) {
+        edited = CutToCharacters(s.keyboard->text, maxLength);
+        s.keyboard->text = edited;
+    }
+    if (s.repaint) {
+        GUIStyle look = style;
+        if (!look.plain && look.background.a <= 0 && look.backgroundTexture.empty()) look.background = {0.15f, 0.15f, 0.15f, 1};
+        DrawBackground(screen, look);
+        // The caret shows which field takes the typing.
+        DrawText(screen, focused ? edited + "|" : edited, look);
+        if (enabled) s.buttonsDrawing.push_back(s.groups.empty() ? screen : screen.Intersection(s.groups.back().clip));
+    }
+    return edited;
+}
+
+bool Gui::TextFieldFocused() {
+    auto& s = TheGui();
+    return s.focusOwner && s.keyboard && s.keyboard->active();
+}
+
 void Gui::DrawTexture(Rect r, const std::string& texture) {
     DrawCommand cmd;
     cmd.kind = DrawCommand::Kind::Sprite;
@@ -262,9 +341,13 @@ Vector2 Gui::MousePosition() {
 
 void Gui::RunFrame(DrawList& list) {
     auto& s = TheGui();
+    s.pressedNow = false;
+    // A field whose keyboard went down (hidden by the game, or its behaviour gone) has no focus.
+    if (s.focusIndex >= 0 && (!s.focusOwner || !s.keyboard || !s.keyboard->active())) DropFocus();
     for (const PointerEvent& e : Input::PointerEvents()) {
         if (e.button != 0) continue;
         if (e.kind == PointerEvent::Kind::Down) {
+            s.pressedNow = true;
             s.pressed = true;
             s.pressAt = ToGui(e.position);
             s.pressOwner = {};
@@ -316,6 +399,7 @@ void Gui::RunFrame(DrawList& list) {
             enabled = true;
             s.groups.clear();
             s.drawing = b;
+            s.fieldsDrawn = 0;
             b->OnGUI();
             s.drawing = nullptr;
             if (GuiBehaviour* still = h.get()) still->guiDepth = depth;

@@ -49,6 +49,10 @@ TEST_F(TestMenuWindowTest, ARightClickBringsItUpAndItsPicksMenuZeroesTheBalance)
     Step(2);
     ASSERT_FALSE(menu->hidebuttons);
     Shot("test-menu.png");
+    GUITest::resetGameEnabled = false;  // as while a reset runs: ResetGame greyed
+    Step(2);
+    Shot("test-menu-reset-greyed.png");
+    GUITest::resetGameEnabled = true;
     auto click = [&](int slot) { ClickSlot(slot); };
     GameData::currentPicks = 1234;
     click(2);  // "PICKS"
