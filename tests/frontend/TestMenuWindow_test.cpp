@@ -1,6 +1,6 @@
 // The developer's test menu in the window: turned on by its debug command over the booted game,
-// brought up by a right click, its picks menu used by clicks, and the game under it after its
-// commands.
+// brought up by a right click (and shot with ResetGame greyed, as while a reset runs), its picks
+// menu used by clicks, and the game under it after its commands.
 #include <gtest/gtest.h>
 
 #include "WindowTest.h"
