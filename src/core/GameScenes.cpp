@@ -6,6 +6,7 @@
 #include "core/TimerController.h"
 #include "engine/Object.h"
 #include "engine/SceneManager.h"
+#include "services/PluginController.h"
 #include "ui/MainScreen.h"
 
 namespace {
@@ -13,6 +14,9 @@ namespace {
 void BuildLoadingScene() {
     engine::GameObject::Create("SceneController")->AddComponent<SceneController>();
     engine::GameObject::Create("TimerController")->AddComponent<TimerController>();
+    // The glue to the outside SDKs, ahead of the root object: its product analytics come first.
+    // It keeps itself for the whole run; a later loading scene's copy removes itself.
+    engine::GameObject::Create("PluginController")->AddComponent<PluginController>();
     // The root object; it keeps itself across the switch to the main scene.
     engine::GameObject::Create("GameLogic")->AddComponent<GameLogic>();
 }

@@ -191,6 +191,9 @@ E ReadKey(const std::string& key, const std::string& path) {
 
 template <class T>
 void DecodeNumber(const Json& j, T& out, const std::string& path, const ReadPolicy& policy) {
+    // JSON has no text for a number that is not finite: its writers (this library's too) put null
+    // in its place.
+    if (j.is_null()) return Reject(policy, path, "number is not finite (null)");
     if (!j.is_number()) Fail(path, "expected a number");
     const double d = j.get<double>();
     if (!std::isfinite(d) || !std::isfinite(static_cast<T>(d))) return Reject(policy, path, "number is not finite");

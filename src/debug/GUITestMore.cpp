@@ -27,6 +27,7 @@
 #include "progression/UIDailyRewards.h"
 #include "services/PluginController.h"
 #include "services/RatePopup.h"
+#include "services/RedeemCodePopup.h"
 #include "services/UICTAController.h"
 #include "store/IAP.h"
 #include "store/IAPController.h"
@@ -98,6 +99,10 @@ void GUITest::PopupDebugMenu() {
     TutButton(2, "Delayed Popup", &GUITest::delayedPopup, false);
     TutButton(3, "Rate Popup", [] {
         if (PopupViewController* popups = PopupViewController::Find()) popups->ShowPopup(std::make_shared<RatePopup>(), false);
+    }, false);
+    // The legacy layer's redeem box, which no screen of the game opens.
+    TutButton(4, "Redeem Box", [] {
+        if (PopupViewController* popups = PopupViewController::Find()) popups->ShowPopup(std::make_shared<RedeemCodePopup>(), false);
     }, false);
     BackToMain();
 }

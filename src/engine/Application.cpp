@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/LegacyArithmetic.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -80,10 +81,9 @@ int Screen::windowWidth_ = 0;
 int Screen::windowHeight_ = 0;
 float Screen::renderScale_ = 1.0f;
 
-namespace {
-// A drawn side is never below one pixel, however small the window or the scale.
-int ScaledSide(int side, float scale) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * scale))); }
-} // namespace
+int Screen::ScaledSide(int side, float scale) {
+    return std::max(1, legacy::TruncToInt32(static_cast<float>(side) * scale));
+}
 
 void Screen::SetSize(int w, int h) {
     windowWidth_ = w;

@@ -91,6 +91,9 @@ public:
     // a render target that much smaller and scales it up.
     static float RenderScale() { return renderScale_; }
     static void SetRenderScale(float scale);
+    // A side drawn at a scale: the product cut to a whole number, as a phone's display mode is set
+    // (a 1079-pixel side at a quarter draws 269), never below one pixel.
+    static int ScaledSide(int side, float scale);
 
     // A window size the game asks for; the front end applies it at its next event pump.
     struct ResolutionRequest {

@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Texture.h"
+#include "engine/TouchScreenKeyboard.h"
 
 namespace engine {
 
@@ -41,6 +42,14 @@ struct GuiState {
     GuiBehaviour* drawing = nullptr;
     // The buttons of the last drawn frame (screen rectangles, top-left origin), and this frame's.
     std::vector<Rect> buttonsShown, buttonsDrawing;
+    // A press that went down in this frame, for the text fields.
+    bool pressedNow = false;
+    // The focused text field (its behaviour and its place among that behaviour's fields) and the
+    // keyboard it opened; the count of fields the behaviour now drawing has drawn in this pass.
+    Handle<GuiBehaviour> focusOwner;
+    int focusIndex = -1;
+    std::shared_ptr<TouchScreenKeyboard> keyboard;
+    int fieldsDrawn = 0;
 };
 
 GuiState& TheGui() {
@@ -63,7 +72,14 @@ Rect ToScreen(Rect r) {
     return {r.x + o.x, r.y + o.y, r.width, r.height};
 }
 
-Color Tinted(Color c) { return {c.r * Gui::color.r, c.g * Gui::color.g, c.b * Gui::color.b, c.a * Gui::color.a}; }
+// While the GUI is disabled everything is drawn greyed, at half its opacity, so a control that
+// cannot act does not look as if it could.
+constexpr float kDisabledAlpha = 0.5f;
+
+Color Tinted(Color c) {
+    const float a = Gui::enabled ? Gui::color.a : Gui::color.a * kDisabledAlpha;
+    return {c.r * Gui::color.r, c.g * Gui::color.g, c.b * Gui::color.b, c.a * a};
+}
 
 // A command that clips already (a clipped label) is clipped by its group as well.
 void Emit(DrawCommand cmd, std::string_view text = {}) {
@@ -120,6 +136,25 @@ void DrawText(Rect screen, const std::string& text, const GUIStyle& style) {
 bool InsideClip(Vector2 p) {
     auto& s = TheGui();
     return s.groups.empty() || s.groups.back().clip.Contains(p);
+}
+
+void DropFocus() {
+    auto& s = TheGui();
+    if (s.keyboard) s.keyboard->set_active(false);
+    s.keyboard.reset();
+    s.focusOwner = {};
+    s.focusIndex = -1;
+}
+
+// The text cut to at most `limit` characters (UTF-8 continuation bytes belong to their character).
+std::string CutToCharacters(const std::string& text, int limit) {
+    if (limit <= 0) return text;
+    int characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (++characters > limit) return text.substr(0, i);
+    }
+    return text;
 }
 
 } // namespace
@@ -179,7 +214,7 @@ bool Gui::Button(Rect r, const std::string& text, const GUIStyle& style) {
     if (s.repaint) {
         GUIStyle look = style;
         if (!look.plain && look.background.a <= 0 && look.backgroundTexture.empty()) look.background = {0.3f, 0.3f, 0.35f, 1};
-        if (s.pressed && screen.Contains(s.pressAt) && InsideClip(s.pressAt))
+        if (enabled && s.pressed && screen.Contains(s.pressAt) && InsideClip(s.pressAt))
             look.background = {look.background.r * 0.8f, look.background.g * 0.8f, look.background.b * 0.8f, look.background.a};
         DrawBackground(screen, look);
         DrawText(screen, text, look);
@@ -195,6 +230,57 @@ bool Gui::Button(Rect r, const std::string& text, const GUIStyle& style) {
     if (!screen.Contains(s.tapFrom) || !screen.Contains(s.tapTo) || !InsideClip(s.tapFrom)) return false;
     s.tapWaiting = false;  // taken: buttons further back do not see it
     return true;
+}
+
+std::string Gui::TextField(Rect r, const std::string& text, int maxLength, const GUIStyle& style) {
+    Rect screen = ToScreen(r);
+    auto& s = TheGui();
+    const int index = s.fieldsDrawn++;
+    bool focused = s.focusOwner == s.drawing && s.focusIndex == index && s.keyboard && s.keyboard->active();
+    if (!s.repaint && enabled && s.pressedNow) {
+        // A press a button further front took is not this field's.
+        const bool ours = s.claimPending || s.pressOwner == s.drawing;
+        const bool inside = ours && screen.Contains(s.pressAt) && InsideClip(s.pressAt);
+        if (inside && !focused) {
+            DropFocus();
+            s.focusOwner = Handle<GuiBehaviour>(s.drawing);
+            s.focusIndex = index;
+            s.keyboard = TouchScreenKeyboard::Open(CutToCharacters(text, maxLength), TouchScreenKeyboard::KeyboardType::Default,
+                                                   false);
+            focused = true;
+        } else if (!inside && focused) {
+            DropFocus();
+            focused = false;
+        }
+        // The press is the field's: the buttons behind it do not take its tap.
+        if (inside) {
+            s.claimPending = false;
+            s.pressOwner = Handle<GuiBehaviour>(s.drawing);
+        }
+    }
+    if (focused && !s.repaint && Input::GetKeyDown(KeyCode::Return)) {
+        DropFocus();
+        focused = false;
+    }
+    std::string edited = text;
+    if (focused) {
+        edited = CutToCharacters(s.keyboard->text, maxLength);
+        s.keyboard->text = edited;
+    }
+    if (s.repaint) {
+        GUIStyle look = style;
+        if (!look.plain && look.background.a <= 0 && look.backgroundTexture.empty()) look.background = {0.15f, 0.15f, 0.15f, 1};
+        DrawBackground(screen, look);
+        // The caret shows which field takes the typing.
+        DrawText(screen, focused ? edited + "|" : edited, look);
+        if (enabled) s.buttonsDrawing.push_back(s.groups.empty() ? screen : screen.Intersection(s.groups.back().clip));
+    }
+    return edited;
+}
+
+bool Gui::TextFieldFocused() {
+    auto& s = TheGui();
+    return s.focusOwner && s.keyboard && s.keyboard->active();
 }
 
 void Gui::DrawTexture(Rect r, const std::string& texture) {
@@ -255,9 +341,13 @@ Vector2 Gui::MousePosition() {
 
 void Gui::RunFrame(DrawList& list) {
     auto& s = TheGui();
+    s.pressedNow = false;
+    // A field whose keyboard went down (hidden by the game, or its behaviour gone) has no focus.
+    if (s.focusIndex >= 0 && (!s.focusOwner || !s.keyboard || !s.keyboard->active())) DropFocus();
     for (const PointerEvent& e : Input::PointerEvents()) {
         if (e.button != 0) continue;
         if (e.kind == PointerEvent::Kind::Down) {
+            s.pressedNow = true;
             s.pressed = true;
             s.pressAt = ToGui(e.position);
             s.pressOwner = {};
@@ -309,6 +399,7 @@ void Gui::RunFrame(DrawList& list) {
             enabled = true;
             s.groups.clear();
             s.drawing = b;
+            s.fieldsDrawn = 0;
             b->OnGUI();
             s.drawing = nullptr;
             if (GuiBehaviour* still = h.get()) still->guiDepth = depth;

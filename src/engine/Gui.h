@@ -66,12 +66,21 @@ public:
     // behaviour now drawing (written back to its guiDepth).
     static Color color;
     static int depth;
-    // False: buttons draw but take no taps.
+    // False: everything draws greyed (at half its opacity) and buttons take no taps.
     static bool enabled;
 
     static void Label(Rect r, const std::string& text, const GUIStyle& style = {});
     static void Box(Rect r, const std::string& text, const GUIStyle& style = {});
     static bool Button(Rect r, const std::string& text, const GUIStyle& style = {});
+    // A one-line text field: returns the text as edited. A press inside it focuses it, which opens
+    // the device's on-screen keyboard with the text (TouchScreenKeyboard: on the desktop the
+    // window's typing goes into it); while focused the keyboard's text is the field's, cut to
+    // maxLength characters (0: no limit), so a character past the limit is refused. Return, a
+    // press elsewhere or the keyboard hidden ends the edit. Fields are told apart by their
+    // behaviour and their order in its pass.
+    static std::string TextField(Rect r, const std::string& text, int maxLength, const GUIStyle& style = {});
+    // Whether a text field has the keyboard now.
+    static bool TextFieldFocused();
     static void DrawTexture(Rect r, const std::string& texture);
     // A texture made in code rather than named by a resource path: a one-pixel texture (the
     // legacy screens' shades) stretched over the rectangle. The renderer draws pictures by path

@@ -25,6 +25,10 @@ std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(std::string text,
 
 bool TouchScreenKeyboard::visible() { return Taking() != nullptr; }
 
+void TouchScreenKeyboard::HideShown() {
+    if (TouchScreenKeyboard* k = Taking()) k->set_active(false);
+}
+
 void TouchScreenKeyboard::FeedText(const std::string& utf8) {
     TouchScreenKeyboard* k = Taking();
     if (!k) return;

@@ -20,6 +20,8 @@ public:
                                                      std::string textPlaceholder = {});
     // Whether the system shows its keyboard (the last opened one is active).
     static bool visible();
+    // The keyboard the system shows goes down; nothing when none shows.
+    static void HideShown();
 
     std::string text;
     bool active() const { return active_; }

@@ -83,7 +83,34 @@ std::vector<engine::Vector2> Oval(float cx, float cy, float rx, float ry) {
 constexpr uint32_t kEggLooks[][2] = {{0xF2A0C8, 0xFFFFFF}, {0x8AD0F2, 0xF2E64C}, {0xA6E28A, 0xE86A9A}, {0xF2C46A, 0x7A5AD8}};
 constexpr uint32_t kGolden[2] = {0xE8B820, 0xFFF2A0};
 
+// The bundle a hidden egg of the hunt stands for: three painted eggs in a woven basket, square.
+std::shared_ptr<engine::Texture2D> PaintEggBundle() {
+    engine::art::Bitmap b(64, 64);
+    const engine::Color wicker = FromHex(0xB07A3E), dark = engine::art::Shade(wicker, 0.6f);
+    for (int i = 0; i < 9; ++i) {  // the handle, an arch over the eggs
+        const float a0 = 3.14159265f * static_cast<float>(i) / 9.0f, a1 = 3.14159265f * static_cast<float>(i + 1) / 9.0f;
+        b.StrokeLine({32 + 24 * std::cos(a0), 36 - 30 * std::sin(a0)}, {32 + 24 * std::cos(a1), 36 - 30 * std::sin(a1)}, 3.5f,
+                     dark, true);
+    }
+    const struct {
+        float x, y;
+        int look;
+    } eggs[] = {{32, 24, 2}, {19, 30, 0}, {45, 30, 1}};
+    for (const auto& egg : eggs) {
+        const uint32_t* look = kEggLooks[egg.look];
+        b.FillPolygon(Oval(egg.x, egg.y, 10, 14), engine::art::Shade(FromHex(look[0]), 0.7f), true);
+        b.FillPolygon(Oval(egg.x, egg.y, 9, 13), FromHex(look[0]), true);
+        b.FillRoundRect({egg.x - 8, egg.y - 2, 16, 3}, 1.5f, FromHex(look[1]), true);
+    }
+    b.FillPolygon({{4, 36}, {60, 36}, {53, 61}, {11, 61}}, dark, true);
+    b.FillPolygon({{7, 38}, {57, 38}, {51, 59}, {13, 59}}, wicker, true);
+    for (float y : {44.0f, 51.0f}) b.StrokeLine({8, y}, {56, y}, 1.5f, dark, true);
+    for (float x = 16; x < 50; x += 8) b.StrokeLine({x, 38}, {x + (x - 32) * 0.1f, 59}, 1.5f, dark, true);
+    return b.ToTexture(engine::FilterMode::Bilinear);
+}
+
 std::shared_ptr<engine::Texture2D> PaintEgg(const std::string& rest) {
+    if (rest == "EggBundle") return PaintEggBundle();
     engine::art::Bitmap b(48, 64);
     const uint32_t* look = nullptr;
     if (rest == "Golden") look = kGolden;

@@ -2,7 +2,8 @@
 // Placeholder pictures of the special events, painted from code: "Textures/SeasonIcons/<event>"
 // (a round medal in the event's colours with a star) and, for the badge track,
 // "Textures/Badges/<event><level>" (a shield that gains a point per level); the festive eggs'
-// "Textures/Eggs/Egg<n>" (four painted looks), "Textures/Eggs/Golden", "RabbitsFoot", "BunnyEars".
+// "Textures/Eggs/Egg<n>" (four painted looks), "Textures/Eggs/Golden", "RabbitsFoot", "BunnyEars" and
+// "EggBundle" (three eggs in a basket: the bundle a hidden egg of the hunt gives).
 #include <string>
 
 class EventArt {

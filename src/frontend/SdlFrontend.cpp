@@ -821,7 +821,8 @@ void SdlFrontend::PumpEvents() {
     float dt = static_cast<float>(now - m.lastPumpTicks) / 1000.0f;
     m.lastPumpTicks = now;
     engine::Vector3 reading = kRestAcceleration;
-    if (engine::Input::GetKey(kShakeKey)) {
+    // An S typed into a code is a letter, not a shake of the device.
+    if (engine::Input::GetKey(kShakeKey) && !engine::TouchScreenKeyboard::visible()) {
         bool left = (m.shakeFrame++ / kShakeFlipFrames) % 2 == 1;
         reading.x = left ? -kShakeG : kShakeG;
     } else {

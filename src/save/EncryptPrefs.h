@@ -208,7 +208,9 @@ public:
     bool blockBreakEnabled{};
     bool isPickSwingDisabled{};
     bool audioBlockBreakDisabled{};
-    float audioVolume{};
+    // The full volume a new player hears: a file without the member, or whose value is no
+    // number, must not load as silence (and the next save write it).
+    float audioVolume = 1.0f;
     List<bool> tutorialsCompleted{};
 
     // ---- Screens, versions, identity, instants and payloads ----

@@ -2,11 +2,16 @@
 
 #include "backend/PFAuthController.h"
 #include "core/GameLogic.h"
+#include "core/SceneController.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/Resources.h"
 #include "platform/Backend.h"
 #include "platform/PushMessaging.h"
 #include "platform/Service.h"
 #include "platform/SocialNetwork.h"
+#include "services/AmplitudeLogger.h"
 #include "services/FBAppEventLogger.h"
+#include "services/SuperSonicWebglEvents.h"
 #include "store/IronSourceObjectScript.h"
 
 namespace {
@@ -14,6 +19,40 @@ platform::SocialNetwork& Social() { return platform::Service<platform::SocialNet
 platform::PushMessaging& Push() { return platform::Service<platform::PushMessaging>::Get(); }
 constexpr float kAppActivateDelaySeconds = 1.0f;
 } // namespace
+
+// ---- the scene component ----
+
+void PluginController::Awake() {
+    if (!instance.ClaimFirst(this)) {
+        Destroy(gameObject());
+        return;
+    }
+    DontDestroyOnLoad(gameObject());
+    // The ad bridge keeps itself across scene loads.
+    if (auto bridge = engine::Resources::Load<engine::Template>(kAdBridgeTemplate)) engine::Object::Instantiate(*bridge);
+    AmplitudeLogger::Init();
+    const engine::Action init(this, &PluginController::InitSceneLogic);
+    if (SceneController::IsMainScene()) {
+        InitSceneLogic();
+        return;
+    }
+    SceneController::OnMainSceneStart.Remove(init);
+    SceneController::OnMainSceneStart.Add(init);
+}
+
+void PluginController::OnDestroy() { SceneController::OnMainSceneStart.Remove(engine::Action(this, &PluginController::InitSceneLogic)); }
+
+void PluginController::InitSceneLogic() { SceneController::OnMainSceneStart.Remove(engine::Action(this, &PluginController::InitSceneLogic)); }
+
+void PluginController::RegisterTemplates() {
+    engine::Resources::RegisterTemplate(kAdBridgeTemplate, [](engine::Transform* parent) {
+        engine::GameObject* go = engine::GameObject::Create(SuperSonicWebglEvents::kObjectName, parent);
+        go->AddComponent<SuperSonicWebglEvents>();
+        return go;
+    });
+}
+
+// ---- the SDKs ----
 
 void PluginController::FacebookInit() { Social().Init(&PluginController::OnFBInitComplete); }
 
@@ -31,11 +70,17 @@ bool PluginController::IsFacebookLoggedIn() { return Social().IsLoggedIn(); }
 void PluginController::FacebookLogout() { Social().Logout(); }
 
 void PluginController::PushRemoteTokenCheck() {
-    // Without its dependencies nothing is subscribed; the next check tries again.
+    // The SDK answers on a thread of its own; the handlers are set, and each token is registered
+    // (the login, the backend's session, the app events), on the main thread. Without its
+    // dependencies nothing is subscribed; the next check tries again.
     Push().CheckAndFixDependencies([](bool available) {
         if (!available) return;
-        Push().SetTokenReceived(&PluginController::OnTokenReceived);
-        Push().SetMessageReceived([](const std::string&) {});
+        engine::MainThreadQueue::Enqueue([] {
+            Push().SetTokenReceived([](const std::string& token) {
+                engine::MainThreadQueue::Enqueue([token] { OnTokenReceived(token); });
+            });
+            Push().SetMessageReceived([](const std::string&) {});
+        });
     });
 }
 

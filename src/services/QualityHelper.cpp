@@ -1,8 +1,9 @@
 #include "services/QualityHelper.h"
-#include "state/GameDataSettings.h"
 
 #include <algorithm>
 
+#include "engine/ui/Image.h"
+#include "state/GameDataSettings.h"
 
 namespace {
 
@@ -40,3 +41,8 @@ void SetActiveForPlatform::CheckActiveStatus() {
 }
 
 void SetActiveForAlphaBeta::CheckActiveStatus() { Apply(false, TargetMultiple, targetObject, targetObjects); }
+
+void ChangeSpriteForPlatform::Awake() {
+    engine::Image* image = targetImage ? targetImage.get() : GetComponent<engine::Image>();
+    if (image) image->sprite = normalSprite;
+}

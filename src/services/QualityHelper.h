@@ -2,9 +2,14 @@
 // Shows its object only while the player's graphics quality level is one of its levels: checked
 // when it starts and at every quality change. Set up by the template that carries it.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Object.h"
+
+namespace engine {
+class Image;
+}
 
 class QualityHelper : public engine::Component {
 public:
@@ -42,4 +47,15 @@ public:
 
     void Awake() override { CheckActiveStatus(); }
     void CheckActiveStatus();
+};
+
+// Puts the sprite of this build's platform on an image when it wakes: the phone game shows
+// normalSprite; kongSprite belongs to the browser-portal build. The image is the one on its own
+// object when targetImage is not set; a missing one is left alone.
+class ChangeSpriteForPlatform : public engine::Component {
+public:
+    engine::Handle<engine::Image> targetImage;
+    std::string normalSprite, kongSprite;
+
+    void Awake() override;
 };

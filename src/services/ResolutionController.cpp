@@ -54,12 +54,13 @@ void ResolutionController::SetResolution(ResolutionSize size) {
                            " H:" + std::to_string(BaseResolution.height));
         HasResolutionBeenSet = true;
     }
-    const int32_t percent = kPercent[static_cast<int32_t>(size)];
-    renderWidth_ = BaseResolution.width * percent / 100;
-    renderHeight_ = BaseResolution.height * percent / 100;
+    const float share = static_cast<float>(kPercent[static_cast<int32_t>(size)]) / 100.0f;
+    // Each side's product cut to a whole number, by the one rule the screen's drawn size follows.
+    renderWidth_ = Screen::ScaledSide(BaseResolution.width, share);
+    renderHeight_ = Screen::ScaledSide(BaseResolution.height, share);
     // The desktop window keeps its size (a phone would switch its display mode): the game draws
     // into a target of that share of the window and the window scales it up, also after a resize.
-    Screen::SetRenderScale(static_cast<float>(percent) / 100.0f);
+    Screen::SetRenderScale(share);
     CheckOrientationWithResolution();
     ResolutionChanged.Invoke();
     CurrentResolution = size;

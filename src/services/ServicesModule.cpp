@@ -23,6 +23,8 @@
 
 namespace {
 
+void RegisterResources() { PluginController::RegisterTemplates(); }
+
 void RegisterScreens() {
     UINewsMessagePopup::RegisterTemplate();
     UIRedeemCodePopup::RegisterTemplate();
@@ -41,6 +43,7 @@ void ResetState() {
     BVXCodes::ResetForTests();
     SocialEvent::ResetForTests();
     SuperSonicWebglEvents::ResetForTests();
+    PluginController::instance.Reset();
     PFNewsController::ResetForTests();
     UICTAController::ResetForTests();
     ResolutionController::ResetForTests();
@@ -55,6 +58,7 @@ void ConnectEvents() { SaveReports::Reported.AddUnique(&ForwardGroundReport); }
 
 extern const GameModule kServicesModule{
     .name = "services",
+    .registerResources = RegisterResources,
     .registerScreens = RegisterScreens,
     .resetState = ResetState,
     .connectEvents = ConnectEvents,

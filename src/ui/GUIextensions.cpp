@@ -133,8 +133,8 @@ void GUIextensions::ScreenHasScaled(int newWidth, int newHeight) {
     lastHeight = h;
     // The legacy layer lays out in drawn pixels, which a lower resolution level makes fewer.
     const float scale = engine::Screen::RenderScale();
-    desiredWidth = scale == 1.0f ? snapped : static_cast<int>(std::lround(static_cast<float>(snapped) * scale));
-    desiredHeight = scale == 1.0f ? h : static_cast<int>(std::lround(static_cast<float>(h) * scale));
+    desiredWidth = scale == 1.0f ? snapped : engine::Screen::ScaledSide(snapped, scale);
+    desiredHeight = scale == 1.0f ? h : engine::Screen::ScaledSide(h, scale);
     if (h < snapped && !IsLandscape) {
         ChangeOrientation(true);
     } else if (h >= snapped && IsLandscape) {

@@ -13,7 +13,10 @@ void InputController::InitKeyboard() {
 }
 
 void InputController::DisableKeyboard() {
-    if (touchKeyboard) touchKeyboard->set_active(false);
+    if (!touchKeyboard) return;
+    touchKeyboard->set_active(false);
+    // A text field opens a keyboard of its own, which is then the one the system shows.
+    TouchScreenKeyboard::HideShown();
 }
 
 bool InputController::IsKeyboardShowing() {

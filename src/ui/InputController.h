@@ -17,7 +17,7 @@ public:
     // Opens a single-line keyboard with empty text (no auto-correction, the system's text field
     // hidden) and hides it at once.
     static void InitKeyboard();
-    // Hides the keyboard; nothing before InitKeyboard.
+    // Hides the keyboard, and a text field's that shows; nothing before InitKeyboard.
     static void DisableKeyboard();
     // False before InitKeyboard; else whether it is active or the system shows its keyboard.
     static bool IsKeyboardShowing();

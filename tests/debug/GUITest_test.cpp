@@ -94,6 +94,15 @@ TEST_F(GUITestTest, AMenuChangeStartsWithFreshStylesAndTheResetIsGreyedWhileOneR
     GUITest::resetGameEnabled = false;
     Press(9);
     EXPECT_EQ(resets, 0) << "greyed: it cannot be pressed";
+    // And it looks it: its label at half the opacity of the buttons around it.
+    auto labelAlpha = [](const std::string& label) {
+        for (const auto& c : engine::Graphics::LastFrame().Commands())
+            if (c.kind == engine::DrawCommand::Kind::Text && c.text == label) return c.color.a;
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(labelAlpha("ResetGame"), 0.5f);
+    EXPECT_FLOAT_EQ(labelAlpha("SKILLS"), 1.0f);
+    EXPECT_FLOAT_EQ(labelAlpha("SAVE"), 1.0f) << "the buttons after it are drawn enabled";
     GUITest::resetGameEnabled = true;
     Press(9);
     Press(9);

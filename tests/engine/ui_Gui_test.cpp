@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Texture.h"
+#include "engine/TouchScreenKeyboard.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -283,6 +285,113 @@ TEST_F(GuiTest, InvisibleButtonsAndOnePixelTextures) {
     EXPECT_EQ(commands[0].rect, Rect(0, 0, 540, 960));
     EXPECT_FLOAT_EQ(commands[0].color.a, 0.3f);
     EXPECT_FLOAT_EQ(commands[0].color.r, 0);
+}
+
+// A control drawn while the GUI is disabled looks it: greyed at half its opacity (and no pressed
+// look under a finger), and it takes no tap; what is drawn after the GUI is enabled again is whole.
+TEST_F(GuiTest, DisabledControlsAreGreyedAndTakeNoTap) {
+    struct Row : GuiBehaviour {
+        int offClicks = 0, onClicks = 0;
+        void OnGUI() override {
+            Gui::enabled = false;
+            if (Gui::Button({10, 10, 100, 40}, "Off")) ++offClicks;
+            Gui::Label({10, 60, 100, 40}, "Off label");
+            Gui::enabled = true;
+            if (Gui::Button({200, 10, 100, 40}, "On")) ++onClicks;
+        }
+    };
+    auto* row = GameObject::Create("Row")->AddComponent<Row>();
+    Tap(50, 30);
+    Tap(250, 30);
+    EXPECT_EQ(row->offClicks, 0);
+    EXPECT_EQ(row->onClicks, 1);
+    // Held down on the disabled button: it keeps its greyed look.
+    Input::BeginFrame();
+    Input::PointerDown(50, 960 - 30);
+    Frames(1);
+    std::map<std::string, Color> text, fill;
+    const DrawCommand* last = nullptr;
+    for (const DrawCommand& c : Graphics::LastFrame().Commands()) {
+        if (c.kind == DrawCommand::Kind::FillRect) last = &c;
+        if (c.kind == DrawCommand::Kind::Text) {
+            text[c.text.str()] = c.color;
+            if (last) fill[c.text.str()] = last->color;
+        }
+    }
+    ASSERT_EQ(text.size(), 3u);
+    EXPECT_FLOAT_EQ(text["Off"].a, 0.5f);
+    EXPECT_FLOAT_EQ(text["Off label"].a, 0.5f);
+    EXPECT_FLOAT_EQ(text["On"].a, 1.0f);
+    EXPECT_FLOAT_EQ(fill["Off"].a, 0.5f);
+    EXPECT_FLOAT_EQ(fill["On"].a, 1.0f);
+    EXPECT_FLOAT_EQ(fill["Off"].r, fill["On"].r) << "not darkened as a pressed button is";
+}
+
+// A text field takes the keyboard at a press inside it and keeps its text at its limit; Return,
+// a press elsewhere or the keyboard hidden by the game ends the edit, and the next press starts one
+// with the text as it stands. Two fields of one behaviour are told apart.
+TEST_F(GuiTest, TextFieldsTakeTheKeyboardAndRefuseCharactersPastTheirLimit) {
+    struct Form : GuiBehaviour {
+        std::string code = "AB", name;
+        void OnGUI() override {
+            code = Gui::TextField({10, 10, 200, 40}, code, 5);
+            name = Gui::TextField({10, 100, 200, 40}, name, 0);
+        }
+    };
+    auto* form = GameObject::Create("Form")->AddComponent<Form>();
+    TouchScreenKeyboard::ResetForTests();
+    Frames(1);
+    TouchScreenKeyboard::FeedText("x");
+    Frames(1);
+    EXPECT_EQ(form->code, "AB") << "no typing before a field has the keyboard";
+    EXPECT_FALSE(Gui::TextFieldFocused());
+
+    TapGui(50, 30);
+    EXPECT_TRUE(Gui::TextFieldFocused());
+    EXPECT_TRUE(TouchScreenKeyboard::visible()) << "the press opened the keyboard";
+    TouchScreenKeyboard::FeedText("CDE");
+    Frames(1);
+    EXPECT_EQ(form->code, "ABCDE");
+    TouchScreenKeyboard::FeedText("F");
+    Frames(1);
+    EXPECT_EQ(form->code, "ABCDE") << "a sixth character is refused";
+    TouchScreenKeyboard::FeedBackspace();
+    TouchScreenKeyboard::FeedText("\xc3\xa9");  // one character of two bytes
+    Frames(1);
+    EXPECT_EQ(form->code, "ABCD\xc3\xa9");
+    bool caret = false;
+    for (const DrawCommand& c : Graphics::LastFrame().Commands()) caret = caret || c.text == "ABCD\xc3\xa9|";
+    EXPECT_TRUE(caret) << "the caret shows the field that types";
+
+    // Return ends the edit; typing then goes nowhere.
+    Input::BeginFrame();
+    Input::KeyDown(KeyCode::Return);
+    Frames(1);
+    Input::BeginFrame();
+    Input::KeyUp(KeyCode::Return);
+    Frames(1);
+    EXPECT_FALSE(Gui::TextFieldFocused());
+    EXPECT_FALSE(TouchScreenKeyboard::visible());
+
+    // The other field, then a press elsewhere.
+    TapGui(50, 120);
+    TouchScreenKeyboard::FeedText("Sam");
+    Frames(1);
+    EXPECT_EQ(form->name, "Sam");
+    EXPECT_EQ(form->code, "ABCD\xc3\xa9") << "the first field keeps its text";
+    TapGui(400, 600);
+    EXPECT_FALSE(Gui::TextFieldFocused());
+
+    // The game hides the keyboard: the edit ends; the next press starts from the field's text.
+    TapGui(50, 30);
+    ASSERT_TRUE(Gui::TextFieldFocused());
+    TouchScreenKeyboard::HideShown();
+    Frames(1);
+    EXPECT_FALSE(Gui::TextFieldFocused());
+    TapGui(50, 30);
+    TouchScreenKeyboard::FeedBackspace();
+    Frames(1);
+    EXPECT_EQ(form->code, "ABCD");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The developer's test menu in the window: turned on by its debug command over the booted game,
-// brought up by a right click, its picks menu used by clicks, and the game under it after its
-// commands.
+// brought up by a right click (and shot with ResetGame greyed, as while a reset runs), its picks
+// menu used by clicks, and the game under it after its commands.
 #include <gtest/gtest.h>
 
 #include "WindowTest.h"
@@ -49,6 +49,10 @@ TEST_F(TestMenuWindowTest, ARightClickBringsItUpAndItsPicksMenuZeroesTheBalance)
     Step(2);
     ASSERT_FALSE(menu->hidebuttons);
     Shot("test-menu.png");
+    GUITest::resetGameEnabled = false;  // as while a reset runs: ResetGame greyed
+    Step(2);
+    Shot("test-menu-reset-greyed.png");
+    GUITest::resetGameEnabled = true;
     auto click = [&](int slot) { ClickSlot(slot); };
     GameData::currentPicks = 1234;
     click(2);  // "PICKS"

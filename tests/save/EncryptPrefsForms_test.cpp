@@ -213,7 +213,9 @@ TEST_F(EncryptPrefsFormsTest, BadValuesAreRefusedAndKeepTheirDefault) {
              std::to_string(engine::EnumToInt(Pickaxe::Iron)) + "]}",
          [](const EncryptPrefs& r) { EXPECT_EQ(r.FavoritePickaxes, (std::vector<Pickaxe>{Pickaxe::Stone, Pickaxe::Iron})); }},
         {"a float beyond its range", "<audioVolume>1e300</audioVolume>", R"({"audioVolume": 1e300})",
-         [](const EncryptPrefs& r) { EXPECT_EQ(r.audioVolume, 0.0f); }},
+         [](const EncryptPrefs& r) { EXPECT_EQ(r.audioVolume, 1.0f); }},
+        {"a number written as null (JSON's form of one that is not finite)", "<CurrentPicks>NaN</CurrentPicks>",
+         R"({"currentPicks": null})", [](const EncryptPrefs& r) { EXPECT_EQ(r.currentPicks, 0.0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,10 +5,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <limits>
 
 #include "abilities/SkillController.h"
 #include "core/GameStateReset.h"
+#include "engine/Application.h"
 #include "engine/Audio.h"
 #include "pickaxes/PickaxeGO_Controller.h"
 #include "save/SaveTest.h"
@@ -120,5 +123,66 @@ TEST_F(LoadDataTest, ValuesNoGameCanUseBecomeOnesItCan) {
         EXPECT_EQ(engine::AudioListener::volume, c.wantVolume);
     }
 }
+
+// A volume that no form can carry (not a number, infinite, beyond a float, or no member at all) is
+// the full volume a new player hears, in every form a record comes from: the save file, the
+// platform's saved game and the cloud copy. It used to load as 0, a muted game, and the next save
+// wrote the 0 for good.
+TEST_F(LoadDataTest, AVolumeNoFormCanCarryLoadsAsTheFullVolume) {
+    GameData::audioVolume = 0.25f;
+    const EncryptPrefs snapshot = EncryptPrefs::Snapshot();
+    const std::string xml = snapshot.ToXml().value(), json = snapshot.ToJson().value();
+    const std::string xmlVolume = "<audioVolume>0.25</audioVolume>", jsonVolume = "\"audioVolume\":0.25";
+    ASSERT_NE(xml.find(xmlVolume), std::string::npos);
+    ASSERT_NE(json.find(jsonVolume), std::string::npos);
+    auto replaced = [](std::string text, const std::string& what, const std::string& with) {
+        return text.replace(text.find(what), what.size(), with);
+    };
+    const fs::path file = fs::path(engine::Application::PersistentDataPath()) / "tw-volume.xml";
+    struct Form {
+        const char* name;
+        bool xml;
+        std::optional<EncryptPrefs> (*read)(const std::string& text, const fs::path& file);
+    };
+    const Form forms[] = {
+        {"save file", true,
+         [](const std::string& text, const fs::path& at) {
+             std::ofstream(at, std::ios::binary) << text;
+             return EncryptPrefs::LoadSingleFileFromDisk(at.string());
+         }},
+        {"saved game", true, [](const std::string& text, const fs::path&) { return EncryptPrefs::CreateFromBytes(text); }},
+        {"cloud copy", false, [](const std::string& text, const fs::path&) { return EncryptPrefs::CreateFromJson(text); }},
+    };
+    struct Bad {
+        const char* name;
+        const char* xml;
+        const char* json;
+    };
+    const Bad values[] = {{"not a number", "<audioVolume>NaN</audioVolume>", "\"audioVolume\":null"},
+                          {"infinite", "<audioVolume>INF</audioVolume>", nullptr},
+                          {"minus infinite", "<audioVolume>-INF</audioVolume>", nullptr},
+                          {"beyond a float", "<audioVolume>1e300</audioVolume>", "\"audioVolume\":1e300"},
+                          {"missing", "", ""}};
+    for (const Form& form : forms) {
+        for (const Bad& bad : values) {
+            const char* with = form.xml ? bad.xml : bad.json;
+            if (!with) continue;  // JSON has no text for an infinite number
+            SCOPED_TRACE(std::string(form.name) + ", " + bad.name);
+            // The member's neighbours keep the text well formed when it goes (a comma in JSON).
+            const std::string text = form.xml ? replaced(xml, xmlVolume, with)
+                                     : *with  ? replaced(json, jsonVolume, with)
+                                              : replaced(json, jsonVolume + ",", "");
+            Fresh();
+            const std::optional<EncryptPrefs> record = form.read(text, file);
+            ASSERT_TRUE(record.has_value()) << "the rest of the record is good";
+            EXPECT_EQ(record->audioVolume, 1.0f);
+            GameData::LoadData(*record, false);
+            EXPECT_EQ(GameData::audioVolume, 1.0f);
+            EXPECT_EQ(engine::AudioListener::volume, 1.0f);
+            EXPECT_EQ(EncryptPrefs::Snapshot().audioVolume, 1.0f) << "the next save writes the full volume";
+        }
+    }
+}
+
 
 } // namespace

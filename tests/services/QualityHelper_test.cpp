@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Object.h"
+#include "engine/ui/Image.h"
 #include "services/QualityHelper.h"
 #include "state/GameDataSettings.h"
 #include "support/EngineTest.h"
@@ -66,6 +67,31 @@ TEST_F(QualityHelperTest, PlatformSwitchesFollowThePhoneBuild) {
     holder->SetActive(true);
     EXPECT_FALSE(a->activeSelf());
     EXPECT_FALSE(b->activeSelf()) << "this build is no test release";
+}
+
+TEST_F(QualityHelperTest, APlatformsSpritePutsThePhoneBuildsPictureOnItsImage) {
+    // On its own object's image, and on the image it is given, once the object wakes.
+    GameObject* own = GameObject::Create("Own");
+    own->SetActive(false);
+    auto* ownImage = own->AddComponent<engine::Image>();
+    ownImage->sprite = "Textures/GUI/editor_placeholder";
+    GameObject* other = GameObject::Create("Other");
+    auto* otherImage = other->AddComponent<engine::Image>();
+    GameObject* holder = GameObject::Create("Holder");
+    holder->SetActive(false);
+    for (GameObject* go : {own, holder}) {
+        auto* change = go->AddComponent<ChangeSpriteForPlatform>();
+        change->normalSprite = "Textures/GUI/phone_button";
+        change->kongSprite = "Textures/GUI/portal_button";
+        if (go == holder) change->targetImage = otherImage;
+    }
+    EXPECT_EQ(ownImage->sprite, "Textures/GUI/editor_placeholder") << "nothing before it wakes";
+    own->SetActive(true);
+    holder->SetActive(true);
+    EXPECT_EQ(ownImage->sprite, "Textures/GUI/phone_button");
+    EXPECT_EQ(otherImage->sprite, "Textures/GUI/phone_button");
+    // Without an image anywhere it does nothing.
+    GameObject::Create("Bare")->AddComponent<ChangeSpriteForPlatform>()->normalSprite = "x";
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #pragma once
-// A push-messaging SDK for tests: answers its dependency check at once with `available`, keeps
-// the token handler it is given, and issues a token when the test says so. Counts the checks.
+// A push-messaging SDK for tests: answers its dependency check at once with `available` (on a
+// thread of its own with `answerOnThread`), keeps the token handler it is given, and issues a
+// token when the test says so. Counts the checks.
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/PushMessaging.h"
 #include "platform/Service.h"
@@ -12,6 +14,7 @@ namespace tw::test {
 class FakePushMessaging : public platform::PushMessaging {
 public:
     bool available = true;
+    bool answerOnThread = false;
     int checks = 0;
     TokenHandler onToken;
     MessageHandler onMessage;
@@ -25,7 +28,9 @@ public:
 
     void CheckAndFixDependencies(std::function<void(bool)> onDone) override {
         ++checks;
-        if (onDone) onDone(available);
+        if (!onDone) return;
+        if (answerOnThread) std::thread([&onDone, this] { onDone(available); }).join();
+        else onDone(available);
     }
     void SetTokenReceived(TokenHandler handler) override { onToken = std::move(handler); }
     void SetMessageReceived(MessageHandler handler) override { onMessage = std::move(handler); }

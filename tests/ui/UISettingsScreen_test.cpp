@@ -194,23 +194,32 @@ TEST_F(UISettingsScreenTest, StoredLevelsOutOfRangeFallBackToTheDefaults) {
 }
 
 TEST_F(UISettingsScreenTest, ALevelIsAShareOfTheFirstSizeAndTheOrientationSwapsTheSides) {
-    // The 100 % size is taken at the run's first level change (the load's): a device of 1080 x 1920.
-    ResolutionController::ResetForTests();
-    Screen::SetSize(1080, 1920);
+    // The 100 % size is taken at the run's first level change (the load's): a device of 1080 x 1920,
+    // and one of 1079 x 1919, whose products are cut to whole numbers (269 x 479 at Low, not 270 x
+    // 480), the drawn size and the level's size alike.
     struct Step {
+        int deviceWidth, deviceHeight;
         ResolutionController::ResolutionSize size;
         int w, h;
     };
-    for (const Step& step : {Step{ResolutionController::ResolutionSize::Medium, 540, 960},
-                             Step{ResolutionController::ResolutionSize::Low, 270, 480},
-                             Step{ResolutionController::ResolutionSize::High, 1080, 1920}}) {
-        SCOPED_TRACE(static_cast<int>(step.size));
+    for (const Step& step : {Step{1080, 1920, ResolutionController::ResolutionSize::Medium, 540, 960},
+                             Step{1080, 1920, ResolutionController::ResolutionSize::Low, 270, 480},
+                             Step{1080, 1920, ResolutionController::ResolutionSize::High, 1080, 1920},
+                             Step{1079, 1919, ResolutionController::ResolutionSize::Low, 269, 479},
+                             Step{1079, 1919, ResolutionController::ResolutionSize::Medium, 539, 959},
+                             Step{1080, 1920, ResolutionController::ResolutionSize::High, 1080, 1920}}) {
+        SCOPED_TRACE(testing::Message() << step.deviceWidth << " " << static_cast<int>(step.size));
+        if (step.deviceWidth != ResolutionController::BaseResolution.width) {
+            ResolutionController::ResetForTests();
+            Screen::SetRenderScale(1);
+            Screen::SetSize(step.deviceWidth, step.deviceHeight);
+        }
         ResolutionController::SetResolution(step.size);
         EXPECT_EQ(ResolutionController::RenderWidth(), step.w);
         EXPECT_EQ(ResolutionController::RenderHeight(), step.h);
         EXPECT_EQ(Screen::width, step.w);
         EXPECT_EQ(Screen::height, step.h);
-        EXPECT_EQ(Screen::WindowWidth(), 1080) << "the window keeps its size";
+        EXPECT_EQ(Screen::WindowWidth(), step.deviceWidth) << "the window keeps its size";
     }
     // A landscape orientation with a portrait-shaped screen is put right by swapping the sides.
     Screen::orientation = ScreenOrientation::LandscapeLeft;
