@@ -339,9 +339,15 @@ TEST_P(ScreenArtWindowTest, TheSharePopupsBanner) {
     Look("share");
 }
 
-// Every buff running, one of them unlimited: each line's badge is a picture of its source.
-TEST_P(ScreenArtWindowTest, TheBuffListWithEveryBuffRunning) {
+// The main screen with every buff running, one of them unlimited, and the quest strip with the
+// chest hunt (from the Snow on): each buff line's badge is a picture of its source.
+TEST_P(ScreenArtWindowTest, TheBuffListWithEveryBuffRunningAndTheQuests) {
     ASSERT_NO_FATAL_FAILURE(Boot());
+    UnlockUpTo(Biomes::Snow);
+    // Back from a menu, as after the unlock, the strip shows what the unlock brought.
+    ASSERT_NE(OpenMenu(ScreenNames::BiomeScreen, 0), nullptr);
+    UIScreenManager::Instance->BackToRoot();
+    Step(30);
     for (StatusSource s : engine::EnumValues<StatusSource>())
         StatusEffectController::SetStatusEffect(s, s == StatusSource::AdViewPPSBoostElite ? INFINITY : 600.0f, false);
     Step(70);
