@@ -35,6 +35,13 @@ constexpr uint32_t kColours[][2] = {
     {0x1E8A7A, 0x9AF0E0},  // EnderPearl
     {0xD8B86A, 0xFFFFFF},  // ArtifactDust
     {0xF4F6FA, 0x3B5998},  // Friends: the social network's login
+    {0xC8CCD4, 0x2A2C34},  // Lock: steel, a dark keyhole
+    {0x4CD060, 0xFFFFFF},  // Tick: done
+    {0xFFF2B0, 0xFFFFFF},  // Pointer: the discovery wheel's
+    {0xFFF2B0, 0xC8A040},  // Hub: the discovery wheel's
+    {0x3A6FD8, 0xFFFFFF},  // Video: an ad to watch
+    {0xF8D040, 0xF89A20},  // Sun: its rays
+    {0xF2E6B0, 0x2A3050},  // Moon: on the night's blue
 };
 static_assert(std::size(kColours) == engine::EnumCount<Pictogram>());
 
@@ -109,9 +116,17 @@ std::shared_ptr<engine::Texture2D> PaintBannerWrap() {
     return b.ToTexture(engine::FilterMode::Bilinear);
 }
 
+// A legacy scroll view's thumb: a pale rounded bar, for the stretch it is drawn at.
+std::shared_ptr<engine::Texture2D> PaintScrollThumb() {
+    engine::art::Bitmap b(12, 48);
+    b.FillRoundRect({1, 1, 10, 46}, 5, engine::art::WithAlpha(FromHex(0xD8DCE4), 0.85f), true);
+    return b.ToTexture(engine::FilterMode::Bilinear);
+}
+
 std::shared_ptr<engine::Texture2D> PaintGui(const std::string& rest) {
     if (rest == "empty_button") return PaintEmptyButton();
     if (rest == IconArt::kBannerWrapName) return PaintBannerWrap();
+    if (rest == IconArt::kScrollThumbName) return PaintScrollThumb();
     // The runic machine's pip while no video can be watched there.
     if (rest == IconArt::kRunicDimName)
         return engine::art::PaintIcon({Pictogram::Runic, FromHex(0x5A5D66), FromHex(0x9A9EA8)});

@@ -22,21 +22,25 @@
 #include "abilities/ui/UIBuffStrip.h"
 #include "abilities/ui/UISkillTab.h"
 #include "abilities/ui/UISkillTree.h"
+#include "chests/ui/UIChestRewardItem.h"
 #include "events/EventController.h"
 #include "items/UIRunicMachineTab.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockArt.h"
 #include "mining/BlockCatalog.h"
 #include "mining/BootedGame.h"
+#include "mining/UIBiomeIntro.h"
 #include "pickaxes/PickaxeArt.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PowerIconArt.h"
 #include "progression/RecordsController.h"
 #include "progression/UIPrestigeTab.h"
 #include "services/SocialEvent.h"
+#include "services/UIPushNotifPopup.h"
 #include "state/GameDataBiomes.h"
 #include "state/GameDataPickaxes.h"
 #include "support/ArtStats.h"
+#include "ui/GUITouchScrollView.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
@@ -371,3 +375,45 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenArtWindowTest,
                          [](const ::testing::TestParamInfo<WindowSize>& info) {
                              return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
                          });
+// Every picture a screen's template names, shown or waiting to be (a button's icon before the
+// first spin, a pip, a lock), paints, and the marks that are pictures have one; and so do the pictures the screens and the field take from
+// their records: the biome intro's day and night, the notification offer's icons, the winter's
+// snowflake and Papa Klawz, a legacy scroll view's thumb.
+TEST_F(ArtWindowTest, EveryPictureTheScreensNamePaints) {
+    Open(540, 960);
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    std::set<std::string> absent, named{EventController::kSnowflakeTexture, GUITouchScrollView::kScrollThumbTexture};
+    for (UIBiomeIntro* intro : engine::Object::FindObjectsOfType<UIBiomeIntro>(true))
+        for (const auto& time : intro->twilightData) named.insert(time.iconSprite);
+    named.insert(engine::GameObject::Create("Reward")->AddComponent<UIChestRewardItem>()->papaKlawzIcon);
+    struct Mark {
+        std::string screen, part;
+        bool found = false;
+    };
+    Mark marks[] = {{"UIDiscoveryPopup", "Pointer"}, {"UIDiscoveryPopup", "Hub"}, {"ArtifactInfoPopup", "Locked"}};
+    for (const std::string& path : engine::Resources::TemplatePaths("UI/Screens/")) {
+        const std::string name = path.substr(std::string("UI/Screens/").size());
+        UIScreenManager::Instance->Show(name);
+        Step(3);
+        for (engine::Image* image : engine::Object::FindObjectsOfType<engine::Image>(true)) {
+            // Marks that are pictures, not boxes of colour: the discovery wheel's pointer and hub, a
+            // locked artifact's padlock.
+            for (auto& [screen, part, found] : marks)
+                if (screen == name && image->gameObject()->name() == part) {
+                    found = true;
+                    EXPECT_TRUE(Paints(image->sprite)) << name << ": " << part << " is a plain square";
+                }
+            if (!image->sprite.empty() && !Paints(image->sprite) && absent.insert(image->sprite).second)
+                // The friend invite's pickaxe is the Heart pickaxe's own picture, not yet painted.
+                if (name != "FriendInvitePickaxePopup")
+                    ADD_FAILURE() << name << ": " << image->gameObject()->name() << " names \"" << image->sprite << "\", which nothing paints";
+        }
+        if (auto* push = UIScreenManager::Instance->GetScreenComponent<UIPushNotifPopup>())
+            for (const auto& config : push->pushConfigs) named.insert(config.icon);
+        UIScreenManager::Instance->BackToRoot();
+        Step(3);
+    }
+    for (const Mark& m : marks) EXPECT_TRUE(m.found) << m.screen << " has no " << m.part;
+    EXPECT_GE(named.size(), 9u) << "the intro's two, the offer's four, the reward's one and the two above";
+    for (const std::string& path : named) EXPECT_TRUE(Paints(path)) << path;
+}
