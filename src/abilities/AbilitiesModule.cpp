@@ -9,6 +9,7 @@
 #include "abilities/EnchantSpell.h"
 #include "abilities/BoostController.h"
 #include "abilities/BuffArt.h"
+#include "abilities/SkillArt.h"
 #include "abilities/SkillController.h"
 #include "abilities/StatusEffectController.h"
 #include "abilities/TeleportAbility.h"
@@ -28,6 +29,7 @@ namespace {
 void RegisterResources() {
     AbilityArt::Register();
     BuffArt::Register();
+    SkillArt::Register();
     AbilityEffectTemplates::Register();
     StatusEffectController::LoadDefinitions();
     SkillController::RegisterResources();

@@ -1,29 +1,48 @@
 #include "abilities/BuffArt.h"
 
+#include "abilities/IconFigureArt.h"
+
 #include <string_view>
 
 #include "engine/Texture.h"
 #include "engine/art/Bitmap.h"
+#include "engine/art/FigureArt.h"
 #include "engine/art/GeneratedArt.h"
 #include "engine/art/Lettering.h"
+#include "items/ItemArt.h"
 
 namespace {
 
 using engine::art::Bitmap;
 using engine::art::FromHex;
 
+using engine::art::Figure;
+
+// A boss's trophy, the thing its buff is paid with.
+void Trophy(Figure& f) { ItemArt::DrawNamed(f, "BossItem"); }
+void Gift(Figure& f) { ItemArt::DrawNamed(f, "SantaGift"); }
+void AdTelevision(Figure& f) { IconFigures::Television(f, FromHex(0x7AD0F0)); }
+// The subscriber's television wears a star.
+void EliteTelevision(Figure& f) {
+    AdTelevision(f);
+    IconFigures::CornerMark(f, [](Figure& mark) { ItemArt::DrawNamed(mark, "Spark"); });
+}
+
 struct BuffArtIcon {
     std::string_view source;
-    std::string_view letters;
+    void (*thing)(Figure&);
     uint32_t colour;
 };
 
-// One icon per buff source; the colour tells the stat family (damage, picks, luck, blocks, chests).
+// One badge per buff source: the thing it comes from on a face whose colour tells the stat
+// family (damage, picks, luck, blocks, chests).
 constexpr BuffArtIcon kBuffArtIcons[] = {
-    {"SolarPickaxe", "SO", 0xE8792B},   {"LunarPickaxe", "LU", 0x6F7FD8}, {"BossPPSBoost", "BS", 0xD8463A},
-    {"OcelotCritBuff", "OC", 0xE0B030}, {"AdViewPPSBoost", "AD", 0x3FAF5A}, {"AdViewPPSBoostElite", "EL", 0xB07CE8},
-    {"PotOfGoldLuck", "PG", 0x2FB37A},  {"ForkPickaxe", "FK", 0x8A8F98},  {"LumpOfCoal", "LC", 0x4A4A50},
-    {"GiftKlawz", "GK", 0xC04A8E},      {"CloverLucky", "CL", 0x4CC04C},
+    {"SolarPickaxe", IconFigures::Sun, 0xE8792B},         {"LunarPickaxe", IconFigures::Moon, 0x6F7FD8},
+    {"BossPPSBoost", Trophy, 0xD8463A},                   {"OcelotCritBuff", IconFigures::CatFace, 0x3F9A4A},
+    {"AdViewPPSBoost", AdTelevision, 0x3FAF5A},           {"AdViewPPSBoostElite", EliteTelevision, 0xB07CE8},
+    {"PotOfGoldLuck", IconFigures::PotOfGold, 0x2FB37A},  {"ForkPickaxe", IconFigures::Fork, 0xB07A40},
+    {"LumpOfCoal", IconFigures::Coal, 0xB07A40},          {"GiftKlawz", Gift, 0xC04A8E},
+    {"CloverLucky", IconFigures::Clover, 0xE8C040},
 };
 
 // Grey for no boost, then from green to gold as the stock grows.
@@ -34,18 +53,26 @@ const engine::Color kBuffArtInk{1, 1, 1, 1};
 const engine::Color kBuffArtShadow{0, 0, 0, 0.55f};
 const engine::Color kBuffArtRim{0.08f, 0.08f, 0.1f, 1};
 
-std::shared_ptr<engine::Texture2D> Round(engine::Color face, std::string_view letters) {
+// The badge's round face, lit from the top left and ringed.
+Bitmap Face(engine::Color face) {
     Bitmap b(kBuffArtSize, kBuffArtSize);
     b.FillCircle(kBuffArtSize / 2.0f, kBuffArtSize / 2.0f, kBuffArtSize / 2.0f - 2, face, true);
     b.Bevel(4, 0.25f, 0.3f);
     b.Outline(kBuffArtRim);
-    engine::art::DrawLetters(b, letters, {12, 16, kBuffArtSize - 24.0f, 32}, kBuffArtInk, kBuffArtShadow);
-    return b.ToTexture(engine::FilterMode::Bilinear);
+    return b;
 }
 
 std::shared_ptr<engine::Texture2D> PaintStatus(const std::string& name) {
-    for (const BuffArtIcon& icon : kBuffArtIcons)
-        if (icon.source == name) return Round(FromHex(icon.colour), icon.letters);
+    for (const BuffArtIcon& icon : kBuffArtIcons) {
+        if (icon.source != name) continue;
+        // The thing in the pickaxes' pixels, kept inside the round face, at twice its pixels.
+        Figure f(ItemArt::kSize, ItemArt::kSize);
+        f.Place(4, 4, 0.75f);
+        icon.thing(f);
+        Bitmap b = Face(FromHex(icon.colour));
+        b.Over(f.Finished(), 0, 0, kBuffArtSize / ItemArt::kSize);
+        return b.ToTexture(engine::FilterMode::Point);
+    }
     return nullptr;
 }
 

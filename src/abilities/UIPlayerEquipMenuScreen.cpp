@@ -15,6 +15,7 @@
 #include "items/RunicMachineAvailablePip.h"
 #include "items/UIArtifactTab.h"
 #include "items/UIRunicMachineTab.h"
+#include "ui/IconArt.h"
 #include "tutorials/TutorialController.h"
 #include "ui/UIHUDController.h"
 #include "ui/ScreenNames.h"
@@ -83,11 +84,12 @@ GameObject* BuildPlayerEquipMenuScreen(Transform* parent) {
     auto* menu = t.AddMenu<UIPlayerEquipMenuScreen>();
     GameObject* dot = ScreenTemplates::Panel(t.buttons[UIRunicMachineTab::kTabIndex]->transform(), "AvailablePip", 50, 20, 22, 22);
     auto* image = dot->GetComponent<Image>();
-    image->color = {0.3f, 0.3f, 0.35f, 1};
     image->raycastTarget = false;
     auto* pip = dot->AddComponent<RunicMachineAvailablePip>();
     pip->runicImagePip = image;
     pip->availSprite = "Textures/GUI/RunicIcon";
+    pip->unavailSprite = std::string(IconArt::kGuiFolder) + IconArt::kRunicDimName;
+    image->sprite = pip->unavailSprite;
     menu->runicMachinePip = pip;
     t.window->tabChildren.emplace_back(UIAbilityTab::BuildTab(t.body));
     t.window->tabChildren.emplace_back(UISkillTab::BuildTab(t.body));

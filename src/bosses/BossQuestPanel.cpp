@@ -5,6 +5,7 @@
 #include "bosses/UIBossRushTimer.h"
 #include "bosses/UIQuestRowBoss.h"
 #include "bosses/UIQuestRowSeasonalBoss.h"
+#include "chests/ChestArt.h"
 #include "chests/UIQuestRowChestDiscover.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -266,7 +267,7 @@ GameObject* BuildPanel(Transform* parent) {
     rush->SetActive(BossQuestPanel::RushOffered());
 
     auto* chest = BuildRow<UIQuestRowChestDiscover>(box->transform(), "ChestDiscoverQuestRow", "UI_MENUS/CHEST_QUEST");
-    chest->questIcon->color = {0.75f, 0.55f, 0.2f, 1};  // the chest's wood and brass
+    chest->questIcon->sprite = ChestArt::SpritePath(ChestSize::iron);  // the chest the hunt finds
     chest->progressIcon = chest->questIcon;
     auto* pop = chest->progressText->gameObject()->AddComponent<UIPopColorAnimation>();
     pop->WithColor = true;

@@ -82,6 +82,26 @@ Bitmap EnchantGlow() {
     return b;
 }
 
+// Paper flakes of five colours strewn over a square, each a short bar standing, lying or slanted,
+// thinning out toward the edges so the burst reads round.
+Bitmap Confetti() {
+    using engine::art::FromHex;
+    using engine::art::Hash01;
+    constexpr int kSize = 48;
+    constexpr uint32_t kColours[] = {0xE84A5A, 0xF2C232, 0x4AB0E8, 0x5AC85A, 0xC070E0};
+    Bitmap b(kSize, kSize);
+    for (uint32_t i = 0; i < 70; ++i) {
+        const float x = 2 + Hash01(i, 1) * (kSize - 4), y = 2 + Hash01(i, 2) * (kSize - 4);
+        const float dx = x - kSize / 2.0f, dy = y - kSize / 2.0f;
+        if (dx * dx + dy * dy > (kSize / 2.0f) * (kSize / 2.0f) * Hash01(i, 3) * 1.4f) continue;
+        const engine::Color c = FromHex(kColours[i % std::size(kColours)]);
+        const int turn = static_cast<int>(Hash01(i, 4) * 3);
+        const engine::Vector2 along = turn == 0 ? engine::Vector2{0, 1.5f} : turn == 1 ? engine::Vector2{1.5f, 0} : engine::Vector2{1.1f, 1.1f};
+        b.StrokeLine({x - along.x, y - along.y}, {x + along.x, y + along.y}, 1.6f, c, false);
+    }
+    return b;
+}
+
 std::shared_ptr<engine::Texture2D> PaintEffect(const std::string& name) {
     using engine::art::Figure;
     const engine::Color white = engine::Color::White();
@@ -112,6 +132,7 @@ std::shared_ptr<engine::Texture2D> PaintEffect(const std::string& name) {
     if (name == "Twinkle") return Glint(9, 1, 3).ToTexture(engine::FilterMode::Point);
     if (name == "Flash") return BurstFlash(17).ToTexture(engine::FilterMode::Point);
     if (name == "EnchantAura") return EnchantGlow().ToTexture(engine::FilterMode::Point);
+    if (name == "Confetti") return Confetti().ToTexture(engine::FilterMode::Point);
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 //   Textures/Effects/Spark        a firework's spark, white to take its burst's colour
 //   Textures/Effects/Flash        the flash where a firework bursts, white
 //   Textures/Effects/Twinkle      a four-pointed glint (a teleport's sparkle), white
+//   Textures/Effects/Confetti     a burst of paper flakes in five colours (a find celebrated)
 //   Textures/Effects/EnchantAura  the glow around an enchanted block, on the block's own pixel
 //                                 grid: its middle kEnchantBlockPixels square lies over the block
 // Light is painted flat and unringed: it shines, it is not a thing. Any other path under the
@@ -20,6 +21,7 @@ public:
     static constexpr const char* kFlash = "Textures/Effects/Flash";
     static constexpr const char* kTwinkle = "Textures/Effects/Twinkle";
     static constexpr const char* kEnchantAura = "Textures/Effects/EnchantAura";
+    static constexpr const char* kConfetti = "Textures/Effects/Confetti";
     // The aura's picture and the block square inside it, in the picture's pixels.
     static constexpr int kEnchantAuraPixels = 24;
     static constexpr int kEnchantBlockPixels = 16;

@@ -80,8 +80,12 @@ void GearArt::Register() {
     GeneratedArt::Register(PPSGear::equipTexPath, PaintEquipment);
     GeneratedArt::Register(PPSGear::equipGlowTexPath, PaintGlow);
     GeneratedArt::Register(PPSBiomeItems::imgPath, [](const std::string& r) { return PaintNamed(r, {Names<BiomeItem>}); });
-    GeneratedArt::Register(SeasonalGear::seasonImgPath,
-                           [](const std::string& r) { return PaintNamed(r, {Names<SeasonalItem>, Names<SeasonalTreasure>}); });
+    GeneratedArt::Register(SeasonalGear::seasonImgPath, [](const std::string& r) -> std::shared_ptr<engine::Texture2D> {
+        // The winter's own pictures: its snowflake, and Papa Klawz in his hat.
+        if (r == "snowflake") return ItemArt::PaintNamed("Snowflake");
+        if (r == "PapaKlawz") return ItemArt::PaintNamed("SantaHat");
+        return PaintNamed(r, {Names<SeasonalItem>, Names<SeasonalTreasure>});
+    });
     GeneratedArt::Register(PPSGear::treasureTexPath, [](const std::string& r) {
         return PaintNamed(r, {Names<Struts::ChestTreasure>, Names<Struts::StorePowerups>, IsLegacyRelic});
     });

@@ -875,30 +875,38 @@ void EquipmentPiece(Figure& f, PPSEquipment piece, Color m) {
 
 std::shared_ptr<engine::Texture2D> ItemArt::PaintEquipment(PPSEquipment piece, engine::Color material) {
     item_figures::Figure f(kSize, kSize);
-    item_figures::EquipmentPiece(f, piece, material);
+    DrawEquipment(f, piece, material);
     return f.Paint();
 }
 
-namespace {
-item_figures::Figure Named(std::string_view name) {
+void ItemArt::DrawEquipment(engine::art::Figure& f, PPSEquipment piece, engine::Color material) {
+    item_figures::EquipmentPiece(f, piece, material);
+}
+
+void ItemArt::DrawNamed(engine::art::Figure& f, std::string_view name) {
     using namespace item_figures;
-    Figure f(ItemArt::kSize, ItemArt::kSize);
     const Color c = ColourOf(name);
     if (IsCompanion(name)) {
         Companion(f, name);
-        return f;
+        return;
     }
     if (name.ends_with("Item") && !Has(name, "PPS")) {  // a boss's item
         Trophy(f, c);
-        return f;
+        return;
     }
     for (const Shape& s : kShapes)
         if (Has(name, s.word)) {
             s.paint(f, name, c);
-            return f;
+            return;
         }
     // A keepsake nothing above names: a cut stone.
     Gem(f, 16, 16, 13, c);
+}
+
+namespace {
+engine::art::Figure Named(std::string_view name) {
+    engine::art::Figure f(ItemArt::kSize, ItemArt::kSize);
+    ItemArt::DrawNamed(f, name);
     return f;
 }
 } // namespace

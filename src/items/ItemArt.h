@@ -14,6 +14,9 @@
 namespace engine {
 class Texture2D;
 }
+namespace engine::art {
+class Figure;
+}
 
 class ItemArt {
 public:
@@ -22,6 +25,10 @@ public:
     static std::shared_ptr<engine::Texture2D> PaintNamed(std::string_view name);
     // The same figure's pixels, to lay on another picture (an ability's badge).
     static engine::art::Bitmap NamedFigure(std::string_view name);
+    // The figures' parts drawn into another figure, where that figure places them (a thing beside
+    // a mark): a gear piece, a named item.
+    static void DrawEquipment(engine::art::Figure& f, PPSEquipment piece, engine::Color material);
+    static void DrawNamed(engine::art::Figure& f, std::string_view name);
     // One of the artifact kinds (the display list's keys, "AMULET" .. "WAND") in its stone's colour;
     // nothing for another key.
     static std::shared_ptr<engine::Texture2D> PaintArtifact(std::string_view key, engine::Color stone);

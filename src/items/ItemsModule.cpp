@@ -20,6 +20,7 @@
 #include "items/BossPPSItemData.h"
 #include "items/EnderPearls.h"
 #include "items/FurnaceArt.h"
+#include "items/RunicMachineArt.h"
 #include "items/FurnaceController.h"
 #include "items/GearArt.h"
 #include "items/ItemsSave.h"
@@ -48,6 +49,7 @@ void RegisterResources() {
     RunicPurchasedParticleSystem::RegisterTemplate();
     GearArt::Register();
     FurnaceArt::Register();
+    RunicMachineArt::Register();
     ArtifactArt::Register();
 }
 

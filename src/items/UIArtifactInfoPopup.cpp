@@ -87,7 +87,7 @@ GameObject* BuildArtifactInfoPopup(Transform* parent) {
     icon->GetComponent<Image>()->raycastTarget = false;
     w->icon = icon->GetComponent<Image>();
     GameObject* locked = ScreenTemplates::Panel(icon->transform(), "Locked", 40, 40, 24, 28);
-    locked->GetComponent<Image>()->color = {0.75f, 0.75f, 0.8f, 1};
+    locked->GetComponent<Image>()->sprite = IconArt::IconPath(engine::art::Pictogram::Lock);
     w->lockedRoot = locked;
     Text* name = TextAt(box, "Name", "", 28, {60, -50}, {340, 40}, TextAlign::MiddleLeft);
     ScreenTemplates::FitToOneLine(name->gameObject(), 14);

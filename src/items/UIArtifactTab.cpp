@@ -203,7 +203,9 @@ GameObject* BuildEntry(Transform* parent) {
     w->tierText = Caption(active->transform(), "Tier", "", 13, {0, -46}, {kCellW - 10, 16});
     GameObject* fresh = Tile(active->transform(), "New", {38, 48}, {16, 16}, {0.9f, 0.15f, 0.15f, 1})->gameObject();
     w->isNewRoot.emplace_back(fresh);
-    GameObject* locked = Tile(active->transform(), "Locked", {-36, 46}, {18, 20}, {0.75f, 0.75f, 0.8f, 1})->gameObject();
+    Image* lock = Tile(active->transform(), "Locked", {-36, 46}, {20, 20}, Color::White());
+    lock->sprite = IconArt::IconPath(engine::art::Pictogram::Lock);
+    GameObject* locked = lock->gameObject();
     w->lockedRoot = locked;
     w->emptyRoot = Tile(go->transform(), "Empty", {0, 0}, {kCellW, kCellH}, {0.2f, 0.2f, 0.24f, 0.6f})->gameObject();
     return go;

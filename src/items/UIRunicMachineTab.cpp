@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "fx/AnimationHelper.h"
 #include "items/RunicDust.h"
+#include "items/RunicMachineArt.h"
 #include "items/UIRunicRewardAnimation.h"
 #include "mining/BiomeController.h"
 #include "platform/Reachability.h"
@@ -264,7 +265,6 @@ namespace {
 
 constexpr Color kTvBody{0.36f, 0.22f, 0.42f, 1};
 constexpr Color kTvScreen{0.45f, 0.9f, 0.85f, 1};
-constexpr Color kFairy{1, 0.6f, 0.85f, 1};
 
 GameObject* Glyph(Transform* parent, const std::string& name, const std::string& text, int size, Color color,
                   Handle<UIPopColorAnimation>& pop) {
@@ -317,7 +317,7 @@ GameObject* UIRunicMachineTab::BuildTab(Transform* parent) {
 
     // The fairy beside it, kicking it when a video is asked for; a tap tickles her.
     GameObject* fairy = ScreenTemplates::Panel(l, "Fairy", -170, 60, 70, 70);
-    fairy->GetComponent<Image>()->color = kFairy;
+    fairy->GetComponent<Image>()->sprite = RunicMachineArt::kFairyPath;
     fairy->AddComponent<Button>()->onClick.Add(Action(tab, &UIRunicMachineTab::Tickle));
     auto* helper = fairy->AddComponent<AnimationHelper>();
     helper->OnAnimationEvents.emplace_back();

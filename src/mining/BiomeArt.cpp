@@ -37,22 +37,31 @@ constexpr BiomeLook kLooks[] = {
 };
 static_assert(std::size(kLooks) == engine::EnumCount<Biomes>());
 
+// The Snow in a winter event: the same peaks under a starry night, whiter.
+constexpr BiomeLook kWinterSnow{0x14204A, 0x5A78B0, 0xE8EEF6, 0xB8C8DC, 0x18202E, Skyline::Peaks, true, false};
+
 } // namespace
 
 std::string BiomeArt::BackdropPath(Biomes biome) {
     return std::string(kFolder) + std::string(engine::EnumName(biome)) + kBackdropName;
 }
 
-engine::art::BackdropLook BiomeArt::LookOf(Biomes biome) {
-    const BiomeLook& l = kLooks[static_cast<size_t>(biome)];
+std::string BiomeArt::WinterBackdropPath() { return BackdropPath(Biomes::Snow) + kWinterName; }
+
+namespace {
+engine::art::BackdropLook Look(Biomes biome, const BiomeLook& l) {
     const std::string_view name = engine::EnumName(biome);
     using engine::art::FromHex;
     return {FromHex(l.top), FromHex(l.horizon), FromHex(l.far), FromHex(l.near), FromHex(l.ground), l.skyline, l.stars, l.sun,
             engine::art::HashName(name.data(), name.size())};
 }
+} // namespace
+
+engine::art::BackdropLook BiomeArt::LookOf(Biomes biome) { return Look(biome, kLooks[static_cast<size_t>(biome)]); }
 
 void BiomeArt::Register() {
     engine::art::GeneratedArt::Register(kFolder, [](const std::string& rest) -> std::shared_ptr<engine::Texture2D> {
+        if (kFolder + rest == WinterBackdropPath()) return engine::art::PaintBackdrop(Look(Biomes::Snow, kWinterSnow));
         const std::string suffix = kBackdropName;
         if (rest.size() <= suffix.size() || rest.compare(rest.size() - suffix.size(), suffix.size(), suffix) != 0) return nullptr;
         const auto biome = engine::EnumParse<Biomes>(std::string_view(rest).substr(0, rest.size() - suffix.size()));

@@ -1,5 +1,6 @@
 #include "mining/MythicalMachineTemplates.h"
 
+#include "abilities/AbilityArt.h"
 #include "bosses/HealthHelper.h"
 #include "core/Localizer.h"
 #include "engine/Random.h"
@@ -12,6 +13,7 @@
 #include "mining/MachineOfFrostSpawner.h"
 #include "mining/MythicalBlockController.h"
 #include "mining/TapClickArea.h"
+#include "ui/IconArt.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIScreenManager.h"
 #include "ui/mainGUI.h"
@@ -120,9 +122,9 @@ void MythicalMachineTemplates::Register() {
     RegisterMachine<DominatingDeviceOfIronScript>(MT::DominatingDeviceOfIron);
     RegisterMachine<LegendaryContraptionOfTheEndScript>(MT::LegendaryContraptionOfTheEnd, [](LegendaryContraptionOfTheEndScript* b) {
         b->ChildEffectGameObject = Resources::Load<Template>(kPlusLevelPath);
-        b->LegendaryContraptionSprite = "Textures/GUI/ender-pearl";
+        b->LegendaryContraptionSprite = IconArt::IconPath(engine::art::Pictogram::EnderPearl);
     });
     RegisterMachine<DaringDoodadDiscoveryScript>(MT::DaringDoodadOfDiscovery, [](DaringDoodadDiscoveryScript* b) {
-        b->DaringDoodadSprite = "Textures/GUI/discovery";
+        b->DaringDoodadSprite = std::string(AbilityArt::kFolder) + "BlockDiscovery";  // a block found, as the ability finds one
     });
 }

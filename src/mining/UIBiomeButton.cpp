@@ -72,7 +72,9 @@ void UIBiomeButton::UpdateView() {
         if (!picture.empty() && back->sprite != picture) back->sprite = picture;
     }
     const int32_t next = EnumToInt(BiomeController::TopBiomeUnlocked()) + 1;
-    const bool priced = EnumToInt(biomeIndex) == next;
+    // The biome after the last one unlocked shows its price; one that is never bought (the
+    // Wasteland after The End) has none to show and stays locked.
+    const bool priced = EnumToInt(biomeIndex) == next && BiomeCosts::HasBiomeCost(biomeIndex);
     const bool locked = !IsUnlocked(biomeIndex) && !priced;
     if (costRoot) costRoot->SetActive(priced);
     if (lockRoot) lockRoot->SetActive(locked);

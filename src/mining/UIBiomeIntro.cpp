@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/GUIextensions.h"
+#include "ui/IconArt.h"
 #include "ui/ScreenTemplates.h"
 
 using namespace engine;
@@ -124,8 +125,9 @@ UIBiomeIntro* UIBiomeIntro::Create() {
     intro->subtitleText = subtitleLabel->GetComponent<Localize>();
     intro->subtitleCanvasGroup = subtitleGroup;
     intro->subtitleImages.emplace_back(icon->GetComponent<Image>());
-    intro->twilightData = {{TimeOfDay::Day, "Textures/Icons/Sun", "UI_MAIN/BIOME_DAY"},
-                           {TimeOfDay::Night, "Textures/Icons/Moon", "UI_MAIN/BIOME_NIGHT"}};
+    using engine::art::Pictogram;
+    intro->twilightData = {{TimeOfDay::Day, IconArt::IconPath(Pictogram::Sun), "UI_MAIN/BIOME_DAY"},
+                           {TimeOfDay::Night, IconArt::IconPath(Pictogram::Moon), "UI_MAIN/BIOME_NIGHT"}};
     root->SetActive(true);
     return intro;
 }

@@ -186,7 +186,7 @@ GameObject* MapTab(Transform* parent) {
     map->buttonBuilder = BuildButton;
     map->buttons.emplace_back(BuildButton(grid->transform()));
     for (Biomes b : EnumValues<Biomes>()) map->buttonDisplayData.push_back({b, BiomeArt::BackdropPath(b)});
-    map->tundraWinterThemedImage = BiomeArt::BackdropPath(Biomes::Snow) + "Winter";
+    map->tundraWinterThemedImage = BiomeArt::WinterBackdropPath();
     UIHiddenEggBundle::Create(panel->transform(), "HiddenEgg", Struts::EasterEggUILocations::BiomeMenu, {1, 0}, {-22, 24}, {22, 28});
     return panel;
 }

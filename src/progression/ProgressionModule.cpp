@@ -11,6 +11,7 @@
 #include "progression/DiscoveryController.h"
 #include "progression/GoalDataSO.h"
 #include "progression/MissionController.h"
+#include "progression/PrestigeArt.h"
 #include "progression/PrestigeController.h"
 #include "progression/PrestigeEffectScript.h"
 #include "progression/ProgressionSave.h"
@@ -33,6 +34,7 @@ void RegisterResources() {
     MirrorRecordsToAnalytics();
     TunnelwightGoalDataSO::RegisterResources();
     TrophyController::RegisterResources();
+    PrestigeArt::Register();
     PrestigeEffectScript::RegisterTemplate();
 }
 

@@ -40,6 +40,7 @@
 #include "tutorials/TutorialController.h"
 #include "ui/FlybyPopup.h"
 #include "ui/GUI_imagePulse.h"
+#include "ui/IconArt.h"
 #include "ui/PopupViewController.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/mainGUI.h"
@@ -412,7 +413,6 @@ namespace {
 constexpr Color kDailyRewardsPanel{0.15f, 0.16f, 0.22f, 0.97f};
 constexpr Color kBox{0.24f, 0.26f, 0.34f, 1};
 constexpr Color kGlow{1, 0.85f, 0.3f, 0.85f};
-constexpr Color kCheck{0.3f, 0.85f, 0.4f, 1};
 constexpr float kBoxW = 104, kBoxH = 118;
 
 CanvasGroup* Faded(GameObject* go) {
@@ -447,7 +447,7 @@ GameObject* BuildBox(Transform* parent) {
     ScreenTemplates::Place(count, {0.5f, 0}, {0, 14}, {kBoxW, 24});
     item->countText = count->GetComponent<Text>();
     GameObject* check = ScreenTemplates::Panel(root->transform(), "CheckMark", 32, -38, 30, 30);
-    check->GetComponent<Image>()->color = kCheck;
+    check->GetComponent<Image>()->sprite = IconArt::IconPath(engine::art::Pictogram::Tick);
     check->GetComponent<Image>()->raycastTarget = false;
     check->SetActive(false);
     item->checkMark = check;

@@ -17,12 +17,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "fx/EffectArt.h"
 #include "items/RunicDust.h"
 #include "items/UISpendRunicPopup.h"
 #include "platform/Reachability.h"
 #include "platform/Service.h"
 #include "services/Analytics.h"
 #include "store/EliteSubController.h"
+#include "ui/IconArt.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIScreenManager.h"
@@ -538,10 +540,10 @@ GameObject* BuildDiscoveryPopup(Transform* parent) {
     GameObject* axe = CreateUIObject("Axe", wheel->transform());
     ScreenTemplates::Place(axe, {0.5f, 0.5f}, {0, 0}, {0, 0});
     GameObject* pointer = ScreenTemplates::Panel(axe->transform(), "Pointer", 0, kWheel * 0.5f, 26, 26);
-    pointer->GetComponent<Image>()->color = {1, 0.95f, 0.7f, 1};
+    pointer->GetComponent<Image>()->sprite = IconArt::IconPath(engine::art::Pictogram::Pointer);
     pointer->GetComponent<Image>()->raycastTarget = false;
     GameObject* hub = ScreenTemplates::Panel(wheel->transform(), "Hub", 0, 0, 30, 30);
-    hub->GetComponent<Image>()->color = {1, 0.95f, 0.7f, 1};
+    hub->GetComponent<Image>()->sprite = IconArt::IconPath(engine::art::Pictogram::Hub);
     hub->GetComponent<Image>()->raycastTarget = false;
     w->Axe = RectOf(axe);
     w->AxeTip = RectOf(pointer);
@@ -563,11 +565,11 @@ GameObject* BuildDiscoveryPopup(Transform* parent) {
     spin->GetComponent<Image>()->color = {0.3f, 0.5f, 0.9f, 1};
     spin->GetComponent<Button>()->onClick.Add(Action(w, &UIDiscoveryPopup::SpinButton));
     GameObject* ad = ScreenTemplates::Panel(spin->transform(), "AdImg", 80, 0, 34, 34);
-    ad->GetComponent<Image>()->sprite = "Sprites/Store/VideoIcon";
+    ad->GetComponent<Image>()->sprite = IconArt::IconPath(engine::art::Pictogram::Video);
     ad->GetComponent<Image>()->raycastTarget = false;
     w->AdImg = ad->GetComponent<Image>();
     GameObject* runic = ScreenTemplates::Panel(spin->transform(), "RunicImg", 62, 0, 26, 26);
-    runic->GetComponent<Image>()->sprite = "Sprites/Currency/Runic";
+    runic->GetComponent<Image>()->sprite = std::string(IconArt::kGuiFolder) + "RunicIcon";
     runic->GetComponent<Image>()->raycastTarget = false;
     w->RunicImg = runic->GetComponent<Image>();
     GameObject* cost = ScreenTemplates::Label(spin->transform(), "CostRunic", "", 16);
@@ -589,7 +591,7 @@ GameObject* BuildDiscoveryPopup(Transform* parent) {
     w->confettiSound = Resources::Load<AudioClip>("Audio/gui/confetti");
     w->removePieSlice = Resources::Load<AudioClip>("Audio/gui/gui-slam");
     GameObject* confetti = ScreenTemplates::Panel(box->transform(), "Confetti", 0, 90, kWheel, kWheel);
-    confetti->GetComponent<Image>()->sprite = "Sprites/Effects/Confetti";
+    confetti->GetComponent<Image>()->sprite = EffectArt::kConfetti;
     confetti->GetComponent<Image>()->raycastTarget = false;
     confetti->SetActive(false);
     w->confetti = confetti;

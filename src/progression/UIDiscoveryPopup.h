@@ -79,7 +79,7 @@ public:
     engine::Handle<engine::CanvasGroup> fadeGroup, buttonGroup, buttonOverlay;
     engine::Handle<engine::Image> RunicImg, AdImg;
     engine::Handle<engine::Text> CostRunic;
-    std::string subscriberBadgeSprite = "Sprites/Store/SubscriberBadge";
+    std::string subscriberBadgeSprite = "Textures/GUI/Icons/StarFilled";  // the subscriber's star
 
     // ---- state ----
     std::vector<WeightTable> WeightTablesInstance;

@@ -21,6 +21,7 @@
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxeGO_Controller.h"
 #include "pickaxes/PickaxeScript.h"
+#include "progression/PrestigeArt.h"
 #include "progression/PrestigeController.h"
 #include "progression/PrestigeEffectScript.h"
 #include "state/GameDataPicks.h"
@@ -231,7 +232,6 @@ namespace {
 constexpr Color kPrestigeTabPanel{0.12f, 0.1f, 0.18f, 0.95f};
 constexpr Color kBarMid{0.55f, 0.35f, 0.9f, 1};
 constexpr Color kBarFull{0.35f, 0.95f, 0.55f, 1};
-constexpr const char* kFrameEmpty = "Sprites/Prestige/EndFrame";
 
 GameObject* LabelPrestigeTab(Transform* parent, const char* name, const std::string& term, int size, Vector2 at, Vector2 box) {
     GameObject* go = ScreenTemplates::Label(parent, name, term, size);
@@ -260,12 +260,12 @@ GameObject* UIPrestigeTab::BuildPanel(Transform* body, GameObject* mapTab) {
     for (int i = 0; i < 4; ++i) {
         GameObject* c = ScreenTemplates::Panel(t, "EndFrameCorner" + std::to_string(i), corners[i].x, corners[i].y, 56, 56);
         auto* img = c->GetComponent<Image>();
-        img->sprite = kFrameEmpty;
+        img->sprite = PrestigeArt::FramePath(0);
         img->raycastTarget = false;
         tab->EndFrameCorners.emplace_back(img);
     }
-    tab->EndFrameEmpty = kFrameEmpty;
-    for (int i = 1; i <= 6; ++i) tab->EndFrameAnimtions.push_back(std::string(kFrameEmpty) + std::to_string(i));
+    tab->EndFrameEmpty = PrestigeArt::FramePath(0);
+    for (int i = 1; i <= PrestigeArt::kFrames; ++i) tab->EndFrameAnimtions.push_back(PrestigeArt::FramePath(i));
 
     GameObject* reward = LabelPrestigeTab(t, "RewardTitle", "UI_MENUS/PRESTIGE_REWARD", 22, {0, 120}, {340, 36});
     (void)reward;

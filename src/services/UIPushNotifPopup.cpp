@@ -1,5 +1,6 @@
 #include "services/UIPushNotifPopup.h"
 
+#include "bosses/BossArt.h"
 #include "core/GameLogic.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "items/FurnaceArt.h"
 #include "services/Analytics.h"
 #include "state/GameDataSettings.h"
 #include "ui/PopupLook.h"
@@ -85,8 +87,8 @@ GameObject* BuildPushNotifPopup(Transform* parent) {
     using Loc = UIPushNotifPopup::PushLoc;
     popup->pushConfigs = {{Loc::FreeChest, "UI_POPUP/PUSH_FREECHEST", "Textures/Chests/free"},
                           {Loc::ChestUnlock, "UI_POPUP/PUSH_CHESTUNLOCK", "Textures/Chests/silver"},
-                          {Loc::Boss, "UI_POPUP/PUSH_BOSS", "Textures/Bosses/boss"},
-                          {Loc::Furnace, "UI_POPUP/PUSH_FURNACE", "Textures/Furnace/furnace"}};
+                          {Loc::Boss, "UI_POPUP/PUSH_BOSS", BossArt::PortraitPath(BossType::Bunny)},
+                          {Loc::Furnace, "UI_POPUP/PUSH_FURNACE", FurnaceArt::Frames("Furnace").front()}};
     yes->GetComponent<Button>()->onClick.Add(Action(popup, &UIPushNotifPopup::ConfirmButton));
     no->GetComponent<Button>()->onClick.Add(Action(popup, &UIPushNotifPopup::CancelButton));
     return root;

@@ -1,6 +1,7 @@
 #include "ui/IconArt.h"
 
 #include <string_view>
+#include <vector>
 
 #include "abilities/Rarity.h"
 #include "core/ResourceManager.h"
@@ -34,6 +35,13 @@ constexpr uint32_t kColours[][2] = {
     {0x1E8A7A, 0x9AF0E0},  // EnderPearl
     {0xD8B86A, 0xFFFFFF},  // ArtifactDust
     {0xF4F6FA, 0x3B5998},  // Friends: the social network's login
+    {0xC8CCD4, 0x2A2C34},  // Lock: steel, a dark keyhole
+    {0x4CD060, 0xFFFFFF},  // Tick: done
+    {0xFFF2B0, 0xFFFFFF},  // Pointer: the discovery wheel's
+    {0xFFF2B0, 0xC8A040},  // Hub: the discovery wheel's
+    {0x3A6FD8, 0xFFFFFF},  // Video: an ad to watch
+    {0xF8D040, 0xF89A20},  // Sun: its rays
+    {0xF2E6B0, 0x2A3050},  // Moon: on the night's blue
 };
 static_assert(std::size(kColours) == engine::EnumCount<Pictogram>());
 
@@ -84,8 +92,44 @@ std::shared_ptr<engine::Texture2D> PaintEmptyButton() {
     return b.ToTexture(engine::FilterMode::Bilinear);
 }
 
+// The ribbon a popup's button wears while it pays a reward: a red band with forked tails folded
+// behind it and a gold star, for the corner it wraps.
+std::shared_ptr<engine::Texture2D> PaintBannerWrap() {
+    constexpr float W = 128, H = 52;
+    engine::art::Bitmap b(static_cast<int>(W), static_cast<int>(H));
+    const engine::Color band = FromHex(0xD83A3A), tail = engine::art::Shade(band, 0.62f);
+    b.FillPolygon({{0, 16}, {26, 16}, {26, 46}, {0, 46}, {9, 31}}, tail, true);
+    b.FillPolygon({{W, 16}, {W - 26, 16}, {W - 26, 46}, {W, 46}, {W - 9, 31}}, tail, true);
+    b.FillRoundRect({14, 6, W - 28, 34}, 6, band, true);
+    b.FillRoundRect({18, 9, W - 36, 8}, 4, engine::art::Mix(band, engine::Color::White(), 0.35f), true);
+    // Ten directions a tenth of a turn apart, the first straight up: tips and notches in turn.
+    constexpr engine::Vector2 kTips[] = {{0, -1},         {0.5878f, -0.809f}, {0.9511f, -0.309f}, {0.9511f, 0.309f},
+                                         {0.5878f, 0.809f}, {0, 1},           {-0.5878f, 0.809f}, {-0.9511f, 0.309f},
+                                         {-0.9511f, -0.309f}, {-0.5878f, -0.809f}};
+    std::vector<engine::Vector2> star;
+    for (size_t i = 0; i < std::size(kTips); ++i) {
+        const float r = i % 2 == 0 ? 14.0f : 6.0f;
+        star.push_back({W / 2 + kTips[i].x * r, 23 + kTips[i].y * r});
+    }
+    b.FillPolygon(star, FromHex(0xF2C232), true);
+    b.Outline(FromHex(0x2A1010));
+    return b.ToTexture(engine::FilterMode::Bilinear);
+}
+
+// A legacy scroll view's thumb: a pale rounded bar, for the stretch it is drawn at.
+std::shared_ptr<engine::Texture2D> PaintScrollThumb() {
+    engine::art::Bitmap b(12, 48);
+    b.FillRoundRect({1, 1, 10, 46}, 5, engine::art::WithAlpha(FromHex(0xD8DCE4), 0.85f), true);
+    return b.ToTexture(engine::FilterMode::Bilinear);
+}
+
 std::shared_ptr<engine::Texture2D> PaintGui(const std::string& rest) {
     if (rest == "empty_button") return PaintEmptyButton();
+    if (rest == IconArt::kBannerWrapName) return PaintBannerWrap();
+    if (rest == IconArt::kScrollThumbName) return PaintScrollThumb();
+    // The runic machine's pip while no video can be watched there.
+    if (rest == IconArt::kRunicDimName)
+        return engine::art::PaintIcon({Pictogram::Runic, FromHex(0x5A5D66), FromHex(0x9A9EA8)});
     for (const NamedIcon& icon : kNamedIcons)
         if (icon.name == rest) return engine::art::PaintIcon(IconArt::LookOf(icon.glyph));
     const std::string icons = IconArt::kIconFolder, frames = IconArt::kFrameFolder;

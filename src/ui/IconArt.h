@@ -2,6 +2,9 @@
 // The pictograms of the placeholder art at the paths the screens name:
 //   HUD/<button>, HUD/<button>Selected     the menu bar's button faces (MainScreen's buttons)
 //   Textures/GUI/RunicIcon, RunicPile, str-icon, crit-icon, star-filled, star-empty
+//   Textures/GUI/RunicIconDim              the runic pictogram in greys (a pip with nothing to offer)
+//   Textures/GUI/bannerWrap                a reward's ribbon over a popup button's corner
+//   Textures/GUI/scrollCrumb               a legacy scroll view's thumb
 //   Textures/GUI/Icons/<Pictogram>          every pictogram, in its usual colours
 //   Textures/GUI/Frames/<Rarity>            item frames in the palette's rarity colours
 // Any other path under these folders stays absent.
@@ -16,6 +19,9 @@ public:
     static constexpr const char* kGuiFolder = "Textures/GUI/";
     static constexpr const char* kIconFolder = "Icons/";   // under kGuiFolder
     static constexpr const char* kFrameFolder = "Frames/"; // under kGuiFolder
+    static constexpr const char* kRunicDimName = "RunicIconDim";  // under kGuiFolder
+    static constexpr const char* kBannerWrapName = "bannerWrap";  // under kGuiFolder
+    static constexpr const char* kScrollThumbName = "scrollCrumb";  // under kGuiFolder
 
     static void Register();
 

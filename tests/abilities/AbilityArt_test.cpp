@@ -12,8 +12,12 @@
 #include "AbilityTest.h"
 #include "abilities/AbilityArt.h"
 #include "abilities/AbilityEffectTemplates.h"
+#include "abilities/BuffArt.h"
 #include "abilities/Drill.h"
 #include "abilities/EnchantSpell.h"
+#include "abilities/SkillArt.h"
+#include "abilities/SkillController.h"
+#include "abilities/StatusEffectController.h"
 #include "abilities/TeleportAbility.h"
 #include "abilities/ExpandingExplosionAbility.h"
 #include "abilities/LightningStrikeAbility.h"
@@ -160,3 +164,33 @@ TEST_F(AbilityArtTest, TheEnchantAndTheTeleportShowPaintedLightOverTheBlock) {
 }
 
 } // namespace
+
+// Every skill record's icon and every buff's badge is a picture of its own, the same on every
+// run and machine; the letters they once were are gone from both.
+TEST_F(AbilityArtTest, EverySkillAndEveryBuffHasAPictureOfItsOwn) {
+    SkillArt::Register();
+    BuffArt::Register();
+    ASSERT_TRUE(SkillController::RegisterResources());
+    ASSERT_TRUE(StatusEffectController::LoadDefinitions());
+    std::set<uint32_t> skills;
+    for (const auto& [type, skill] : SkillController::Skills()) {
+        SCOPED_TRACE(skill->skillIcon);
+        EXPECT_EQ(skill->skillIcon, SkillArt::PicturePath(type));
+        auto t = Picture(skill->skillIcon);
+        ASSERT_TRUE(t);
+        skills.insert(PixelHash(*t));
+    }
+    EXPECT_EQ(skills.size(), engine::EnumCount<SkillType>());
+    std::set<uint32_t> buffs;
+    for (StatusSource s : engine::EnumValues<StatusSource>()) {
+        const auto* d = StatusEffectController::GetDefinition(s);
+        ASSERT_NE(d, nullptr) << engine::EnumName(s);
+        auto t = Picture(d->statusIcon);
+        ASSERT_TRUE(t) << d->statusIcon;
+        buffs.insert(PixelHash(*t));
+    }
+    EXPECT_EQ(buffs.size(), engine::EnumCount<StatusSource>());
+    EXPECT_FALSE(Picture(std::string(SkillArt::kFolder) + "NoSuchSkill"));
+    tw::test::ExpectPinned({{SkillArt::PicturePath(SkillType::ChestPickaxeFind), 1788019879u},
+                            {std::string(BuffArt::kStatusFolder) + "AdViewPPSBoostElite", 1977078715u}});
+}

@@ -7,6 +7,7 @@
 
 #include "support/Tutorials.h"
 #include "bosses/BossControllerNew.h"
+#include "bosses/BossQuestPanel.h"
 #include "chests/ChestController.h"
 #include "chests/ChestDiscoverController.h"
 #include "chests/ui/ChestScreenText.h"
@@ -61,7 +62,8 @@ protected:
         int n = 0;
         for (Image* image : Object::FindObjectsOfType<Image>())
             n += image->sprite == sprite && image->transform()->parent() != nullptr &&
-                 !image->GetComponentInParent<UIChestDiscover>() && !image->GetComponentInParent<UIChestDiscoverAnimation>();
+                 !image->GetComponentInParent<UIChestDiscover>() && !image->GetComponentInParent<UIChestDiscoverAnimation>() &&
+                 !image->GetComponentInParent<BossQuestPanel>();  // the chest hunt's row shows a chest too
         return n;
     }
 

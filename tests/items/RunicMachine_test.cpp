@@ -233,7 +233,7 @@ TEST_F(RunicMachineTest, TheMenuKeepsTheTabClosedUntilASecondBiomeOrAPrestige) {
         EXPECT_EQ(arrow->tabTargetData[UIRunicMachineTab::kTabIndex].moveTarget->gameObject()->activeSelf(), c.open);
         RunicMachineAvailablePip* pip = menu->runicMachinePip.get();
         ASSERT_NE(pip, nullptr);
-        EXPECT_EQ(pip->runicImagePip->sprite, c.open ? pip->availSprite : "") << "a closed machine leaves the pip as it is";
+        EXPECT_EQ(pip->runicImagePip->sprite, c.open ? pip->availSprite : pip->unavailSprite) << "a closed machine leaves the pip dim, as the menu is built";
         manager->BackToRoot();
         Frames(30);
     }

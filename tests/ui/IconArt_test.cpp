@@ -47,7 +47,8 @@ TEST_F(IconArtTest, EveryNamedPictureExistsAndOthersStayAbsent) {
         faces.insert(PixelHash(*t));
     }
     EXPECT_EQ(faces.size(), 12u);
-    for (const char* name : {"RunicIcon", "RunicPile", "str-icon", "crit-icon", "star-filled", "star-empty"})
+    for (const char* name : {"RunicIcon", "RunicPile", "str-icon", "crit-icon", "star-filled", "star-empty", IconArt::kRunicDimName,
+                             IconArt::kBannerWrapName})
         EXPECT_TRUE(Picture(std::string(IconArt::kGuiFolder) + name)) << name;
     std::set<uint32_t> icons;
     for (Pictogram g : engine::EnumValues<Pictogram>()) {

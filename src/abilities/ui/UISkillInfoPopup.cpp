@@ -43,7 +43,7 @@ void UISkillInfoPopup::Setup(UISkillTreeRowItem* cell) {
     const std::string term = Localizer::GetTermKey(SkillData->skillType).value_or("");
     if (Localize* n = nameTxt.get()) n->SetTerm(term);
     if (Localize* d = descTxt.get()) d->SetTerm(term + "_DESC");
-    if (Text* i = icon.get()) i->text = cell->icon ? cell->icon->text : "";
+    if (Image* i = icon.get()) i->sprite = SkillData->skillIcon;
     RefreshView();
     if (CanvasGroup* g = popupGroup.get()) g->alpha = 1;
     if (UIPopColorAnimation* pop = popAnimation.get()) pop->DoAnimation();
@@ -191,8 +191,9 @@ GameObject* BuildSkillInfoPopup(Transform* parent) {
     GameObject* iconBox = ScreenTemplates::Panel(b, "Icon", -160, 215, 90, 90);
     iconBox->GetComponent<Image>()->color = {0.24f, 0.26f, 0.33f, 1};
     popup->effectBorder = iconBox->GetComponent<Image>();
-    GameObject* letters = ScreenTemplates::Label(iconBox->transform(), "Letters", "", 30);
-    popup->icon = letters->GetComponent<Text>();
+    GameObject* picture = ScreenTemplates::Panel(iconBox->transform(), "Picture", 0, 0, 72, 72);
+    picture->GetComponent<Image>()->raycastTarget = false;
+    popup->icon = picture->GetComponent<Image>();
     popup->nameTxt = Line(b, "Name", "", 28, {50, 240}, {340, 40})->gameObject()->GetComponent<Localize>();
     Text* subtitle = Line(b, "Subtitle", Localizer::EMPTY_TERM, 20, {50, 204}, {340, 30});
     popup->subtitleTxt = subtitle->gameObject()->GetComponent<Localize>();

@@ -32,7 +32,7 @@ public:
     engine::Handle<UIPopColorAnimation> popAnimation;
     engine::Handle<engine::GameObject> upgradeButtonArea, iconProgressBarArea, StatsArea, SkillPointsCounterArea, RowReqArea;
     engine::Handle<engine::Button> upgradeButton;
-    engine::Handle<engine::Text> icon;  // the skill's letters
+    engine::Handle<engine::Image> icon;  // the skill's picture
     engine::Handle<engine::Image> effectBorder, iconProgressBar;
     engine::Handle<engine::Text> iconProgressBarTxt, skillPointCounterTxt, effectTxt, statTxt;
     engine::Handle<engine::Localize> nameTxt, subtitleTxt, descTxt, statLocTxt, actionButtonTxt, rowReqTxt;

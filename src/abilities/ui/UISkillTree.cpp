@@ -1,7 +1,6 @@
 #include "abilities/ui/UISkillTree.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "abilities/SkillController.h"
 #include "abilities/ui/UISkillInfoPopup.h"
@@ -26,14 +25,6 @@ void SetShownSkillTree(GameObject* go, bool on) {
     if (go && go->activeSelf() != on) go->SetActive(on);
 }
 int32_t BaseLevel(const SkillScriptableObject* s) { return s ? s->UnlockLevel() : 0; }
-
-// The letters a cell shows: the capitals of the skill's name.
-std::string Letters(SkillType skill) {
-    std::string out;
-    for (char c : std::string(engine::EnumName(skill)))
-        if (std::isupper(static_cast<unsigned char>(c)) && out.size() < 3) out += c;
-    return out;
-}
 } // namespace
 
 // ---- arrows ----
@@ -100,7 +91,7 @@ void UISkillTreeRowItem::SetupItem(const SkillScriptableObject* record) {
         SetShownSkillTree(contents.get(), false);
         return;
     }
-    if (Text* letters = icon.get()) letters->text = Letters(SkillData->skillType);
+    if (Image* picture = icon.get()) picture->sprite = SkillData->skillIcon;
     ParentReqMet = SkillData->IsParentReqMet();
     RefreshView();
 }
@@ -204,11 +195,17 @@ UISkillTreeRowItem* BuildCell(Transform* row, float x) {
     contents->GetComponent<Image>()->color = kCellFace;
     item->iconButton = contents->AddComponent<Button>();
     item->iconButton->onClick.Add(Action(item, &UISkillTreeRowItem::OnSkillClick));
-    GameObject* letters = ScreenTemplates::Label(contents->transform(), "Letters", "", 22);
-    RectOf(letters)->set_offsetMin({0, 12});
-    item->icon = letters->GetComponent<Text>();
+    // The skill's picture over its level.
+    GameObject* picture = ScreenTemplates::Panel(contents->transform(), "Picture", 0, 0, 0, 0);
+    RectTransform* pr = RectOf(picture);
+    pr->SetAnchors({0.5f, 1}, {0.5f, 1});
+    pr->pivot = {0.5f, 1};
+    pr->anchoredPosition = {0, -2};
+    pr->sizeDelta = {38, 38};
+    picture->GetComponent<Image>()->raycastTarget = false;
+    item->icon = picture->GetComponent<Image>();
     GameObject* count = ScreenTemplates::Label(contents->transform(), "Count", "", 15);
-    RectOf(count)->set_offsetMax({0, -32});
+    RectOf(count)->set_offsetMax({0, -38});
     item->countText = count->GetComponent<Text>();
     GameObject* black = ScreenTemplates::Panel(contents->transform(), "Blackout", 0, 0, 0, 0);
     RectOf(black)->StretchToParent();

@@ -59,7 +59,7 @@ public:
     engine::Handle<engine::RectTransform> rTransform;
     engine::Handle<engine::CanvasGroup> blackoutLayer;
     engine::Handle<engine::Button> iconButton;
-    engine::Handle<engine::Text> icon;  // the skill's letters
+    engine::Handle<engine::Image> icon;  // the skill's picture
     engine::Handle<engine::Text> countText;
     SkillScriptableObject* SkillData = nullptr;
     engine::Handle<UISkillTreeRow> parentRow;

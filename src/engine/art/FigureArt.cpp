@@ -1,5 +1,7 @@
 #include "engine/art/FigureArt.h"
 
+#include <cmath>
+
 #include "engine/Texture.h"
 
 namespace engine::art {
@@ -32,44 +34,50 @@ Figure& Figure::Part(Draw draw, bool cut) {
 }
 
 Figure& Figure::Circle(float cx, float cy, float r, Color c) {
-    const float w = static_cast<float>(width());
-    return Part([=](Bitmap& b, bool mirrored) { b.FillCircle(mirrored ? w - cx : cx, cy, r, Ink(c), false); }, c.a <= 0);
+    return Part([=, this](Bitmap& b, bool mirrored) {
+        const Vector2 p = At({cx, cy}, mirrored);
+        b.FillCircle(p.x, p.y, r * scale_, Ink(c), false);
+    }, c.a <= 0);
 }
 
 Figure& Figure::Ellipse(float cx, float cy, float rx, float ry, Color c) {
-    const float w = static_cast<float>(width());
-    return Part([=](Bitmap& b, bool mirrored) { b.FillEllipse(mirrored ? w - cx : cx, cy, rx, ry, Ink(c), false); }, c.a <= 0);
+    return Part([=, this](Bitmap& b, bool mirrored) {
+        const Vector2 p = At({cx, cy}, mirrored);
+        b.FillEllipse(p.x, p.y, rx * scale_, ry * scale_, Ink(c), false);
+    }, c.a <= 0);
 }
 
 Figure& Figure::Box(float x, float y, float w, float h, Color c, float radius) {
-    const float fw = static_cast<float>(width());
-    return Part([=](Bitmap& b, bool mirrored) { b.FillRoundRect({mirrored ? fw - x - w : x, y, w, h}, radius, Ink(c), false); }, c.a <= 0);
+    return Part([=, this](Bitmap& b, bool mirrored) {
+        // Mirrored, the box's right edge lands where its left one was.
+        const float left = mirrored ? static_cast<float>(width()) - x - w : x;
+        const Vector2 p = At({left, y}, false);
+        b.FillRoundRect({p.x, p.y, w * scale_, h * scale_}, radius * scale_, Ink(c), false);
+    }, c.a <= 0);
 }
 
 Figure& Figure::Poly(std::vector<Vector2> points, Color c) {
-    const float w = static_cast<float>(width());
-    return Part([&points, c, w](Bitmap& b, bool mirrored) {
-        if (!mirrored) {
-            b.FillPolygon(points, Ink(c), false);
-            return;
-        }
-        std::vector<Vector2> twin = points;
-        for (Vector2& p : twin) p.x = w - p.x;
-        b.FillPolygon(twin, Ink(c), false);
+    return Part([&points, c, this](Bitmap& b, bool mirrored) {
+        std::vector<Vector2> placed = points;
+        for (Vector2& p : placed) p = At(p, mirrored);
+        b.FillPolygon(placed, Ink(c), false);
     }, c.a <= 0);
 }
 
 Figure& Figure::Line(Vector2 a, Vector2 b, float lineWidth, Color c) {
-    const float w = static_cast<float>(width());
-    return Part([=](Bitmap& bitmap, bool mirrored) {
-        if (mirrored) bitmap.StrokeLine({w - a.x, a.y}, {w - b.x, b.y}, lineWidth, Ink(c), false);
-        else bitmap.StrokeLine(a, b, lineWidth, Ink(c), false);
+    return Part([=, this](Bitmap& bitmap, bool mirrored) {
+        bitmap.StrokeLine(At(a, mirrored), At(b, mirrored), lineWidth * scale_, Ink(c), false);
     }, c.a <= 0);
 }
 
 Figure& Figure::Pixel(int x, int y, Color c) {
-    picture_.Blend(x, y, c);
-    if (mirror_) picture_.Blend(width() - 1 - x, y, c);
+    // A placed thing's pixel is the figure's pixel under its centre.
+    const Vector2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+    for (bool mirrored : {false, true}) {
+        if (mirrored && !mirror_) break;
+        const Vector2 p = At(centre, mirrored);
+        picture_.Blend(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)), c);
+    }
     return *this;
 }
 

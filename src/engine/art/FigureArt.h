@@ -44,6 +44,16 @@ public:
         mirror_ = mirror;
         return *this;
     }
+    // Where the parts after it go: a thing drawn for the whole figure lands scaled by `scale` with
+    // its top left at (x, y), so one thing can stand smaller beside another (a mark in a corner).
+    // Mirrored parts mirror about the placed thing's middle. Place() puts it back.
+    Figure& Place(float x = 0, float y = 0, float scale = 1) {
+        at_ = {x, y};
+        scale_ = scale;
+        return *this;
+    }
+    Vector2 placedAt() const { return at_; }
+    float placedScale() const { return scale_; }
 
     // Every opaque pixel so far mixed toward the colour by t (a hit's flash, a ghost's pallor).
     Figure& Wash(Color c, float t);
@@ -55,9 +65,16 @@ public:
 private:
     template <class Draw>
     Figure& Part(Draw draw, bool cut);
+    // A point of the thing being drawn, mirrored or not, in the figure's pixels.
+    Vector2 At(Vector2 p, bool mirrored) const {
+        if (mirrored) p.x = static_cast<float>(width()) - p.x;
+        return {at_.x + p.x * scale_, at_.y + p.y * scale_};
+    }
 
     Bitmap picture_;
     bool flat_ = false, mirror_ = false;
+    Vector2 at_{0, 0};
+    float scale_ = 1;
 };
 
 } // namespace engine::art

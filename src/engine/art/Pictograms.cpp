@@ -222,6 +222,57 @@ void Draw(const Pen& pen, const IconLook& look) {
         pen.Poly({{6, 58}, {8, 42}, {15, 36}, {33, 36}, {40, 42}, {42, 58}}, ink);
         pen.Circle(21, 21, 3, WithAlpha(accent, 0.5f));
         break;
+    case Pictogram::Lock:
+        // A padlock: its shackle's arch over the body, a keyhole in it.
+        for (int k = 20; k < 40; k += 2) {
+            const Vector2 a = Dir(k), b = Dir(k + 2);
+            pen.Line(32 + a.x * 12, 27 + a.y * 12, 32 + b.x * 12, 27 + b.y * 12, 6, Dim(ink));
+        }
+        pen.Line(20, 27, 20, 32, 6, Dim(ink));
+        pen.Line(44, 27, 44, 32, 6, Dim(ink));
+        pen.Box(12, 28, 40, 30, 6, ink);
+        pen.Box(14, 30, 36, 8, 4, Lit(ink));
+        pen.Circle(32, 41, 5, accent);
+        pen.Poly({{29, 42}, {35, 42}, {36, 52}, {28, 52}}, accent);
+        break;
+    case Pictogram::Tick:
+        pen.Line(12, 34, 26, 48, 9, ink);
+        pen.Line(24, 48, 52, 16, 9, ink);
+        pen.Line(24, 46, 48, 19, 3, Lit(ink));
+        break;
+    case Pictogram::Pointer:
+        // Pointing up, at what it marks.
+        pen.Poly({{32, 6}, {56, 54}, {32, 44}, {8, 54}}, ink);
+        pen.Poly({{32, 14}, {44, 40}, {32, 36}}, Lit(ink));
+        break;
+    case Pictogram::Video:
+        // A screen showing the play sign: a video to watch.
+        pen.Box(4, 12, 56, 40, 8, Dim(ink));
+        pen.Box(8, 16, 48, 32, 5, ink);
+        pen.Poly({{26, 22}, {26, 42}, {42, 32}}, accent);
+        break;
+    case Pictogram::Sun:
+        // A round sun in a ring of eight rays.
+        for (int k = 0; k < 40; k += 5) {
+            const Vector2 d = Dir(k);
+            pen.Line(32 + d.x * 20, 32 + d.y * 20, 32 + d.x * 29, 32 + d.y * 29, 5, accent);
+        }
+        pen.Circle(32, 32, 16, ink);
+        pen.Circle(27, 27, 6, Lit(ink));
+        break;
+    case Pictogram::Moon:
+        // A crescent: the full disc, its shadowed part laid over in the night's colour.
+        pen.Circle(32, 32, 24, ink);
+        pen.Circle(42, 24, 20, accent);
+        pen.Circle(20, 40, 3, Dim(ink));
+        break;
+    case Pictogram::Hub:
+        // A rivet: a round head with a lit crown.
+        pen.Circle(32, 32, 26, Dim(ink));
+        pen.Circle(32, 32, 20, ink);
+        pen.Circle(27, 27, 8, Lit(ink));
+        pen.Circle(32, 32, 5, accent);
+        break;
     }
 }
 

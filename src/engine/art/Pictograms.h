@@ -17,7 +17,7 @@ namespace engine::art {
 #define TW_PICTOGRAM_MEMBERS(X)                                                                                   \
     X(Picks, 0) X(Runic, 1) X(RunicPile, 2) X(Chest, 3) X(Map, 4) X(Settings, 5) X(Store, 6) X(Inventory, 7)       \
         X(Gear, 8) X(Abilities, 9) X(Strength, 10) X(Critical, 11) X(StarFilled, 12) X(StarEmpty, 13)             \
-            X(EnderPearl, 14) X(ArtifactDust, 15) X(Friends, 16)
+            X(EnderPearl, 14) X(ArtifactDust, 15) X(Friends, 16) X(Lock, 17) X(Tick, 18) X(Pointer, 19) X(Hub, 20) X(Video, 21) X(Sun, 22) X(Moon, 23)
 TW_ENUM(Pictogram, int32_t, TW_PICTOGRAM_MEMBERS)
 
 struct IconLook {
