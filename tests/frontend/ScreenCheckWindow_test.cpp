@@ -38,6 +38,9 @@
 #include "abilities/ui/UIBoostPopup.h"
 #include "abilities/StatusEffectController.h"
 #include "bosses/BossControllerNew.h"
+#include "bosses/BossQuestPanel.h"
+#include "bosses/BossScript.h"
+#include "bosses/UIBossRushScreen.h"
 #include "bosses/UIBossTimer.h"
 #include "chests/ui/UIChestDiscover.h"
 #include "debug/AbilityCommands.h"
@@ -989,6 +992,48 @@ TEST_P(ScreenCheckWindowTest, TheTutorialsCaptionsStandClearOfTheHud) {
     Seconds(1.2);
     for (const std::string& f : LookAndShoot("Tutorial-FTE5-store")) faults.push_back("store note: " + f);
 
+    std::ostringstream all;
+    for (const std::string& f : faults) all << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();
+}
+
+// ---- a boss rush lost and cancelled ----
+
+// A lost rush's failure screen, cancelled: the quest rows and the Rush button are back over the
+// field at once, as they stood before the rush (a landscape window shows neither).
+TEST_P(ScreenCheckWindowTest, ARushLostAndCancelledGivesTheFieldItsQuestRowsBack) {
+    ASSERT_NO_FATAL_FAILURE(BootAndResize());
+    ASSERT_TRUE(tw::test::ShowEveryStrip());
+    UIScreenManager::Instance->BackToRoot();
+    Seconds(1);
+    auto* panel = Object::FindObjectOfType<BossQuestPanel>();
+    ASSERT_NE(panel, nullptr);
+    auto rowsShown = [panel] { return panel->rowsCanvas && panel->rowsCanvas->enabled(); };
+    auto rushShown = [] { return GameObject::Find("BossRushButton") != nullptr; };
+    const bool rows = rowsShown(), rush = rushShown();
+    EXPECT_EQ(rows, !GUIextensions::IsLandscape);
+    EXPECT_EQ(rush, !GUIextensions::IsLandscape);
+
+    GameData::bossRushTimer = 0;
+    BossControllerNew::StartBossRush(false);
+    Seconds(3);
+    BossScript* boss = BossControllerNew::Instance->GetCurrentBoss();
+    ASSERT_NE(boss, nullptr);
+    boss->EndBossFailure();
+    for (int i = 0; i < 40 && !Shown(UIBossRushFailureScreen::kScreenName); ++i) Seconds(0.25);
+    ASSERT_TRUE(Shown(UIBossRushFailureScreen::kScreenName));
+    Seconds(1);
+    std::vector<std::string> faults;
+    for (const std::string& f : LookAndShoot(UIBossRushFailureScreen::kScreenName)) faults.push_back("lost: " + f);
+
+    GameObject* cancel = GameObject::Find("CancelButton");
+    ASSERT_NE(cancel, nullptr);
+    ClickOn(cancel);
+    Step(5);
+    EXPECT_FALSE(Shown(UIBossRushFailureScreen::kScreenName));
+    EXPECT_EQ(rowsShown(), rows) << "the quest rows after the cancel";
+    EXPECT_EQ(rushShown(), rush) << "the Rush button after the cancel";
+    for (const std::string& f : LookAndShoot("Hud-rush-cancelled")) faults.push_back("cancelled: " + f);
     std::ostringstream all;
     for (const std::string& f : faults) all << "\n  " << f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();
