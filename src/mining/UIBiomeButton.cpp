@@ -39,12 +39,20 @@ bool UIBiomeButton::EveryBiomeBelowUnlocked(Biomes biome) {
     return true;
 }
 
-void UIBiomeButton::ShowOrderMessage() {
+namespace {
+void ShowMapMessage(const char* title, const char* body) {
     if (PopupViewController* popups = PopupViewController::Find())
-        popups->ShowPopup(std::make_shared<FlybyPopup>(LocalizationManager::GetTranslation(kOrderTitle),
-                                                       LocalizationManager::GetTranslation(kOrderBody), kFlybySeconds),
+        popups->ShowPopup(std::make_shared<FlybyPopup>(LocalizationManager::GetTranslation(title),
+                                                       LocalizationManager::GetTranslation(body), UIBiomeButton::kFlybySeconds),
                           false);
     AudioManager::Play(Label::GenericError);
+}
+} // namespace
+
+void UIBiomeButton::ShowOrderMessage() { ShowMapMessage(kOrderTitle, kOrderBody); }
+
+void UIBiomeButton::ShowReachedOtherwise(Biomes biome) {
+    ShowMapMessage(kElsewhereTitle, biome == Biomes::Lucky ? kElsewhereLuckyBody : kElsewhereTeleportBody);
 }
 
 void UIBiomeButton::Activate() {
@@ -72,7 +80,8 @@ void UIBiomeButton::UpdateView() {
         if (!picture.empty() && back->sprite != picture) back->sprite = picture;
     }
     const int32_t next = EnumToInt(BiomeController::TopBiomeUnlocked()) + 1;
-    const bool priced = EnumToInt(biomeIndex) == next;
+    // A special biome is never bought, so it never shows a price, even after the last regular one.
+    const bool priced = EnumToInt(biomeIndex) == next && !BiomeController::IsBiomeSpecialNonCannon(biomeIndex);
     const bool locked = !IsUnlocked(biomeIndex) && !priced;
     if (costRoot) costRoot->SetActive(priced);
     if (lockRoot) lockRoot->SetActive(locked);
@@ -113,6 +122,11 @@ void UIBiomeButton::CheckUpdateBlock(BlockIndex block, int32_t) {
 
 void UIBiomeButton::OnBiomeClick() {
     if (!IsUnlocked(biomeIndex)) {
+        // No price or order opens a special biome: the first tap says what takes the player there.
+        if (BiomeController::IsBiomeSpecialNonCannon(biomeIndex)) {
+            ShowReachedOtherwise(biomeIndex);
+            return;
+        }
         if (EveryBiomeBelowUnlocked(biomeIndex)) {
             UnlockBiome();
             UpdateView();

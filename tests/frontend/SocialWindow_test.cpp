@@ -4,6 +4,10 @@
 // of a player who may be asked, with a star picked. Screenshots go to $TW_SCREENSHOT_DIR when set.
 #include "WindowTest.h"
 #include "engine/Clock.h"
+#include "engine/ui/Localization.h"
+#include "engine/Clipboard.h"
+#include "ui/UITextInfoModal.h"
+#include "services/SocialInvitesController.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
@@ -131,6 +135,37 @@ TEST_F(SocialWindowTest, TheNewsAndTheInboxOpenFromTheSocialTab) {
     ASSERT_NE(inbox, nullptr);
     EXPECT_EQ(inbox->scrollController->Data().size(), 1u);
     Shot("inbox-screen.png");
+}
+
+// "Our Other Game" hands its store page to the browser; on a machine with no browser to take it
+// the player is told so, and the address waits on the clipboard.
+TEST_F(SocialWindowTest, OurOtherGameOpensItsPageOrSaysWhyNot) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    UIScreenManager* manager = UIScreenManager::Instance.get();
+    const auto pressOtherGame = [&] {
+        Click(RectOf(UIHUDController::Instance->settingsLoc->gameObject())->WorldRect().center());
+        Step(30);
+        auto* window = manager->GetActiveScreenComponent<UITabbedWindow>();
+        ASSERT_NE(window, nullptr);
+        ClickOn(window->transform()->Find("TabBar/Tab1")->gameObject(), 30);
+        ClickOn(window->tabChildren[1]->transform()->Find("RadivButton")->gameObject(), 10);
+    };
+    auto& browser = tw::test::FakeBrowser::Install();
+    pressOtherGame();
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened[0], SocialInvitesController::RadivURL());
+    EXPECT_FALSE(manager->GetActiveScreen(UITextInfoModal::kScreenName)) << "the page opens: nothing to say";
+    manager->BackToRoot();
+    Step(30);
+
+    platform::Service<platform::Browser>::Install(platform::SystemBrowser([](const std::string&) { return false; }));
+    pressOtherGame();
+    auto* note = dynamic_cast<UITextInfoModal*>(manager->GetActiveScreen(UITextInfoModal::kScreenName));
+    ASSERT_NE(note, nullptr) << "no browser took the page: the player is told";
+    EXPECT_EQ(note->InfoText->text, LocalizationManager::GetTranslation("UI_POPUP/LINK_NOT_OPENED"));
+    EXPECT_EQ(Clipboard::GetText(), SocialInvitesController::RadivURL());
+    Step(20);
+    Shot("social-other-game-no-browser.png");
 }
 
 } // namespace
