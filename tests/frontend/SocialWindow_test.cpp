@@ -36,6 +36,16 @@ namespace {
 
 class SocialWindowTest : public tw::test::WindowTest {
 protected:
+    // The social tab, opened as a player opens it: the HUD's settings button, then its tab.
+    Transform* OpenSocialTab() {
+        Click(RectOf(UIHUDController::Instance->settingsLoc->gameObject())->WorldRect().center());
+        Step(30);
+        auto* window = UIScreenManager::Instance->GetActiveScreenComponent<UITabbedWindow>();
+        EXPECT_NE(window, nullptr);
+        if (!window) return nullptr;
+        ClickOn(window->transform()->Find("TabBar/Tab1")->gameObject(), 30);
+        return window->tabChildren[1]->transform();
+    }
     void ClickGui(const Rect& r, int framesAfter = 3) {
         ClickAt(static_cast<int>(r.center().x), static_cast<int>(r.center().y), framesAfter);
     }
@@ -112,15 +122,7 @@ TEST_F(SocialWindowTest, TheNewsAndTheInboxOpenFromTheSocialTab) {
     backend.inventory.items = {{"i1", "gift", "PFRedeem", 1, {{"chest", "gold"}, {"title", "UI_POPUPS/INBOX_TITLE"}}}};
     ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
     UIScreenManager* manager = UIScreenManager::Instance.get();
-    const auto openTab = [&] {
-        Click(RectOf(UIHUDController::Instance->settingsLoc->gameObject())->WorldRect().center());
-        Step(30);
-        auto* window = manager->GetActiveScreenComponent<UITabbedWindow>();
-        EXPECT_NE(window, nullptr);
-        ClickOn(window->transform()->Find("TabBar/Tab1")->gameObject(), 30);
-        return window->tabChildren[1]->transform();
-    };
-    ClickOn(openTab()->Find("NewsButton")->gameObject(), 150);
+    ClickOn(OpenSocialTab()->Find("NewsButton")->gameObject(), 150);
     auto* news = manager->GetScreenComponent<UINewsScreen>();
     ASSERT_NE(news, nullptr);
     EXPECT_EQ(news->subtitleText->text, "Spring");
@@ -130,7 +132,7 @@ TEST_F(SocialWindowTest, TheNewsAndTheInboxOpenFromTheSocialTab) {
 
     PFUserData::CheckVirtualCurrencies(false);
     Step(5);
-    ClickOn(openTab()->Find("InboxButton")->gameObject(), 40);
+    ClickOn(OpenSocialTab()->Find("InboxButton")->gameObject(), 40);
     auto* inbox = manager->GetScreenComponent<UIInboxScreen>();
     ASSERT_NE(inbox, nullptr);
     EXPECT_EQ(inbox->scrollController->Data().size(), 1u);
@@ -142,13 +144,10 @@ TEST_F(SocialWindowTest, TheNewsAndTheInboxOpenFromTheSocialTab) {
 TEST_F(SocialWindowTest, OurOtherGameOpensItsPageOrSaysWhyNot) {
     ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
     UIScreenManager* manager = UIScreenManager::Instance.get();
-    const auto pressOtherGame = [&] {
-        Click(RectOf(UIHUDController::Instance->settingsLoc->gameObject())->WorldRect().center());
-        Step(30);
-        auto* window = manager->GetActiveScreenComponent<UITabbedWindow>();
-        ASSERT_NE(window, nullptr);
-        ClickOn(window->transform()->Find("TabBar/Tab1")->gameObject(), 30);
-        ClickOn(window->tabChildren[1]->transform()->Find("RadivButton")->gameObject(), 10);
+    const auto pressOtherGame = [this] {
+        Transform* tab = OpenSocialTab();
+        ASSERT_NE(tab, nullptr);
+        ClickOn(tab->Find("RadivButton")->gameObject(), 10);
     };
     auto& browser = tw::test::FakeBrowser::Install();
     pressOtherGame();
