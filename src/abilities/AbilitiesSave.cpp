@@ -44,7 +44,7 @@ void AbilitiesSave::Capture(EncryptPrefs& r) {
         if (const Ability* anvil = AbilityController::GetAbility(AbilityType::LightningStrike))
             r.AnvilStackCount = anvil->StackableUsageLevel();
     }
-    r.StatusEffects = StatusEffectController::Serialize();
+    r.StatusEffects = StatusEffectsForSaving(StatusEffectController::Serialize());
     r.teleportReturnBiome = TeleportAbility::ReturnBiome ? engine::EnumToInt(*TeleportAbility::ReturnBiome) : -1;
 }
 
@@ -57,7 +57,7 @@ void AbilitiesSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     AbilityController::UpdateUsageStatsForAbility(AbilityType::CritChancePotion, r.potionUsageCounter);
     AbilityController::UpdateUsageStatsForAbility(AbilityType::TNT, r.tntUsageCounter);
     AbilityController::UpdateUsageStatsForAbility(AbilityType::Drill, r.drillUsageCounter);
-    StatusEffectController::Deserialize(saved::ListOr(r.StatusEffects));
+    StatusEffectController::Deserialize(StatusEffectsFromSave(saved::ListOr(r.StatusEffects)));
     TeleportAbility::ReturnBiome.reset();
     if (r.teleportReturnBiome == -1) return;
     // A teleport was under way: the player goes back when play starts (ResumeTimers).

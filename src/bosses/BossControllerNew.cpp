@@ -1,5 +1,7 @@
 #include "bosses/BossControllerNew.h"
 
+#include "bosses/UIBossRushScreen.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +13,7 @@
 #include "bosses/BossDataStructVO.h"
 #include "bosses/BossScript.h"
 #include "bosses/MobControllerNew.h"
+#include "bosses/UIBossRushScreen.h"
 #include "bosses/UIBossTimer.h"
 #include "chests/ChestController.h"
 #include "core/AudioManager.h"
@@ -130,6 +133,7 @@ void BossControllerNew::ResetForTests() {
     for (auto* e : {&OnBossBlockIncrease, &OnBossProgressWrongBiome, &OnBossSummonTimerChange, &OnBossReady}) e->Clear();
     OnBossStart.Clear();
     OnBossCompleted.Clear();
+    UIBossRushAdScreen::Closed.Clear();
     isBossRush = false;
     BossRushList.clear();
     BossRushTimeRemaining = 0;

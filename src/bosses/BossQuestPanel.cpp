@@ -2,6 +2,7 @@
 
 #include "bosses/BossControllerNew.h"
 #include "bosses/UIBossReadyIndicator.h"
+#include "bosses/UIBossRushScreen.h"
 #include "bosses/UIBossRushTimer.h"
 #include "bosses/UIQuestRowBoss.h"
 #include "bosses/UIQuestRowSeasonalBoss.h"
@@ -22,6 +23,7 @@
 #include "ui/PopupLook.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
+#include "ui/UIHUDController.h"
 #include "ui/UIHUDStrips.h"
 #include "ui/UIShowScreen.h"
 #include "ui/widgets/TabbedMenuTemplate.h"
@@ -52,6 +54,7 @@ void BossQuestPanel::Subscribe(bool add) {
     both(BossControllerNew::OnBossStart, Delegate<void(BossScript*)>(this, &BossQuestPanel::BossStarted));
     both(RecordsController::OnRecordChange, Delegate<void(Record)>(this, &BossQuestPanel::RecordChanged));
     both(TutorialController::OnTutorialStateChange, Action(this, &BossQuestPanel::Refresh));
+    both(UIBossRushAdScreen::Closed, Action(this, &BossQuestPanel::RushScreenClosed));
     if (UIScreenManager* m = UIScreenManager::Instance.get())
         both(m->OnScreenChange, Delegate<void(const std::string&, bool)>(this, &BossQuestPanel::OnScreenChange));
 }
@@ -71,6 +74,23 @@ void BossQuestPanel::OnScreenChange(const std::string& screenName, bool isModal)
         if (UIQuestRowChestDiscover* row = chestRow.get()) row->ActivateView();
     }
     Refresh();
+}
+
+// A rush screen closed itself: the rows follow the screen now in front of the field (the first
+// that is not a modal, which shows over the rows), as a show would have told them.
+void BossQuestPanel::RushScreenClosed() {
+    if (IsBeingDestroyed()) return;  // the scene is going
+    UIScreenManager* m = UIScreenManager::Instance.get();
+    std::string front;
+    if (m)
+        for (const Handle<UIScreen>& s : m->ActiveScreens())
+            if (UIScreen* screen = s.get(); screen && !screen->IsModal() && !screen->IsBeingDestroyed()) {
+                front = screen->ScreenName();
+                break;
+            }
+    OnScreenChange(front, false);
+    // A landscape window keeps a menu in its column; the rush screen stood in it.
+    if (UIHUDController* hud = UIHUDController::Instance.get()) hud->CheckForLandscapeStartingScreen();
 }
 
 // The rows wait for the boss feature: a new player meets the boss quest in its tutorial, not with

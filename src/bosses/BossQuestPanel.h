@@ -41,6 +41,7 @@ private:
     void OnScreenChange(const std::string& screenName, bool isModal);
     void BossStarted(BossScript*) { Refresh(); }
     void RecordChanged(Record record);
+    void RushScreenClosed();
     void Refresh();
     bool onMainScreen = true;
     void Subscribe(bool add);

@@ -61,6 +61,7 @@ void BossScript::EndBossFailure() {
     if (timerRoutineInstance) StopCoroutine(timerRoutineInstance);
     timerRoutineInstance = 0;
     Success = false;
+    lost = true;
     onBossFailure.Invoke();
 }
 

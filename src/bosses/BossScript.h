@@ -61,6 +61,8 @@ public:
     bool TimerIsTicking() const { return m_timerIsTicking; }
     UIBossTimer* TimerWidget() const { return m_timerInstance.get(); }
     bool HasCleanedUp() const { return hasCleanedUp; }
+    // The fight ended lost (EndBossFailure ran): nothing that follows can win it.
+    bool IsLost() const { return lost; }
 
 protected:
     bool WantsUpdate() const override { return false; }
@@ -73,4 +75,5 @@ protected:
     engine::Handle<UIBossTimer> m_timerInstance;
     uint64_t timerRoutineInstance = 0;
     bool hasCleanedUp = false;
+    bool lost = false;
 };

@@ -92,6 +92,9 @@ constexpr BossLook kLooks[] = {
 
 constexpr Vector3 kBossPlace{0, 0.4f, 0};
 constexpr float kEndDelay = 1.2f;  // the end's look plays before the boss goes
+// A lost fight stays a little longer, its box saying so, then fades as the boss goes.
+constexpr float kLostDelay = 2.5f, kLostFade = 0.5f;
+constexpr const char* kLostTerm = "BOSS/LOST";
 constexpr int kTapDamage = 1;
 
 BossScript* AddBehaviour(GameObject* root, BossType boss) {
@@ -171,7 +174,18 @@ void WireChronos(ChronosBossScript* chronos, GameObject* root, GameObject* body,
     chronos->onBossHit.AddPersistentListener(slowdown, &RandomChanceEventHelper::RollChanceToFireEvent, "RollChanceToFireEvent");
 }
 
-void WireMeatloaf(MeatloafBossScript* meatloaf, GameObject* body) {
+// The box says the fight is lost, long enough to be read, and fades as the boss goes.
+void SayLost(BossScript* script, UIBossInstruction* instruction, const char* term) {
+    instruction->Show(term);
+    instruction->Pulse();
+    script->StartCoroutine([](Handle<BossScript> boss) -> Routine {
+        co_await WaitForSeconds{kLostDelay - kLostFade};
+        if (BossScript* b = boss.get()) b->FadeBossTimer(kLostFade);
+    }(Handle<BossScript>(script)));
+    script->CleanUpBossWithDelay(kLostDelay);
+}
+
+void WireMeatloaf(MeatloafBossScript* meatloaf, GameObject* body, UIBossInstruction* instruction) {
     meatloaf->onBossTimerTick.AddPersistentListener(meatloaf, &MeatloafBossScript::CheckForChatHalfHealthPassiveRoute,
                                                     "CheckForChatHalfHealthPassiveRoute");
     meatloaf->onBossTimerTick.AddPersistentListener(meatloaf, &MeatloafBossScript::CheckForPassivistRoute, "CheckForPassivistRoute");
@@ -180,10 +194,8 @@ void WireMeatloaf(MeatloafBossScript* meatloaf, GameObject* body) {
         if (GameObject* b = shape.get()) Tween::RotateZ(b, 12.0f, 0.25f).setLoopPingPong(2);
     });
     // Left alone, Meatloaf wanders off content: the fight ends without its loss reactions.
-    meatloaf->OnPacifist.AddPersistentListener(meatloaf, "WanderOff", [meatloaf] {
-        meatloaf->FadeBossTimer(0.5f);
-        meatloaf->CleanUpBossWithDelay(kEndDelay);
-    });
+    meatloaf->OnPacifist.AddPersistentListener(meatloaf, "WanderOff",
+                                               [meatloaf, instruction] { SayLost(meatloaf, instruction, "BOSS/LOST_WANDERED_OFF"); });
 }
 
 // Radiv's food: what it is worth to the dog (its picture is named after it), how fast it falls.
@@ -401,9 +413,12 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
         GameObject* b = bodyHandle.get();
         if (b && !Tween::IsTweening(b)) Tween::Scale(b, {0.9f, 0.9f, 1}, 0.06f).setLoopPingPong(1);
     });
+    // A fight already lost is not won by a tap while the boss goes.
     health->DeathCallback.AddPersistentListener(script, "EndBossSuccess", [script] {
-        if (!script->Success) script->EndBossSuccess();
+        if (!script->Success && !script->IsLost()) script->EndBossSuccess();
     });
+    // A tap on a shielded boss does nothing: the line that says why draws the eye.
+    health->OnInvulnerableHitCallback.AddPersistentListener(instruction, "Pulse", [instruction] { instruction->Pulse(); });
     // Radiv clears its food before the end's look starts the boss's delayed removal.
     if (auto* radiv = ComponentCast<RadivBossScript>(script)) WireRadiv(radiv, root, health, tap);
     if (auto* paper = ComponentCast<PaperBossScript>(script)) WirePaper(paper, script->UIParent.get(), catcher->transform()->parent(), health, tap);
@@ -415,12 +430,10 @@ GameObject* BuildBoss(Transform* parent, BossType boss) {
     });
     script->onBossFailure.AddPersistentListener(script, "Escaped", [script, shape, instruction] {
         shape->color.a = 0.5f;
-        script->FadeBossTimer(0.5f);
-        instruction->Hide();
-        script->CleanUpBossWithDelay(kEndDelay);
+        SayLost(script, instruction, kLostTerm);
     });
     if (auto* chronos = ComponentCast<ChronosBossScript>(script)) WireChronos(chronos, root, body, instruction);
-    if (auto* meatloaf = ComponentCast<MeatloafBossScript>(script)) WireMeatloaf(meatloaf, body);
+    if (auto* meatloaf = ComponentCast<MeatloafBossScript>(script)) WireMeatloaf(meatloaf, body, instruction);
     const BossTemplateParts parts{root, body, tap, script, health, script->UIParent.get(), catcher, instruction};
     if (auto* sono = ComponentCast<SonoBossScript>(script)) BuildSonoFight(parts, sono);
     if (auto* ripTide = ComponentCast<RipTideBossScript>(script)) BuildRipTideFight(parts, ripTide);

@@ -71,6 +71,7 @@ void UIBossRushAdScreen::OnDestroy() {
     // A screen that goes while its video runs leaves neither handlers nor a blocked screen.
     AdCleanup();
     UIScreen::OnDestroy();
+    Closed.Invoke();
 }
 
 // ---- the rush screen ----

@@ -22,6 +22,9 @@ class Text;
 class UIBossRushAdScreen : public UIScreenManager::UIScreen {
 public:
     static constexpr const char* kClickBlockSource = "BossRushResetAd";
+    // Raised when either screen has gone, however it closed: they close themselves, which the
+    // screen manager announces to nobody, and the field's strips stepped aside for them.
+    static inline engine::Event<> Closed;
 
     void OnDestroy() override;
 

@@ -742,7 +742,29 @@ std::optional<std::string> SdlFrontend::DisplayProblem(const std::string& driver
            "\" video driver, which shows nothing); set DISPLAY or WAYLAND_DISPLAY, or run with --headless";
 }
 
-bool SdlFrontend::OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+namespace {
+// On these systems SDL hands the link to xdg-open in a child process and reports success whether
+// or not the program exists; without it nothing opens, so that is said instead.
+bool DesktopOpenerPresent() {
+#if defined(__linux__) || defined(__FreeBSD__) || defined(__OpenBSD__) || defined(__NetBSD__)
+    const char* path = std::getenv("PATH");
+    const std::string dirs = path ? path : "";
+    for (size_t start = 0; start <= dirs.size();) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        const std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, end - start)) / "xdg-open";
+        std::error_code ec;
+        if (end > start && std::filesystem::is_regular_file(candidate, ec)) return true;
+        start = end + 1;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+} // namespace
+
+bool SdlFrontend::OpenUrl(const std::string& url) { return DesktopOpenerPresent() && SDL_OpenURL(url.c_str()) == 0; }
 
 const std::string& SdlFrontend::FontPath() {
     static const std::string path = FindFont();

@@ -39,12 +39,20 @@ bool UIBiomeButton::EveryBiomeBelowUnlocked(Biomes biome) {
     return true;
 }
 
-void UIBiomeButton::ShowOrderMessage() {
+namespace {
+void ShowMapMessage(const char* title, const char* body) {
     if (PopupViewController* popups = PopupViewController::Find())
-        popups->ShowPopup(std::make_shared<FlybyPopup>(LocalizationManager::GetTranslation(kOrderTitle),
-                                                       LocalizationManager::GetTranslation(kOrderBody), kFlybySeconds),
+        popups->ShowPopup(std::make_shared<FlybyPopup>(LocalizationManager::GetTranslation(title),
+                                                       LocalizationManager::GetTranslation(body), UIBiomeButton::kFlybySeconds),
                           false);
     AudioManager::Play(Label::GenericError);
+}
+} // namespace
+
+void UIBiomeButton::ShowOrderMessage() { ShowMapMessage(kOrderTitle, kOrderBody); }
+
+void UIBiomeButton::ShowReachedOtherwise(Biomes biome) {
+    ShowMapMessage(kElsewhereTitle, biome == Biomes::Lucky ? kElsewhereLuckyBody : kElsewhereTeleportBody);
 }
 
 void UIBiomeButton::Activate() {
@@ -72,9 +80,10 @@ void UIBiomeButton::UpdateView() {
         if (!picture.empty() && back->sprite != picture) back->sprite = picture;
     }
     const int32_t next = EnumToInt(BiomeController::TopBiomeUnlocked()) + 1;
-    // The biome after the last one unlocked shows its price; one that is never bought (the
-    // Wasteland after The End) has none to show and stays locked.
-    const bool priced = EnumToInt(biomeIndex) == next && BiomeCosts::HasBiomeCost(biomeIndex);
+    // The biome after the last one unlocked shows its price; a special biome is never bought and
+    // one without a price (the Wasteland after The End) has none to show: they stay locked.
+    const bool priced = EnumToInt(biomeIndex) == next && BiomeCosts::HasBiomeCost(biomeIndex) &&
+                        !BiomeController::IsBiomeSpecialNonCannon(biomeIndex);
     const bool locked = !IsUnlocked(biomeIndex) && !priced;
     if (costRoot) costRoot->SetActive(priced);
     if (lockRoot) lockRoot->SetActive(locked);
@@ -115,6 +124,11 @@ void UIBiomeButton::CheckUpdateBlock(BlockIndex block, int32_t) {
 
 void UIBiomeButton::OnBiomeClick() {
     if (!IsUnlocked(biomeIndex)) {
+        // No price or order opens a special biome: the first tap says what takes the player there.
+        if (BiomeController::IsBiomeSpecialNonCannon(biomeIndex)) {
+            ShowReachedOtherwise(biomeIndex);
+            return;
+        }
         if (EveryBiomeBelowUnlocked(biomeIndex)) {
             UnlockBiome();
             UpdateView();

@@ -57,6 +57,12 @@ void FTETutorial_11::FadeLater(Handle<CanvasGroup> group, float delay) {
 
 void FTETutorial_11::Update() {
     if (!SceneController::IsMainScene()) return;
+    // The popup closed without its OK (the back key, a screen that cleared it): the chest is the
+    // player's all the same.
+    if (state == TutState::OnFireEnded && chestPopupShown && !chestPopup) {
+        OpenChestWithAbility();
+        return;
+    }
     if (state == TutState::Wait && PickaxePowerController::CurrentPowerState() == PS::Cooldown)
         PickaxePowerController::SetState(PS::CooldownComplete);
     if (state == TutState::Init) {
@@ -104,12 +110,17 @@ void FTETutorial_11::CheckPickaxePowerTransitionEvent(PS changedState) {
                 UIScreenManager* screens = Screens();
                 if (!self || !screens) return;
                 screens->Show(kFreeChestScreen);
-                if (auto* popup = screens->GetScreenComponent<UISimplePopup>())
-                    popup->SetupPopup("TUTORIAL/FTE_FIRSTCHEST_TITLE", "TUTORIAL/FTE_FIRSTCHEST_MSG", false,
-                                      [self] {
-                                          if (self) self->OpenChestWithAbility();
-                                      },
-                                      nullptr);
+                auto* popup = screens->GetScreenComponent<UISimplePopup>();
+                if (!popup) return;
+                popup->SetupPopup("TUTORIAL/FTE_FIRSTCHEST_TITLE", "TUTORIAL/FTE_FIRSTCHEST_MSG", false,
+                                  [self] {
+                                      if (self) self->OpenChestWithAbility();
+                                  },
+                                  nullptr);
+                // The chest is handed over, not offered: there is nothing to cancel.
+                if (GameObject* cancel = popup->cancelButton.get()) cancel->SetActive(false);
+                self->chestPopup = popup;
+                self->chestPopupShown = true;
             },
             kPopupDelay);
         StatController::RemoveAllStatModifiersForOrigin(TutorialType::FTE11_fire);
@@ -131,6 +142,7 @@ void FTETutorial_11::FollowAlong() {
 }
 
 void FTETutorial_11::OpenChestWithAbility() {
+    chestPopupShown = false;
     OpenTutorialChest();
     CompleteTutorial();
 }

@@ -11,6 +11,7 @@
 #include "pickaxes/PickaxePowerState.h"
 #include "tutorials/FTETutorialBase.h"
 
+class UISimplePopup;
 namespace engine {
 class CanvasGroup;
 class Transform;
@@ -52,5 +53,8 @@ public:
     static engine::GameObject* BuildFreeChestPopup(engine::Transform* parent);
 
 private:
+    // The first-chest popup while it is up: it hands the chest over however it closes.
+    engine::Handle<UISimplePopup> chestPopup;
+    bool chestPopupShown = false;
     void FadeLater(engine::Handle<engine::CanvasGroup> group, float delay);
 };

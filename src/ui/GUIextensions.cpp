@@ -65,7 +65,14 @@ void GUIextensions::Start() {
                                    engine::Action(this, &GUIextensions::ResizeCheckMobile));
 }
 
+void GUIextensions::WatchWindowDrags() {
+    watchesDrags = true;
+    TimerController::AddStartTimer("ResizeCheck", SCREEN_CHECK_FREQ, SCREEN_CHECK_FREQ, true,
+                                   engine::Action(this, &GUIextensions::ResizeCheck));
+}
+
 void GUIextensions::ResizeCheckMobile() {
+    if (watchesDrags) return;  // the drag check snaps every change of a desktop window
     if (engine::Screen::WindowWidth() == lastWidth && engine::Screen::WindowHeight() == lastHeight) return;
     lastWidth = engine::Screen::WindowWidth();
     lastHeight = engine::Screen::WindowHeight();

@@ -24,6 +24,7 @@ public:
     int lastWidth = 0, lastHeight = 0;
     int dragWidth = 0, dragHeight = 0;
     bool isDragging = false;
+    bool watchesDrags = false;
 
     static std::map<AspectRatio, float> CamXOffsets;
     static bool IsLandscape;
@@ -42,6 +43,9 @@ public:
     AspectRatio ClosestAspectRatio(float wantedAspectRatio, bool landscape) const;
     void ResizeCheckMobile();
     void ResizeCheck();
+    // A desktop window is resized by hand: every change is snapped by the drag check, which runs
+    // from now on, and the phone's check stands down (taking a change first, it left it unsnapped).
+    void WatchWindowDrags();
     void ScreenHasScaled(int newWidth, int newHeight);
 
     void Awake() override;

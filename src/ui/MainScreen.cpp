@@ -4,7 +4,6 @@
 
 #include "abilities/ui/SkillPointAvailablePip.h"
 #include "core/GameModule.h"
-#include "core/TimerController.h"
 #include "engine/Resources.h"
 #include "items/UIHUDFurnaceIndicator.h"
 #include "engine/ui/Button.h"
@@ -233,9 +232,7 @@ void MainScreen::BuildSceneUI() {
     if (!GUIextensions::Instance) {
         GameObject* watcher = GameObject::Create("GUIextensions");
         Object::DontDestroyOnLoad(watcher);
-        auto* extensions = watcher->AddComponent<GUIextensions>();
-        TimerController::AddStartTimer("ResizeCheck", GUIextensions::SCREEN_CHECK_FREQ, GUIextensions::SCREEN_CHECK_FREQ,
-                                       true, Action(extensions, &GUIextensions::ResizeCheck));
+        watcher->AddComponent<GUIextensions>()->WatchWindowDrags();
     }
     // Every subsystem's screens, in registration order, before the canvas shows the first one.
     GameModules::RegisterScreens();

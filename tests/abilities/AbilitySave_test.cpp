@@ -3,6 +3,7 @@
 // load, damaged lists, and the whole round trip through the save files of the booted game.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "abilities/AbilitySaveData.h"
 #include "abilities/BucketAbility.h"
 #include "abilities/SkillController.h"
+#include "abilities/StatusEffectController.h"
 #include "core/GameLogic.h"
 #include "core/GameStateReset.h"
 #include "core/SceneController.h"
@@ -350,6 +352,41 @@ TEST_F(AbilityRoundTripTest, EverythingAboutTheAbilitiesSurvivesARestart) {
     EXPECT_EQ(AbilityController::LastAbilityUsed, AbilityController::GetAbility(A::Bucket));
     EXPECT_EQ(AbilityController::GetAbility(A::LightningStrike)->StackableUsageLevel(), 250);
     EXPECT_EQ(AbilityController::GetAbility<BucketAbility>(A::Bucket)->CurrentBucketState(), Bucket::RadiationWaste);
+}
+
+// An unlimited buff (the subscriber's boost, a permanent one) is saved as such and runs unlimited
+// after the restart; the save writes no default in its place.
+TEST_F(AbilityRoundTripTest, AnUnlimitedBuffStaysUnlimitedAcrossARestart) {
+    ASSERT_TRUE(Boot());
+    constexpr float unlimited = std::numeric_limits<float>::infinity();
+    StatusEffectController::SetStatusEffect(StatusSource::ForkPickaxe, unlimited, false);
+    StatusEffectController::SetStatusEffect(StatusSource::BossPPSBoost, 600, false);
+    const EncryptPrefs saved = EncryptPrefs::Snapshot();
+    EXPECT_FALSE(engine::Debug::Contains("is not finite"));
+    ASSERT_TRUE(saved.ToXml());
+
+    Restart();
+    ASSERT_TRUE(Boot());
+    EXPECT_FALSE(engine::Debug::Contains("is not finite"));
+    EXPECT_EQ(StatusEffectController::RemainingSeconds(StatusSource::ForkPickaxe), unlimited);
+    EXPECT_TRUE(StatusEffectController::IsStatusEffectActive(StatusSource::ForkPickaxe));
+    const float timed = StatusEffectController::RemainingSeconds(StatusSource::BossPPSBoost).value_or(0);
+    EXPECT_LE(timed, 600.0f);
+    EXPECT_GE(timed, 590.0f);
+}
+
+// What a save of an unlimited buff stores reads as unlimited, in this build and as a very long
+// buff in one that knows no sentinel; a finite duration passes both ways unchanged.
+TEST(StatusEffectSavedForm, UnlimitedTravelsAsTheLargestFloat) {
+    constexpr float unlimited = std::numeric_limits<float>::infinity();
+    const std::vector<StatusEffectData> live = {{StatusSource::ForkPickaxe, unlimited, 100},
+                                                {StatusSource::BossPPSBoost, 42, 100}};
+    const std::vector<StatusEffectData> stored = StatusEffectsForSaving(live);
+    EXPECT_EQ(stored[0].durationRemaining, std::numeric_limits<float>::max());
+    EXPECT_EQ(stored[1].durationRemaining, 42.0f);
+    const std::vector<StatusEffectData> back = StatusEffectsFromSave(stored);
+    EXPECT_EQ(back[0].durationRemaining, unlimited);
+    EXPECT_EQ(back[1].durationRemaining, 42.0f);
 }
 
 } // namespace

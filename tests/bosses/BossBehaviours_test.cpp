@@ -188,7 +188,7 @@ TEST_F(BossBehavioursTest, MeatloafHalfTimeFiresOnceBelowHalfAndOneHitMeansNever
     EXPECT_EQ(half, 1) << "once";
     Hit(meatloaf);
     meatloaf->ResumeTimer();
-    RunFor(meatloaf->CurrentBossTimer + 2.0f);
+    RunFor(meatloaf->CurrentBossTimer + 3.0f);
     EXPECT_EQ(pacifist, 0);
     EXPECT_EQ(controller->GetCurrentBoss(), nullptr) << "the ordinary loss";
 }
@@ -209,7 +209,7 @@ TEST_F(BossBehavioursTest, AnUntouchedMeatloafTakesThePacifistRouteInsteadOfTheL
     EXPECT_TRUE(meatloaf->hasTriggeredPacifistRoute);
     for (int i = 0; i < meatloaf->onBossFailure.GetPersistentEventCount(); ++i)
         EXPECT_EQ(meatloaf->onBossFailure.GetPersistentListenerState(i), CallState::Off);
-    RunFor(2.0);
+    RunFor(3.0);
     EXPECT_EQ(controller->GetCurrentBoss(), nullptr) << "it wanders off";
 }
 

@@ -117,6 +117,22 @@ TEST_F(BossFightTest, ASuccessWithADelayCannotBeLostToTheClock) {
     EXPECT_EQ(completed, (std::vector<std::pair<BossType, bool>>{{BossType::Paper, true}}));
 }
 
+TEST_F(BossFightTest, ALostFightIsNotWonByATapWhileTheBossGoes) {
+    Listen();
+    BossScript* boss = Summon(BossType::Meatloaf);
+    ASSERT_NE(boss, nullptr);
+    Hit(boss);
+    boss->CurrentBossHealth = 1;
+    boss->CurrentBossTimer = 0.1f;
+    RunFor(0.3);
+    ASSERT_TRUE(boss->IsLost());
+    Hit(boss);
+    EXPECT_FALSE(boss->Success);
+    RunFor(3.0);
+    EXPECT_EQ(completed, (std::vector<std::pair<BossType, bool>>{{BossType::Meatloaf, false}}));
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::BossWins), 0);
+}
+
 TEST_F(BossFightTest, AHealthThresholdFiresOnceWhenHealthFallsPastIt) {
     BossScript* boss = Summon(BossType::Sono);
     ASSERT_NE(boss, nullptr);

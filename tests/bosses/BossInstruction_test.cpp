@@ -1,5 +1,5 @@
 // Every fight says what it asks of the player, in a real text, from its first moment until its
-// end: the line along the foot of the boss's HUD. Qpid, the fight a new player is lost in, says what each of
+// end, and that it is lost when it is: the line along the foot of the boss's HUD. Qpid, the fight a new player is lost in, says what each of
 // its halves asks.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "bosses/UIBossTimer.h"
 #include "core/TimerController.h"
 #include "engine/Enum.h"
+#include "engine/Tween.h"
 #include "engine/ui/Localization.h"
 
 using namespace engine;
@@ -43,10 +44,11 @@ TEST_F(BossInstructionTest, EveryBossSaysWhatToDoFromTheStartOfItsFightToItsEnd)
         EXPECT_FALSE(words.empty()) << line->Term() << " has a text";
         EXPECT_EQ(Read(boss), words);
 
+        // Lost, the line says so while the boss goes.
         boss->EndBossFailure();
         RunFor(0.6);
-        EXPECT_FALSE(line->Showing()) << "gone with the fight's end";
-        EXPECT_EQ(Read(boss), "");
+        EXPECT_TRUE(line->Showing());
+        EXPECT_EQ(Read(boss), LocalizationManager::GetTranslation("BOSS/LOST"));
         boss->CleanUpBoss();
         Frames(3);
     }
@@ -59,6 +61,10 @@ TEST_F(BossInstructionTest, QpidSaysToTapTheHeartsThenTheCreepsOfItsColourThenTh
     auto* match = qpid->GetComponent<QpidMatchMakerHelper>();
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->Term(), "BOSS/HOWTO_QPID");
+    // A tap on the shielded boss does nothing but draw the eye to the line that says why.
+    Hit(qpid);
+    EXPECT_EQ(qpid->CurrentBossHealth, qpid->TotalBossHealth);
+    EXPECT_TRUE(Tween::IsTweening(qpid->TimerWidget()->instruction->gameObject()));
     for (int i = 0; i < 2; ++i) {  // two hearts tapped and back at the player open the colour game
         qpid->SpawnProjectile(true);
         qpid->ActivateProjectile();

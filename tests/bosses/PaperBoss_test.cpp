@@ -92,7 +92,7 @@ TEST_F(PaperBossTest, MoreThanThreeWinsBringTheAdvancedCardsAndCardsNeverRepeatA
         EXPECT_EQ(complete, 1);
         EXPECT_TRUE(paper->RecognizerInstance->enabled());
         paper->EndBossFailure();
-        RunFor(2.0);
+        RunFor(3.0);
         ASSERT_EQ(controller->GetCurrentBoss(), nullptr);
     }
 }
@@ -130,7 +130,7 @@ TEST_F(PaperBossTest, DrawingEachCardWinsAndThreeMissesLose) {
     EXPECT_FALSE(paper->Success);
     paper->StrikeOnePencilStroke();
     EXPECT_EQ(paper->StrokesRemain, 0) << "no fourth strike";
-    RunFor(2.0);
+    RunFor(3.0);
     EXPECT_EQ(controller->GetCurrentBoss(), nullptr) << "lost";
 }
 

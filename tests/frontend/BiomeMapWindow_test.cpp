@@ -22,6 +22,9 @@
 #include "state/BiomeCosts.h"
 #include "state/GameDataBiomes.h"
 #include "state/GameDataInventory.h"
+#include "ui/FlybyPopup.h"
+#include "ui/PopupViewController.h"
+#include "mining/BiomeController.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
@@ -151,6 +154,44 @@ TEST_F(BiomeMapWindowTest, ClosedOnItsQuestsTabTheMenuLeavesTheStripItsRowsAndTh
         ASSERT_TRUE(tab->bossQuest);
         EXPECT_EQ(tab->bossQuest->transform()->parent(), strip) << "back on the strip";
         EXPECT_FALSE(tab->isActivated());
+    }
+}
+
+// The special biomes are reached by a teleport or the Lucky portal, never from the map: the first
+// tap on one says what takes the player there; after the last regular biome the Wasteland shows
+// its lock, not a price it does not have.
+TEST_F(BiomeMapWindowTest, ATapOnASpecialBiomeSaysWhatTakesThePlayerThere) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    for (Biomes b : engine::EnumValues<Biomes>())
+        if (!BiomeController::IsBiomeSpecialNonCannon(b)) GameData::biomesUnlocked[static_cast<size_t>(b)] = true;
+    ClickOn(engine::GameObject::Find("BiomeButton"));
+    Step(30);
+    UIBiomeSelectScreen* map = Map();
+    ASSERT_NE(map, nullptr);
+    UIBiomeButton* wasteland = map->buttons[static_cast<size_t>(Biomes::Wasteland)].get();
+    EXPECT_FALSE(wasteland->costRoot->activeSelf()) << "no price to show";
+    EXPECT_TRUE(wasteland->lockRoot->activeSelf());
+    struct Case {
+        Biomes biome;
+        const char* body;
+    };
+    const Case cases[] = {{Biomes::Wasteland, UIBiomeButton::kElsewhereTeleportBody},
+                          {Biomes::Sky, UIBiomeButton::kElsewhereTeleportBody},
+                          {Biomes::Lucky, UIBiomeButton::kElsewhereLuckyBody}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.biome));
+        PopupViewController* popups = PopupViewController::Find();
+        ASSERT_NE(popups, nullptr);
+        ClickOn(map->buttons[static_cast<size_t>(c.biome)]->gameObject());
+        Step(40);
+        auto* flyby = dynamic_cast<FlybyPopup*>(popups->currentView.get());
+        ASSERT_NE(flyby, nullptr) << "the first tap answers";
+        EXPECT_EQ(flyby->title, engine::LocalizationManager::GetTranslation(UIBiomeButton::kElsewhereTitle));
+        EXPECT_EQ(flyby->message, engine::LocalizationManager::GetTranslation(c.body));
+        EXPECT_EQ(BiomeController::CurrentBiome().biomeLocation, Biomes::Plain);
+        Seconds(0.6);  // flown in
+        if (c.biome == Biomes::Wasteland) Shot("biome-map-wasteland.png");
+        Seconds(2.5);  // and out again
     }
 }
 

@@ -16,10 +16,12 @@
 #include "bosses/RipTideBossScript.h"
 #include "bosses/RabbitBossScript.h"
 #include "bosses/SonoBossScript.h"
+#include "bosses/UIBossTimer.h"
 #include "bosses/WitchBoss.h"
 #include "engine/Camera.h"
 #include "engine/Tween.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "fx/MoveTowardsHelpers.h"
@@ -62,15 +64,22 @@ protected:
     static BossScript* Boss() { return BossControllerNew::Instance->GetCurrentBoss(); }
     // Clicks the middle of the field, where the boss stands.
     void ClickBoss(int framesAfter = 1) { ClickAt(270, 440, framesAfter); }
-    // Runs the fight's clock out, from a few seconds before its end.
+    // Runs the fight's clock out, from a few seconds before its end: the boss's box says the
+    // fight is lost (the screenshot), then the boss goes.
     void LoseByTheClock(const std::string& shot) {
-        BossScript* boss = Boss();
-        ASSERT_NE(boss, nullptr);
+        Handle<BossScript> boss(Boss());
+        ASSERT_TRUE(boss);
         boss->CurrentBossTimer = 3;
-        Step(5 * 60);
+        for (int frame = 0; frame < 5 * 60 && boss && !boss->IsLost(); ++frame) Step(1);
+        ASSERT_TRUE(boss && boss->IsLost());
+        Step(30);
+        const UIBossTimer* box = boss->TimerWidget();
+        ASSERT_TRUE(box && box->instruction);
+        EXPECT_EQ(box->instruction->GetComponent<Text>()->text, LocalizationManager::GetTranslation("BOSS/LOST"));
+        Shot(shot);
+        Step(3 * 60);
         EXPECT_EQ(Boss(), nullptr);
         EXPECT_EQ(BossControllerNew::bossSummonTimerRemaining, 0) << "lost: no new cooldown";
-        Shot(shot);
     }
 };
 

@@ -22,6 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "core/GameLogic.h"
+#include "core/GameStateReset.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -40,6 +43,9 @@
 #include "abilities/StatusEffectController.h"
 #include "backend/RemadeStoreNotice.h"
 #include "bosses/BossControllerNew.h"
+#include "bosses/BossQuestPanel.h"
+#include "bosses/BossScript.h"
+#include "bosses/UIBossRushScreen.h"
 #include "bosses/UIBossTimer.h"
 #include "chests/ChestDiscoverController.h"
 #include "chests/ui/UIChestDiscover.h"
@@ -1140,6 +1146,48 @@ TEST_P(ScreenCheckWindowTest, EveryBarsLabelReadsWhereTheBarHasFilled) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();
 }
 
+// ---- a boss rush lost and cancelled ----
+
+// A lost rush's failure screen, cancelled: the quest rows and the Rush button are back over the
+// field at once, as they stood before the rush (a landscape window shows neither).
+TEST_P(ScreenCheckWindowTest, ARushLostAndCancelledGivesTheFieldItsQuestRowsBack) {
+    ASSERT_NO_FATAL_FAILURE(BootAndResize());
+    ASSERT_TRUE(tw::test::ShowEveryStrip());
+    UIScreenManager::Instance->BackToRoot();
+    Seconds(1);
+    auto* panel = Object::FindObjectOfType<BossQuestPanel>();
+    ASSERT_NE(panel, nullptr);
+    auto rowsShown = [panel] { return panel->rowsCanvas && panel->rowsCanvas->enabled(); };
+    auto rushShown = [] { return GameObject::Find("BossRushButton") != nullptr; };
+    const bool rows = rowsShown(), rush = rushShown();
+    EXPECT_EQ(rows, !GUIextensions::IsLandscape);
+    EXPECT_EQ(rush, !GUIextensions::IsLandscape);
+
+    GameData::bossRushTimer = 0;
+    BossControllerNew::StartBossRush(false);
+    Seconds(3);
+    BossScript* boss = BossControllerNew::Instance->GetCurrentBoss();
+    ASSERT_NE(boss, nullptr);
+    boss->EndBossFailure();
+    for (int i = 0; i < 40 && !Shown(UIBossRushFailureScreen::kScreenName); ++i) Seconds(0.25);
+    ASSERT_TRUE(Shown(UIBossRushFailureScreen::kScreenName));
+    Seconds(1);
+    std::vector<std::string> faults;
+    for (const std::string& f : LookAndShoot(UIBossRushFailureScreen::kScreenName)) faults.push_back("lost: " + f);
+
+    GameObject* cancel = GameObject::Find("CancelButton");
+    ASSERT_NE(cancel, nullptr);
+    ClickOn(cancel);
+    Step(5);
+    EXPECT_FALSE(Shown(UIBossRushFailureScreen::kScreenName));
+    EXPECT_EQ(rowsShown(), rows) << "the quest rows after the cancel";
+    EXPECT_EQ(rushShown(), rush) << "the Rush button after the cancel";
+    for (const std::string& f : LookAndShoot("Hud-rush-cancelled")) faults.push_back("cancelled: " + f);
+    std::ostringstream all;
+    for (const std::string& f : faults) all << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();
+}
+
 // ---- the runic gift tutorial's finger ----
 
 // The runic gift waiting: its finger is on the HUD's runic count, then in the store's runic tab on
@@ -1217,6 +1265,54 @@ TEST_P(ScreenCheckWindowTest, TheRunicGiftsFingerIsOnTheGiftAndNowhereElse) {
     EXPECT_TRUE(GameData::tutorialRunicClaimed);
     EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE9_runicgift));
 
+    std::ostringstream all;
+    for (const std::string& f : faults) all << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();
+}
+
+// ---- a saved game started in the window's shape ----
+
+// A saved game started in a window of each shape plays that shape's layout (a landscape window
+// its menus' column beside the field), and a window turned to the other shape and back, however
+// its turns fall against the game's size checks, snaps to the shape asked and lays out for it.
+TEST_P(ScreenCheckWindowTest, ASavedGameStartsAndTurnsInTheShapeOfItsWindow) {
+    const bool landscape = GetParam().w > GetParam().h;
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    Seconds(2);
+    GameLogic::Instance()->OnApplicationQuit();  // saves
+    WorkerThreads::JoinAll();
+    ResetAllGameState();
+    Application::SetPersistentDataPath(dataDir);
+    Graphics::SetRenderer(&quiet);
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    ASSERT_TRUE(Debug::Contains("Loaded save tw"));
+    Seconds(1);
+    // What the layout of the window's shape shows: in landscape a menu in the column.
+    auto layoutFaults = [this, landscape](const std::string& when) {
+        std::vector<std::string> faults;
+        if (GUIextensions::IsLandscape != landscape) faults.push_back(when + ": the layout is not the window's shape");
+        if (landscape && !Shown(ScreenNames::InventoryMenu)) faults.push_back(when + ": no menu in the landscape column");
+        return faults;
+    };
+    std::vector<std::string> faults = layoutFaults("at the start");
+    for (const std::string& f : LookAndShoot("Start-saved-game")) faults.push_back("at the start: " + f);
+
+    const int otherW = landscape ? 540 : 960, otherH = landscape ? 960 : 600;
+    // The shape a turn back snaps to: 320x480 is 2:3, whose nearest phone shape is 3:4.
+    const int snappedW = GetParam().w == 320 && GetParam().h == 480 ? 360 : GetParam().w;
+    // Each turn starts a frame later in the second the size checks run on: every phase once.
+    for (int phase = 0; phase < 60; ++phase) {
+        const std::string when = "turned at frame " + std::to_string(phase) + " of the second";
+        Step(1);
+        Screen::SetResolution(otherW, otherH, false);
+        Seconds(1.5);
+        Screen::SetResolution(GetParam().w, GetParam().h, false);
+        Seconds(1.5);
+        if (Screen::WindowWidth() != snappedW || Screen::WindowHeight() != GetParam().h)
+            faults.push_back(when + ": the window is " + std::to_string(Screen::WindowWidth()) + "x" +
+                             std::to_string(Screen::WindowHeight()));
+        for (const std::string& f : layoutFaults(when)) faults.push_back(f);
+    }
     std::ostringstream all;
     for (const std::string& f : faults) all << "\n  " << f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();

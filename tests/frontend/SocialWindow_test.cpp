@@ -4,6 +4,10 @@
 // of a player who may be asked, with a star picked. Screenshots go to $TW_SCREENSHOT_DIR when set.
 #include "WindowTest.h"
 #include "engine/Clock.h"
+#include "engine/ui/Localization.h"
+#include "engine/Clipboard.h"
+#include "ui/UITextInfoModal.h"
+#include "services/SocialInvitesController.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
@@ -32,6 +36,16 @@ namespace {
 
 class SocialWindowTest : public tw::test::WindowTest {
 protected:
+    // The social tab, opened as a player opens it: the HUD's settings button, then its tab.
+    Transform* OpenSocialTab() {
+        Click(RectOf(UIHUDController::Instance->settingsLoc->gameObject())->WorldRect().center());
+        Step(30);
+        auto* window = UIScreenManager::Instance->GetActiveScreenComponent<UITabbedWindow>();
+        EXPECT_NE(window, nullptr);
+        if (!window) return nullptr;
+        ClickOn(window->transform()->Find("TabBar/Tab1")->gameObject(), 30);
+        return window->tabChildren[1]->transform();
+    }
     void ClickGui(const Rect& r, int framesAfter = 3) {
         ClickAt(static_cast<int>(r.center().x), static_cast<int>(r.center().y), framesAfter);
     }
@@ -108,15 +122,7 @@ TEST_F(SocialWindowTest, TheNewsAndTheInboxOpenFromTheSocialTab) {
     backend.inventory.items = {{"i1", "gift", "PFRedeem", 1, {{"chest", "gold"}, {"title", "UI_POPUPS/INBOX_TITLE"}}}};
     ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
     UIScreenManager* manager = UIScreenManager::Instance.get();
-    const auto openTab = [&] {
-        Click(RectOf(UIHUDController::Instance->settingsLoc->gameObject())->WorldRect().center());
-        Step(30);
-        auto* window = manager->GetActiveScreenComponent<UITabbedWindow>();
-        EXPECT_NE(window, nullptr);
-        ClickOn(window->transform()->Find("TabBar/Tab1")->gameObject(), 30);
-        return window->tabChildren[1]->transform();
-    };
-    ClickOn(openTab()->Find("NewsButton")->gameObject(), 150);
+    ClickOn(OpenSocialTab()->Find("NewsButton")->gameObject(), 150);
     auto* news = manager->GetScreenComponent<UINewsScreen>();
     ASSERT_NE(news, nullptr);
     EXPECT_EQ(news->subtitleText->text, "Spring");
@@ -126,11 +132,39 @@ TEST_F(SocialWindowTest, TheNewsAndTheInboxOpenFromTheSocialTab) {
 
     PFUserData::CheckVirtualCurrencies(false);
     Step(5);
-    ClickOn(openTab()->Find("InboxButton")->gameObject(), 40);
+    ClickOn(OpenSocialTab()->Find("InboxButton")->gameObject(), 40);
     auto* inbox = manager->GetScreenComponent<UIInboxScreen>();
     ASSERT_NE(inbox, nullptr);
     EXPECT_EQ(inbox->scrollController->Data().size(), 1u);
     Shot("inbox-screen.png");
+}
+
+// "Our Other Game" hands its store page to the browser; on a machine with no browser to take it
+// the player is told so, and the address waits on the clipboard.
+TEST_F(SocialWindowTest, OurOtherGameOpensItsPageOrSaysWhyNot) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    UIScreenManager* manager = UIScreenManager::Instance.get();
+    const auto pressOtherGame = [this] {
+        Transform* tab = OpenSocialTab();
+        ASSERT_NE(tab, nullptr);
+        ClickOn(tab->Find("RadivButton")->gameObject(), 10);
+    };
+    auto& browser = tw::test::FakeBrowser::Install();
+    pressOtherGame();
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened[0], SocialInvitesController::RadivURL());
+    EXPECT_FALSE(manager->GetActiveScreen(UITextInfoModal::kScreenName)) << "the page opens: nothing to say";
+    manager->BackToRoot();
+    Step(30);
+
+    platform::Service<platform::Browser>::Install(platform::SystemBrowser([](const std::string&) { return false; }));
+    pressOtherGame();
+    auto* note = dynamic_cast<UITextInfoModal*>(manager->GetActiveScreen(UITextInfoModal::kScreenName));
+    ASSERT_NE(note, nullptr) << "no browser took the page: the player is told";
+    EXPECT_EQ(note->InfoText->text, LocalizationManager::GetTranslation("UI_POPUP/LINK_NOT_OPENED"));
+    EXPECT_EQ(Clipboard::GetText(), SocialInvitesController::RadivURL());
+    Step(20);
+    Shot("social-other-game-no-browser.png");
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "tutorials/UITutorialManager.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
+#include "ui/UISimplePopup.h"
 
 namespace {
 
@@ -161,4 +162,47 @@ TEST_F(TutorialWindowTest, LaterTutorialsPointAtTheirButtons) {
     ASSERT_TRUE(FTETutorial_8::CreateTutorial(true));
     Seconds(1.0);
     Shot("tutorial-8-map-button.png");
+}
+
+// The first chest is handed over, not offered: its popup has no Cancel, a tap where one would
+// stand does nothing, and OK or the back key opens the chest.
+TEST_F(TutorialWindowTest, TheFirstChestPopupHandsTheChestOverHoweverItCloses) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "the back key" : "OK");
+        tw::test::TutorialPending(TutorialType::FTE7_cheststore);
+        tw::test::TutorialPending(TutorialType::FTE11_fire);
+        ASSERT_TRUE(FTETutorial_11::CreateTutorial(true));
+        Step(2);
+        PickaxePowerController::SetState(PickaxePowerController::PowerState::Active);
+        Step(2);
+        PickaxePowerController::SetState(PickaxePowerController::PowerState::End);
+        Seconds(1.2);
+        ASSERT_EQ(UIScreenManager::Instance->GetActiveScreenName(), FTETutorial_11::kFreeChestScreen);
+        auto* popup = UIScreenManager::Instance->GetScreenComponent<UISimplePopup>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(popup->cancelButton->activeInHierarchy());
+        if (!back) Shot("tutorial-11-first-chest-ok-only.png");
+        // Where the template's Cancel stands: left of OK, on the same line.
+        const engine::Rect ok = engine::RectOf(popup->OkayButtonImage->gameObject())->ScreenRectTopLeft();
+        ClickAt(static_cast<int>(ok.x - ok.width * 0.6f), static_cast<int>(ok.center().y));
+        ASSERT_EQ(UIScreenManager::Instance->GetActiveScreenName(), FTETutorial_11::kFreeChestScreen);
+        EXPECT_FALSE(ChestController::instance()->IsOpeningShown());
+
+        if (back) PressEscape(3);
+        else ClickOn(popup->OkayButtonImage->gameObject());
+        Seconds(0.5);
+        EXPECT_TRUE(ChestController::instance()->IsOpeningShown());
+        EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE11_fire));
+        // The opening is tapped through before the next round.
+        for (int i = 0; i < 40 && ChestController::instance()->IsOpeningShown(); ++i) {
+            ClickAt(270, 480);
+            Seconds(0.3);
+        }
+        ASSERT_FALSE(ChestController::instance()->IsOpeningShown());
+        UIScreenManager::Instance->BackToRoot();
+        Seconds(1.5);  // the ability tutorial that follows
+        if (engine::GameObject* next = UITutorialManager::CurrentTutorial()) engine::Object::Destroy(next);
+        Step(2);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Clipboard.h"
 #include "engine/Log.h"
 #include "platform/Browser.h"
 #include "services/URLController.h"
@@ -37,10 +38,13 @@ TEST_F(BrowserTest, OnlyWholeWebAndMailAddressesReachTheBrowser) {
     }
 }
 
-TEST_F(BrowserTest, WithoutABrowserTheLinkIsOnlyLogged) {
+// Without a browser the player is told (the note's own test is the social tab's window test) and
+// the address is copied, to paste into one.
+TEST_F(BrowserTest, ALinkNoBrowserTakesIsCopiedForThePlayer) {
     URLController::OpenURL("https://example.com/faq");
     EXPECT_TRUE(engine::Debug::Contains("Open in the browser: https://example.com/faq"));
     EXPECT_TRUE(engine::Debug::Contains("No browser took the link: https://example.com/faq"));
+    EXPECT_EQ(engine::Clipboard::GetText(), "https://example.com/faq");
 
     std::string handed;
     platform::Service<platform::Browser>::Install(platform::SystemBrowser([&](const std::string& url) {

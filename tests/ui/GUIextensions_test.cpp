@@ -102,3 +102,38 @@ TEST_F(GUIextensionsTest, ALandscapeWindowDraggedBackToPortraitSnapsToPortrait) 
         EXPECT_EQ(swapped, ++swaps) << "each change of shape swaps once";
     }
 }
+
+// The desktop window runs both checks: the phone's one-second check must not take a drag's change
+// first, or the window keeps the size it was dragged to, unsnapped, and a drag into landscape
+// keeps the portrait layout. Wherever in the second the drag ends, it snaps, and a landscape one
+// swaps the layout.
+TEST_F(GUIextensionsTest, AWindowDraggedAtAnyMomentSnapsToTheShapeAsked) {
+    ext->WatchWindowDrags();
+    struct Case {
+        const char* name;
+        int w, h;
+        int snappedWidth;
+        bool landscape;
+    };
+    const Case cases[] = {
+        {"small", 320, 480, 360, false},
+        {"large", 720, 1280, 720, false},
+        {"landscape", 960, 600, 960, true},
+        {"back", 540, 960, 540, false},
+    };
+    for (int phase = 0; phase < 20; ++phase)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(phase * 0.05) + " s");
+            RunFor(phase * 0.05, 0.05);
+            Screen::SetSize(c.w, c.h);  // the player's drag, as the window reports it
+            Screen::orientation = c.w > c.h ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+            RunFor(1.0, 0.05);
+            EXPECT_EQ(Screen::resolutionRequest.width, c.snappedWidth);
+            EXPECT_EQ(Screen::resolutionRequest.height, c.h);
+            EXPECT_EQ(GUIextensions::IsLandscape, c.landscape);
+            Screen::SetSize(Screen::resolutionRequest.width, Screen::resolutionRequest.height);  // the window takes the snap
+            RunFor(0.5, 0.05);
+        }
+    Screen::orientation = ScreenOrientation::Portrait;
+}
+
