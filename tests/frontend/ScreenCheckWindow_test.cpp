@@ -56,6 +56,8 @@
 #include "support/Tutorials.h"
 #include "tutorials/FTETutorial_10.h"
 #include "tutorials/FTETutorial_2.h"
+#include "tutorials/TutorialArt.h"
+#include "tutorials/UIFTEFinger.h"
 #include "tutorials/FTETutorial_5.h"
 #include "tutorials/FTETutorial_6.h"
 #include "tutorials/FTETutorial_8.h"
@@ -445,7 +447,9 @@ protected:
                     for (const Rect& lb : LinesOf(*readable[j])) {
                         const float across = std::min(la.yMax(), lb.yMax()) - std::max(la.y, lb.y);
                         if (across < 0.5f * std::min(la.height, lb.height)) continue;  // not one row
-                        if (la.x < lb.xMax() + 1 && lb.x < la.xMax() + 1 && seen.insert("row:" + a + "|" + b).second)
+                        // Less than a space between them reads as one word.
+                        const float apart = std::max(2.0f, 0.25f * std::min(readable[i]->fontSize, readable[j]->fontSize));
+                        if (la.x < lb.xMax() + apart && lb.x < la.xMax() + apart && seen.insert("row:" + a + "|" + b).second)
                             faults.push_back("\"" + a + "\" and \"" + b + "\" run into each other");
                     }
             }
@@ -611,8 +615,12 @@ void OpenScreen(const std::string& name) {
 }
 
 // Frames a screen needs before it shows what a player then reads: the news reader waits for its
-// fetch (in these tests none comes back) before it says there is no news.
-int SettleFrames(const std::string& name) { return name == UINewsScreen::kName ? 40 + 60 * 7 : 40; }
+// fetch (in these tests none comes back) before it says there is no news, and an event's info
+// popup fades in over a second.
+int SettleFrames(const std::string& name) {
+    if (name == UINewsScreen::kName) return 40 + 60 * 7;
+    return name.rfind(EventController::kInfoPopupPrefix, 0) == 0 ? 70 : 40;
+}
 
 TEST_P(ScreenCheckWindowTest, EveryScreenReadsWholeAndClosesWithBack) {
     ASSERT_NO_FATAL_FAILURE(BootAtItsSize());
@@ -1132,6 +1140,23 @@ TEST_P(ScreenCheckWindowTest, TheTutorialsCaptionsStandClearOfTheHud) {
             for (const DrawCommand* other : texts)
                 if (!captions.count(other->text.str()) && overlap(mine, LinesOf(*other)))
                     faults.push_back("\"" + text + "\" lies over \"" + other->text.str() + "\"");
+        }
+        // The tutorial's pieces over the field (a bar, a panel behind its words; not its pointing
+        // hand nor its shade) keep off the strips and the block's label too.
+        const Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+        const Biome& biome = BiomeController::CurrentBiome();
+        const Rect label = biome.currentBlock ? BlockFieldView::LabelBand(TapClickArea::BlockRect(), biome.currentBlocks.size()) : Rect{};
+        for (const Image* image : tutorial->GetComponentsInChildren<Image>()) {
+            GameObject* go = image->gameObject();
+            if (!image->isActiveAndEnabled() || image->color.a * GroupStateOf(go).alpha < 0.1f || image->sprite == TutorialArt::kFinger ||
+                go->GetComponentInParent<UIFTEFinger>())
+                continue;
+            const Rect r = RectOf(go)->ScreenRectTopLeft().Intersection(screen);
+            if (r.width * r.height > 0.5f * screen.width * screen.height || r.width < 2 || r.height < 2) continue;
+            for (const HudPart& part : parts)
+                if (overlap({r}, part.drawn)) faults.push_back(go->name() + " lies over " + part.name);
+            if (const Rect both = r.Intersection(label); both.width > 3 && both.height > 3)
+                faults.push_back(go->name() + " lies over the block's label");
         }
         return faults;
     };
