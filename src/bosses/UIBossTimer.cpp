@@ -245,8 +245,9 @@ GameObject* BuildWidget(Transform* parent) {
     box->GetComponent<Image>()->color = {0.08f, 0.05f, 0.1f, 0.8f};
     box->GetComponent<Image>()->raycastTarget = false;
     widget->rootTransform = br;
-    // First of the strips under the counters: the others make way for the fight.
-    UIHUDStrips::Join({.moved = br, .rank = 0});
+    // First of the strips under the counters: the others make way for the fight. Its canvas draws
+    // over the main one, so a menu opened during the fight hides it.
+    UIHUDStrips::Join({.moved = br, .rank = 0, .overScreens = true});
 
     GameObject* name = ScreenTemplates::FitToOneLine(ScreenTemplates::Label(box->transform(), "BossName", "", 30));
     RectTransform* nr = RectOf(name);

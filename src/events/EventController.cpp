@@ -168,12 +168,14 @@ void EventController::CheckForEventExpireModal() {
     if (ACTIVE_SEASON == SpecialEvent::None || !ActiveSeasonPayload) return;
     const int64_t now = NowUnix();
     if (!(now < ActiveSeasonPayload->eventEnd)) return;
-    const double daysLeft = (static_cast<double>(ActiveSeasonPayload->eventEnd) - static_cast<double>(now)) / 86400.0;
-    // Halfway values go to the even neighbour: 2.5 days read as 2, 3.5 as 4.
-    const int32_t days = engine::legacy::RoundToInt32(daysLeft);
-    if (days < 1 || days > 5 || days == GameData::eventExpiringModalDayShown) return;
-    GameData::eventExpiringModalDayShown = days;
-    UIEventExpiringModal::CreateModal(ACTIVE_SEASON, days);
+    // The whole days left, as the event's button and its info popup count them: with "1D 5H" left
+    // the notice says one day is left, and "Last day!" only once no whole day is.
+    const int32_t wholeDays = SecondsTillEventExpires() / kSecondsADay;
+    // Kept counted with the day under way (1 on the last day), as saves have always counted it.
+    const int32_t shownKey = wholeDays + 1;
+    if (wholeDays > 4 || shownKey == GameData::eventExpiringModalDayShown) return;
+    GameData::eventExpiringModalDayShown = shownKey;
+    UIEventExpiringModal::CreateModal(ACTIVE_SEASON, wholeDays);
 }
 
 // ---- event blocks ----

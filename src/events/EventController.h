@@ -29,6 +29,7 @@ public:
     static constexpr const char* kInfoPopupPrefix = "EventInfoPopup";
     // How far the debug run reaches either side of now: 25 hours.
     static constexpr int64_t kDebugRunHalfSeconds = 90000;
+    static constexpr int32_t kSecondsADay = 86400;
 
     static inline SpecialEvent ACTIVE_SEASON = SpecialEvent::None;
     static inline std::optional<EventPayload> ActiveSeasonPayload{};

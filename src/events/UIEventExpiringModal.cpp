@@ -88,7 +88,7 @@ void UIEventExpiringModal::Initalize(SpecialEvent eventExpiring, int32_t daysRem
                 p->SetParameterValue(Localizer::NUM_KEY, std::to_string(daysRemaining));
             days->SetTerm("UI_POPUP/EVENTEXPIRE_DAYS");
         } else {
-            days->SetTerm("UI_POPUP/EVENTEXPIRE_DAY");
+            days->SetTerm(daysRemaining == 1 ? "UI_POPUP/EVENTEXPIRE_ONEDAY" : "UI_POPUP/EVENTEXPIRE_DAY");
         }
     }
     if (Image* img = EventImg.get(); img && EventController::ActiveSeasonImage)

@@ -30,6 +30,8 @@ public:
     engine::Handle<engine::LocalizationParamsManager> DaysRemaininLocParam;
     engine::Handle<engine::Image> EventImg;
 
+    // `daysRemaining`: the whole days left, as the event's button counts them ("1D 5H" is one):
+    // none is the last day.
     static void CreateModal(SpecialEvent eventExpiring, int32_t daysRemaining);
     // Shows the queued notice.
     static void CreateModal();

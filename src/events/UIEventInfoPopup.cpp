@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "core/Localizer.h"
 #include "engine/Tween.h"
@@ -24,10 +26,60 @@ namespace {
 
 constexpr Color kEventInfoPopupPanel{0.13f, 0.16f, 0.24f, 1};
 constexpr Color kGo{0.85f, 0.55f, 0.15f, 1};
+// The box's lower part, in its units from its foot: the button, then the lines above it up to the
+// body's top.
+constexpr float kEventInfoButtonTop = 100, kEventInfoBodyTop = 280, kEventInfoLineGap = 4;
+
+// The lines between the body and the button stand one above another from the button up, each as
+// tall as its shown text wraps to (one line at least); the body takes what is left above them.
+// Laid again when a line's text or the box's width changes.
+class EventInfoLines : public Component {
+public:
+    Handle<RectTransform> body;
+    std::vector<Handle<RectTransform>> lines;  // from the button up
+
+    void LateUpdate() override {
+        std::string now;
+        for (const auto& line : lines)
+            if (const Text* t = Shown(line.get())) now += t->text + '\n';
+        RectTransform* b = body.get();
+        if (!b || (now == laid_ && b->rect().width == width_)) return;
+        laid_ = now;
+        width_ = b->rect().width;
+        float y = kEventInfoButtonTop + kEventInfoLineGap * 2;
+        for (const auto& line : lines) {
+            RectTransform* rt = line.get();
+            const Text* t = Shown(rt);
+            if (!rt || !t) continue;
+            const float oneLine = t->PreferredSize().y;
+            const float h = std::max(oneLine, t->PreferredSize(rt->rect().width).y);
+            Stand(*rt, y, h);
+            y += h + kEventInfoLineGap;
+        }
+        Stand(*b, y, std::max(0.0f, kEventInfoBodyTop - y));
+    }
+
+private:
+    // The text a line shows: its own, or its shown child's.
+    static const Text* Shown(const RectTransform* line) {
+        if (!line || !line->gameObject()->activeInHierarchy()) return nullptr;
+        for (const Text* t : line->gameObject()->GetComponentsInChildren<Text>())
+            if (t->gameObject()->activeInHierarchy()) return t;
+        return nullptr;
+    }
+    static void Stand(RectTransform& rt, float bottom, float height) {
+        rt.SetAnchors({0.5f, 0}, {0.5f, 0});
+        rt.pivot = {0.5f, 0};
+        rt.anchoredPosition.y = bottom;
+        rt.sizeDelta.y = height;
+    }
+    std::string laid_;
+    float width_ = -1;
+};
 
 // The Easter hunt: what it is before the run's info was seen, how many eggs are found after, the
 // basket, and the info's own hidden egg.
-void AddEggHunt(GameObject* box) {
+RectTransform* AddEggHunt(GameObject* box) {
     GameObject* hunt = CreateUIObject("EggEventStatus", box->transform());
     ScreenTemplates::Place(hunt, {0.5f, 0}, {0, 108}, {420, 40});
     GameObject* start = ScreenTemplates::Label(hunt->transform(), "Start", "EGG_EVENT/HUNT_START", 20);
@@ -48,6 +100,7 @@ void AddEggHunt(GameObject* box) {
     UIHiddenEggBundle* egg = UIHiddenEggBundle::Create(box->transform(), "HiddenEgg", Struts::EasterEggUILocations::UpdatePopup, {0, 1},
                                                        {60, -200}, {34, 44});
     egg->ShouldReturnToRoot = false;
+    return RectOf(hunt);
 }
 
 GameObject* BuildPopup(Transform* parent, SpecialEvent season) {
@@ -80,10 +133,14 @@ GameObject* BuildPopup(Transform* parent, SpecialEvent season) {
     GameObject* time = ScreenTemplates::Label(box->transform(), "TimeRemaining", "", 26);
     ScreenTemplates::Place(time, {0.5f, 0}, {0, 150}, {420, 40});
     time->GetComponent<Text>()->color = {1, 0.85f, 0.4f, 1};
-    GameObject* go = ScreenTemplates::ButtonWithLabel(box->transform(), "CloseButton", "EVENTS/INFO_GO", 0, -215, 240, 70);
+    GameObject* go = ScreenTemplates::ButtonWithLabel(box->transform(), "CloseButton", "EVENTS/INFO_GO", 0, 0, 240, 70);
+    ScreenTemplates::Place(go, {0.5f, 0}, {0, kEventInfoButtonTop - 35}, {240, 70});
     go->GetComponent<Image>()->color = kGo;
 
-    if (season == SpecialEvent::Easter) AddEggHunt(box);
+    auto* lines = box->AddComponent<EventInfoLines>();
+    lines->body = RectOf(body);
+    if (season == SpecialEvent::Easter) lines->lines.emplace_back(AddEggHunt(box));
+    lines->lines.emplace_back(RectOf(time));
 
     auto* popup = root->AddComponent<UIEventInfoPopup>();
     popup->isModal = true;

@@ -431,7 +431,8 @@ struct SdlFrontend::Impl {
             for (int smaller = 0; smaller < 3 && fontSize > 6; ++smaller) {
                 int w = 0, h = 0;
                 TTF_Font* font = Font(fontSize, style);
-                if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0 || w <= wrap ||
+                // A line as wide as its box (the wrap's pixel of slack aside) fits; one wider would be cut.
+                if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0 || static_cast<float>(w) <= r.width + 0.5f ||
                     static_cast<float>(w) > r.width * 1.1f + 2)
                     break;
                 fontSize = std::floor(fontSize) - 1;

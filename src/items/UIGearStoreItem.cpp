@@ -102,7 +102,7 @@ void UIGearStoreItem::UpdateView() {
     }
     if (Text* price = priceText.get()) {
         price->text = row.costLabel;
-        price->color = row.affordable() ? whiteColor : PopupLook::kPriceShort;
+        price->color = row.affordable() ? whiteColor : PopupLook::PriceShortFor(*price);
     }
     if (Image* cost = costTypeImage.get()) cost->sprite = row.blockImg;
     if (Image* icon = itemIcon.get()) icon->sprite = row.itemImg;

@@ -181,8 +181,10 @@ void BlockFieldView::OnEnable() {
     backdropLayer_ = engine::Graphics::AddLayer(kBackdropLayerOrder, DrawBackdrop);
     layer_ = engine::Graphics::AddLayer(kLayerOrder, [this](engine::DrawList& list) { DrawField(list); });
     labelLayer_ = engine::Graphics::AddLayer(kLabelLayerOrder, [this](engine::DrawList& list) { DrawLabels(list); });
-    // The block's name and counts under it: the tutorials' captions keep off them.
-    UIHUDStrips::Keep(this, UIHUDStrips::Stack::Bottom, 80, [] {
+    // The block's name and counts under it: the chest quest and the tutorials' captions keep off
+    // them (ranked after the ability bar and the power button, which stand clear of them), and the
+    // top stack ends above them.
+    UIHUDStrips::Keep(this, UIHUDStrips::Stack::Bottom, 68, [] {
         const Biome& biome = BiomeController::CurrentBiome();
         return biome.currentBlock ? LabelBand(TapClickArea::BlockRect(), biome.currentBlocks.size()) : engine::Rect{};
     });

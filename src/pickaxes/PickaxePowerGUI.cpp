@@ -187,8 +187,10 @@ void PickaxePowerGUI::Build(Transform* hud) {
     RectTransform* rr = RectOf(root);
     rr->SetAnchors({1, 0}, {1, 0});
     rr->pivot = {1, 0};
-    // Over the ability bar, under the tutorials' captions.
-    UIHUDStrips::Join({.moved = rr, .rank = 65, .portrait = UIHUDStrips::Stack::Bottom, .landscape = UIHUDStrips::Stack::Bottom});
+    // Over the ability bar, under the tutorials' captions. Its ring stands out over the top of its
+    // rectangle: what it draws is what others keep clear of.
+    UIHUDStrips::Join({.moved = rr, .byContent = true, .rank = 65, .portrait = UIHUDStrips::Stack::Bottom,
+                       .landscape = UIHUDStrips::Stack::Bottom});
     auto* gui = root->AddComponent<PickaxePowerGUI>();
     gui->rootCanvas = root->AddComponent<Canvas>();
 

@@ -56,7 +56,7 @@ void UIPickaxeStoreRow::UpdateCost() {
     const int32_t held = PickaxeStoreRow::HeldForPrice(*row->iCost);
     if (held < row->iCost->cost) {
         t->text = std::to_string(held) + "/" + row->costLabelSuffix;
-        t->color = PopupLook::kPriceShort;
+        t->color = PopupLook::PriceShortFor(*t);
     } else {
         t->text = row->costLabelSuffix;
         t->color = Color::White();

@@ -120,9 +120,11 @@ std::optional<NewsMessage> PFNewsController::Format(const platform::Backend::New
 
 void PFNewsController::FetchNewsFromServer() {
     if (engine::Clock::LocalNow() - lastUpdateTime <= engine::TimeSpan::FromMinutes(kFreshMinutes)) return;
+    fetching = true;
     platform::Service<platform::Backend>::Get().GetTitleNews(
         0,
         [](const std::vector<platform::Backend::NewsItem>& items) {
+            fetching = lastFetchFailed = false;
             newsItems = items;
             lastUpdateTime = engine::Clock::LocalNow();
             formattedNewsItems.clear();
@@ -133,7 +135,11 @@ void PFNewsController::FetchNewsFromServer() {
             }
             OnNewsReceived.Invoke();
         },
-        [](const platform::BackendError& error) { Analytics::LogPFError("PF-CheckSave:", error); });
+        [](const platform::BackendError& error) {
+            fetching = false;
+            lastFetchFailed = true;
+            Analytics::LogPFError("PF-CheckSave:", error);
+        });
 }
 
 bool PFNewsController::HasNews() {
@@ -161,4 +167,5 @@ void PFNewsController::ResetForTests() {
     formattedNewsItems.clear();
     lastUpdateTime = {};
     s_lastReadTime = {};
+    fetching = lastFetchFailed = false;
 }

@@ -23,6 +23,9 @@ public:
     static void FetchNewsFromServer();
     // A fetch succeeded no more than five minutes ago.
     static bool HasNews();
+    // A fetch is on its way; the last one that came back failed.
+    static bool Fetching() { return fetching; }
+    static bool LastFetchFailed() { return lastFetchFailed; }
     // The raw items and the formatted messages of the last fetch while HasNews, else none.
     static std::optional<std::vector<platform::Backend::NewsItem>> GetNews();
     static std::optional<std::vector<NewsMessage>> GetFormattedNews();
@@ -43,4 +46,5 @@ private:
     static inline std::vector<NewsMessage> formattedNewsItems{};
     static inline engine::DateTime lastUpdateTime{};
     static inline engine::DateTime s_lastReadTime{};
+    static inline bool fetching = false, lastFetchFailed = false;
 };

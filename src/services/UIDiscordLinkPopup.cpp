@@ -44,7 +44,7 @@ GameObject* Build(Transform* parent) {
     GameObject* shade = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);
     RectOf(shade)->StretchToParent();
     shade->GetComponent<Image>()->color = PopupLook::kShade;
-    GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 460, 360);
+    GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 460, 430);
     box->GetComponent<Image>()->color = PopupLook::kPanel;
     auto* group = box->AddComponent<CanvasGroup>();
     GameObject* title = ScreenTemplates::Label(box->transform(), "Title", "UI_POPUP/DISCORD_TITLE", 30);
@@ -52,14 +52,13 @@ GameObject* Build(Transform* parent) {
     GameObject* body = ScreenTemplates::Label(box->transform(), "Body", "UI_POPUP/DISCORD_BODY", 20);
     ScreenTemplates::Place(body, {0.5f, 1}, {0, -120}, {420, 100});
     GameObject* copy = ScreenTemplates::ButtonWithLabel(box->transform(), "CopyButton", "UI_POPUP/DISCORD_COPY", 0, 0, 300, 56);
-    ScreenTemplates::Place(copy, {0.5f, 0}, {0, 130}, {300, 56});
+    ScreenTemplates::Place(copy, {0.5f, 0}, {0, 200}, {300, 56});
     copy->GetComponent<Image>()->color = PopupLook::kOk;
     GameObject* open = ScreenTemplates::ButtonWithLabel(box->transform(), "OpenButton", "UI_POPUP/DISCORD_OPEN", 0, 0, 300, 56);
-    ScreenTemplates::Place(open, {0.5f, 0}, {0, 60}, {300, 56});
+    ScreenTemplates::Place(open, {0.5f, 0}, {0, 130}, {300, 56});
     open->GetComponent<Image>()->color = PopupLook::kOk;
-    GameObject* close = ScreenTemplates::ButtonWithLabel(root->transform(), "CloseButton", "UI_POPUP/RESPONSE_OKAY", 0, 0, 200, 56);
-    ScreenTemplates::Place(close, {0.5f, 0.5f}, {0, -220}, {200, 56});
-    close->GetComponent<Image>()->color = PopupLook::kCancel;
+    // Inside the box, under the two.
+    ScreenTemplates::BackButton(box->transform(), "UI_POPUP/RESPONSE_OKAY", {0, 46}, {200, 56});
 
     auto* popup = root->AddComponent<UIDiscordLinkPopup>();
     popup->isModal = true;
@@ -67,9 +66,6 @@ GameObject* Build(Transform* parent) {
     popup->fadeGroup = group;
     copy->GetComponent<Button>()->onClick.Add(Action(popup, &UIDiscordLinkPopup::CopyCodeToClipboard));
     open->GetComponent<Button>()->onClick.Add(Action(popup, &UIDiscordLinkPopup::OpenDiscord));
-    close->GetComponent<Button>()->onClick.Add(Action::Keyed(popup, 1, [] {
-        if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->Back();
-    }));
     return root;
 }
 

@@ -187,17 +187,13 @@ GameObject* BuildInboxScreen(Transform* parent) {
     recycler->Delegate = controller;
     GameObject* empty = ScreenTemplates::Label(box->transform(), "Empty", "UI_POPUPS/INBOX_EMPTY", 22);
     ScreenTemplates::Place(empty, {0.5f, 0.5f}, {0, 10}, {440, 60});
-    GameObject* close = ScreenTemplates::ButtonWithLabel(root->transform(), "CloseButton", "UI_POPUP/RESPONSE_OKAY", 0, 0, 200, 56);
-    ScreenTemplates::Place(close, {0.5f, 0.5f}, {0, -380}, {200, 56});
-    close->GetComponent<Image>()->color = PopupLook::kCancel;
+    // Inside the box, under the list.
+    ScreenTemplates::BackButton(box->transform(), "UI_POPUP/RESPONSE_OKAY", {0, 46}, {200, 56});
     auto* screen = root->AddComponent<UIInboxScreen>();
     screen->isModal = true;
     screen->useLandscapeModalRoot = true;
     screen->scrollController = controller;
     screen->emptyRoot = empty;
-    close->GetComponent<Button>()->onClick.Add(Action::Keyed(screen, 1, [] {
-        if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->Back();
-    }));
     return root;
 }
 

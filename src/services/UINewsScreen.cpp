@@ -29,6 +29,7 @@ void ShownNewsScreen(GameObject* go, bool shown) {
 // An arrow that cannot step (at an end of the list, or before the news is in) looks off: its
 // plate and its label fade together.
 constexpr float kNewsArrowOffAlpha = 0.3f;
+constexpr int kDotsFontSize = 40, kNoNewsFontSize = 26;
 void ShowNewsArrow(Button* arrow, bool on) {
     if (!arrow) return;
     arrow->interactable = on;
@@ -41,6 +42,8 @@ void UINewsScreen::Show() {
     UIScreen::Show();
     if (loadingRoot) loadingRoot->alpha = 1;
     if (newsRoot) newsRoot->alpha = 0;
+    // Nothing to page through until a message shows.
+    ShownNewsScreen(PaginateMoreButton.get(), false);
     CurrentPagedIndex = 0;
     if (PFNewsController::HasNews()) {
         ShowNews();
@@ -64,7 +67,17 @@ void UINewsScreen::ShowLoading() {
 Routine UINewsScreen::WaitForNews() {
     const float start = Time::time;
     while (!PFNewsController::HasNews() || Time::time - start < kMinimumLoadingSeconds) {
-        if (loadingText) loadingText->text = loadingText->text.size() > 2 ? "." : loadingText->text + ".";
+        const float waited = Time::time - start;
+        const bool stillComing = PFNewsController::Fetching() && waited < kLongestLoadingSeconds;
+        if (Text* text = loadingText.get()) {
+            if (stillComing || waited < kMinimumLoadingSeconds) {
+                text->fontSize = kDotsFontSize;
+                text->text = text->text.size() > 2 || text->text.find('.') != 0 ? "." : text->text + ".";
+            } else {
+                text->fontSize = kNoNewsFontSize;
+                text->text = LocalizationManager::GetTranslation("UI_MENUS/NEWS_NONE_YET");
+            }
+        }
         co_await WaitForSeconds{kDotSeconds};
     }
     co_await WaitForSeconds{kSettleSeconds};
@@ -158,8 +171,8 @@ GameObject* BuildNewsScreen(Transform* parent) {
     GameObject* loading = ScreenTemplates::Panel(box->transform(), "Loading", 0, 0, 0, 0, false);
     RectOf(loading)->StretchToParent();
     auto* loadingGroup = loading->AddComponent<CanvasGroup>();
-    GameObject* dots = ScreenTemplates::Label(loading->transform(), "LoadingText", "", 40);
-    ScreenTemplates::Place(dots, {0.5f, 0.5f}, {0, 0}, {300, 60});
+    GameObject* dots = ScreenTemplates::Label(loading->transform(), "LoadingText", "", kDotsFontSize);
+    ScreenTemplates::Place(dots, {0.5f, 0.5f}, {0, 20}, {440, 60});
 
     GameObject* newsPart = ScreenTemplates::Panel(box->transform(), "News", 0, 0, 0, 0, false);
     RectOf(newsPart)->StretchToParent();
@@ -170,28 +183,27 @@ GameObject* BuildNewsScreen(Transform* parent) {
     ScreenTemplates::Place(placeholder, {0.5f, 1}, {0, -190}, {400, 120});
     placeholder->GetComponent<Image>()->color = {0.3f, 0.32f, 0.4f, 1};
     GameObject* image = ScreenTemplates::Panel(placeholder->transform(), "NewsImage", 0, 0, 400, 120);
+    // From the box's foot up: OK, the page button, the arrows with the count, then the body.
     GameObject* body = ScreenTemplates::Label(newsPart->transform(), "Body", "", 20);
-    ScreenTemplates::Place(body, {0.5f, 0.5f}, {0, -40}, {440, 300});
+    ScreenTemplates::Place(body, {0.5f, 0.5f}, {0, -16}, {440, 204});
     body->GetComponent<Text>()->alignment = TextAlign::UpperLeft;
     GameObject* count = ScreenTemplates::Label(newsPart->transform(), "PageCount", "", 20);
-    ScreenTemplates::Place(count, {0.5f, 0}, {0, 110}, {160, 40});
+    ScreenTemplates::Place(count, {0.5f, 0}, {0, 178}, {160, 40});
 
     GameObject* prev = ScreenTemplates::ButtonWithLabel(box->transform(), "PrevButton", "", 0, 0, 90, 56);
-    ScreenTemplates::Place(prev, {0.5f, 0}, {-160, 110}, {90, 56});
+    ScreenTemplates::Place(prev, {0.5f, 0}, {-160, 178}, {90, 56});
     prev->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->text = "<";
     GameObject* next = ScreenTemplates::ButtonWithLabel(box->transform(), "NextButton", "", 0, 0, 90, 56);
-    ScreenTemplates::Place(next, {0.5f, 0}, {160, 110}, {90, 56});
+    ScreenTemplates::Place(next, {0.5f, 0}, {160, 178}, {90, 56});
     next->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->text = ">";
     for (GameObject* arrow : {prev, next}) {
         arrow->GetComponent<Image>()->color = {0.25f, 0.42f, 0.75f, 1};
         arrow->AddComponent<CanvasGroup>();
     }
     GameObject* more = ScreenTemplates::ButtonWithLabel(box->transform(), "PaginateButton", "UI_MENUS/NEWS_MORE", 0, 0, 240, 56);
-    ScreenTemplates::Place(more, {0.5f, 0}, {0, 40}, {240, 56});
+    ScreenTemplates::Place(more, {0.5f, 0}, {0, 112}, {240, 56});
     more->GetComponent<Image>()->color = PopupLook::kOk;
-    GameObject* close = ScreenTemplates::ButtonWithLabel(root->transform(), "CloseButton", "UI_POPUP/RESPONSE_OKAY", 0, 0, 200, 56);
-    ScreenTemplates::Place(close, {0.5f, 0.5f}, {0, -380}, {200, 56});
-    close->GetComponent<Image>()->color = PopupLook::kCancel;
+    ScreenTemplates::BackButton(box->transform(), "UI_POPUP/RESPONSE_OKAY", {0, 46}, {200, 56});
 
     auto* screen = root->AddComponent<UINewsScreen>();
     screen->isModal = true;
@@ -213,9 +225,6 @@ GameObject* BuildNewsScreen(Transform* parent) {
     prev->GetComponent<Button>()->onClick.Add(Action(screen, &UINewsScreen::OnPrevButton));
     next->GetComponent<Button>()->onClick.Add(Action(screen, &UINewsScreen::OnNextButton));
     more->GetComponent<Button>()->onClick.Add(Action(screen, &UINewsScreen::OnPaginateButton));
-    close->GetComponent<Button>()->onClick.Add(Action::Keyed(screen, 1, [] {
-        if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->Back();
-    }));
     return root;
 }
 

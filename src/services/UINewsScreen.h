@@ -1,8 +1,10 @@
 #pragma once
 // "NewsScreen", the news reader of the social tab: one message at a time with its pages, stepping
 // between messages; it fetches when the news are stale and shows loading dots until they come
-// (then the newest message). Viewing a message at least as new as the read marker moves the
-// marker to it. The message shown is kept while the screen object lives.
+// (then the newest message). A fetch that failed, or one that takes longer than a few seconds,
+// leaves the dots for a line that says there is no news yet; news that comes later still shows.
+// Viewing a message at least as new as the read marker moves the marker to it. The message shown
+// is kept while the screen object lives.
 #include <cstdint>
 #include <string>
 
@@ -23,6 +25,8 @@ public:
     static constexpr const char* kName = "NewsScreen";
     static constexpr float kFadeSeconds = 0.5f, kPageFadeSeconds = 0.25f;
     static constexpr float kDotSeconds = 0.3f, kMinimumLoadingSeconds = 1.5f, kSettleSeconds = 0.2f;
+    // The longest the dots run while a fetch has not come back.
+    static constexpr float kLongestLoadingSeconds = 6.0f;
 
     engine::Handle<engine::Text> subtitleText, newsContentText, loadingText, pageCountText;
     engine::Handle<engine::GameObject> PaginateMoreButton, ImagePlaceHolder;

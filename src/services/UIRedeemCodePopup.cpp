@@ -151,10 +151,10 @@ GameObject* BuildRedeemCodePopup(Transform* parent) {
     GameObject* shade = ScreenTemplates::Panel(root->transform(), "Background", 0, 0, 0, 0);
     RectOf(shade)->StretchToParent();
     shade->GetComponent<Image>()->color = PopupLook::kShade;
-    GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 480, 190);
+    GameObject* box = ScreenTemplates::Panel(root->transform(), "Box", 0, 0, 480, UIRedeemCodePopup::kClosedHeight);
     box->GetComponent<Image>()->color = PopupLook::kPanel;
     // The panel grows downwards from its top edge.
-    RectTransform* boxRect = ScreenTemplates::Place(box, {0.5f, 0.5f}, {0, 150}, {480, 190});
+    RectTransform* boxRect = ScreenTemplates::Place(box, {0.5f, 0.5f}, {0, 150}, {480, UIRedeemCodePopup::kClosedHeight});
     boxRect->pivot = {0.5f, 1.0f};
 
     GameObject* title = ScreenTemplates::Label(box->transform(), "Title", "", 30);
@@ -178,8 +178,9 @@ GameObject* BuildRedeemCodePopup(Transform* parent) {
     ScreenTemplates::Place(submit, {0.5f, 1}, {0, -215}, {300, 70});
     submit->GetComponent<Image>()->color = PopupLook::kOk;
 
-    GameObject* cancel = ScreenTemplates::ButtonWithLabel(root->transform(), "CancelButton", "UI_POPUP/RESPONSE_CANCEL", 0, 0, 240, 60);
-    ScreenTemplates::Place(cancel, {0.5f, 0.5f}, {0, -190}, {240, 60});
+    // Inside the panel, along its foot, which follows the panel as it grows.
+    GameObject* cancel = ScreenTemplates::ButtonWithLabel(box->transform(), "CancelButton", "UI_POPUP/RESPONSE_CANCEL", 0, 0, 240, 60);
+    ScreenTemplates::Place(cancel, {0.5f, 0}, {0, 42}, {240, 60});
     cancel->GetComponent<Image>()->color = PopupLook::kCancel;
 
     GameObject* dots = ScreenTemplates::Label(box->transform(), "Dots", "", 34);

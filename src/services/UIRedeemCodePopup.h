@@ -25,7 +25,8 @@ public:
     static constexpr float kDotSeconds = 0.5f;
     static constexpr float kSuccessSeconds = 2.25f;
     static constexpr float kFailureSeconds = 1.2f;
-    static constexpr float kEntryHeight = 280.0f;  // the panel's height with the entry open
+    // The panel's height closed and with the entry open; its Cancel stands along its foot.
+    static constexpr float kClosedHeight = 260.0f, kEntryHeight = 350.0f;
 
     engine::Handle<engine::RectTransform> backgroundGraphic;
     engine::Handle<engine::GameObject> inputFieldGraphic, cancelButtonGraphic, submitButtonGraphic, enterCodeButtonGraphic;

@@ -187,6 +187,8 @@ GameObject* FTETutorial_2::Build(Transform* parent) {
     GameObject* area = ScreenTemplates::Panel(root->transform(), "BlockProgressArea", 0, -265, 440, 110);
     area->GetComponent<Image>()->color = {0.08f, 0.08f, 0.1f, 0.8f};
     area->GetComponent<Image>()->raycastTarget = false;
+    // Under the block, where its label stands: it makes way for the label as a caption does.
+    OverTheField(area);
     tut->BlockProgressArea = Hidden(area);
     GameObject* collect = ScreenTemplates::Label(area->transform(), "CollectText", "TUTORIAL/FTE2_COLLECT", 26);
     ScreenTemplates::Place(collect, {0.5f, 1}, {0, -24}, {420, 36});

@@ -33,6 +33,7 @@ constexpr Vector2 kPointerPivotFromTip{0.9f, 0.9f};
 // field's band changes.
 class CaptionOverField : public Component {
 public:
+    float widest = kTextWidth;  // as it was built
     void LateUpdate() override {
         RectTransform* rt = RectOf(gameObject());
         RectTransform* parent = rt ? rt->parentRect() : nullptr;
@@ -46,7 +47,7 @@ public:
         if (width <= 0.5f || across.width <= 0.5f) return;
         const float perUnit = across.width / width;  // screen pixels per unit of the caption's parent
         rt->anchoredPosition.x = (band.center().x - across.center().x) / perUnit;
-        rt->sizeDelta.x = std::min(kTextWidth, band.width / perUnit - 2 * kFieldMargin);
+        rt->sizeDelta.x = std::min(widest, band.width / perUnit - 2 * kFieldMargin);
     }
 
 private:
@@ -79,14 +80,20 @@ GameObject* Shade(Transform* parent, const std::string& name, Color color) {
     return go;
 }
 
+void OverTheField(GameObject* piece) {
+    RectTransform* rt = RectOf(piece);
+    // Over the field's lower part: above the ability bar and the chest quest when they show. The
+    // tutorials' layer draws above every screen, so a menu opened meanwhile hides it.
+    UIHUDStrips::Join({.moved = rt, .rank = 90, .portrait = UIHUDStrips::Stack::Bottom, .landscape = UIHUDStrips::Stack::Bottom,
+                       .apartFromItsRank = false, .overScreens = true});
+    piece->AddComponent<CaptionOverField>()->widest = rt->sizeDelta.x;
+}
+
 CanvasGroup* Caption(Transform* parent, const std::string& name, const std::string& term, int fontSize, Vector2 at, int lines) {
     GameObject* go = ScreenTemplates::Label(parent, name, term, fontSize);
-    RectTransform* rt = ScreenTemplates::Place(go, {0.5f, 0.5f}, at, {kTextWidth, fontSize * 1.4f * static_cast<float>(lines)});
-    // Over the field's lower part: above the ability bar and the chest quest when they show.
-    UIHUDStrips::Join({.moved = rt, .rank = 90, .portrait = UIHUDStrips::Stack::Bottom, .landscape = UIHUDStrips::Stack::Bottom,
-                       .apartFromItsRank = false});
+    ScreenTemplates::Place(go, {0.5f, 0.5f}, at, {kTextWidth, fontSize * 1.4f * static_cast<float>(lines)});
     if (auto* text = go->GetComponent<engine::Text>()) text->raycastTarget = false;
-    go->AddComponent<CaptionOverField>();
+    OverTheField(go);
     return Hidden(go);
 }
 

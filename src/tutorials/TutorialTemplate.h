@@ -26,7 +26,11 @@ engine::GameObject* Root(engine::Transform* parent, const std::string& name);
 engine::CanvasGroup* Hidden(engine::GameObject* go);
 // A full-screen colour under a canvas group at alpha 0.
 engine::GameObject* Shade(engine::Transform* parent, const std::string& name, engine::Color color);
-// A text by localisation term at a place of the root (its middle), hidden.
+// A piece of the template that stands over the mining field as a caption does: centred on the
+// field's band, no wider than it was built, making way for the HUD's strips and the block's label,
+// and not drawn while an open menu or popup shows under it.
+void OverTheField(engine::GameObject* piece);
+// A text by localisation term at a place of the root (its middle), hidden; over the field.
 engine::CanvasGroup* Caption(engine::Transform* parent, const std::string& name, const std::string& term, int fontSize,
                           engine::Vector2 at, int lines = 1);
 engine::CanvasGroup* Picture(engine::Transform* parent, const std::string& name, const std::string& sprite,

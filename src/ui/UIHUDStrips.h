@@ -4,8 +4,13 @@
 // quest) kept apart at every window size. Each strip joins a stack with its rank: the top stack
 // hangs under the counters, the bottom one stands on the menu bar. A strip stays where its owner
 // puts it until it would lie over a shown strip of lower rank in its stack; then it moves down (top
-// stack) or up (bottom stack) just past it. The HUD lays the stacks out once a frame; a strip whose
-// owner moves it again is taken at its new place, and one that is destroyed drops out.
+// stack) or up (bottom stack) just past it. The top stack ends where the bottom one begins (its
+// strips and the field's label, not the captions): a strip that would reach down into it is
+// drawn smaller until it ends above it, and not at all where that would make it less than half
+// its size. A strip drawn above the screens (a caption on the tutorials' layer, a boss's box on
+// its canvas) is not drawn while an open menu or popup shows under it. The HUD lays the stacks out
+// once a frame; a strip whose owner moves it again is taken at its new place (its size too), and
+// one that is destroyed drops out.
 #include <cstdint>
 #include <functional>
 
@@ -31,6 +36,9 @@ public:
         // their owners put them apart (the tutorials' captions, which fade into one another
         // where they were put at one place).
         bool apartFromItsRank = true;
+        // Drawn above the screens: hidden while an open screen shows under it. It gets a canvas
+        // of its own for that (its footprint must have none).
+        bool overScreens = false;
     };
 
     // Strips of one rank are laid in the order they joined (captions of the bottom stack, from
@@ -45,6 +53,9 @@ public:
     static void LayOut();
     // Between two strips, in canvas units.
     static constexpr float kGap = 6;
+    // The least share of its size a strip of the top stack is drawn at to end above the bottom
+    // stack; below it the strip is not drawn.
+    static constexpr float kLeastFit = 0.5f;
 
     void LateUpdate() override { LayOut(); }
 };

@@ -649,6 +649,33 @@ TEST_F(CanvasTest, TextsStayInsideTheirRectangleAndBestFitShrinksThem) {
     EXPECT_EQ(cmds.back().clipRect, RectOf(label)->ScreenRectTopLeft().Intersection(Rect(0, 0, 100, 960)));
 }
 
+// At 10 px the null renderer measures 6 px a character and 12 px a line.
+TEST_F(CanvasTest, AWrappedTextsSizeCountsTheLinesItBreaksInto) {
+    GameObject* label = CreateUIObject("Label", root->transform());
+    Text* text = label->AddComponent<Text>();
+    text->fontSize = 10;
+    struct Case {
+        const char* text;
+        float width;
+        Vector2 size;
+    };
+    const Case cases[] = {
+        {"one line", 100, {48, 12}},
+        {"aaaa bbbb cccc", 60, {54, 24}},        // "aaaa bbbb" then "cccc"
+        {"aaaa bbbb cccc", 50, {24, 36}},        // a word a line
+        {"toolongword x", 30, {66, 24}},         // a word wider than the box keeps a line of its own
+        {"first\nsecond line", 200, {66, 24}},  // its own breaks
+        {"<b>tag</b> gone", 200, {48, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        text->text = c.text;
+        const Vector2 size = text->PreferredSize(c.width);
+        EXPECT_NEAR(size.x, c.size.x, 0.01f);
+        EXPECT_NEAR(size.y, c.size.y, 0.01f);
+    }
+}
+
 TEST_F(CanvasTest, RichTextColourTags) {
     Color base = Color::White();
     auto runs = Text::ParseRichText("a<color=red>b<color=#0000FF80>c</color>d</color><b>e</b>", base);

@@ -119,6 +119,7 @@ TEST_F(EventControllerTest, TheServerTimeDecidesOnceKnown) {
 }
 
 TEST_F(EventControllerTest, TheDaysLeftNoticeShowsOncePerDayCount) {
+    // The whole days left are shown (0: the last day); the count kept for it has the day under way.
     struct Case {
         const char* what;
         double daysLeft;
@@ -126,9 +127,9 @@ TEST_F(EventControllerTest, TheDaysLeftNoticeShowsOncePerDayCount) {
         std::optional<int32_t> shown;
     };
     const Case cases[] = {
-        {"4.5 days", 4.5, -1, 4},  {"3.5 days", 3.5, -1, 4},    {"2.5 days", 2.5, -1, 2},
-        {"5.6 days", 5.6, -1, {}}, {"0.4 days", 0.4, -1, {}},   {"a day", 1.2, 5, 1},
-        {"4 again", 4.2, 4, {}},
+        {"4.5 days", 4.5, -1, 4},  {"3.5 days", 3.5, -1, 3},  {"2.5 days", 2.5, -1, 2},
+        {"5.6 days", 5.6, -1, {}}, {"the last day", 0.4, -1, 0}, {"a day", 1.2, 5, 1},
+        {"4 again", 4.2, 5, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,7 +143,7 @@ TEST_F(EventControllerTest, TheDaysLeftNoticeShowsOncePerDayCount) {
             EXPECT_EQ(UIEventExpiringModal::s_daysRemaining, *c.shown);
             EXPECT_EQ(UIEventExpiringModal::s_eventExpiring, SpecialEvent::Halloween);
         }
-        EXPECT_EQ(GameData::eventExpiringModalDayShown, c.shown.value_or(c.shownBefore));
+        EXPECT_EQ(GameData::eventExpiringModalDayShown, c.shown ? *c.shown + 1 : c.shownBefore);
     }
 }
 

@@ -116,13 +116,15 @@ TEST_F(EventPopupsTest, AnInfoPopupClosedWithoutCompletingShowsAgain) {
 }
 
 TEST_F(EventPopupsTest, TheDaysLineNamesTheDaysLeftAndTheNoticeLeavesByItself) {
-    for (int32_t days : {2, 1}) {
+    for (int32_t days : {2, 1, 0}) {
         SCOPED_TRACE(days);
         UIEventExpiringModal::CreateModal(SpecialEvent::Winter, days);
         auto* modal = manager->GetScreenComponent<UIEventExpiringModal>();
         ASSERT_NE(modal, nullptr);
         EXPECT_EQ(modal->EventNameLoc->Term(), "EVENTS/WINTER");
-        EXPECT_EQ(modal->DaysRemainLoc->Term(), days > 1 ? "UI_POPUP/EVENTEXPIRE_DAYS" : "UI_POPUP/EVENTEXPIRE_DAY");
+        EXPECT_EQ(modal->DaysRemainLoc->Term(), days > 1    ? "UI_POPUP/EVENTEXPIRE_DAYS"
+                                                : days == 1 ? "UI_POPUP/EVENTEXPIRE_ONEDAY"
+                                                            : "UI_POPUP/EVENTEXPIRE_DAY");
         if (days > 1) {
             EXPECT_EQ(modal->DaysRemaininLocParam->Parameters().at("NUM"), "2");
         }
@@ -135,6 +137,44 @@ TEST_F(EventPopupsTest, TheDaysLineNamesTheDaysLeftAndTheNoticeLeavesByItself) {
     manager->GetScreenComponent<UIEventExpiringModal>()->ModalClicked();
     Frames(2);
     EXPECT_EQ(manager->GetScreenComponent<UIEventExpiringModal>(), nullptr) << "a tap removes it at once";
+}
+
+// The notice and the event's button count the days left alike: "Last day!" only while the button
+// shows no whole day, "1 day left!" beside its "1D 59M".
+TEST_F(EventPopupsTest, TheDaysLeftNoticeCountsTheDaysAsTheButtonDoes) {
+    struct Case {
+        int64_t left;
+        const char* term;  // none: no notice for it
+        const char* days;
+    };
+    const Case cases[] = {
+        {5 * kEventPopupsDay + 3600, nullptr, ""},
+        {3 * kEventPopupsDay + kEventPopupsDay / 2, "UI_POPUP/EVENTEXPIRE_DAYS", "3"},
+        {2 * kEventPopupsDay + 60, "UI_POPUP/EVENTEXPIRE_DAYS", "2"},
+        {kEventPopupsDay + 3599, "UI_POPUP/EVENTEXPIRE_ONEDAY", "1"},  // the button reads "1D 59M"
+        {kEventPopupsDay - 60, "UI_POPUP/EVENTEXPIRE_DAY", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        tw::test::Process({{"heart", -10, c.left}});
+        manager->BackToRoot();
+        Frames(30);
+        GameData::eventExpiringModalDayShown = -1;
+        EventController::CheckForEventExpireModal();
+        auto* modal = manager->GetScreenComponent<UIEventExpiringModal>();
+        const std::string button = BrelvoxNew::UIUtility::SecondsToTimeCharString(EventController::SecondsTillEventExpires(), true, false, true, "", "");
+        if (!c.term) {
+            EXPECT_EQ(modal, nullptr);
+            continue;
+        }
+        ASSERT_NE(modal, nullptr);
+        EXPECT_EQ(modal->DaysRemainLoc->Term(), c.term);
+        const size_t d = button.find('D');
+        EXPECT_EQ(d == std::string::npos ? "0" : button.substr(0, d), c.days) << button;
+        if (std::stoi(c.days) > 1) {
+            EXPECT_EQ(modal->DaysRemaininLocParam->Parameters().at("NUM"), c.days);
+        }
+    }
 }
 
 class ExpiringModalQueueTest : public tw::test::EngineTest {};

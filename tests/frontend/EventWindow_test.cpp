@@ -42,7 +42,8 @@ TEST_F(EventWindowTest, TheWinterEventIsAnnouncedAndOpensFromTheHud) {
     ASSERT_EQ(EventController::ACTIVE_SEASON, SpecialEvent::Winter);
     UIScreenManager* manager = UIScreenManager::Instance.get();
     ASSERT_NE(manager, nullptr);
-    // The schedule came after the start of play: the days-left notice of 3.5 days says 4.
+    // The schedule came after the start of play: the days-left notice of 3.5 days says 3, as the
+    // button's "3D 12H" does (kept as 4, counted with the day under way).
     EXPECT_EQ(manager->GetActiveScreenName(), "UIEventExpiringModal");
     EXPECT_EQ(GameData::eventExpiringModalDayShown, 4);
     Seconds(1.0);

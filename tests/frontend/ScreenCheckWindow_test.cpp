@@ -48,12 +48,15 @@
 #include "bosses/UIBossRushScreen.h"
 #include "bosses/UIBossTimer.h"
 #include "chests/ChestDiscoverController.h"
+#include "chests/ChestController.h"
 #include "chests/ui/UIChestDiscover.h"
 #include "debug/AbilityCommands.h"
 #include "engine/ui/Image.h"
 #include "mining/BiomeController.h"
 #include "progression/PrestigeController.h"
 #include "progression/UIQuestRow.h"
+#include "mining/BlockFieldView.h"
+#include "mining/TapClickArea.h"
 #include "progression/RecordsController.h"
 #include "services/UICTAController.h"
 #include "services/UIFriendInvitePickaxePopup.h"
@@ -66,6 +69,9 @@
 #include "state/GameDataTutorials.h"
 #include "support/Tutorials.h"
 #include "tutorials/FTETutorial_10.h"
+#include "tutorials/FTETutorial_2.h"
+#include "tutorials/TutorialArt.h"
+#include "tutorials/UIFTEFinger.h"
 #include "tutorials/FTETutorial_5.h"
 #include "tutorials/FTETutorial_6.h"
 #include "tutorials/FTETutorial_8.h"
@@ -103,6 +109,7 @@
 #include "ui/ScreenNames.h"
 #include "ui/UIScreenManager.h"
 #include "ui/widgets/UITabbedWindow.h"
+#include "services/UINewsScreen.h"
 
 using namespace engine;
 
@@ -278,6 +285,70 @@ protected:
         return buttons;
     }
 
+    // Where a drawn text's letters stand, line by line: its lines as the window's font wraps them
+    // at its rectangle's width, each placed by the text's alignment, the glyphs' body of each,
+    // inside its clip.
+    std::vector<Rect> LinesOf(const DrawCommand& cmd) {
+        const std::string text = cmd.text.str();
+        auto width = [&](const std::string& s) { return window.MeasureText(s, cmd.fontSize, cmd.textStyle).x; };
+        const float lineHeight = window.MeasureText("Ag", cmd.fontSize, cmd.textStyle).y;
+        std::vector<float> widths;
+        std::istringstream paragraphs(text);
+        for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+            std::istringstream words(paragraph);
+            std::string line;
+            for (std::string word; words >> word;) {
+                const std::string longer = line.empty() ? word : line + " " + word;
+                if (!line.empty() && width(longer) > cmd.rect.width + 1) {
+                    widths.push_back(width(line));
+                    line = word;
+                } else {
+                    line = longer;
+                }
+            }
+            widths.push_back(width(line));
+        }
+        if (widths.empty()) widths.push_back(0);
+        const float height = lineHeight * static_cast<float>(widths.size());
+        const int a = static_cast<int>(cmd.align);
+        const float top = cmd.rect.y + (a / 3 == 1 ? (cmd.rect.height - height) / 2 : a / 3 == 2 ? cmd.rect.height - height : 0);
+        std::vector<Rect> lines;
+        for (size_t i = 0; i < widths.size(); ++i) {
+            const float w = std::min(widths[i], cmd.rect.width);
+            const float x = cmd.rect.x + (a % 3 == 1 ? (cmd.rect.width - w) / 2 : a % 3 == 2 ? cmd.rect.width - w : 0);
+            Rect line{x, top + lineHeight * (static_cast<float>(i) + 0.1f), w, lineHeight * 0.8f};
+            if (cmd.clip) line = line.Intersection(cmd.clipRect);
+            if (line.width > 0 && line.height > 0) lines.push_back(line);
+        }
+        return lines;
+    }
+
+    // The open menus and popups (not the HUD, not the root screen) that show, each with what it
+    // shows: its pictures that hide what lies under them (a popup's shade among them) and its texts.
+    struct ScreenInFront {
+        std::string name;
+        std::vector<Rect> pictures;
+        std::string texts;  // all of them, one a line
+    };
+    static std::vector<ScreenInFront> OpenScreens() {
+        const Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+        std::vector<ScreenInFront> open;
+        const UIScreenManager* m = UIScreenManager::Instance.get();
+        if (!m) return open;
+        for (const auto& h : m->ActiveScreens()) {
+            const UIScreenManager::UIScreen* s = h.get();
+            if (!s || s->IsHud() || s->IsRootScreen() || !s->gameObject()->activeInHierarchy()) continue;
+            ScreenInFront o{s->gameObject()->name(), {}, {}};
+            for (const Image* image : s->gameObject()->GetComponentsInChildren<Image>())
+                if (image->isActiveAndEnabled() && image->color.a * GroupStateOf(image->gameObject()).alpha >= 0.3f)
+                    if (const Rect r = RectOf(image->gameObject())->ScreenRectTopLeft().Intersection(screen); r.width > 1 && r.height > 1)
+                        o.pictures.push_back(r);
+            for (const Text* text : s->gameObject()->GetComponentsInChildren<Text>()) o.texts += text->text + "\n";
+            if (!o.pictures.empty()) open.push_back(std::move(o));
+        }
+        return open;
+    }
+
     // `shown`: the screen looked at; while it is modal, nothing of the screens below it answers a tap.
     std::vector<std::string> LookAtFrame(const UIScreenManager::UIScreen* shown) {
         std::vector<std::string> faults;
@@ -317,21 +388,14 @@ protected:
                     if (!own(p) && !AboveAll(p.button)) faults.push_back("button " + p.name + " of the screen below answers through the modal");
         }
         // A text whose letters run under a button that is not its own (a label beside an info
-        // button): where the letters stand in its box, one line measured with the window's font.
+        // button, a wrapped line under the button below it): where the letters stand, measured
+        // with the window's font.
         std::set<std::string> under;
-        for (const DrawCommand* shown : VisibleTexts(false)) {
+        const std::vector<const DrawCommand*> readable = VisibleTexts(false);
+        for (const DrawCommand* shown : readable) {
             const DrawCommand& cmd = *shown;
             const std::string text = cmd.text.str();
-            if (text.find('\n') != std::string::npos) continue;
-            const Vector2 size = window.MeasureText(text, cmd.fontSize, cmd.textStyle);
-            if (size.x > cmd.rect.width + 1) continue;  // wrapped: cut texts are looked at above
-            const int a = static_cast<int>(cmd.align);
-            const float x = cmd.rect.x + (a % 3 == 1 ? (cmd.rect.width - size.x) / 2 : a % 3 == 2 ? cmd.rect.width - size.x : 0);
-            Rect letters{x, cmd.rect.y + (a / 3 == 1 ? (cmd.rect.height - size.y) / 2 : a / 3 == 2 ? cmd.rect.height - size.y : 0),
-                         size.x, size.y * 0.8f};
-            letters.y += size.y * 0.1f;
-            if (cmd.clip) letters = letters.Intersection(cmd.clipRect);
-            if (letters.width <= 0 || letters.height <= 0) continue;
+            for (const Rect& letters : LinesOf(cmd))
             for (const Pressable& b : buttons) {
                 const Rect both = letters.Intersection(b.rect);
                 if (both.width <= 3 || both.height <= 3 || Holds(b.rect, letters)) continue;
@@ -351,6 +415,84 @@ protected:
                 if (Holds(a, b) || Holds(b, a)) continue;
                 faults.push_back("buttons " + buttons[i].name + " and " + buttons[j].name + " overlap");
             }
+        // A popup's buttons stand inside its box (the largest picture of it short of the whole
+        // screen, as opaque as a box is).
+        if (shown && shown->IsModal()) {
+            Rect box{};
+            for (const Image* image : shown->gameObject()->GetComponentsInChildren<Image>()) {
+                if (!image->isActiveAndEnabled() || image->color.a * GroupStateOf(image->gameObject()).alpha < 0.7f) continue;
+                const Rect r = RectOf(image->gameObject())->ScreenRectTopLeft().Intersection(screen);
+                if (r.width * r.height > 0.9f * screen.width * screen.height) continue;
+                if (r.width * r.height > box.width * box.height) box = r;
+            }
+            if (box.width > 0)
+                for (const Pressable& p : buttons)
+                    if (p.button->transform()->IsChildOf(shown->transform()) && !Holds(box, p.rect) && !Holds(p.rect, box))
+                        faults.push_back("button " + p.name + " stands outside its popup's box");
+        }
+        // Nothing of the HUD, the tutorials or a fight lies over an open menu or popup: a text
+        // that reads over an open screen's pictures is one of the open screens' own.
+        // A text over one of the pictures that nothing drawn after it covers there lies over it;
+        // the label of a control a tap there reaches (the menu bar's) is meant to.
+        const std::vector<ScreenInFront> open = OpenScreens();
+        const auto& drawn = Graphics::LastFrame().Commands();
+        auto coveredAfter = [&](const DrawCommand* cmd, Vector2 at) {
+            for (size_t j = static_cast<size_t>(cmd - drawn.data()) + 1; j < drawn.size(); ++j) {
+                const DrawCommand& over = drawn[j];
+                if ((over.kind == DrawCommand::Kind::FillRect || over.kind == DrawCommand::Kind::Sprite) && over.color.a >= 0.3f &&
+                    (over.clip ? over.rect.Intersection(over.clipRect) : over.rect).Contains(at))
+                    return true;
+            }
+            return false;
+        };
+        for (const DrawCommand* cmd : readable) {
+            const std::string text = cmd->text.str();
+            if (std::any_of(open.begin(), open.end(), [&](const ScreenInFront& o) { return o.texts.find(text) != std::string::npos; }))
+                continue;  // a line or a run of one of its own
+            for (const Rect& letters : LinesOf(*cmd)) {
+                const Vector2 middle = letters.center();
+                GameObject* top = EventSystem::RaycastTop({middle.x, static_cast<float>(Screen::height) - middle.y});
+                if (const Button* b = top ? top->GetComponentInParent<Button>() : nullptr) {
+                    const auto labels = b->gameObject()->GetComponentsInChildren<Text>();
+                    if (std::any_of(labels.begin(), labels.end(), [&](const Text* t) { return t->text == text; })) continue;
+                }
+                for (const ScreenInFront& o : open)
+                    for (const Rect& r : o.pictures)
+                        if (const Rect both = letters.Intersection(r); both.width > 2 && both.height > 2 &&
+                                                                     !coveredAfter(cmd, both.center()) && seen.insert("over:" + text).second)
+                            faults.push_back("\"" + text + "\" lies over the open " + o.name);
+            }
+        }
+        // Two texts of one row stand apart: the letters of neither run into the other's.
+        for (size_t i = 0; i < readable.size(); ++i)
+            for (size_t j = i + 1; j < readable.size(); ++j) {
+                const std::string a = readable[i]->text.str(), b = readable[j]->text.str();
+                if (a == b) continue;
+                for (const Rect& la : LinesOf(*readable[i]))
+                    for (const Rect& lb : LinesOf(*readable[j])) {
+                        const float across = std::min(la.yMax(), lb.yMax()) - std::max(la.y, lb.y);
+                        if (across < 0.5f * std::min(la.height, lb.height)) continue;  // not one row
+                        // Less than a space between them reads as one word.
+                        const float apart = std::max(2.0f, 0.25f * std::min(readable[i]->fontSize, readable[j]->fontSize));
+                        if (la.x < lb.xMax() + apart && lb.x < la.xMax() + apart && seen.insert("row:" + a + "|" + b).second)
+                            faults.push_back("\"" + a + "\" and \"" + b + "\" run into each other");
+                    }
+            }
+        // A price the player is short of reads on what it is drawn on (its button, its row).
+        const auto& cmds = Graphics::LastFrame().Commands();
+        for (size_t i = 0; i < cmds.size(); ++i) {
+            const DrawCommand& cmd = cmds[i];
+            if (cmd.kind != DrawCommand::Kind::Text || !PopupLook::IsPriceShort(cmd.color) || cmd.color.a < 0.5f) continue;
+            const Vector2 middle = cmd.rect.center();
+            for (size_t j = i; j-- > 0;) {
+                const DrawCommand& under = cmds[j];
+                if (under.kind != DrawCommand::Kind::FillRect || under.color.a < 0.5f || !under.rect.Contains(middle))
+                    continue;
+                if (PopupLook::Contrast(cmd.color, under.color) < 3 && seen.insert("price:" + cmd.text.str()).second)
+                    faults.push_back("the short price \"" + cmd.text.str() + "\" does not read on its button");
+                break;
+            }
+        }
         for (const std::string& f : LabelsHiddenByBars()) faults.push_back(f);
         return faults;
     }
@@ -359,12 +501,7 @@ protected:
     // apart from the fill's: at least the contrast asked of large text (3:1). A bar in the white
     // of its label hides the letters it has reached.
     std::vector<std::string> LabelsHiddenByBars() {
-        auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-        auto luminance = [&](Color c) { return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b); };
-        auto contrast = [&](Color a, Color b) {
-            const float la = luminance(a), lb = luminance(b);
-            return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-        };
+        const auto contrast = PopupLook::Contrast;
         // Where each bar's filled part is drawn (a filled image cut across or up, as it is drawn).
         std::vector<Rect> bars;
         for (Image* image : Object::FindObjectsOfType<Image>()) {
@@ -557,10 +694,28 @@ bool OpensOnlyWithItsOffer(const std::string& name) {
     return name == UIPickaxeFeaturePopup::PrefabScreenName || name == UISpecialofferUpsell::kScreenName;
 }
 
-// A screen shown by its opener, or as it is.
+// A screen shown by its opener, or as it is. An event's info popup comes in its event's run.
 void OpenScreen(const std::string& name) {
-    if (auto it = Openers().find(name); it != Openers().end()) it->second();
-    else UIScreenManager::Instance->Show(name);
+    if (auto it = Openers().find(name); it != Openers().end()) {
+        it->second();
+        return;
+    }
+    if (name.rfind(EventController::kInfoPopupPrefix, 0) == 0)
+        for (SpecialEvent e : EnumValues<SpecialEvent>())
+            if (name == EventController::kInfoPopupPrefix + std::string(EnumName(e))) {
+                EventController::_DEBUG_SetActiveEvent(e);
+                EventController::ShowCurrentEventPopup();
+                return;
+            }
+    UIScreenManager::Instance->Show(name);
+}
+
+// Frames a screen needs before it shows what a player then reads: the news reader waits for its
+// fetch (in these tests none comes back) before it says there is no news, and an event's info
+// popup fades in over a second.
+int SettleFrames(const std::string& name) {
+    if (name == UINewsScreen::kName) return 40 + 60 * 7;
+    return name.rfind(EventController::kInfoPopupPrefix, 0) == 0 ? 70 : 40;
 }
 
 TEST_P(ScreenCheckWindowTest, EveryScreenReadsWholeAndClosesWithBack) {
@@ -577,7 +732,7 @@ TEST_P(ScreenCheckWindowTest, EveryScreenReadsWholeAndClosesWithBack) {
         if (AlwaysShown(name)) continue;
         SCOPED_TRACE(name);
         OpenScreen(name);
-        Step(40);
+        Step(SettleFrames(name));
         if (!Shown(name)) {
             if (!OpensOnlyWithItsOffer(name)) faults.push_back(name + ": does not open");
             manager->BackToRoot();
@@ -749,8 +904,7 @@ bool ShowsAShortPrice(const Button* b) {
     for (const GameObject* where : {b->gameObject(), row ? row->gameObject() : nullptr}) {
         if (!where) continue;
         for (const Text* t : where->GetComponentsInChildren<Text>()) {
-            const Color c = t->color, short_ = PopupLook::kPriceShort;
-            if (t->isActiveAndEnabled() && c.r == short_.r && c.g == short_.g && c.b == short_.b) return true;
+            if (t->isActiveAndEnabled() && PopupLook::IsPriceShort(t->color)) return true;
         }
     }
     return false;
@@ -948,6 +1102,21 @@ std::vector<HudPart> HudParts() {
     return parts;
 }
 
+// The strips that draw over the block's label (its name and counts under it): they may touch it.
+std::vector<std::string> StripsOverTheLabel() {
+    std::vector<std::string> faults;
+    const Biome& biome = BiomeController::CurrentBiome();
+    if (!biome.currentBlock) return faults;
+    const Rect label = BlockFieldView::LabelBand(TapClickArea::BlockRect(), biome.currentBlocks.size());
+    for (const HudPart& part : HudParts())
+        for (const Rect& r : part.drawn)
+            if (const Rect both = r.Intersection(label); both.width > 3 && both.height > 3) {
+                faults.push_back(part.name + " lies over the block's label");
+                break;
+            }
+    return faults;
+}
+
 // Two strips that draw over one another, by name.
 std::vector<std::string> StripsOverEachOther() {
     const std::vector<HudPart> parts = HudParts();
@@ -967,33 +1136,50 @@ std::vector<std::string> StripsOverEachOther() {
 
 } // namespace
 
-// A player far into the game: bosses beaten (the rush offered), three buffs, three abilities, an
-// event with its buttons and calls to action; then a boss fight with its name and bars. No strip
-// lies over another, and the buttons stand apart, at every window size.
+// A player far into the game: bosses beaten (the rush offered), the chest quest's row beside the
+// boss's, four buffs (the subscriber's unlimited one among them), three abilities, an event with
+// its buttons and calls to action; then boss fights with their names and bars. No strip lies over
+// another or over the block's label, and the buttons stand apart, at every window size.
 TEST_P(ScreenCheckWindowTest, TheHudsStripsStandApartWithEverythingShown) {
     ASSERT_NO_FATAL_FAILURE(BootAndResize());
     ASSERT_TRUE(tw::test::ShowEveryStrip());
+    EliteSubController::GrantSubscriptionPeriod(IAP::RunicSubscription);
+    UIChestDiscover::EnableChestDiscovery();
     InWinterWithBadges();
     TutorialController::OnTutorialStateChange.Invoke();
     Seconds(6);  // the days-left notice leaves
     UIScreenManager::Instance->BackToRoot();
-    if (UICTAController* cta = UICTAController::Instance.get())
+    if (UICTAController* cta = UICTAController::Instance.get()) {
         for (ConditionalCTA kind : {ConditionalCTA::SocialDiscord, ConditionalCTA::InviteFriend}) cta->SpawnCTA(kind);
+        cta->RefreshBackgroundUI();  // as the controller's own check does after a spawn
+    }
     Seconds(2);
 
     std::vector<std::string> faults;
     for (const std::string& f : StripsOverEachOther()) faults.push_back("HUD: " + f);
+    for (const std::string& f : StripsOverTheLabel()) faults.push_back("HUD: " + f);
     for (const std::string& f : LookAndShoot("Hud-everything")) faults.push_back("HUD: " + f);
     // The rush button stands in the counters' row, with the quest rows (a landscape window has
     // its menus up and neither).
     EXPECT_EQ(GameObject::Find("BossRushButton") != nullptr, !GUIextensions::IsLandscape);
 
-    BossControllerNew::SummonBoss(BossType::Meatloaf, true);
-    Seconds(3);
-    ASSERT_NE(BossControllerNew::Instance->GetCurrentBoss(), nullptr);
-    EXPECT_EQ(GameObject::Find("BossRushButton"), nullptr) << "no rush to start in the middle of a fight";
-    for (const std::string& f : StripsOverEachOther()) faults.push_back("boss fight: " + f);
-    for (const std::string& f : LookAndShoot("Hud-boss-fight")) faults.push_back("boss fight: " + f);
+    for (const BossType boss : {BossType::Meatloaf, BossType::Chronos}) {
+        const std::string fight = "boss fight " + std::string(EnumName(boss)) + ": ";
+        BossControllerNew::SummonBoss(boss, true);
+        Seconds(3);
+        ASSERT_NE(BossControllerNew::Instance->GetCurrentBoss(), nullptr);
+        EXPECT_EQ(GameObject::Find("BossRushButton"), nullptr) << "no rush to start in the middle of a fight";
+        for (const std::string& f : StripsOverEachOther()) faults.push_back(fight + f);
+        for (const std::string& f : StripsOverTheLabel()) faults.push_back(fight + f);
+        for (const std::string& f : LookAndShoot("Hud-boss-fight-" + std::string(EnumName(boss)))) faults.push_back(fight + f);
+        if (boss == BossType::Chronos) break;  // the chest quest is pulled out over this one
+        BossControllerNew::Instance->GetCurrentBoss()->EndBossSuccess();
+        Seconds(3);
+        // The won chest's opening is the player's to tap through before the next fight.
+        if (ChestController* chests = ChestController::instance(); chests && chests->ChestOpenInstance)
+            Object::Destroy(chests->ChestOpenInstance.get());
+        Step(10);
+    }
 
     // The chest quest pulled out covers the strips at its edge, as the pick sink's panel does, but
     // stands above the abilities.
@@ -1034,36 +1220,46 @@ TEST_P(ScreenCheckWindowTest, TheTutorialsCaptionsStandClearOfTheHud) {
                 captions.insert(t->text);
         const std::vector<HudPart> parts = HudParts();
         const std::vector<const DrawCommand*> texts = VisibleTexts(false);
-        // A text's letters, one line, where its alignment puts them across (captions are centred).
-        auto letters = [this](const DrawCommand& cmd) {
-            const Vector2 size = window.MeasureText(cmd.text.str(), cmd.fontSize, cmd.textStyle);
-            const float w = std::min(size.x, cmd.rect.width), h = std::min(size.y, cmd.rect.height);
-            const int a = static_cast<int>(cmd.align);
-            const float x = cmd.rect.x + (a % 3 == 1 ? (cmd.rect.width - w) / 2 : a % 3 == 2 ? cmd.rect.width - w : 0);
-            const float y = cmd.rect.y + (a / 3 == 1 ? (cmd.rect.height - h) / 2 : a / 3 == 2 ? cmd.rect.height - h : 0);
-            return Rect{x, y, w, h};
+        auto overlap = [](const std::vector<Rect>& a, const std::vector<Rect>& b) {
+            for (const Rect& x : a)
+                for (const Rect& y : b)
+                    if (const Rect both = x.Intersection(y); both.width > 2 && both.height > 2) return true;
+            return false;
         };
         for (const DrawCommand* cmd : texts) {
             const std::string text = cmd->text.str();
             if (!captions.count(text)) continue;
-            const Rect mine = letters(*cmd);
+            const std::vector<Rect> mine = LinesOf(*cmd);
             for (const HudPart& part : parts)
-                for (const Rect& r : part.drawn)
-                    if (const Rect both = mine.Intersection(r); both.width > 2 && both.height > 2) {
-                        faults.push_back("\"" + text + "\" lies over " + part.name);
-                        break;
-                    }
+                if (overlap(mine, part.drawn)) faults.push_back("\"" + text + "\" lies over " + part.name);
             // Nor over the field's own words (the block's name and counts).
             for (const DrawCommand* other : texts)
-                if (!captions.count(other->text.str()))
-                    if (const Rect both = mine.Intersection(letters(*other)); both.width > 2 && both.height > 2)
-                        faults.push_back("\"" + text + "\" lies over \"" + other->text.str() + "\"");
+                if (!captions.count(other->text.str()) && overlap(mine, LinesOf(*other)))
+                    faults.push_back("\"" + text + "\" lies over \"" + other->text.str() + "\"");
+        }
+        // The tutorial's pieces over the field (a bar, a panel behind its words; not its pointing
+        // hand nor its shade) keep off the strips and the block's label too.
+        const Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+        const Biome& biome = BiomeController::CurrentBiome();
+        const Rect label = biome.currentBlock ? BlockFieldView::LabelBand(TapClickArea::BlockRect(), biome.currentBlocks.size()) : Rect{};
+        for (const Image* image : tutorial->GetComponentsInChildren<Image>()) {
+            GameObject* go = image->gameObject();
+            if (!image->isActiveAndEnabled() || image->color.a * GroupStateOf(go).alpha < 0.1f || image->sprite == TutorialArt::kFinger ||
+                go->GetComponentInParent<UIFTEFinger>())
+                continue;
+            const Rect r = RectOf(go)->ScreenRectTopLeft().Intersection(screen);
+            if (r.width * r.height > 0.5f * screen.width * screen.height || r.width < 2 || r.height < 2) continue;
+            for (const HudPart& part : parts)
+                if (overlap({r}, part.drawn)) faults.push_back(go->name() + " lies over " + part.name);
+            if (const Rect both = r.Intersection(label); both.width > 3 && both.height > 3)
+                faults.push_back(go->name() + " lies over the block's label");
         }
         return faults;
     };
     std::vector<std::string> faults;
     using T = TutorialType;
     const std::vector<std::pair<T, std::function<bool()>>> tutorials{
+        {T::FTE2_buy, [] { return FTETutorial_2::CreateTutorial(true); }},
         {T::FTE10_boss, [] { return FTETutorial_10::CreateTutorial(true); }},
         {T::FTE8_explorebiomes, [] { return FTETutorial_8::CreateTutorial(true); }},
         {T::FTE6_pickstore, [] { return FTETutorial_6::CreateTutorial(true); }},
@@ -1089,7 +1285,51 @@ TEST_P(ScreenCheckWindowTest, TheTutorialsCaptionsStandClearOfTheHud) {
     ability->state = FTETutorial_5::TutState::OpenStore;
     ability->ScreenClick();
     Seconds(1.2);
-    for (const std::string& f : LookAndShoot("Tutorial-FTE5-store")) faults.push_back("store note: " + f);
+    // The note is the tutorial's word about the store it opened: it stands over the store.
+    for (const std::string& f : LookAndShoot("Tutorial-FTE5-store"))
+        if (f.find("lies over the open " + std::string(ScreenNames::StoreScreen)) == std::string::npos) faults.push_back("store note: " + f);
+
+    std::ostringstream all;
+    for (const std::string& f : faults) all << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();
+}
+
+// ---- nothing of the HUD over an open menu ----
+
+// A player far into the game opens the settings while the boss tutorial's caption shows, and the
+// inventory in the middle of a fight: neither the caption nor the boss's box, which draw above the
+// screens, lies over the menu; the HUD's strips stay under it. A landscape window keeps its menus
+// in their column, clear of the field.
+TEST_P(ScreenCheckWindowTest, NothingOfTheHudLiesOverAnOpenMenu) {
+    ASSERT_NO_FATAL_FAILURE(BootAndResize());
+    ASSERT_TRUE(tw::test::ShowEveryStrip());
+    EliteSubController::GrantSubscriptionPeriod(IAP::RunicSubscription);
+    tw::test::TutorialPending(TutorialType::FTE10_boss);
+    ASSERT_TRUE(FTETutorial_10::CreateTutorial(true));
+    Seconds(1.5);
+    std::vector<std::string> faults;
+    UIScreenManager* manager = UIScreenManager::Instance.get();
+    manager->Show(ScreenNames::SocialScreen);
+    Step(30);
+    auto* menu = dynamic_cast<UITabbedWindow*>(manager->GetActiveScreen(ScreenNames::SocialScreen));
+    ASSERT_NE(menu, nullptr);
+    for (int32_t tab : {0, 1}) {
+        menu->ShowTabIndex(tab);
+        Step(20);
+        const std::string name = "Caption-over-SocialScreen-tab" + std::to_string(tab);
+        for (const std::string& f : LookAndShoot(name)) faults.push_back(name + ": " + f);
+    }
+    UITutorialManager::DestroyTutorials();
+    TutorialController::MarkTutorialComplete(TutorialType::FTE10_boss);  // no first fight held
+    UIScreenManager::Instance->BackToRoot();
+    Step(30);
+
+    BossControllerNew::SummonBoss(BossType::Bunny, true);
+    Seconds(3);
+    ASSERT_NE(BossControllerNew::Instance->GetCurrentBoss(), nullptr);
+    manager->Show(ScreenNames::InventoryMenu);
+    Step(30);
+    for (const std::string& f : LookAndShoot("Boss-over-InventoryMenu")) faults.push_back("Bunny fight, inventory: " + f);
 
     std::ostringstream all;
     for (const std::string& f : faults) all << "\n  " << f;

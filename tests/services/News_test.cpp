@@ -204,13 +204,36 @@ TEST_F(NewsScreenTest, AFreshFetchShowsTheNewestAndThePageButtonTurnsThePages) {
     EXPECT_EQ(screen->m_currIndex, 0) << "held at the first";
 }
 
-TEST_F(NewsScreenTest, WithoutNewsTheDotsRun) {
+// The dots run while the news may still come; a fetch that failed says there is none yet, and no
+// page button stands under it. An empty list says so too, and news fetched later still shows.
+TEST_F(NewsScreenTest, WithoutNewsThePopupSaysSo) {
     backend->Fail("GetTitleNews", 1123);
-    UINewsScreen* screen = OpenScreen();
+    manager->Show(UINewsScreen::kName);
+    UINewsScreen* screen = manager->GetScreenComponent<UINewsScreen>();
     ASSERT_NE(screen, nullptr);
-    const std::string dots = screen->loadingText->text;
-    EXPECT_FALSE(dots.empty());
-    EXPECT_LE(dots.size(), 3u) << "one to three dots, over and over";
+    RunFor(0.7);
+    EXPECT_EQ(screen->loadingText->text.find_first_not_of('.'), std::string::npos) << "dots while it may still come";
+    EXPECT_LE(screen->loadingText->text.size(), 3u);
+    RunFor(1.8);
+    EXPECT_EQ(screen->loadingText->text, "No news yet");
+    EXPECT_FALSE(screen->PaginateMoreButton->activeSelf());
+
+    backend->news = {Item{"a", "A", Pages(1), 1}};
+    RunFor(310, 1.0);  // stale: the next showing fetches again
+    manager->Back();
+    Frames(30);
+    screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->subtitleText->text, "page 0");
+
+    backend->news.clear();
+    RunFor(310, 1.0);
+    manager->Back();
+    Frames(30);
+    screen = OpenScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->subtitleText->text, "No news right now. Check back soon!");
+    EXPECT_FALSE(screen->PaginateMoreButton->activeSelf());
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "abilities/ui/UIBuffStrip.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "abilities/AbilityController.h"
 #include "abilities/BoostController.h"
 #include "abilities/StatusEffectController.h"
@@ -20,6 +23,11 @@
 #include "ui/widgets/UIPopColorAnimation.h"
 
 using namespace engine;
+
+namespace {
+// A line's texts right of its icon, in its units from its left edge.
+constexpr float kBuffTextLeft = 58, kBuffTextRight = 216, kBuffTimeGap = 6;
+} // namespace
 
 // ---- drawing ----
 
@@ -50,15 +58,45 @@ void UIBuffStrip::RedrawList() {
         if (!line) continue;
         if (line->activeSelf() != model.shown) line->SetActive(model.shown);
         if (!model.shown) continue;
-        RectOf(line)->anchoredPosition = {0, y};
-        y -= kLineHeight + 4;
         if (Image* icon = view.icon.get()) icon->sprite = model.Icon;
         if (Text* t = view.title.get()) t->text = LocalizationManager::GetTranslation(model.TitleTerm);
         if (Text* t = view.description.get())
             t->text = LocalizationManager::ApplyParameters(LocalizationManager::GetTranslation(model.DescriptionTerm),
                                                            {{"NUM", model.DescriptionNum}});
         if (Text* t = view.timer.get()) t->text = model.TimerText;
+        RectOf(line)->anchoredPosition = {0, y};
+        y -= LayOutLine(view) + 4;
     }
+}
+
+float UIBuffStrip::LayOutLine(const LineView& view) {
+    Text* title = view.title.get();
+    Text* timer = view.timer.get();
+    RectTransform* line = RectOf(view.root.get());
+    if (!title || !timer || !line) return kLineHeight;
+    RectTransform* tr = RectOf(title->gameObject());
+    RectTransform* mr = RectOf(timer->gameObject());
+    const float across = kBuffTextRight - kBuffTextLeft;
+    const float timeWidth = std::min(across, std::ceil(timer->PreferredSize().x) + 2);
+    const float titleWidth = across - timeWidth - kBuffTimeGap;
+    const float titleAtFull = title->PreferredSize().x;
+    const bool besideTheTitle =
+        titleAtFull * static_cast<float>(kLeastTitleSize) / static_cast<float>(title->fontSize) <= titleWidth;
+    float height = kLineHeight;
+    if (besideTheTitle) {
+        tr->sizeDelta.x = titleWidth;
+        mr->anchoredPosition = {kBuffTextRight - timeWidth, -4};
+        mr->sizeDelta.x = timeWidth;
+        timer->alignment = TextAlign::MiddleRight;
+    } else {
+        tr->sizeDelta.x = across;
+        mr->anchoredPosition = {kBuffTextLeft, -kLineHeight + 4};
+        mr->sizeDelta.x = across;
+        timer->alignment = TextAlign::MiddleLeft;
+        height += kTimeRowHeight;
+    }
+    if (line->sizeDelta.y != height) line->sizeDelta.y = height;
+    return height;
 }
 
 void UIBuffStrip::OnScreenChange(const std::string& screenName, bool isModal) {
@@ -171,10 +209,12 @@ GameObject* BuildBuffStrip(Transform* parent) {
         UIBuffStrip::LineView& view = strip->lines[i];
         view.root = line;
         view.icon = icon->GetComponent<Image>();
-        view.title = LineText(line->transform(), "Title", 17, {58, -4}, {110, 26}, TextAlign::MiddleLeft);
-        view.timer = LineText(line->transform(), "Timer", 17, {166, -4}, {50, 26}, TextAlign::MiddleRight);
+        // The title's and the time's widths follow what they show (LayOutLine).
+        constexpr float across = kBuffTextRight - kBuffTextLeft;
+        view.title = LineText(line->transform(), "Title", 17, {kBuffTextLeft, -4}, {across, 26}, TextAlign::MiddleLeft);
+        view.timer = LineText(line->transform(), "Timer", 17, {kBuffTextRight, -4}, {0, 26}, TextAlign::MiddleRight);
         view.timer->color = {0.75f, 0.9f, 1, 1};
-        view.description = LineText(line->transform(), "Description", 15, {58, -30}, {158, 24}, TextAlign::MiddleLeft);
+        view.description = LineText(line->transform(), "Description", 15, {kBuffTextLeft, -30}, {across, 24}, TextAlign::MiddleLeft);
         view.description->color = {0.85f, 0.85f, 0.6f, 1};
         line->SetActive(false);
     }

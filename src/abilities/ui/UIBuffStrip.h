@@ -2,8 +2,11 @@
 // The HUD's buff corner, under the picks counter's left end: the ad boost's badge (its level
 // picture, the "x0"/"x2" label and the shine that invites a first video; a tap opens the offer)
 // and the list of running buffs drawn from its model, one line per buff with its icon, title,
-// size and time. A HUD screen: outside the name stack; the list hides under the primary menus in
-// portrait. Redrawn on the badge's and the buffs' changes and on the lines' one-second tick.
+// size and time. The title and the time share the line's first row, the time as wide as it
+// reads; where the title would have to shrink past reading beside it ("unlimited"), the time gets
+// a row of its own under the size. A HUD screen: outside the name stack; the list hides under the
+// primary menus in portrait. Redrawn on the badge's and the buffs' changes and on the lines'
+// one-second tick.
 #include <array>
 #include <string>
 
@@ -23,6 +26,9 @@ class UIBuffStrip : public UIScreenManager::UIScreen {
 public:
     static constexpr const char* kScreenName = ScreenNames::UIBuffStrip;
     static constexpr float kLineHeight = 58;
+    // A row of its own for the time, under the size; the least size a title is shrunk to beside it.
+    static constexpr float kTimeRowHeight = 22;
+    static constexpr int kLeastTitleSize = 13;
 
     struct LineView {
         engine::Handle<engine::GameObject> root;
@@ -54,4 +60,6 @@ protected:
 
 private:
     void Subscribe(bool add);
+    // Places the title and the time of a line for the texts they show; its height.
+    static float LayOutLine(const LineView& view);
 };

@@ -38,7 +38,7 @@ void ItemCostHelper::UpdateBlockCost() {
         blockCost > 9999 ? GUIUtil::SuffixifyFloat(static_cast<float>(blockCost)) : std::to_string(blockCost);
     if (have < blockCost) {
         label->text = std::to_string(have) + "/" + price;
-        label->color = PopupLook::kPriceShort;
+        label->color = PopupLook::PriceShortFor(*label);
     } else {
         label->text = price;
         label->color = engine::Color::White();

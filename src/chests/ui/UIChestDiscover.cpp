@@ -511,9 +511,6 @@ GameObject* BuildCopy(Transform* parent, const char* name, bool landscape, float
     panelRect->StretchToParent();
     panelRect->anchoredPosition = {fromRight ? kPanelWidth : -kPanelWidth, 0};
     copy->backgroundTransform = panelRect;
-    // Pulled out, the panel stands above the ability bar; slid away, its tab keeps its place.
-    UIHUDStrips::Join({.moved = place, .footprint = panelRect, .rank = 70, .portrait = UIHUDStrips::Stack::Bottom,
-                       .landscape = UIHUDStrips::Stack::Bottom});
     BuildBossRow(copy, panel->transform());
     BuildChestRow(copy, panel->transform(), kBossRowHeight + kGap);
     BuildSeasonalRow(copy, panel->transform(), kBossRowHeight + kGap + kChestRowHeight + kGap);
@@ -529,6 +526,11 @@ GameObject* BuildCopy(Transform* parent, const char* name, bool landscape, float
     arrow->GetComponent<Text>()->text = "\u25C6";
     arrow->GetComponent<Text>()->raycastTarget = false;
     copy->spinArrow = arrow;
+
+    // Pulled out, the panel stands above the ability bar; slid away, its tab keeps its place. What
+    // of the panel and its tab is in view counts.
+    UIHUDStrips::Join({.moved = place, .footprint = panelRect, .byContent = true, .rank = 70,
+                       .portrait = UIHUDStrips::Stack::Bottom, .landscape = UIHUDStrips::Stack::Bottom});
     return side;
 }
 

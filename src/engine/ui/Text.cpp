@@ -133,6 +133,39 @@ Vector2 Text::PreferredSize() const {
     return Graphics::Renderer().MeasureText(PlainText(), static_cast<float>(fontSize));
 }
 
+Vector2 Text::PreferredSize(float wrapWidth) const {
+    IRenderer& r = Graphics::Renderer();
+    const float size = static_cast<float>(fontSize);
+    const float lineHeight = r.MeasureText("Ag", size).y;
+    const std::string plain = PlainText();
+    float widest = 0;
+    int lines = 0;
+    for (size_t start = 0; start <= plain.size();) {
+        const size_t end = std::min(plain.find('\n', start), plain.size());
+        // Words are added to a line while it stays within the width; a word wider than the width
+        // stands on a line of its own.
+        std::string line;
+        for (size_t w = start; w < end;) {
+            const size_t space = std::min(plain.find(' ', w), end);
+            const std::string word = plain.substr(w, space - w);
+            w = space + 1;
+            if (word.empty()) continue;
+            const std::string longer = line.empty() ? word : line + ' ' + word;
+            if (!line.empty() && r.MeasureText(longer, size).x > wrapWidth) {
+                widest = std::max(widest, r.MeasureText(line, size).x);
+                ++lines;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        widest = std::max(widest, r.MeasureText(line, size).x);
+        ++lines;
+        start = end + 1;
+    }
+    return {widest, lineHeight * static_cast<float>(lines)};
+}
+
 int Text::DrawnFontSize() const { return DrawnFontSize(rectTransform()); }
 
 int Text::DrawnFontSize(const RectTransform* rt) const {

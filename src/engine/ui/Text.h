@@ -40,6 +40,9 @@ public:
     std::string PlainText() const;
     // Size in pixels of the string at this font size, one line.
     Vector2 PreferredSize() const;
+    // The same wrapped at a width as a label box wraps it (at spaces, and at its line breaks): the
+    // widest line and the lines' height.
+    Vector2 PreferredSize(float wrapWidth) const;
 
     // The size it is drawn at, before the canvas's scale.
     int DrawnFontSize() const;
