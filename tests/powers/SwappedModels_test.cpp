@@ -152,6 +152,9 @@ TEST_F(SwappedModelsTest, APowerCutShortBySwappingThePickaxeLeavesTheWorldAsItFo
         plain->GetComponentInChildren<PickaxePowerObjectScript>(true)->instantBlockBreak = false;
         if (old) engine::Object::DestroyImmediate(old.get());
         RunFor(2.0);
+        // A chest the power rolled is a reward waiting on screen, not something the power left:
+        // its scene keeps its ambiance's looping source until the player closes it.
+        if (tw::test::CloseChestOpenings() > 0) Frames(2);
         EXPECT_EQ(Look(), fresh);
         Restore(fresh);
     }
