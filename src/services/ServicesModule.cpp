@@ -1,10 +1,11 @@
 // The registration unit of the platform services, analytics, messages and codes: their screens
-// and class-level state.
+// and class-level state, and the call-to-action lines' pictures.
 #include "core/GameModule.h"
 #include "save/SaveReports.h"
 #include "services/Analytics.h"
 #include "services/BVXCodes.h"
 #include "services/BVXVersionCheck.h"
+#include "services/CTAArt.h"
 #include "services/PFNewsController.h"
 #include "services/PluginController.h"
 #include "services/ResolutionController.h"
@@ -22,6 +23,8 @@
 #include "services/UIRedeemCodePopup.h"
 
 namespace {
+
+void RegisterResources() { CTAArt::Register(); }
 
 void RegisterScreens() {
     UINewsMessagePopup::RegisterTemplate();
@@ -55,6 +58,7 @@ void ConnectEvents() { SaveReports::Reported.AddUnique(&ForwardGroundReport); }
 
 extern const GameModule kServicesModule{
     .name = "services",
+    .registerResources = RegisterResources,
     .registerScreens = RegisterScreens,
     .resetState = ResetState,
     .connectEvents = ConnectEvents,
