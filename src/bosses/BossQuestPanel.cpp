@@ -35,7 +35,7 @@ using namespace engine;
 void BossQuestPanel::Start() {
     if (UIQuestRowBoss* row = bossRow.get()) {
         row->Init();
-        row->ActivateView();
+        row->Hold(this);
     }
     if (UIQuestRowChestDiscover* row = chestRow.get()) row->Init();
     if (UIQuestRowSeasonalBoss* row = seasonalRow.get()) row->Init();
@@ -70,8 +70,8 @@ void BossQuestPanel::OnScreenChange(const std::string& screenName, bool isModal)
     onMainScreen = screenName.empty() || screenName == ScreenNames::Main;
     if (onMainScreen) {
         // The quests tab lets go of the rows when it hides: they follow the controllers again here.
-        if (UIQuestRowBoss* row = bossRow.get()) row->ActivateView();
-        if (UIQuestRowChestDiscover* row = chestRow.get()) row->ActivateView();
+        if (UIQuestRowBoss* row = bossRow.get()) row->Hold(this);
+        if (UIQuestRowChestDiscover* row = chestRow.get()) row->Hold(this);
     }
     Refresh();
 }

@@ -1,5 +1,6 @@
 // The special events' members of the save record, both ways side by side, and their share of
-// the time away. The badges and the event payload are GameData's own saved fields; the events
+// the time away. The festive egg bundles still to open are the player state's count and the
+// bundle on screen. The badges and the event payload are GameData's own saved fields; the events
 // apply them here, the badges once the player state holds them, the payload before the income is
 // recomputed (which reads the season in force).
 #include "events/EventsSave.h"
@@ -9,14 +10,17 @@
 #include <string>
 
 #include "engine/Enum.h"
+#include "engine/LegacyArithmetic.h"
 #include "engine/Log.h"
 #include "events/EventController.h"
 #include "events/SeasonalBadgeController.h"
 #include "events/SnomonData.h"
 #include "events/SnomonDropData.h"
 #include "events/TeamManager.h"
+#include "events/UIFestiveEggPopup.h"
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
+#include "state/GameDataChests.h"
 #include "state/GameDataEvents.h"
 
 namespace {
@@ -50,6 +54,8 @@ void EventsSave::Capture(EncryptPrefs& r) {
     r.snomonUnlocked = saved::Copy(SnomonData::snomonUnlocked);
     r.teamSaveData = TeamManager::TeamSelectedSaveData;
     r.teamContributions = TeamManager::PendingContributions;
+    // The bundle on screen that nothing was taken from yet is still the player's: it waits again.
+    r.eggBundlesPending = engine::legacy::SaturateToInt32(int64_t{GameData::eggBundlesPending} + UIFestiveEggPopup::BundlesOnScreen());
 }
 
 void EventsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
@@ -58,6 +64,8 @@ void EventsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     saved::CopyArray<SnomonData::SnoMonRarity>(r.snomonUnlocked, SnomonData::snomonUnlocked, "snomonUnlocked");
     TeamManager::TeamSelectedSaveData = r.teamSaveData;
     TeamManager::PendingContributions = UsableContributions(r.teamContributions);
+    GameData::eggBundlesPending = std::max(0, r.eggBundlesPending);
+    if (r.eggBundlesPending < 0) engine::Debug::LogWarning("eggBundlesPending: a negative count; none are kept");
 }
 
 void EventsSave::RestoreConverted(const EncryptPrefs&, bool, HookPhase phase) {
@@ -71,6 +79,7 @@ void EventsSave::PayTimeAway(int32_t seconds) {
 
 void EventsSave::ResetNewGame(HookPhase phase) {
     if (phase == HookPhase::Before) {
+        UIFestiveEggPopup::ForgetBundleOnScreen();
         EventController::ResetEventData();
         SeasonalBadgeController::ResetData();
         SeasonalBadgeController::OnSpecialEventUpdate();

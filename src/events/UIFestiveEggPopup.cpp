@@ -1,5 +1,6 @@
 #include "events/UIFestiveEggPopup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/AudioManager.h"
@@ -86,13 +87,28 @@ void UIFestiveEggPopup::CreateFestiveEgg() {
     UIScreen* shown = screens ? screens->LoadedScreen(kName) : nullptr;
     auto* popup = shown ? shown->GetComponent<UIFestiveEggPopup>() : nullptr;
     if (popup && popup->LastEggBroken) {
+        // The new bundle waits with the pending ones until the spent one has gone at the end of
+        // the frame, so a save (or the game's end) meanwhile keeps it.
+        GameData::eggBundlesPending = engine::legacy::SaturateToInt32(static_cast<int64_t>(GameData::eggBundlesPending) + 1);
         popup->RemoveSelf();
-        screens->DelayShow(kName);
+        screens->StartCoroutine([]() -> Routine {
+            co_await WaitForEndOfFrame{};
+            GameData::CheckForPendingEggBundlesToShow();
+        }());
         return;
     }
     // A bundle still to crack is on screen: this one waits with the pending bundles, which the
     // popup opens as it goes.
     GameData::eggBundlesPending = engine::legacy::SaturateToInt32(static_cast<int64_t>(GameData::eggBundlesPending) + 1);
+}
+
+int32_t UIFestiveEggPopup::BundlesOnScreen() {
+    const UIFestiveEggPopup* popup = _instance.get();
+    return popup && popup->m_holdsBundle && !popup->Taken() ? 1 : 0;
+}
+
+void UIFestiveEggPopup::ForgetBundleOnScreen() {
+    if (UIFestiveEggPopup* popup = _instance.get()) popup->m_holdsBundle = false;
 }
 
 void UIFestiveEggPopup::CreateFestiveEggFromUI(Struts::EasterEggUILocations uiLoc) {
@@ -159,6 +175,13 @@ void UIFestiveEggPopup::OnDestroy() {
     UIScreen::OnDestroy();
     EggsShown = false;
     SubscribeAds(false);
+    if (m_holdsBundle && !Taken()) {
+        // Closed before an egg was taken (the back key, a return to the main screen, the game's
+        // end): the bundle waits with the pending ones for the next one to open, not at once
+        // over what the player went back to.
+        GameData::eggBundlesPending = engine::legacy::SaturateToInt32(static_cast<int64_t>(GameData::eggBundlesPending) + 1);
+        return;
+    }
     AfterSeconds(0.25f, [] { GameData::CheckForPendingEggBundlesToShow(); });
 }
 
@@ -167,7 +190,9 @@ void UIFestiveEggPopup::OnDestroy() {
 void UIFestiveEggPopup::EggTapped(int32_t eggIndex) {
     Animator* animator = EggAnimator.get();
     if (!animator || Taken() || animator->currentStateName() != "Idle" || animator->GetBool("AdClicked")) return;
+    if (eggIndex < 0 || eggIndex > 2) return;
     m_picked = true;
+    PayEgg(eggIndex);
     WithdrawVideo();
     animator->SetTrigger("Egg" + std::to_string(eggIndex));
 }
@@ -198,48 +223,59 @@ GameObject* UIFestiveEggPopup::MakeFlyingImage(const std::string& sprite, float 
     return go;
 }
 
+bool UIFestiveEggPopup::Taken() const {
+    return m_picked || m_allOpened || LastEggBroken || m_eggPaid[0] || m_eggPaid[1] || m_eggPaid[2];
+}
+
+void UIFestiveEggPopup::PayEgg(int32_t egg) {
+    if (egg < 0 || egg > 2 || m_eggPaid[egg]) return;
+    m_eggPaid[egg] = true;
+    EggPayout& paid = m_payout[egg];
+    paid.carrots = ResourceManager::rand.Next(EGG_CARROT_LOW, EGG_CARROT_HIGH);
+    RecordsController::IncrementRecord(Record::FestiveEggs);
+    paid.stackable = ResourceManager::RollForChance(EGG_STACKABLE_CHANCE);
+    const size_t ears = static_cast<size_t>(SeasonalTreasure::BunnyEars);
+    const bool ownsEars = ears < GameData::seasonalTreasures.size() && GameData::seasonalTreasures[ears];
+    if (!ownsEars)
+        paid.rare = ResourceManager::RollForChance(EGG_RAREITEM_CHANCE) || RecordsController::GetIntRecord(Record::FestiveEggs) > 200;
+    if (std::find(goldPositions.begin(), goldPositions.end(), egg) != goldPositions.end()) {
+        RecordsController::IncrementRecord(Record::GoldFestiveEggs);
+        paid.carrots = ResourceManager::rand.Next(EGG_CARROT_GOLD_LOW, EGG_CARROT_GOLD_HIGH);
+        if (!paid.stackable) paid.stackable = ResourceManager::RollForChance(EGG_STACKABLE_CHANCE);
+    }
+    GameData::AddBlockToInventory(BlockIndex::Carrot, paid.carrots, false, 0);
+    if (paid.stackable) GameData::AwardUnlockableSeasonalItem(SeasonalItem::RabbitsFoot);
+    paid.rare = paid.rare && ears < GameData::seasonalTreasures.size();
+    if (paid.rare) {
+        GameData::seasonalTreasures[ears] = true;
+        GameData::updatePPS();  // a treasure raises the picks per second
+    }
+}
+
 void UIFestiveEggPopup::CarrotBurst(int32_t eggIndex) {
     bool last = eggIndex == 2;
     if (eggIndex == -1) {
         eggIndex = ChosenEggIndex.value_or(0);
         last = true;
     }
-    // An egg is paid once, and nothing more once the bundle is spent.
-    if (LastEggBroken) return;
-    if (eggIndex >= 0 && eggIndex < 3) {
-        if (m_eggPaid[eggIndex]) return;
-        m_eggPaid[eggIndex] = true;
-    }
-    int32_t carrots = ResourceManager::rand.Next(EGG_CARROT_LOW, EGG_CARROT_HIGH);
-    RecordsController::IncrementRecord(Record::FestiveEggs);
-    bool stackable = ResourceManager::RollForChance(EGG_STACKABLE_CHANCE);
-    const size_t ears = static_cast<size_t>(SeasonalTreasure::BunnyEars);
-    const bool ownsEars = ears < GameData::seasonalTreasures.size() && GameData::seasonalTreasures[ears];
-    bool rare = false;
-    if (!ownsEars)
-        rare = ResourceManager::RollForChance(EGG_RAREITEM_CHANCE) || RecordsController::GetIntRecord(Record::FestiveEggs) > 200;
-    if (std::find(goldPositions.begin(), goldPositions.end(), eggIndex) != goldPositions.end()) {
-        RecordsController::IncrementRecord(Record::GoldFestiveEggs);
-        carrots = ResourceManager::rand.Next(EGG_CARROT_GOLD_LOW, EGG_CARROT_GOLD_HIGH);
-        if (!stackable) stackable = ResourceManager::RollForChance(EGG_STACKABLE_CHANCE);
-    }
-    GameData::AddBlockToInventory(BlockIndex::Carrot, carrots, false, 0);
+    // An egg is shown once, and nothing more once the bundle is spent.
+    if (LastEggBroken || eggIndex < 0 || eggIndex > 2 || m_eggShown[eggIndex]) return;
+    m_eggShown[eggIndex] = true;
+    PayEgg(eggIndex);
+    const EggPayout& paid = m_payout[eggIndex];
 
-    const float spacing = carrots < 13 ? 0.2f : 0.1f;
+    const float spacing = paid.carrots < 13 ? 0.2f : 0.1f;
     float lastDelay = 0;
-    for (int32_t i = 0; i < carrots; ++i) {
+    for (int32_t i = 0; i < paid.carrots; ++i) {
         lastDelay = 1.5f + static_cast<float>(i) * spacing;
         TweenOutItem(MakeFlyingImage(CarrotImage, 1), lastDelay);
     }
-    const float itemDelay = carrots == 0 ? 2.5f : lastDelay + 1.0f;
-    if (stackable) {
-        GameData::AwardUnlockableSeasonalItem(SeasonalItem::RabbitsFoot);
+    const float itemDelay = paid.carrots == 0 ? 2.5f : lastDelay + 1.0f;
+    if (paid.stackable) {
         TweenOutItem(MakeFlyingImage(StackableItem, kItemScale), itemDelay);
         AudioManager::Play(ResourceManager::AudioLabel::ChestItem, itemDelay);
     }
-    if (rare && ears < GameData::seasonalTreasures.size()) {
-        GameData::seasonalTreasures[ears] = true;
-        GameData::updatePPS();  // a treasure raises the picks per second
+    if (paid.rare) {
         TweenOutItem(MakeFlyingImage(RareItem, kItemScale), itemDelay);
         AudioManager::Play(ResourceManager::AudioLabel::ChestItemSpecial, itemDelay);
     }
@@ -342,6 +378,7 @@ void UIFestiveEggPopup::OnAdSuccess(AdsController::AdPlacements placement) {
     InputController::StopActivityIndicator();
     if (placement != AdsController::AdPlacements::EggPlacement || Taken()) return;
     m_allOpened = true;
+    for (int32_t egg = 0; egg < 3; ++egg) PayEgg(egg);
     WithdrawVideo();
     if (Animator* animator = EggAnimator.get()) animator->Play("OpenAllEggs");
 }

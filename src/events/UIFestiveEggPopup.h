@@ -63,6 +63,11 @@ public:
 
     // Opens a bundle; while one still to crack is on screen it waits with the pending bundles.
     static void CreateFestiveEgg();
+    // The bundle on screen that no egg has been taken from yet (0 or 1): a save keeps it with the
+    // pending ones, so a game that ends under it finds it again.
+    static int32_t BundlesOnScreen();
+    // A new game owns nothing of the bundle on screen: it goes without waiting again.
+    static void ForgetBundleOnScreen();
     // The hidden egg of that place was found: it is collected, a bundle opens and the count shows.
     static void CreateFestiveEggFromUI(Struts::EasterEggUILocations uiLoc);
     // Hidden eggs found of all there are, "3/20".
@@ -70,7 +75,8 @@ public:
     // The animator leaves the state of a tapped egg.
     static void EggSelected(int32_t eggIndexClicked);
 
-    // Pays one egg: -1 the picked one, which is the bundle's last; 2 is the last of all three.
+    // Shows one egg's carrots and items flying out (paying it, when it was not paid when taken):
+    // -1 the picked one, which is the bundle's last; 2 is the last of all three.
     void CarrotBurst(int32_t eggIndex);
     void PlayEggHitAudio();
     void PlayGoldEffect();
@@ -98,9 +104,21 @@ private:
     engine::Routine RetryAfterClose();
     // The video's offer goes once the bundle is taken another way.
     void WithdrawVideo();
+    // What one egg gave, rolled when it was paid and shown by its burst.
+    struct EggPayout {
+        int32_t carrots = 0;
+        bool stackable = false, rare = false;
+    };
+    // Rolls and grants one egg, once. Eggs are paid the moment they are taken (the egg picked, or
+    // all three by the video), so no save ever holds a bundle half paid: it is either still to
+    // take (and kept with the pending ones) or paid whole.
+    void PayEgg(int32_t egg);
     // A bundle pays once: the egg picked, or all three by the video, never both.
-    bool Taken() const { return m_picked || m_allOpened || LastEggBroken; }
+    bool Taken() const;
     bool m_picked = false;      // a tap is taken at the animator's next update
     bool m_allOpened = false;   // the video's opening of all three has begun
+    bool m_holdsBundle = true;  // the bundle is this game's (a new game lets it go)
     bool m_eggPaid[3] = {false, false, false};
+    bool m_eggShown[3] = {false, false, false};
+    EggPayout m_payout[3];
 };

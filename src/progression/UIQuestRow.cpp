@@ -1,5 +1,7 @@
 #include "progression/UIQuestRow.h"
 
+#include <algorithm>
+
 #include "core/AudioManager.h"
 #include "core/ResourceManager.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +16,18 @@ void UIQuestRow::Init() {
 void UIQuestRow::ActivateView() {
     gameObject()->SetActive(true);
     UpdateView();
+}
+
+void UIQuestRow::Hold(const void* owner) {
+    if (std::find(holders_.begin(), holders_.end(), owner) == holders_.end()) holders_.push_back(owner);
+    ActivateView();
+}
+
+void UIQuestRow::Release(const void* owner) {
+    const auto it = std::find(holders_.begin(), holders_.end(), owner);
+    if (it == holders_.end()) return;
+    holders_.erase(it);
+    if (holders_.empty()) DeactivateView();
 }
 
 void UIQuestRow::UpdateView() {

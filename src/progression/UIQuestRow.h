@@ -3,6 +3,7 @@
 // tap on a row tracks or untracks its quest, keeping at least one quest tracked, and the tab
 // stores the choice in the player state.
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -36,6 +37,15 @@ public:
     virtual void UpdateView();
     virtual void QuestClicked();
 
+    // The strip and the quests tab show the same rows: each holds a row while it shows it, and the
+    // row follows its controllers while anyone holds it, so one letting go never silences the
+    // other's. Holding redraws the row.
+    void Hold(const void* owner);
+    void Release(const void* owner);
+
 protected:
     bool WantsUpdate() const override { return false; }
+
+private:
+    std::vector<const void*> holders_;
 };

@@ -43,17 +43,19 @@ void UIQuestTab::FirstActivate() {
 void UIQuestTab::Activate() {
     UISubcanvas::Activate();
     MoveRows(true);
-    if (UIQuestRow* r = chestQuest.get()) r->ActivateView();
-    if (UIQuestRow* r = bossQuest.get()) r->ActivateView();
-    if (UIQuestRowSeasonalBoss* r = seasonalBossRow.get(); r && r->gameObject()->activeSelf()) r->ActivateView();
+    if (UIQuestRow* r = chestQuest.get()) r->Hold(this);
+    if (UIQuestRow* r = bossQuest.get()) r->Hold(this);
+    if (UIQuestRowSeasonalBoss* r = seasonalBossRow.get(); r && r->gameObject()->activeSelf()) r->Hold(this);
     UpdateViews();
 }
 
 void UIQuestTab::Deactivate() {
     UISubcanvas::Deactivate();
-    if (UIQuestRow* r = chestQuest.get()) r->DeactivateView();
-    if (UIQuestRow* r = bossQuest.get()) r->DeactivateView();
-    if (UIQuestRow* r = seasonalBossRow.get()) r->DeactivateView();
+    // The strip the rows go back to may already hold them again (its main screen shows before the
+    // menu goes): they stop following only when nobody holds them.
+    if (UIQuestRow* r = chestQuest.get()) r->Release(this);
+    if (UIQuestRow* r = bossQuest.get()) r->Release(this);
+    if (UIQuestRow* r = seasonalBossRow.get()) r->Release(this);
     MoveRows(false);
 }
 

@@ -233,6 +233,7 @@ public:
     TeamSaveData teamSaveData{};
     List<bool> snomonUnlocked{PerMember<SnomonRarities::SnoMonRarity>(false)};
     int32_t snowmonVisitTimer{};
+    int32_t eggBundlesPending{};  // festive egg bundles earned and not yet opened, the one on screen among them
     int32_t bossRushTimer{};
     int32_t bossRushLosses{};
     bool pushNotifPermRequested{};

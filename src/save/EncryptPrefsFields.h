@@ -408,4 +408,5 @@ void VisitMembers(EncryptPrefs& r, Fn&& f) {
     f({"teleportReturnBiome", nullptr, V("5.4")}, r.teleportReturnBiome);
     f({"chestStoreTutorialDayTaken", nullptr, V("5.4")}, r.chestStoreTutorialDayTaken);
     f({"chestPendingPaidPickaxes", nullptr, V("5.4")}, r.chestPendingPaidPickaxes);
+    f({"eggBundlesPending", nullptr, V("5.4")}, r.eggBundlesPending);
 }

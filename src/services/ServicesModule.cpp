@@ -1,10 +1,11 @@
 // The registration unit of the platform services, analytics, messages and codes: their screens
-// and class-level state.
+// and class-level state, and the call-to-action lines' pictures.
 #include "core/GameModule.h"
 #include "save/SaveReports.h"
 #include "services/Analytics.h"
 #include "services/BVXCodes.h"
 #include "services/BVXVersionCheck.h"
+#include "services/CTAArt.h"
 #include "services/PFNewsController.h"
 #include "services/PluginController.h"
 #include "services/ResolutionController.h"
@@ -23,7 +24,10 @@
 
 namespace {
 
-void RegisterResources() { PluginController::RegisterTemplates(); }
+void RegisterResources() {
+    PluginController::RegisterTemplates();
+    CTAArt::Register();
+}
 
 void RegisterScreens() {
     UINewsMessagePopup::RegisterTemplate();

@@ -22,6 +22,7 @@
 #include "platform/Reachability.h"
 #include "platform/Service.h"
 #include "progression/RecordsController.h"
+#include "services/CTAArt.h"
 #include "services/UICTALine.h"
 #include "state/GameBalance.h"
 #include "ui/GUIextensions.h"
@@ -254,20 +255,18 @@ namespace {
 struct KindLook {
     ConditionalCTA kind;
     const char* name;  // the terms' middle part
-    engine::art::Pictogram picture;
     bool badge;
 };
 
-using engine::art::Pictogram;
 constexpr KindLook kLooks[] = {
-    {ConditionalCTA::SocialTwitter, "TWITTER", Pictogram::Friends, true},
-    {ConditionalCTA::SocialInstagram, "INSTAGRAM", Pictogram::Friends, true},
-    {ConditionalCTA::SocialFacebook, "FACEBOOK", Pictogram::Friends, true},
-    {ConditionalCTA::SocialDiscord, "DISCORD", Pictogram::Friends, true},
-    {ConditionalCTA::SocialReddit, "REDDIT", Pictogram::Friends, true},
-    {ConditionalCTA::InviteFriend, "INVITE", Pictogram::Friends, true},
-    {ConditionalCTA::SocialRadiv, "RADIV", Pictogram::Store, true},
-    {ConditionalCTA::InviteFriendsPickaxe, "INVITE_PICKAXE", Pictogram::Friends, false},
+    {ConditionalCTA::SocialTwitter, "TWITTER", true},
+    {ConditionalCTA::SocialInstagram, "INSTAGRAM", true},
+    {ConditionalCTA::SocialFacebook, "FACEBOOK", true},
+    {ConditionalCTA::SocialDiscord, "DISCORD", true},
+    {ConditionalCTA::SocialReddit, "REDDIT", true},
+    {ConditionalCTA::InviteFriend, "INVITE", true},
+    {ConditionalCTA::SocialRadiv, "RADIV", true},
+    {ConditionalCTA::InviteFriendsPickaxe, "INVITE_PICKAXE", false},
 };
 
 std::shared_ptr<Template> LineTemplate() {
@@ -280,7 +279,7 @@ std::shared_ptr<Template> LineTemplate() {
         line->icon = go->GetComponent<Image>();
         GameObject* badge = ScreenTemplates::Panel(go->transform(), "RunicSpin", 0, 0, 0, 0);
         ScreenTemplates::Place(badge, {1, 1}, {-8, -8}, {20, 20});
-        badge->GetComponent<Image>()->sprite = IconArt::IconPath(Pictogram::Runic);
+        badge->GetComponent<Image>()->sprite = IconArt::IconPath(engine::art::Pictogram::Runic);
         badge->GetComponent<Image>()->raycastTarget = false;
         badge->SetActive(false);
         line->runicSpinRoot = badge;
@@ -331,7 +330,7 @@ std::vector<UICTAController::ConditionalCTADefinition> UICTAController::DefaultD
     for (const KindLook& k : kLooks) {
         const std::string term = std::string("UI_POPUP/CTA_") + k.name;
         out.push_back({.ctaType = k.kind,
-                       .icon = IconArt::IconPath(k.picture),
+                       .icon = CTAArt::PicturePath(k.kind),
                        .useCornerRunicSpinner = k.badge,
                        .showIconInPopup = true,
                        .popupTitleKey = term + "_TITLE",

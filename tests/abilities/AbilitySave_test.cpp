@@ -297,10 +297,7 @@ protected:
         return tw::test::BootToMainScene([this](int n) { Frames(n); });
     }
     void Restart() {
-        GameLogic::Instance()->OnApplicationQuit();
-        engine::WorkerThreads::JoinAll();
-        ResetAllGameState();
-        engine::Application::SetPersistentDataPath(dataDir);
+        tw::test::RestartOnSameFolder(dataDir);
     }
 };
 

@@ -122,18 +122,22 @@ TEST_F(FestiveEggsTest, TheVideoOpensAllThreeAndASpentBundleMakesWayForTheNext) 
     EXPECT_EQ(Eggs(), 8) << "three eggs cracked";
     EXPECT_TRUE(popup->LastEggBroken);
 
-    // A spent bundle is replaced at once; a pending bundle follows the last one closed.
+    // A spent bundle is replaced at once; a pending bundle follows the last one cracked.
     GameData::eggBundlesPending = 1;
     UIFestiveEggPopup::CreateFestiveEgg();
+    EXPECT_EQ(GameData::eggBundlesPending, 2) << "the new bundle waits until the spent one has gone";
     Frames(3);
     UIFestiveEggPopup* next = Popup();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, popup);
     EXPECT_FALSE(next->LastEggBroken);
-    next->RemoveSelf();
-    RunFor(0.5);
+    EXPECT_EQ(GameData::eggBundlesPending, 1);
+    const Handle<UIFestiveEggPopup> spent(next);
+    next->EggTapped(0);
+    RunFor(6);
+    EXPECT_FALSE(spent);
     EXPECT_EQ(GameData::eggBundlesPending, 0);
-    EXPECT_NE(Popup(), nullptr);
+    EXPECT_NE(Popup(), nullptr) << "the pending bundle follows";
 }
 
 TEST_F(FestiveEggsTest, ABundleThatComesWhileOneIsStillToCrackWaitsAndOpensAfterIt) {
@@ -150,11 +154,55 @@ TEST_F(FestiveEggsTest, ABundleThatComesWhileOneIsStillToCrackWaitsAndOpensAfter
     EXPECT_EQ(Popup(), popup);
 
     const Handle<UIFestiveEggPopup> first(popup);
-    popup->RemoveSelf();
-    RunFor(0.5);
+    popup->EggTapped(2);
+    RunFor(6);
     EXPECT_FALSE(first);
     EXPECT_NE(Popup(), nullptr) << "the waiting bundle opens after it";
     EXPECT_EQ(GameData::eggBundlesPending, 0);
+}
+
+// A bundle is the player's until an egg of it is taken: closed before (the back key, a return to
+// the main screen), it waits with the pending ones for the next to open, and is not pushed back
+// over the screen the player went to; a new game lets it go.
+TEST_F(FestiveEggsTest, ABundleClosedBeforeAnEggIsTakenWaitsForItsNextTurn) {
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"the back key", [this] { manager->Back(); }},
+        {"a return to the main screen", [this] { manager->BackToRoot(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameData::eggBundlesPending = 0;
+        UIFestiveEggPopup::CreateFestiveEgg();
+        Frames(2);
+        ASSERT_NE(Popup(), nullptr);
+        EXPECT_EQ(UIFestiveEggPopup::BundlesOnScreen(), 1) << "a save keeps it";
+        c.close();
+        Frames(2);
+        EXPECT_EQ(Popup(), nullptr);
+        EXPECT_EQ(GameData::eggBundlesPending, 1);
+        RunFor(1);
+        EXPECT_EQ(Popup(), nullptr) << "not back at once";
+        EXPECT_TRUE(GameData::CheckForPendingEggBundlesToShow());
+        Frames(2);
+        ASSERT_NE(Popup(), nullptr);
+        EXPECT_EQ(GameData::eggBundlesPending, 0);
+        Popup()->EggTapped(0);
+        EXPECT_EQ(UIFestiveEggPopup::BundlesOnScreen(), 0) << "taken: paid now, kept no more";
+        RunFor(6);
+        ASSERT_EQ(Popup(), nullptr);
+    }
+    UIFestiveEggPopup::CreateFestiveEgg();
+    Frames(2);
+    ASSERT_NE(Popup(), nullptr);
+    UIFestiveEggPopup::ForgetBundleOnScreen();
+    EXPECT_EQ(UIFestiveEggPopup::BundlesOnScreen(), 0);
+    manager->Back();
+    RunFor(1);
+    EXPECT_EQ(GameData::eggBundlesPending, 0) << "a new game's";
 }
 
 TEST_F(FestiveEggsTest, ASubscriberOpensAllThreeWithoutAVideo) {

@@ -165,11 +165,12 @@ TEST_F(HiddenEggHuntTest, EveryPlaceHasAnEggThatATapCollects) {
         EXPECT_EQ(UIFestiveEggPopup::HiddenEggsCollectedProgress(), std::to_string(found) + "/20");
         EXPECT_TRUE(Screens().ScreenExistsInStack(UIFestiveEggPopup::kName) || GameData::eggBundlesPending > 0)
             << "a bundle opens, or waits behind the one still to crack";
-        // Back to the field for the next place.
+        // Back to the field for the next place (a bundle closed uncracked waits with the pending
+        // ones, which this hunt does not open).
         if (UIScreenManager::UIScreen* eggs = Screens().LoadedScreen(UIFestiveEggPopup::kName)) eggs->RemoveSelf();
-        GameData::eggBundlesPending = 0;
         Screens().BackToRoot();
         RunFor(3.0);
+        GameData::eggBundlesPending = 0;
     }
     EXPECT_EQ(UIFestiveEggPopup::HiddenEggsCollectedProgress(), "20/20");
 }

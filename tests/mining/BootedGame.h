@@ -3,12 +3,15 @@
 // the start through the loading scene (the fixture has reset the whole game before). The player
 // has done the first-time tutorials unless the test plays a new player.
 #include <functional>
+#include <string>
 
 #include "core/GameLogic.h"
 #include "core/GameScenes.h"
+#include "core/GameStateReset.h"
 #include "core/SceneController.h"
 #include "core/StandInCalls.h"
 #include "core/TimerController.h"
+#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/MainThreadQueue.h"
 #include "mining/BiomeController.h"
@@ -34,6 +37,15 @@ inline bool BootToMainScene(const std::function<void(int)>& step, Player player 
     for (int i = 0; i < 120 && !SceneController::IsMainScene(); ++i) step(1);
     step(2);
     return SceneController::IsMainScene();
+}
+
+// The program stops (quitting as the window's close does) and starts again as a fresh process on
+// the same data folder; boot it again with BootToMainScene.
+inline void RestartOnSameFolder(const std::string& dataDir) {
+    GameLogic::Instance()->OnApplicationQuit();
+    engine::WorkerThreads::JoinAll();
+    ResetAllGameState();
+    engine::Application::SetPersistentDataPath(dataDir);
 }
 
 } // namespace tw::test

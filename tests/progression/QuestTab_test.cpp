@@ -3,6 +3,7 @@
 // loaded choice comes back into the rows, and an ended boss season hides and untracks its row.
 #include <gtest/gtest.h>
 
+#include "bosses/BossControllerNew.h"
 #include "bosses/UIQuestRowBoss.h"
 #include "bosses/UIQuestRowSeasonalBoss.h"
 #include "chests/UIQuestRowChestDiscover.h"
@@ -13,7 +14,11 @@
 #include "state/GameDataTutorials.h"
 #include "state/GameDataTypes.h"
 #include "support/EngineTest.h"
+#include "ui/ScreenNames.h"
+#include "ui/UIScreenManager.h"
 #include "ui/UITextInfoModal.h"
+#include "ui/widgets/UITabbedWindow.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -73,6 +78,40 @@ TEST_F(QuestTabTest, ALoadedChoiceComesIntoTheRowsAndAnEndedSeasonUntracksItsRow
     tab->LoadCompleted();
     EXPECT_TRUE(tab->bossQuest->currentlyTracked);
     EXPECT_EQ(GameData::tempQuestTrackingList, GameData::BoolArray{true});
+}
+
+} // namespace
+
+namespace {
+
+// The strip's boss countdown keeps running after the biome menu's quests tab was open: the tab
+// holds the strip's own rows while it shows, and giving them back (the menu goes after the main
+// screen is back) must leave them following the boss timer.
+TEST_F(QuestTabTest, TheStripsBossCountdownRunsOnAfterTheQuestsTab) {
+    UIQuestRowBoss* boss = tab->bossQuest.get();
+    ASSERT_NE(BossControllerNew::Instance.get(), nullptr) << "the boss timer runs with the main scene";
+    BossControllerNew::SetTimer(3 * 3600);
+    UIScreenManager* screens = UIScreenManager::Instance.get();
+    const std::pair<const char*, void (UIScreenManager::*)()> closes[] = {{"the back key", &UIScreenManager::Back},
+                                                                          {"back to the root", &UIScreenManager::BackToRoot}};
+    for (const auto& [name, close] : closes) {
+        SCOPED_TRACE(name);
+        screens->Show(ScreenNames::BiomeScreen);
+        Frames(2);
+        auto* menu = screens->GetActiveScreenComponent<UITabbedWindow>();
+        ASSERT_NE(menu, nullptr);
+        menu->ShowTabIndex(1);
+        Frames(2);
+        ASSERT_EQ(boss->transform()->parent(), tab->QuestLayoutParent.get()) << "the tab holds the row";
+        (screens->*close)();
+        Frames(3);
+        ASSERT_EQ(boss->transform()->parent(), tab->rowsHome.get()) << "the row is back on the strip";
+
+        const std::string before = boss->progressText->text;
+        RunFor(3);
+        EXPECT_NE(boss->progressText->text, before) << "the countdown moves";
+        EXPECT_EQ(boss->progressText->text, BossControllerNew::GetSummonTimerString());
+    }
 }
 
 } // namespace

@@ -41,7 +41,8 @@ const std::set<std::string> kUndigested = {
     "chestTutorialEnabled", "ppsTutorialEnabled", "pickaxeStoreTutEnabled", "biomeMenuTutEnabled",
     "gamingPlatformLinked", "facebookLinked", "rateDismissCount", "enderChestsOpened", "FestiveEggsOpened",
     "GoldFestiveEggsOpened", "specialOfferNextPrompt", "eventExpiringModalDayShown", "FavoritePickaxes",
-    "chestPendingOpenQueue", "teleportReturnBiome", "chestStoreTutorialDayTaken", "chestPendingPaidPickaxes"};
+    "chestPendingOpenQueue", "teleportReturnBiome", "chestStoreTutorialDayTaken", "chestPendingPaidPickaxes",
+    "eggBundlesPending"};
 
 // Members of the base text, which versions "3.4" to "3.9" leave out.
 const std::set<std::string> kBaseText = {

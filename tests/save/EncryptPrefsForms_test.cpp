@@ -53,7 +53,7 @@ TEST_F(EncryptPrefsFormsTest, XmlElementsFollowTheFormat) {
     std::vector<std::string> names;
     for (pugi::xml_node child : root.children()) names.push_back(child.name());
     EXPECT_EQ(names.front(), "isBetaSave");
-    EXPECT_EQ(names.back(), "chestPendingPaidPickaxes");
+    EXPECT_EQ(names.back(), "eggBundlesPending");
     for (const char* renamed : {"TotalPicks", "TotalBlocks", "CurrentPicks", "TruePicks", "Oick", "Tick", "Gick",
                                 "Blick", "Plick", "Mick", "Kick", "Eick", "Iick", "Uick", "Vick", "NotAHash", "Yick",
                                 "Wick", "rnt", "rntf", "Nick"}) {

@@ -77,10 +77,7 @@ protected:
     }
     // The program stops and starts again: a fresh process on the same data folder.
     void Restart() {
-        GameLogic::Instance()->OnApplicationQuit();
-        engine::WorkerThreads::JoinAll();
-        ResetAllGameState();
-        engine::Application::SetPersistentDataPath(dataDir);
+        tw::test::RestartOnSameFolder(dataDir);
     }
 };
 

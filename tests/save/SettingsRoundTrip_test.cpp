@@ -46,10 +46,7 @@ TEST_F(SettingsRoundTripTest, EverySettingComesBackAfterARestart) {
     GameData::gfxQualitySetting = GameData::gfxQualitySetting == 1 ? 0 : 1;
     const Settings before = Now();
 
-    GameLogic::Instance()->OnApplicationQuit();
-    engine::WorkerThreads::JoinAll();
-    ResetAllGameState();
-    engine::Application::SetPersistentDataPath(dataDir);
+    tw::test::RestartOnSameFolder(dataDir);
     ASSERT_TRUE(Boot());
     EXPECT_EQ(Now(), before);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
@@ -13,12 +14,15 @@
 #include "mining/BootedGame.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/RecordsController.h"
+#include "services/CTAArt.h"
 #include "services/UICTAController.h"
 #include "services/UICTALine.h"
 #include "state/GameBalance.h"
 #include "state/GameDataBiomes.h"
+#include "support/ArtStats.h"
 #include "support/EngineTest.h"
 #include "support/FakeReachability.h"
+#include "ui/IconArt.h"
 #include "ui/UIScreen.h"
 
 namespace {
@@ -163,6 +167,27 @@ TEST_F(CTATest, RecordsGoThroughTheSaveAndACompletedKindShowsItsConditional) {
             EXPECT_EQ(target->activeSelf(), (kind == C::SocialDiscord) != invert) << engine::EnumName(kind) << " " << invert;
         }
     }
+}
+
+// The column can hold every kind at once: each line wears a picture of its own, so no two prompts
+// look alike (the follow prompts once all wore the invitation's picture).
+class CTAPicturesTest : public tw::test::EngineTest {};
+
+TEST_F(CTAPicturesTest, EveryKindWearsAPictureOfItsOwn) {
+    IconArt::Register();
+    CTAArt::Register();
+    std::set<std::string> paths;
+    std::set<uint32_t> pictures;
+    for (const UICTAController::ConditionalCTADefinition& d : UICTAController::DefaultDefinitions()) {
+        SCOPED_TRACE(engine::EnumName(d.ctaType));
+        auto picture = tw::test::Picture(d.icon);
+        ASSERT_TRUE(picture);
+        paths.insert(d.icon);
+        pictures.insert(tw::test::PixelHash(*picture));
+    }
+    EXPECT_EQ(paths.size(), engine::EnumCount<C>());
+    EXPECT_EQ(pictures.size(), engine::EnumCount<C>());
+    EXPECT_FALSE(tw::test::Picture(std::string(CTAArt::kFolder) + "Nope"));
 }
 
 } // namespace

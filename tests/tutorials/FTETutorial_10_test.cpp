@@ -49,10 +49,7 @@ protected:
     }
     // The program stops and starts again on the same data folder.
     void Restart() {
-        GameLogic::Instance()->OnApplicationQuit();
-        engine::WorkerThreads::JoinAll();
-        ResetAllGameState();
-        engine::Application::SetPersistentDataPath(dataDir);
+        tw::test::RestartOnSameFolder(dataDir);
         ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Frames(n); }, tw::test::Player::New));
     }
     static BossScript* Boss() { return BossControllerNew::Instance->GetCurrentBoss(); }
