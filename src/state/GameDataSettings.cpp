@@ -6,7 +6,6 @@
 #include "engine/Application.h"
 #include "engine/Texture.h"
 #include "progression/RecordsController.h"
-#include "services/URLController.h"
 #include "state/GameData.h"
 
 namespace {
@@ -44,8 +43,6 @@ void GameData::SetGFXQualityLevel(int32_t newLevel, bool playSFX) {
     engine::QualitySettings::SetQualityLevel(level);
     QualityChange.Invoke();
 }
-
-void GameData::OpenAppStore() { URLController::OpenURL(std::string(StorePageURL)); }
 
 std::string GameData::PackedAppVersion() {
     const bool purchased = RecordsController::GetIntRecord(Record::IAPsPurchasedValid) >= 1;
