@@ -845,7 +845,7 @@ void SdlFrontend::PumpEvents() {
     m.lastPumpTicks = now;
     engine::Vector3 reading = kRestAcceleration;
     // An S typed into a code is a letter, not a shake of the device.
-    if (engine::Input::GetKey(kShakeKey) && !engine::TouchScreenKeyboard::visible()) {
+    if (engine::Input::GetKey(kShakeKey) && !engine::Input::KeysTypeText()) {
         bool left = (m.shakeFrame++ / kShakeFlipFrames) % 2 == 1;
         reading.x = left ? -kShakeG : kShakeG;
     } else {
