@@ -33,6 +33,7 @@
 #include "progression/GoalDataSO.h"
 #include "progression/MissionController.h"
 #include "progression/RecordsController.h"
+#include "progression/UIDiscoveryPopup.h"
 #include "progression/UIReturnRewardScreen.h"
 #include "save/SaveSystem.h"
 #include "services/Analytics.h"
@@ -417,6 +418,8 @@ void GameLogic::DelayedIdleDelayLogic() {
 void GameLogic::OnApplicationQuit() {
     if (_instance != this) return;
     SettleBeforeLeaving();
+    // Not at a pause: a video for another spin may pause the game while the wheel waits.
+    UIDiscoveryPopup::CollectBeforeQuit();
     Save(true);
     Notifications::PublishLocalNotifications();
     PickaxePowerController::StopTimer();

@@ -1,7 +1,8 @@
 // Rewards the player has earned and that still wait on screen for a tap, through the save files of
 // the booted game: a quit (or a kill between saves, as scripts/crash-safety kills) while they wait
 // keeps them. A boss fight won while its end plays, the boss's trophy win behind its chest's
-// opening, the welcome-back view's time away, the day's share reward and the offerwall's credits.
+// opening, the discovery wheel's prize, the welcome-back view's time away, the day's share reward
+// and the offerwall's credits.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "bosses/BossControllerNew.h"
 #include "bosses/BossScript.h"
 #include "chests/ChestController.h"
+#include "chests/rewards/PieSliceAwardCategory.h"
 #include "core/GameLogic.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -17,14 +19,17 @@
 #include "items/RunicDust.h"
 #include "mining/BootedGame.h"
 #include "progression/RecordsController.h"
+#include "progression/UIDiscoveryPopup.h"
 #include "progression/UIReturnRewardScreen.h"
 #include "services/SocialEvent.h"
 #include "state/GameBalance.h"
 #include "state/GameDataChests.h"
+#include "state/GameDataInventory.h"
 #include "state/GameDataItems.h"
 #include "state/GameDataPicks.h"
 #include "store/IronSourceObjectScript.h"
 #include "support/EngineTest.h"
+#include "ui/UIScreenManager.h"
 
 namespace {
 
@@ -104,6 +109,30 @@ TEST_F(WaitingRewardsSaveTest, ABossWonWhileItsEndPlaysOrItsChestOpensKeepsItsWi
         EXPECT_GT(BossControllerNew::bossSummonTimerRemaining, 0) << "the next boss's cooldown runs";
         EXPECT_EQ(ChestsHeld(), chests + 1) << "the boss chest";
         EXPECT_EQ(PaperWins(), 1) << "the trophy's win";
+        Quit();
+    }
+}
+
+TEST_F(WaitingRewardsSaveTest, AQuitWithTheDiscoveryWheelOpenCollectsWhatItGave) {
+    for (bool landed : {true, false}) {
+        SCOPED_TRACE(landed ? "landed, waiting for OK" : "still turning");
+        FreshDataFolder();
+        ASSERT_TRUE(Boot());
+        UIScreenManager::Instance->Show(UIDiscoveryPopup::kScreenName);
+        Frames(2);  // the wheel starts its first spin
+        auto* wheel = UIScreenManager::Instance->GetActiveScreenComponent<UIDiscoveryPopup>();
+        ASSERT_NE(wheel, nullptr);
+        ASSERT_TRUE(wheel->bSpinning);
+        // Every slice gives 25 Gold, whichever the spin lands on.
+        for (UIDiscoveryPopup::WeightTable& slice : wheel->WeightTablesInstance)
+            if (slice.Award) slice.Award->LastRolledReward = {.blockType = BlockIndex::Gold, .blockQuantity = 25};
+        if (landed) RunFor(wheel->SpinTimeInSeconds + 0.5);
+        ASSERT_EQ(wheel->bSpinning, !landed);
+        const int32_t gold = GameData::GetBlockCount(BlockIndex::Gold);
+        Quit();
+
+        ASSERT_TRUE(Boot());
+        EXPECT_EQ(GameData::GetBlockCount(BlockIndex::Gold), gold + 25);
         Quit();
     }
 }
