@@ -49,7 +49,9 @@ void ProgressionSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     DiscoveryController::discoveryBlockProgress = r.discoveryBlockProgress;
     DiscoveryController::discoveryLastProcTime = r.discoveryLastProcTime;
 
-    // Lifetime records; the three older single fields are floors.
+    // Lifetime records; the three older single fields are floors. The record's wins are the whole
+    // count: none of the game it replaces waits any more.
+    TrophyController::WinsToCount.clear();
     RecordsController::DeserializeData(saved::ListOr(r.RecordIntList), saved::ListOr(r.RecordDoubleList), saved::ListOr(r.RecordStringList));
     if (RecordsController::GetIntRecord(Record::ChestsOpened) < r.chestsOpened)
         RecordsController::SetRecord(Record::ChestsOpened, r.chestsOpened);
