@@ -410,6 +410,12 @@ void BossControllerNew::FinishBoss(BossScript* bScript) {
     OnBossCompleted.Invoke(bData->BossType, success);
 }
 
+void BossControllerNew::SettleWonFight() {
+    BossControllerNew* self = Instance.get();
+    BossScript* boss = self ? self->CurrentBossSpawned.get() : nullptr;
+    if (boss && boss->Success && !boss->IsLost() && !isBossRush) boss->CleanUpBoss();
+}
+
 void BossControllerNew::FinishRush(BossScript* bScript, bool success) {
     const GameBalance& gb = *GameBalance::gameBalance;
     if (success) {
@@ -512,7 +518,8 @@ void BossControllerNew::ShowTrophyAward(const BossData& bData) {
 }
 
 void BossControllerNew::AwardBossChest(std::shared_ptr<BossData> bData) {
-    // The trophy follows the chest.
+    // The trophy follows the chest; its win is the player's already, whenever its modal comes.
+    if (bData->HasTrophy) TrophyController::WinToCount(bData->BossRecord);
     const ChestSize chest = bData->ChestToAward;
     AwardChest(chest, [bData] { ShowTrophyAward(*bData); });
 }

@@ -114,6 +114,10 @@ public:
     // ---- Finish ----
     // Ends the fight of the live boss, once; a boss that is not the live one is ignored.
     void FinishBoss(BossScript* bScript);
+    // The game is being left (a quit, the background): a fight won whose end still plays ends now,
+    // so that the save that follows holds the win, its chest and its trophy. A rush's win is left to
+    // the rush, whose run no save holds.
+    static void SettleWonFight();
     static void ShowTrophyAward(const BossData& bData);
     // Boss rush: five bosses of the pool in a row on one clock. A new run needs the cooldown at 0
     // and charges it; `restart` continues the run after a loss (same bosses, start time and a

@@ -33,6 +33,7 @@
 #include "progression/GoalDataSO.h"
 #include "progression/MissionController.h"
 #include "progression/RecordsController.h"
+#include "progression/UIDiscoveryPopup.h"
 #include "progression/UIReturnRewardScreen.h"
 #include "save/SaveSystem.h"
 #include "services/Analytics.h"
@@ -185,7 +186,13 @@ void GameLogic::Save(bool isClosing) {
     SaveSystem::Save(engine::Application::PersistentDataPath(), isClosing);
 }
 
-void GameLogic::SaveRoutine() { Save(false); }
+void GameLogic::SaveRoutine() {
+    // While the welcome-back view waits, a save would move the start of the time away past an
+    // absence not yet paid, and a kill then lost it: the next start pays it again instead. The
+    // view pays before any pause or quit saves.
+    if (UIReturnRewardScreen::RewardGUIActive) return;
+    Save(false);
+}
 
 void GameLogic::Load() {
     GameData::isLoading = true;
@@ -356,10 +363,15 @@ void GameLogic::OnApplicationPause(bool paused) {
     }
 }
 
+void GameLogic::SettleBeforeLeaving() {
+    if (UIReturnRewardScreen::RewardGUIActive) UIReturnRewardScreen::ForceClose();
+    BossControllerNew::SettleWonFight();
+}
+
 void GameLogic::OnPause() {
     engine::Debug::Log("Game paused");
     engine::Screen::sleepTimeoutNever = false;
-    if (UIReturnRewardScreen::RewardGUIActive) UIReturnRewardScreen::ForceClose();
+    SettleBeforeLeaving();
     Save(true);
     lastResumeTime = engine::Clock::UtcNow();
     Notifications::PublishLocalNotifications();
@@ -405,7 +417,9 @@ void GameLogic::DelayedIdleDelayLogic() {
 
 void GameLogic::OnApplicationQuit() {
     if (_instance != this) return;
-    if (UIReturnRewardScreen::RewardGUIActive) UIReturnRewardScreen::ForceClose();
+    SettleBeforeLeaving();
+    // Not at a pause: a video for another spin may pause the game while the wheel waits.
+    UIDiscoveryPopup::CollectBeforeQuit();
     Save(true);
     Notifications::PublishLocalNotifications();
     PickaxePowerController::StopTimer();

@@ -71,6 +71,10 @@ public:
     static void ResetForTests() { _instance.Reset(); }
 
 private:
+    // What the player earned and still waits on screen is paid before the game is left, so that
+    // the save of the pause or the quit holds it: the welcome-back view, a fight won whose end
+    // still plays.
+    static void SettleBeforeLeaving();
     void OnPause();
     void OnResume();
     void OnLoginFailed();

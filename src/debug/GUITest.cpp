@@ -106,7 +106,8 @@ void GUITest::Start() {
 }
 
 void GUITest::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Space)) StartCoroutine(takeScreenshot());
+    // A space typed into a code is part of the code, not the shortcut.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Space) && !engine::Input::KeysTypeText()) StartCoroutine(takeScreenshot());
 }
 
 bool GUITest::BringBackAsked() const { return engine::Input::GetMouseButtonDown(1) || engine::Input::touchCount() >= 3; }

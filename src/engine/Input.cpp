@@ -4,6 +4,9 @@
 #include <array>
 #include <deque>
 
+#include "engine/TouchScreenKeyboard.h"
+#include "engine/ui/InputField.h"
+
 namespace engine {
 namespace {
 
@@ -187,6 +190,8 @@ AccelerationEvent Input::GetAccelerationEvent(int32_t index) {
 
 const std::vector<PointerEvent>& Input::PointerEvents() { return TheInput().pointerEvents; }
 int64_t Input::FrameNumber() { return TheInput().frame; }
+
+bool Input::KeysTypeText() { return TouchScreenKeyboard::visible() || InputField::AnyFocused(); }
 
 void Input::BeginFrame() {
     auto& s = TheInput();

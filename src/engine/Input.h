@@ -83,6 +83,10 @@ public:
     static const std::vector<PointerEvent>& PointerEvents();
     // How many frames have begun (BeginFrame calls) since the start.
     static int64_t FrameNumber();
+    // Whether the keys type into a text field now: the on-screen keyboard shows (the legacy
+    // fields type through it) or a canvas field is focused. A key that means something else to the
+    // game (the shake, a developer's shortcut) is then only a letter.
+    static bool KeysTypeText();
 
     // Feeding (the front end, tests).
     // Ends the last frame's edges: Down/Up flags clear, Began and Moved touches become Stationary,

@@ -185,6 +185,8 @@ struct SdlFrontend::Impl {
     int64_t frame = 0;
     std::string error;
     int shakeFrame = 0;
+    // The window's size before it went full screen, given back when it leaves.
+    int windowedW = 0, windowedH = 0;
     uint64_t lastPumpTicks = 0;
     // What this frame has shaped so far.
     size_t shapedBytes = 0;
@@ -719,6 +721,10 @@ std::string SdlFrontend::ShapedPart(const std::string& text) {
 
 int SdlFrontend::TextsShapedLastFrame() const { return impl_->shapedTexts; }
 
+bool SdlFrontend::IsFullScreen() const {
+    return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
 const std::vector<SdlFrontend::CutText>& SdlFrontend::CutTextsLastFrame() const {
     impl_->cutTexts.resize(impl_->cutCount);
     return impl_->cutTexts;
@@ -828,8 +834,23 @@ void SdlFrontend::PumpEvents() {
     auto& request = engine::Screen::resolutionRequest;
     if (request.pending) {
         request.pending = false;
+        const bool wasFull = IsFullScreen();
+        int w = request.width, h = request.height;
+        if (request.fullScreen) {
+            // A size asked in full screen (the screen turned) is the window's for when it leaves.
+            if (w > 0 && h > 0) {
+                m.windowedW = w;
+                m.windowedH = h;
+            } else if (!wasFull) {
+                SDL_GetWindowSize(m.window, &m.windowedW, &m.windowedH);
+            }
+        } else if (wasFull && (w <= 0 || h <= 0)) {
+            // Leaving full screen gives the window its size back: not every window manager does.
+            w = m.windowedW;
+            h = m.windowedH;
+        }
         SDL_SetWindowFullscreen(m.window, request.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        if (request.width > 0 && request.height > 0) SDL_SetWindowSize(m.window, request.width, request.height);
+        if (w > 0 && h > 0) SDL_SetWindowSize(m.window, w, h);
         m.UpdateScreenSize();
     }
     // The desktop's keyboard types into the on-screen keyboard while the game shows one.
@@ -845,7 +866,7 @@ void SdlFrontend::PumpEvents() {
     m.lastPumpTicks = now;
     engine::Vector3 reading = kRestAcceleration;
     // An S typed into a code is a letter, not a shake of the device.
-    if (engine::Input::GetKey(kShakeKey) && !engine::TouchScreenKeyboard::visible()) {
+    if (engine::Input::GetKey(kShakeKey) && !engine::Input::KeysTypeText()) {
         bool left = (m.shakeFrame++ / kShakeFlipFrames) % 2 == 1;
         reading.x = left ? -kShakeG : kShakeG;
     } else {

@@ -63,6 +63,8 @@ public:
     // Hands a link to the desktop (its browser or mail program); false when nothing took it.
     static bool OpenUrl(const std::string& url);
 
+    // Whether the window covers the screen (the game asked for full screen and the system gave it).
+    bool IsFullScreen() const;
     // The video driver SDL chose for the open window ("x11", "wayland", "offscreen", ...).
     std::string VideoDriver() const;
     // Without a usable display SDL falls back to a driver that shows nothing ("offscreen",

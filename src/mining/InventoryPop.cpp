@@ -144,13 +144,17 @@ InventoryPop* InventoryPop::Create(GameObject* gui, UIHUDController* hud) {
     auto* pop = gui->AddComponent<InventoryPop>();
     pop->tweenPopTemplate = IconTemplate();
     pop->killfeedTemplate = KillfeedLineTemplate();
-    if (!hud) return pop;
-    pop->tweenPopLocations = {hud->invLoc, hud->storeLoc, hud->playerLoc, hud->chestLoc, hud->mapLoc, hud->runicLoc};
-    Transform* root = hud->transform();
-    pop->tweenPopParent = RectOf(hud->gameObject());
-    pop->killfeedRoot = KillfeedRoot(root, "KillfeedRoot", {0, 1});
-    pop->landscapeKillfeedRoot = KillfeedRoot(root, "LandscapeKillfeedRoot", {1, 1});
+    pop->Bind(hud);
     return pop;
+}
+
+void InventoryPop::Bind(UIHUDController* hud) {
+    if (!hud) return;
+    tweenPopLocations = {hud->invLoc, hud->storeLoc, hud->playerLoc, hud->chestLoc, hud->mapLoc, hud->runicLoc};
+    Transform* root = hud->transform();
+    tweenPopParent = RectOf(hud->gameObject());
+    killfeedRoot = KillfeedRoot(root, "KillfeedRoot", {0, 1});
+    landscapeKillfeedRoot = KillfeedRoot(root, "LandscapeKillfeedRoot", {1, 1});
 }
 
 void InventoryPop::Start() {

@@ -103,6 +103,9 @@ public:
     // The component on the "GUI" object with its templates, its six targets (the HUD's five
     // buttons and its runic count) and its kill-feed roots on the HUD.
     static InventoryPop* Create(engine::GameObject* gui, UIHUDController* hud);
+    // Aims the flights at a HUD and puts the kill feed on it: at the start, and again when a game
+    // reset has built the HUD anew (the pools hand their copies out under the parent asked).
+    void Bind(UIHUDController* hud);
     // The templates of a flying icon and of a kill-feed line.
     static std::shared_ptr<engine::Template> IconTemplate();
     static std::shared_ptr<engine::Template> KillfeedLineTemplate();

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/LegacyArithmetic.h"
 #include "items/EnderPearls.h"
 #include "progression/DiscoveryController.h"
 #include "progression/MissionController.h"
 #include "progression/PrestigeController.h"
 #include "progression/RecordsController.h"
+#include "progression/TrophyController.h"
 #include "save/EncryptPrefs.h"
 #include "save/SavedValues.h"
 #include "services/Analytics.h"
@@ -26,6 +28,12 @@ void ProgressionSave::Capture(EncryptPrefs& r) {
     std::vector<RecordDoubleData> doubles;
     std::vector<RecordStringData> texts;
     RecordsController::FillSerializedLists(ints, doubles, texts);
+    // Boss wins whose trophy modal has not counted them yet are counted in the save already.
+    for (const auto& [record, wins] : TrophyController::WinsToCount) {
+        auto it = std::find_if(ints.begin(), ints.end(), [record](const RecordIntData& d) { return d.rEnum == record; });
+        if (it == ints.end()) it = ints.insert(ints.end(), RecordIntData{.rEnum = record});
+        it->rDat = engine::legacy::SaturateToInt32(int64_t{it->rDat} + wins);
+    }
     r.RecordIntList = std::move(ints);
     r.RecordDoubleList = std::move(doubles);
     r.RecordStringList = std::move(texts);
@@ -41,7 +49,9 @@ void ProgressionSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     DiscoveryController::discoveryBlockProgress = r.discoveryBlockProgress;
     DiscoveryController::discoveryLastProcTime = r.discoveryLastProcTime;
 
-    // Lifetime records; the three older single fields are floors.
+    // Lifetime records; the three older single fields are floors. The record's wins are the whole
+    // count: none of the game it replaces waits any more.
+    TrophyController::WinsToCount.clear();
     RecordsController::DeserializeData(saved::ListOr(r.RecordIntList), saved::ListOr(r.RecordDoubleList), saved::ListOr(r.RecordStringList));
     if (RecordsController::GetIntRecord(Record::ChestsOpened) < r.chestsOpened)
         RecordsController::SetRecord(Record::ChestsOpened, r.chestsOpened);
@@ -56,6 +66,7 @@ void ProgressionSave::ResetNewGame(HookPhase phase) {
     PrestigeController::SetPrestigeLevel(0);
     MissionController::Instance()->ResetData();
     RecordsController::ResetFreshData();
+    TrophyController::WinsToCount.clear();
 }
 
 void ProgressionSave::ResetPrestige(HookPhase phase) {

@@ -155,6 +155,7 @@ void TrophyController::RegisterResources() {
 void TrophyController::ResetForTests() {
     Instance = {};
     TrophyDataCollection.clear();
+    WinsToCount.clear();
 }
 
 // ---- the controller ----
@@ -185,6 +186,13 @@ void TrophyController::BossWinCompleted(const BossData& bData) {
     if (!bData.HasTrophy) return;
     UITrophyWinModal::CreateModal(FindTrophy(bData.Trophy), bData.BossRecord);
     CheckAchievements();
+}
+
+void TrophyController::WinToCount(Record winRecord) { ++WinsToCount[winRecord]; }
+
+void TrophyController::CountWin(Record winRecord) {
+    RecordsController::IncrementRecord(winRecord);
+    if (auto it = WinsToCount.find(winRecord); it != WinsToCount.end() && --it->second <= 0) WinsToCount.erase(it);
 }
 
 void TrophyController::CheckAchievements() {

@@ -64,6 +64,13 @@ public:
     // achievements, which see the wins from before this fight. Nothing for a boss without one.
     static void BossWinCompleted(const BossData& bData);
     static void CheckAchievements();
+    // Boss wins whose trophy modal is still to count them (it waits behind the boss chest's
+    // opening, or has not slid in yet): the player's from the win on, so every save counts them in
+    // their win records, and a quit or a kill before the modal counts loses none.
+    static inline std::map<Record, int32_t> WinsToCount{};
+    static void WinToCount(Record winRecord);
+    // One win into its record now, no longer waiting.
+    static void CountWin(Record winRecord);
 
     // Serves the assets and paints the level icons (again after a reset of the resources).
     static void RegisterResources();

@@ -412,6 +412,18 @@ void UIDiscoveryPopup::OkayButton() {
     RemoveSelf();
 }
 
+void UIDiscoveryPopup::CollectBeforeQuit() {
+    UIScreenManager* screens = UIScreenManager::Instance.get();
+    UIScreen* shown = screens ? screens->LoadedScreen(kScreenName) : nullptr;
+    auto* wheel = shown ? shown->GetComponent<UIDiscoveryPopup>() : nullptr;
+    if (!wheel) return;
+    if (wheel->bSpinning) {
+        wheel->startSpinTime = Time::time - wheel->SpinTimeInSeconds;
+        wheel->Update();
+    }
+    wheel->OkayButton();
+}
+
 float UIDiscoveryPopup::GetMVPWeight() const {
     for (const WeightTable& e : WeightTables)
         if (e.bMostValuableSlice) return e.weight;

@@ -99,6 +99,9 @@ public:
 
     void SpinButton();
     void OkayButton();
+    // The game quits with the wheel open: a spin still turning lands at once, and the best reward
+    // the wheel has given is collected, as OK would, so the save of the quit holds it.
+    static void CollectBeforeQuit();
     void SetupPie();
     void RollSliceItems();
     void RollRandomArray();

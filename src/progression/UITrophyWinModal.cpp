@@ -63,7 +63,7 @@ void UITrophyWinModal::CreateModal(const TrophyData* trophy, Record winRecord) {
             return;
         }
     }
-    RecordsController::IncrementRecord(winRecord);
+    TrophyController::CountWin(winRecord);
 }
 
 void UITrophyWinModal::Initalize(const TrophyData& trophy) {
@@ -100,7 +100,7 @@ void UITrophyWinModal::Initalize(const TrophyData& trophy) {
 void UITrophyWinModal::CountWin() {
     if (!tData || winCounted) return;
     winCounted = true;
-    RecordsController::IncrementRecord(tData->TrophyRecord);
+    TrophyController::CountWin(tData->TrophyRecord);
 }
 
 void UITrophyWinModal::SetBar(float fill) {

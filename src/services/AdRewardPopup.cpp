@@ -7,7 +7,6 @@
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/ui/Localization.h"
-#include "state/GameDataPicks.h"
 #include "ui/GUIUtil.h"
 
 using namespace engine;
@@ -78,7 +77,7 @@ void AdRewardPopup::DrawView() {
     DrawPanel(*backgroundRect);
     DrawText(*titleRect, title, titleStyle);
     DrawText(*picksTitleRect, picksTitle, bodyTitleStyle);
-    // The back key pays as OK does: the amount is the player's.
+    // The back key closes it as OK does.
     const bool okPressed = DrawButton(*okayButton, okayString, buttonStyle, buttonTexture, backgroundRect->alpha == 1.0f) ||
                            (backgroundRect->alpha == 1.0f && TakeBack());
     if (backgroundRect->alpha != 1.0f) return;
@@ -97,10 +96,7 @@ void AdRewardPopup::DrawView() {
             picksAnimationString = randomNumString(picksAnimationIndex) + picksString.substr(static_cast<size_t>(picksAnimationIndex));
         }
     }
-    if (okPressed) {
-        GameData::EarnPicks(awardPicks);
-        popUpComplete = true;
-    }
+    if (okPressed) popUpComplete = true;
 }
 
 void AdRewardPopup::AdvancePicksText() {

@@ -1,8 +1,8 @@
 #pragma once
-// The legacy popup that hands the player an amount of picks (the daily share reward): the amount
-// rolls in like a slot machine, fixing one character at a time from the right with a click each,
-// and OK pays the whole amount, also while it still rolls. Taps count only once the panel has
-// faded in; nothing else closes it.
+// The legacy popup that shows the player an amount of picks already paid (the daily share reward):
+// the amount rolls in like a slot machine, fixing one character at a time from the right with a
+// click each, and OK (or the back key) closes it, also while it still rolls. Taps count only once
+// the panel has faded in; nothing else closes it.
 #include <memory>
 #include <string>
 

@@ -102,10 +102,12 @@ void SocialEvent::shareCallBackSuccess(shareType type) {
                                             Localizer::PLATFORM_KEY, std::string(engine::EnumName(type)));
         return;
     }
-    // The day is used up before the popup pays.
+    // The day is used up and paid at once: the popup only shows the amount, so a game that ends
+    // while it waits (or a popup that pushes it aside) loses neither the day nor its picks.
     RecordsController::SetRecord(Record::LastShareDay, TodayUtc());
     const float r = kRewardScaleMin + (kRewardScaleMax - kRewardScaleMin) * engine::Random::value();
     const double award = std::ceil(GameData::rawPPS * kRewardSeconds * static_cast<double>(r));
+    GameData::EarnPicks(award);
     Queue(std::make_shared<AdRewardPopup>(award));
 }
 

@@ -134,8 +134,12 @@ void GUIextensions::ScreenHasScaled(int newWidth, int newHeight) {
     // width: 540 x 960 rounds to 0.56 like 9:16 itself, and snapping it to 537 x 960 made every
     // drag back to the start lose pixels.
     const float ratio = aspectRatioFloats.at(k);
-    const int snapped = std::fabs(r - ratio) < 1e-4f ? w : engine::legacy::TruncToInt32(static_cast<float>(h) * ratio);
-    engine::Screen::SetResolution(snapped, h, false);
+    // Full screen keeps the screen's size, laid out by the nearest class: the window cannot take a
+    // phone's shape there, and asking for one took the game out of full screen. Leaving it gives
+    // the window its own size back, which the next check snaps.
+    const bool fullScreen = engine::Screen::fullScreen;
+    const int snapped = fullScreen || std::fabs(r - ratio) < 1e-4f ? w : engine::legacy::TruncToInt32(static_cast<float>(h) * ratio);
+    if (!fullScreen) engine::Screen::SetResolution(snapped, h, false);
     lastWidth = snapped;
     lastHeight = h;
     // The legacy layer lays out in drawn pixels, which a lower resolution level makes fewer.

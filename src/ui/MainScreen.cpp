@@ -4,6 +4,7 @@
 
 #include "abilities/ui/SkillPointAvailablePip.h"
 #include "core/GameModule.h"
+#include "core/ResourceManager.h"
 #include "engine/Resources.h"
 #include "items/UIHUDFurnaceIndicator.h"
 #include "engine/ui/Button.h"
@@ -225,18 +226,7 @@ UIHUDController* MainScreen::CreateHUD(UIScreenManager* manager) {
     return screen ? screen->GetComponent<UIHUDController>() : nullptr;
 }
 
-void MainScreen::BuildSceneUI() {
-    // The screen watcher's timers are game-wide and outlive the scene, so the watcher does too:
-    // one for the program, made with the first main scene. The window is resizable, so besides
-    // the phone's one-second check it runs the drag-resize check.
-    if (!GUIextensions::Instance) {
-        GameObject* watcher = GameObject::Create("GUIextensions");
-        Object::DontDestroyOnLoad(watcher);
-        watcher->AddComponent<GUIextensions>()->WatchWindowDrags();
-    }
-    // Every subsystem's screens, in registration order, before the canvas shows the first one.
-    GameModules::RegisterScreens();
-    UIScreenManager* manager = ScreenTemplates::CreateMainCanvas(ScreenNames::Main);
+UIHUDController* MainScreen::ShowHUDScreens(UIScreenManager* manager) {
     UIHUDController* hud = CreateHUD(manager);
     // The subsystems' strips, each placed under the HUD (nothing for one not registered); the pick
     // sink's pull-down panel first, so that it covers the strips it opens over.
@@ -249,6 +239,36 @@ void MainScreen::BuildSceneUI() {
     if (UIScreen* warning = ShowHUDScreen(manager, UISaveWarning::kScreenName))
         if (RectTransform* uiRoot = manager->uiRoot.get(); uiRoot && uiRoot->parentRect())
             RectOf(warning->gameObject())->SetSiblingIndex(uiRoot->GetSiblingIndex());  // it stands before the root now
+    return hud;
+}
+
+void MainScreen::Start() {
+    // A game reset destroys every screen, the HUD's among them, and shows this one again a frame
+    // later, once they are gone: it brings the HUD and its strips back as the start built them,
+    // and the item flights and the kill feed go to the new HUD.
+    // (Only where a HUD stood: the layer it stood in outlives it.)
+    UIScreenManager* manager = UIScreenManager::Instance.get();
+    if (!manager || manager->LoadedScreen(ScreenNames::UIHUDController)) return;
+    RectTransform* uiRoot = manager->uiRoot.get();
+    RectTransform* canvasRoot = uiRoot ? uiRoot->parentRect() : nullptr;
+    if (!canvasRoot || !canvasRoot->Find(kHUDLayerName)) return;
+    UIHUDController* hud = ShowHUDScreens(manager);
+    if (InventoryPop* pop = ResourceManager::inventoryPop.get()) pop->Bind(hud);
+}
+
+void MainScreen::BuildSceneUI() {
+    // The screen watcher's timers are game-wide and outlive the scene, so the watcher does too:
+    // one for the program, made with the first main scene. The window is resizable, so besides
+    // the phone's one-second check it runs the drag-resize check.
+    if (!GUIextensions::Instance) {
+        GameObject* watcher = GameObject::Create("GUIextensions");
+        Object::DontDestroyOnLoad(watcher);
+        watcher->AddComponent<GUIextensions>()->WatchWindowDrags();
+    }
+    // Every subsystem's screens, in registration order, before the canvas shows the first one.
+    GameModules::RegisterScreens();
+    UIScreenManager* manager = ScreenTemplates::CreateMainCanvas(ScreenNames::Main);
+    UIHUDController* hud = ShowHUDScreens(manager);
     // The legacy frame first: it lays out the rectangles the others read when they start.
     GameObject* gui = GameObject::Create("GUI");
     gui->AddComponent<mainGUI>();

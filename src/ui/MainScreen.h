@@ -25,6 +25,9 @@ public:
     // canvas showing "Main", the HUD placed under the screens of the UI root, the "GUI"
     // object and the legacy popup queue.
     static void BuildSceneUI();
+    // The HUD, the subsystems' strips under it and the save warning, shown as the main scene
+    // starts (and by the main screen after a game reset destroyed them).
+    static UIHUDController* ShowHUDScreens(UIScreenManager* manager);
     // Shows the HUD through the manager and puts it under the menus and modals.
     static UIHUDController* CreateHUD(UIScreenManager* manager);
     // Shows a HUD screen through the manager and puts it on the canvas under the UI root's screens
@@ -37,4 +40,6 @@ public:
     // Gives a full-screen element of another canvas (a boss's widget) the HUD layer's span: the
     // part right of the menus in landscape, where the field and its strips are.
     static void SpanHUDLayer(engine::RectTransform* rt, const UIScreenManager* manager = nullptr);
+
+    void Start() override;
 };

@@ -1,12 +1,11 @@
 // The legacy redeem box in the window at a phone's, a small and a landscape window's size, opened
 // as a developer opens it (the test menu's popups, "Redeem Box"): closed with the egg hunt's egg,
-// typed into (an S typed
-// into the code is a letter, not a shake of the device that mines), waiting with its dots, and
+// typed into (an S typed into the code is a letter, not a shake of the device that mines, and a
+// space is a space, not the test menu's screenshot), waiting with its dots, and
 // with "X_X" and the success text; each of its texts stays inside its panel. Screenshots:
 // redeem-box-<size>-closed, -typed, -dots, -failed, -success.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <memory>
 #include <string>
 
@@ -74,27 +73,6 @@ protected:
         PopupViewController* queue = PopupViewController::Find();
         return queue ? dynamic_cast<RedeemCodePopup*>(queue->currentView.get()) : nullptr;
     }
-    // Each key held down for a few frames, as a key (the shake key among them) and as a typed
-    // character.
-    void Type(const std::string& text) {
-        for (char ch : text) {
-            const bool letter = std::isalpha(static_cast<unsigned char>(ch)) != 0;
-            SDL_Event key{};
-            key.type = SDL_KEYDOWN;
-            key.key.keysym.sym = letter ? SDLK_a + (std::tolower(static_cast<unsigned char>(ch)) - 'a') : SDLK_0 + (ch - '0');
-            key.key.state = SDL_PRESSED;
-            SDL_PushEvent(&key);
-            SDL_Event typed{};
-            typed.type = SDL_TEXTINPUT;
-            typed.text.text[0] = ch;
-            SDL_PushEvent(&typed);
-            Step(3);
-            key.type = SDL_KEYUP;
-            key.key.state = SDL_RELEASED;
-            SDL_PushEvent(&key);
-            Step(1);
-        }
-    }
     // The box's texts (drawn after its panel and centred on it, so not the test menu's hint in
     // front of everything) that run out of the panel.
     static std::vector<std::string> TextsOutside(const Rect& panel) {
@@ -112,6 +90,9 @@ protected:
         return out;
     }
 
+    // The screenshots the test menu's space key took.
+    int TestMenuScreenshots() const { return FilesStartingWith("tunnelwight-screenshot"); }
+
     GUITest* menu = nullptr;
     FakeMakerWebApi* api = nullptr;
 };
@@ -128,10 +109,11 @@ TEST_P(RedeemBoxWindowTest, OpenedFromTheTestMenuTypedIntoAndAnswered) {
     const double picks = GameData::currentPicks;
     ClickPart(box->textField);
     Seconds(0.5);
-    Type("SSSPRING25ABCDE");
+    Type("SSS PRING25ABCDE");
     Step(10);
-    EXPECT_EQ(box->inputString, "SSSPRING25AB") << "twelve characters";
+    EXPECT_EQ(box->inputString, "SSS PRING25A") << "twelve characters";
     EXPECT_EQ(GameData::currentPicks, picks) << "the S keys typed, they did not shake the device";
+    EXPECT_EQ(TestMenuScreenshots(), 0) << "the space typed, it did not take the test menu's screenshot";
     Shot(Name("typed"));
     EXPECT_EQ(TextsOutside(box->backgroundRect->rect), std::vector<std::string>{});
 
@@ -168,6 +150,9 @@ TEST_P(RedeemBoxWindowTest, OpenedFromTheTestMenuTypedIntoAndAnswered) {
         EXPECT_EQ(PopupViewController::Find()->currentView, nullptr) << "the box closed after its result";
         PressEscape(30);  // the failure's popup
     }
+    Type(" ");
+    Step(3);
+    EXPECT_EQ(TestMenuScreenshots(), 1) << "with no field taking the keys the space is the test menu's screenshot";
 }
 
 std::string BoxSizeLabel(const ::testing::TestParamInfo<BoxSize>& info) {

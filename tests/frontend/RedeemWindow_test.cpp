@@ -1,9 +1,13 @@
 // The redeem box in the window, as a player reaches it: the HUD's settings button, the settings
 // tab's code button, the enter-code button that opens the entry; the submit button stays off while
 // the field is empty, the dots run while the server answers, the success text shows and the box
-// goes back to the mine, with the code's blocks in the inventory. Screenshots of the entry, the
+// goes back to the mine, with the code's blocks in the inventory; keys typed into the code are
+// letters and spaces only (no shake, no test menu screenshot). Screenshots of the entry, the
 // wait and the result go to $TW_SCREENSHOT_DIR when set.
 #include "WindowTest.h"
+#include "core/GameModule.h"
+#include "debug/DebugCommands.h"
+#include "debug/GUITest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +16,7 @@
 #include "services/UIRedeemCodePopup.h"
 #include "state/GameDataAccounts.h"
 #include "state/GameDataInventory.h"
+#include "state/GameDataPicks.h"
 #include "support/FakeMakerWebApi.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIScreenManager.h"
@@ -22,7 +27,22 @@ using namespace engine;
 
 namespace {
 
-class RedeemWindowTest : public tw::test::WindowTest {};
+class RedeemWindowTest : public tw::test::WindowTest {
+protected:
+    // The HUD's settings button, then the settings tab's code button.
+    UIRedeemCodePopup* OpenTheBox() {
+        UIScreenManager* manager = UIScreenManager::Instance.get();
+        if (!manager) return nullptr;
+        Click(RectOf(UIHUDController::Instance->settingsLoc->gameObject())->WorldRect().center());
+        Step(30);
+        auto* window = manager->GetActiveScreenComponent<UITabbedWindow>();
+        if (!window) return nullptr;
+        auto* settings = window->tabChildren[0]->GetComponent<UISettingsScreen>();
+        if (!settings) return nullptr;
+        ClickOn(settings->transform()->Find("CodeButton")->gameObject(), 30);
+        return manager->GetScreenComponent<UIRedeemCodePopup>();
+    }
+};
 
 TEST_F(RedeemWindowTest, TheSettingsCodeButtonOpensTheBoxThatRedeemsACode) {
     ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
@@ -31,15 +51,7 @@ TEST_F(RedeemWindowTest, TheSettingsCodeButtonOpensTheBoxThatRedeemsACode) {
         return tw::test::FakeMakerWebApi::Signed(r, R"({"item":"blocks-Gold-25"})", GameData::userID());
     };
     UIScreenManager* manager = UIScreenManager::Instance.get();
-    ASSERT_NE(manager, nullptr);
-    Click(RectOf(UIHUDController::Instance->settingsLoc->gameObject())->WorldRect().center());
-    Step(30);
-    auto* window = manager->GetActiveScreenComponent<UITabbedWindow>();
-    ASSERT_NE(window, nullptr);
-    auto* settings = window->tabChildren[0]->GetComponent<UISettingsScreen>();
-    ASSERT_NE(settings, nullptr);
-    ClickOn(settings->transform()->Find("CodeButton")->gameObject(), 30);
-    auto* box = manager->GetScreenComponent<UIRedeemCodePopup>();
+    auto* box = OpenTheBox();
     ASSERT_NE(box, nullptr) << "the code button opens the redeem box";
     Shot("redeem-closed.png");
 
@@ -70,6 +82,27 @@ TEST_F(RedeemWindowTest, TheSettingsCodeButtonOpensTheBoxThatRedeemsACode) {
     Shot("redeem-success.png");
     Seconds(2.5);
     EXPECT_EQ(manager->GetScreenComponent<UIRedeemCodePopup>(), nullptr) << "back to the mine";
+}
+
+// What the keys type into the code is the code's: an S is no shake of the device (which mines) and,
+// with the test menu on, a space is no screenshot.
+TEST_F(RedeemWindowTest, KeysTypedIntoTheCodeAreOnlyTheCode) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    GameModules::RegisterDebugCommands();
+    ASSERT_FALSE(DebugCommands::RunInMainScene("testmenu", {}));
+    GUITest::Instance->hidebuttons = true;
+    Step(2);
+    auto* box = OpenTheBox();
+    ASSERT_NE(box, nullptr);
+    ClickOn(box->enterCodeButtonGraphic.get(), 30);
+    ClickOn(box->codeInput->gameObject(), 3);
+    ASSERT_TRUE(box->codeInput->isFocused());
+    const double picks = GameData::currentPicks;
+    Type("ss s");
+    Step(10);
+    EXPECT_EQ(box->codeInput->text(), "ss s");
+    EXPECT_EQ(GameData::currentPicks, picks) << "the S keys typed, they did not shake the device";
+    EXPECT_EQ(FilesStartingWith("tunnelwight-screenshot"), 0) << "the space typed, it took no screenshot";
 }
 
 } // namespace

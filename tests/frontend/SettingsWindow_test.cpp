@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "mining/BootedGame.h"
 #include "state/GameDataSettings.h"
+#include "ui/GUIextensions.h"
 #include "ui/UIHUDController.h"
 #include "ui/UIInfoBubble.h"
 #include "ui/UIScreenManager.h"
@@ -80,6 +81,43 @@ TEST_F(SettingsWindowTest, TheHudOpensTheSettingsTabWhoseControlsWork) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->messageLoc->Term(), UISettingsScreen::kSaveSuccess);
     Shot("settings-saved.png");
+}
+
+// Full screen from the settings stays full screen while the screen watcher's checks run (its snap to
+// a phone's shape once asked for a window and took the game out of it), the screens laid out by the
+// nearest shape; leaving it gives the window its phone shape back.
+TEST_F(SettingsWindowTest, FullScreenStaysFullScreenAndLeavingItGivesTheWindowBack) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    Step(60);
+    const int windowW = Screen::WindowWidth(), windowH = Screen::WindowHeight();
+    Click(RectOf(UIHUDController::Instance->settingsLoc->gameObject())->WorldRect().center());
+    Step(30);
+    settings = UIScreenManager::Instance->GetActiveScreenComponent<UITabbedWindow>()->tabChildren[0]->GetComponent<UISettingsScreen>();
+    ASSERT_NE(settings, nullptr);
+    Click("SwitchFullscreen");
+    Step(2);
+    ASSERT_TRUE(window.IsFullScreen());
+    // The screen of this machine's display driver has the window's size; a desktop's is larger and
+    // of no phone's shape, as here.
+    Screen::SetSize(1280, 1024);
+    Screen::orientation = ScreenOrientation::LandscapeLeft;
+    Seconds(1);  // the resize checks settle
+    EXPECT_TRUE(Screen::fullScreen);
+    EXPECT_TRUE(window.IsFullScreen());
+    EXPECT_EQ(Screen::WindowWidth(), 1280) << "the whole screen is drawn";
+    EXPECT_TRUE(GUIextensions::IsLandscape);
+    EXPECT_EQ(GUIextensions::CurrentAspectRatio, GUIextensions::AspectRatio::LAND_5_4);
+    EXPECT_TRUE(settings->fullscreenHighlight->activeSelf());
+
+    // Pressed as the click would (the window's pixels are not the stand-in screen's).
+    settings->transform()->Find("SwitchFullscreen")->GetComponent<Button>()->onClick.Invoke();
+    Seconds(1);
+    EXPECT_FALSE(Screen::fullScreen);
+    EXPECT_FALSE(window.IsFullScreen());
+    EXPECT_EQ(Screen::WindowWidth(), windowW);
+    EXPECT_EQ(Screen::WindowHeight(), windowH);
+    EXPECT_FALSE(GUIextensions::IsLandscape);
+    EXPECT_FALSE(settings->fullscreenHighlight->activeSelf());
 }
 
 } // namespace

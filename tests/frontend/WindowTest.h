@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -97,6 +98,27 @@ protected:
         }
         Step(framesAfter);
     }
+    // Letters, digits and spaces typed as a player types them: each key held down for a few frames,
+    // as a key (the shake key among them) and as a typed character.
+    void Type(const std::string& text) {
+        for (char ch : text) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            SDL_Event key{};
+            key.type = SDL_KEYDOWN;
+            key.key.keysym.sym = std::isalpha(c) ? SDLK_a + (std::tolower(c) - 'a') : std::isdigit(c) ? SDLK_0 + (c - '0') : SDLK_SPACE;
+            key.key.state = SDL_PRESSED;
+            SDL_PushEvent(&key);
+            SDL_Event typed{};
+            typed.type = SDL_TEXTINPUT;
+            typed.text.text[0] = ch;
+            SDL_PushEvent(&typed);
+            Step(3);
+            key.type = SDL_KEYUP;
+            key.key.state = SDL_RELEASED;
+            SDL_PushEvent(&key);
+            Step(1);
+        }
+    }
     // A click at the centre of a UI element, then a few frames.
     void ClickOn(engine::GameObject* go, int framesAfter = 3) {
         ASSERT_NE(go, nullptr);
@@ -111,6 +133,14 @@ protected:
     void ClickWorld(engine::Vector3 world, int framesAfter = 3) {
         const engine::Vector3 p = engine::CameraView::MainOrDefault().WorldToScreenPoint(world);
         ClickAt(static_cast<int>(p.x), engine::Screen::height - static_cast<int>(p.y), framesAfter);
+    }
+    // How many files of the test's data folder have names that start so (the test menu's
+    // screenshots: "tunnelwight-screenshot").
+    int FilesStartingWith(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+            n += entry.path().filename().string().rfind(prefix, 0) == 0;
+        return n;
     }
     std::string Shot(const std::string& name) {
         const char* dir = std::getenv("TW_SCREENSHOT_DIR");

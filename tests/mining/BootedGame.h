@@ -48,4 +48,13 @@ inline void RestartOnSameFolder(const std::string& dataDir) {
     engine::Application::SetPersistentDataPath(dataDir);
 }
 
+// The program is killed, as scripts/crash-safety kills it: no quit and nothing more saved, only
+// the saves already asked for reach the disk. Then it starts again as a fresh process on the same
+// data folder; boot it again with BootToMainScene.
+inline void KillOnSameFolder(const std::string& dataDir) {
+    engine::WorkerThreads::JoinAll();
+    ResetAllGameState();
+    engine::Application::SetPersistentDataPath(dataDir);
+}
+
 } // namespace tw::test

@@ -1,19 +1,22 @@
 // The call-to-action prompts: which kind the minute's check adds (one per check, in rule order),
 // the growing pauses of a declined kind counted in days of the year, the rewards of an accepted
-// kind, the records through a save, and CTAConditional.
+// kind, the records through a save, CTAConditional, and the column back after a game reset.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
+#include "core/ResourceManager.h"
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
 #include "engine/Enum.h"
 #include "items/RunicDust.h"
 #include "items/UIRunicRewardAnimation.h"
 #include "mining/BootedGame.h"
+#include "mining/InventoryPop.h"
 #include "pickaxes/PickaxeController.h"
 #include "progression/RecordsController.h"
+#include "save/SaveSystem.h"
 #include "services/CTAArt.h"
 #include "services/UICTAController.h"
 #include "services/UICTALine.h"
@@ -23,6 +26,8 @@
 #include "support/EngineTest.h"
 #include "support/FakeReachability.h"
 #include "ui/IconArt.h"
+#include "ui/ScreenNames.h"
+#include "ui/UIHUDController.h"
 #include "ui/UIScreen.h"
 
 namespace {
@@ -190,4 +195,38 @@ TEST_F(CTAPicturesTest, EveryKindWearsAPictureOfItsOwn) {
     EXPECT_FALSE(tw::test::Picture(std::string(CTAArt::kFolder) + "Nope"));
 }
 
+// A reset to a new game destroys every screen and shows the main screen again: the HUD and its
+// strips come back with it as the start made them, the column's minute's check runs again and a
+// prompt that is due shows, and won items fly into the new HUD's buttons.
+TEST_F(CTATest, TheHUDAndThePromptsComeBackAfterAGameReset) {
+    UIScreenManager* screens = UIScreenManager::Instance.get();
+    auto loaded = [screens] {
+        return std::set<std::string>(screens->LoadedScreenNames().begin(), screens->LoadedScreenNames().end());
+    };
+    const std::set<std::string> started = loaded();
+    ASSERT_TRUE(started.count(ScreenNames::UIHUDController));
+    // The settings' reset replays the tutorials, the test menu's skips them; one after the other.
+    for (bool skipTutorial : {false, true}) {
+        SCOPED_TRACE(skipTutorial ? "skipping the tutorials" : "with the tutorials");
+        SaveSystem::DestructiveGameReset(skipTutorial);
+        for (int i = 0; i < 200; ++i) {
+            Frames(1, 0.05);
+            engine::WorkerThreads::JoinAll();
+        }
+        ASSERT_TRUE(SceneController::IsMainScene());
+        EXPECT_EQ(loaded(), started);
+        ASSERT_NE(UIHUDController::Instance.get(), nullptr);
+        InventoryPop* pop = ResourceManager::inventoryPop.get();
+        ASSERT_NE(pop, nullptr);
+        for (const auto& target : pop->tweenPopLocations) EXPECT_TRUE(target) << "a flight's target on the new HUD";
+        EXPECT_TRUE(pop->GetKillfeedRootForOrientation());
+
+        prompts = UICTAController::Instance.get();
+        ASSERT_NE(prompts, nullptr) << "the rebuilt main screen has the column again";
+        Unlock(1);
+        RecordsController::SetRecord(Record::ChestsOpened, 15);
+        Frames(61, 1.0);
+        EXPECT_FALSE(Shown().empty()) << "the minute's check runs after the reset";
+    }
+}
 } // namespace

@@ -93,9 +93,12 @@ protected:
     PopupViewController* popups = nullptr;
 };
 
-TEST_F(SocialTest, ATwitterShareIsRewardedOnceADayAndTheRollingPopupPaysOnOK) {
+// The day's share is paid as it is used: the popup shows the amount roll in and OK only closes it,
+// so a game that ends while it waits keeps both.
+TEST_F(SocialTest, ATwitterShareIsRewardedOnceADayAndTheRollingPopupShowsWhatWasPaid) {
     GameData::rawPPS = 10;
     RecordsController::SetRecord(Record::LastShareDay, 0);
+    const double before = GameData::currentPicks;
     SocialEvent::shareCallBackSuccess(SocialEvent::shareType::Twitter);
     EXPECT_EQ(RecordsController::GetIntRecord(Record::LastShareDay), engine::Clock::UtcNow().DayOfYear());
     Frames(2);
@@ -104,6 +107,7 @@ TEST_F(SocialTest, ATwitterShareIsRewardedOnceADayAndTheRollingPopupPaysOnOK) {
     EXPECT_GE(reward->awardPicks, std::ceil(10 * 7200 * 0.6) - 1);
     EXPECT_LE(reward->awardPicks, std::ceil(10 * 7200 * 1.25));
     const double award = reward->awardPicks;
+    EXPECT_NEAR(GameData::currentPicks, before + award, 1.0) << "the whole amount, paid with the day";
     const size_t digits = reward->picksString.size();
 
     // The amount rolls in after the fade: 2 + 0.05 n² seconds, one click a character.
@@ -116,7 +120,7 @@ TEST_F(SocialTest, ATwitterShareIsRewardedOnceADayAndTheRollingPopupPaysOnOK) {
     const double picks = GameData::currentPicks;
     const engine::Rect ok = reward->okayButton->rect;
     TapGui(ok.center().x, ok.center().y);
-    EXPECT_NEAR(GameData::currentPicks, picks + award, 1.0) << "the whole amount";
+    EXPECT_NEAR(GameData::currentPicks, picks, 1.0) << "OK pays nothing again";
     Frames(2);
     EXPECT_EQ(Shown<AdRewardPopup>(), nullptr);
 

@@ -22,13 +22,20 @@ void InputField::Refresh() {
 }
 
 void InputField::ActivateInputField() {
-    if (IsInteractable()) focused_ = true;
+    if (!IsInteractable()) return;
+    focused_ = true;
+    lastFocused_ = this;
 }
 
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
     onEndEdit.Invoke(text_);
+}
+
+bool InputField::AnyFocused() {
+    const InputField* field = lastFocused_.get();
+    return field && field->focused_ && field->isActiveAndEnabled();
 }
 
 bool InputField::HandlesPointer(PointerEventKind kind) const {

@@ -23,6 +23,8 @@ public:
     bool isFocused() const { return focused_; }
     void ActivateInputField();
     void DeactivateInputField();
+    // Whether a field takes the keyboard's typing now (the one focused last, while it is).
+    static bool AnyFocused();
 
     bool HandlesPointer(PointerEventKind kind) const override;
     void OnPointerClick(PointerEventData& data) override;
@@ -33,6 +35,7 @@ private:
     void Refresh();
     std::string text_;
     bool focused_ = false;
+    static inline Handle<InputField> lastFocused_;
 };
 
 } // namespace engine
