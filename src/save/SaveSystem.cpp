@@ -21,6 +21,10 @@ void SaveSystem::Save(const std::string& path, bool isClosing, SaveDone done) {
     else if (done) done({false, "no save system is bound"});
 }
 
+void SaveSystem::SaveNow() {
+    if (IsBound()) Save(engine::Application::PersistentDataPath(), false);
+}
+
 void SaveSystem::Load() {
     if (LoadEvent.HasSubscribers()) LoadEvent.Invoke();
 }

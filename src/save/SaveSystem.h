@@ -32,6 +32,10 @@ public:
     // isClosing: pausing or quitting (old files are not pruned then). `done`, when given, hears
     // once how the local write ended; it says nothing of the cloud copy.
     static void Save(const std::string& path, bool isClosing, SaveDone done = {});
+    // A save into the app's data folder now, when a game is bound: for what the outside world
+    // hands over once (a spent gift, reported credits, a subscriber's drip), which a kill before
+    // the next periodic save would lose for good.
+    static void SaveNow();
     static void Load();
     // Queues the raising of LoadCompletedEvent on the main-thread queue when it has subscribers.
     static void LoadCompleted();

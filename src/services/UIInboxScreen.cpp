@@ -12,6 +12,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "save/SaveSystem.h"
 #include "services/Analytics.h"
 #include "ui/PopupLook.h"
 #include "ui/ScreenNames.h"
@@ -92,6 +93,9 @@ void UIInboxItem::OnRedeem() {
                 if (!size) return;
                 // The gift is spent on the server: it must open, or wait behind the opening on screen.
                 ChestController::OpenOrQueueChest(*size);
+                // Saved at once: the server has the gift no more, so a kill before the next save
+                // would lose it for good.
+                SaveSystem::SaveNow();
                 Analytics::LogEvent(TunnelwightAnalyticsEvent::BVXCodeEvent, {{"content", std::string("Inbox")},
                                                                               {"type", std::string(engine::EnumName(*size))},
                                                                               {"value", 1}});

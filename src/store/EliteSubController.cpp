@@ -9,7 +9,6 @@
 #include "backend/PFAuthController.h"
 #include "backend/PFCloudSave.h"
 #include "backend/PFServerTime.h"
-#include "engine/Application.h"
 #include "engine/Clipboard.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
@@ -123,7 +122,7 @@ int32_t EliteSubController::CollectRunicInQueue() {
     const int32_t runic = GetRunicInQueue();
     RunicDust::Award(runic, RunicDust::RunicRewardOrigins::SubscriptionDrip);
     LastCollectDate = now;
-    if (SaveSystem::IsBound()) SaveSystem::Save(engine::Application::PersistentDataPath(), false);
+    SaveSystem::SaveNow();
     PFCloudSave::AttemptSaveWithoutDelay(false);
     return runic;
 }

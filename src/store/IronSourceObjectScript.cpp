@@ -7,7 +7,6 @@
 #include "core/GameLogic.h"
 #include "core/PlatformController.h"
 #include "core/TimerController.h"
-#include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "items/RunicDust.h"
 #include "items/UIRunicRewardAnimation.h"
@@ -218,7 +217,7 @@ void IronSourceObjectScript::OnOfferwallAdCredited(const platform::RewardedAds::
                         {{"content", std::string("Success")}, {"value", credits}, {"extra", total}});
     RecordsController::IncrementRecord(Record::OfferwallCompletions);
     // The network reports credits once: saved at once, they survive a kill before the next save.
-    if (SaveSystem::IsBound()) SaveSystem::Save(engine::Application::PersistentDataPath(), false);
+    SaveSystem::SaveNow();
 }
 
 void IronSourceObjectScript::OnGetOfferwallCreditsFailed(int32_t code, const std::string& description) {

@@ -96,6 +96,33 @@ TEST_F(InboxTest, AGiftCollectedWhileAnotherChestOpensWaitsBehindIt) {
     EXPECT_EQ(tw::test::CloseChestOpenings(), 2);
 }
 
+// The server spends the gift when it is collected: its chest, opened and granted at once, is in
+// the save at once, so a kill before the next periodic save keeps what it gave.
+TEST_F(InboxTest, ACollectedGiftsChestSurvivesAKillBeforeTheNextSave) {
+    const auto iron = static_cast<size_t>(engine::EnumToInt(ChestSize::iron));
+    const auto opened = GameData::chestsOpened[iron];
+    backend->inventory.items = {{"i1", "gift-own", "PFRedeem", 1, {{"chest", "iron"}}}};
+    ReadInventory();
+    UIScreenManager* screens = UIScreenManager::Instance.get();
+    screens->Show(UIInboxScreen::kName);
+    Frames(30);
+    auto* row = screens->GetScreenComponent<UIInboxScreen>()->transform()->Find("Box/List/Viewport/Content/Cell0");
+    ASSERT_NE(row, nullptr);
+    row->gameObject()->GetComponent<UIInboxItem>()->OnRedeem();
+    Frames(30);
+    auto* popup = screens->GetActiveScreenComponent<UISimplePopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->OnOkayButton();
+    Frames(3);
+    ASSERT_EQ(backend->Requests("ConsumeItem"), 1);
+    ASSERT_EQ(GameData::chestsOpened[iron], opened + 1) << "the chest opened and gave its drops";
+    backend->inventory.items.clear();  // spent on the server
+
+    tw::test::KillOnSameFolder(dataDir);
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Frames(n); }));
+    EXPECT_EQ(GameData::chestsOpened[iron], opened + 1) << "what the gift's chest gave is kept";
+}
+
 class PipTest : public tw::test::EngineTest {};
 
 TEST_F(PipTest, TheInboxDotLightsOnlyWithTheCatalogueThere) {
