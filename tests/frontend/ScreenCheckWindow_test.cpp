@@ -59,6 +59,7 @@
 #include "mining/TapClickArea.h"
 #include "progression/RecordsController.h"
 #include "services/UICTAController.h"
+#include "services/UICTALine.h"
 #include "services/UIFriendInvitePickaxePopup.h"
 #include "state/GameBalance.h"
 #include "state/GameDataAccounts.h"
@@ -1073,6 +1074,8 @@ struct HudPart {
 void CollectDrawn(Transform* t, const Rect& screen, std::vector<Rect>& out) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
+    // A canvas switched off (the quest rows in a fight, a strip under an open menu) draws nothing.
+    if (const Canvas* canvas = go->GetComponent<Canvas>(); canvas && !canvas->enabled()) return;
     if (auto* image = go->GetComponent<Image>(); image && image->isActiveAndEnabled() &&
                                                image->color.a * GroupStateOf(go).alpha > 0.1f)
         if (RectTransform* rt = RectOf(go)) {
@@ -1100,6 +1103,18 @@ std::vector<HudPart> HudParts() {
         if (widget->gameObject()->activeInHierarchy() && widget->rootTransform) add("boss widget", widget->rootTransform->transform());
     // The boss's instruction is a line of the widget's box: it comes with the widget.
     return parts;
+}
+
+// The call-to-action lines a player sees: shown, on a backing drawn at its size, on the screen.
+int CallsToActionShown() {
+    const UICTAController* prompts = UICTAController::Instance.get();
+    const GameObject* back = prompts ? prompts->ButtonBackground.get() : nullptr;
+    if (!back || !back->activeInHierarchy() || RectOf(back)->localScale.y < 0.99f) return 0;
+    const Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    int shown = 0;
+    for (const auto& [kind, line] : prompts->CTALines)
+        if (line && line->gameObject()->activeInHierarchy() && Holds(screen, RectOf(line->gameObject())->ScreenRectTopLeft())) ++shown;
+    return shown;
 }
 
 // The strips that draw over the block's label (its name and counts under it): they may touch it.
@@ -1138,8 +1153,9 @@ std::vector<std::string> StripsOverEachOther() {
 
 // A player far into the game: bosses beaten (the rush offered), the chest quest's row beside the
 // boss's, four buffs (the subscriber's unlimited one among them), three abilities, an event with
-// its buttons and calls to action; then boss fights with their names and bars. No strip lies over
-// another or over the block's label, and the buttons stand apart, at every window size.
+// its buttons and all eight calls to action; then boss fights with their names and bars. No strip
+// lies over another or over the block's label, the buttons stand apart, and the calls to action
+// show the lines that fit above the power meter, in a fight too, at every window size.
 TEST_P(ScreenCheckWindowTest, TheHudsStripsStandApartWithEverythingShown) {
     ASSERT_NO_FATAL_FAILURE(BootAndResize());
     ASSERT_TRUE(tw::test::ShowEveryStrip());
@@ -1149,13 +1165,17 @@ TEST_P(ScreenCheckWindowTest, TheHudsStripsStandApartWithEverythingShown) {
     TutorialController::OnTutorialStateChange.Invoke();
     Seconds(6);  // the days-left notice leaves
     UIScreenManager::Instance->BackToRoot();
-    if (UICTAController* cta = UICTAController::Instance.get()) {
-        for (ConditionalCTA kind : {ConditionalCTA::SocialDiscord, ConditionalCTA::InviteFriend}) cta->SpawnCTA(kind);
-        cta->RefreshBackgroundUI();  // as the controller's own check does after a spawn
-    }
+    // Every call to action at once, as the test menu spawns them (the checks add one a minute).
+    UICTAController* prompts = UICTAController::Instance.get();
+    ASSERT_NE(prompts, nullptr);
+    prompts->_debug_SpawnAllCTAS();
     Seconds(2);
 
     std::vector<std::string> faults;
+    // The column shows the lines that fit above the power meter, in a fight too; those that do
+    // not wait for room.
+    const int lines = CallsToActionShown();
+    if (lines < 1) faults.push_back("no call to action shows of the eight");
     for (const std::string& f : StripsOverEachOther()) faults.push_back("HUD: " + f);
     for (const std::string& f : StripsOverTheLabel()) faults.push_back("HUD: " + f);
     for (const std::string& f : LookAndShoot("Hud-everything")) faults.push_back("HUD: " + f);
@@ -1169,6 +1189,7 @@ TEST_P(ScreenCheckWindowTest, TheHudsStripsStandApartWithEverythingShown) {
         Seconds(3);
         ASSERT_NE(BossControllerNew::Instance->GetCurrentBoss(), nullptr);
         EXPECT_EQ(GameObject::Find("BossRushButton"), nullptr) << "no rush to start in the middle of a fight";
+        if (CallsToActionShown() < 1) faults.push_back(fight + "no call to action shows under the boss's box");
         for (const std::string& f : StripsOverEachOther()) faults.push_back(fight + f);
         for (const std::string& f : StripsOverTheLabel()) faults.push_back(fight + f);
         for (const std::string& f : LookAndShoot("Hud-boss-fight-" + std::string(EnumName(boss)))) faults.push_back(fight + f);
@@ -1179,6 +1200,8 @@ TEST_P(ScreenCheckWindowTest, TheHudsStripsStandApartWithEverythingShown) {
         if (ChestController* chests = ChestController::instance(); chests && chests->ChestOpenInstance)
             Object::Destroy(chests->ChestOpenInstance.get());
         Step(10);
+        if (const int after = CallsToActionShown(); after != lines)
+            faults.push_back("after the fight " + std::to_string(after) + " calls to action show, before it " + std::to_string(lines));
     }
 
     // The chest quest pulled out covers the strips at its edge, as the pick sink's panel does, but
