@@ -50,8 +50,9 @@ void FTETutorial_10::ClickBlocker(bool up) {
     if (!f) return;
     if (up) {
         // The catcher lies on the finger's object, which waits hidden until it is first pointed;
-        // put up for the catcher alone, the hand stays unseen (a pointing shows it again).
-        if (!f->gameObject()->activeSelf()) {
+        // put up for the catcher alone, the hand stays unseen (a pointing shows it again). One
+        // pointing at what a menu covers waits hidden with the finger.
+        if (!f->gameObject()->activeSelf() && !pointedAt_) {
             f->gameObject()->SetActive(true);
             if (f->FingerImg) f->FingerImg->color.a = 0;
             if (f->BlinkImg) f->BlinkImg->color.a = 0;
@@ -66,6 +67,8 @@ void FTETutorial_10::ClickBlocker(bool up) {
 
 void FTETutorial_10::Update() {
     if (!SceneController::IsMainScene()) return;
+    if (RectTransform* target = pointedAt_.get())
+        FollowWithFinger(finger.get(), MenuInFront() ? nullptr : target, FingerAnimation::FadeIn);
     switch (state) {
     case TutState::Init: {
         if (!TutorialController::IsTutorialEnabled(TutorialType::FTE10_boss)) {
@@ -110,7 +113,7 @@ void FTETutorial_10::WaitForDiscTab() {
     if (UIChestDiscover* panel = Panel()) {
         if (panel->m_shown) {
             ClickBlocker(false);
-            HideFinger(finger.get());
+            StopPointing();
             state = TutState::WaitForBoss;
         } else {
             PointAtOpenArrow(*panel);
@@ -173,14 +176,25 @@ void FTETutorial_10::StartTheHeldFight() {
     if (!BossControllerNew::BossActive) KillTutorial();
 }
 
+void FTETutorial_10::PointAt(RectTransform* target) {
+    StopPointing();
+    pointedAt_ = target;
+    if (target) FollowWithFinger(finger.get(), MenuInFront() ? nullptr : target, FingerAnimation::FadeIn);
+}
+
+void FTETutorial_10::StopPointing() {
+    pointedAt_ = nullptr;
+    HideFinger(finger.get());
+}
+
 void FTETutorial_10::PointAtOpenArrow(UIChestDiscover& panel) {
-    if (panel.spinArrow) PointFinger(finger.get(), RectOf(panel.spinArrow.get()), FingerAnimation::FadeIn);
+    if (panel.spinArrow) PointAt(RectOf(panel.spinArrow.get()));
     ClickBlocker(true);
     state = TutState::WaitForTap;
 }
 
 void FTETutorial_10::PointAtBossBar(UIChestDiscover& panel) {
-    PointFinger(finger.get(), RectOf(panel.bossProgressBar->gameObject()), FingerAnimation::FadeIn);
+    PointAt(RectOf(panel.bossProgressBar->gameObject()));
     state = TutState::WaitForButtonPress;
     m_tinyDelay = Time::time;
 }
@@ -198,7 +212,7 @@ void FTETutorial_10::ScreenClick() {
             return;
         }
         ClickBlocker(false);
-        HideFinger(finger.get());
+        StopPointing();
         state = TutState::WaitForBoss;
         // The panel counts as slid in only once its slide is over; asked earlier, the finger
         // would go back to the arrow of an open panel.
@@ -209,7 +223,7 @@ void FTETutorial_10::ScreenClick() {
     case TutState::WaitForButtonPress:
         if (Guarded()) return;
         BossControllerNew::SummonBoss();
-        HideFinger(finger.get());
+        StopPointing();
         break;
     case TutState::WaitForBoss:
         if (UIChestDiscover* panel = Panel(); panel && panel->bossProgressBar) PointAtBossBar(*panel);
@@ -249,7 +263,7 @@ void FTETutorial_10::OnBossReady() {
 }
 
 void FTETutorial_10::OnBossComplete(BossType, bool) {
-    HideFinger(finger.get());
+    StopPointing();
     // Through the game root: the tutorial waits for nothing else, and the delay must not be cut
     // short by a forced show in between.
     if (GameLogic* root = GameLogic::Instance()) {

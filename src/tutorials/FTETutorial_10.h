@@ -1,7 +1,8 @@
 #pragma once
 // The boss tutorial, after the ability tutorial: the discovery panel (which carries the boss
 // quest) comes on with the boss count started over, the finger shows its open arrow, then the boss
-// bar once the first boss is ready, and a tap summons it. When that fight ends, won or lost, the
+// bar once the first boss is ready, and a tap summons it. While a menu or popup stands in front of
+// the game the finger and its tap catcher wait hidden, and the menu's taps are its own. When that fight ends, won or lost, the
 // tutorial completes and the pick store tutorial follows. Until it is done, the boss side counts
 // the small tutorial quota.
 //
@@ -18,6 +19,7 @@
 
 namespace engine {
 class CanvasGroup;
+class RectTransform;
 class Transform;
 } // namespace engine
 class UIChestDiscover;
@@ -80,6 +82,11 @@ private:
     void ReleaseBackKey();
     void PointAtBossBar(UIChestDiscover& panel);
     void PointAtOpenArrow(UIChestDiscover& panel);
+    // What the finger points at, followed every frame; it and its tap catcher go while an open
+    // menu or popup lies over it, and come back when it is clear.
+    engine::Handle<engine::RectTransform> pointedAt_;
+    void PointAt(engine::RectTransform* target);
+    void StopPointing();
     void ClickBlocker(bool up);
     bool Guarded() const;
     static void Unsubscribe();

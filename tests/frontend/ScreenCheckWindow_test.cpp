@@ -81,6 +81,7 @@
 #include "store/UIRunicStoreTab.h"
 #include "ui/UIHUDController.h"
 #include "tutorials/TutorialController.h"
+#include "tutorials/FTETutorialBase.h"
 #include "tutorials/UITutorialManager.h"
 #include "events/ChatBoxController.h"
 #include "events/EventController.h"
@@ -330,6 +331,7 @@ protected:
         std::string name;
         std::vector<Rect> pictures;
         std::string texts;  // all of them, one a line
+        const UIScreenManager::UIScreen* screen = nullptr;
     };
     static std::vector<ScreenInFront> OpenScreens() {
         const Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
@@ -339,7 +341,7 @@ protected:
         for (const auto& h : m->ActiveScreens()) {
             const UIScreenManager::UIScreen* s = h.get();
             if (!s || s->IsHud() || s->IsRootScreen() || !s->gameObject()->activeInHierarchy()) continue;
-            ScreenInFront o{s->gameObject()->name(), {}, {}};
+            ScreenInFront o{s->gameObject()->name(), {}, {}, s};
             for (const Image* image : s->gameObject()->GetComponentsInChildren<Image>())
                 if (image->isActiveAndEnabled() && image->color.a * GroupStateOf(image->gameObject()).alpha >= 0.3f)
                     if (const Rect r = RectOf(image->gameObject())->ScreenRectTopLeft().Intersection(screen); r.width > 1 && r.height > 1)
@@ -495,6 +497,36 @@ protected:
             }
         }
         for (const std::string& f : LabelsHiddenByBars()) faults.push_back(f);
+        for (const std::string& f : TutorialsOverOpenScreens(open)) faults.push_back(f);
+        return faults;
+    }
+
+    // A tutorial's finger over an open menu or popup points at one of its controls, and the
+    // tutorial takes the taps over one only while it does: the menu's taps are its own.
+    static std::vector<std::string> TutorialsOverOpenScreens(const std::vector<ScreenInFront>& open) {
+        std::vector<std::string> faults;
+        bool onAControl = false;
+        for (const UIFTEFinger* finger : Object::FindObjectsOfType<UIFTEFinger>()) {
+            const Image* hand = finger->FingerImg.get();
+            if (!finger->gameObject()->activeInHierarchy() || !finger->RootTransform || !hand ||
+                hand->color.a * GroupStateOf(hand->gameObject()).alpha < 0.1f)
+                continue;
+            const Vector2 tip = finger->RootTransform->ScreenRectTopLeft().center();
+            for (const ScreenInFront& o : open) {
+                if (std::none_of(o.pictures.begin(), o.pictures.end(), [&](const Rect& r) { return r.Contains(tip); })) continue;
+                bool control = false;
+                for (const Button* b : o.screen->gameObject()->GetComponentsInChildren<Button>())
+                    control = control || (b->isActiveAndEnabled() && RectOf(b->gameObject())->ScreenRectTopLeft().Contains(tip));
+                if (control) onAControl = true;
+                else faults.push_back("a tutorial's finger lies over the open " + o.name + ", on none of its controls");
+            }
+        }
+        GameObject* shown = UITutorialManager::CurrentTutorial();
+        const auto* tutorial = shown ? shown->GetComponent<FTETutorialBase>() : nullptr;
+        // A landscape window's menus stand in their column beside the game, as part of it.
+        if (tutorial && tutorial->TakesTaps() && !onAControl)
+            for (const ScreenInFront& o : open)
+                if (!(GUIextensions::IsLandscape && !o.screen->IsModal())) faults.push_back("a tutorial takes the taps of the open " + o.name);
         return faults;
     }
 
@@ -1330,6 +1362,13 @@ TEST_P(ScreenCheckWindowTest, NothingOfTheHudLiesOverAnOpenMenu) {
     tw::test::TutorialPending(TutorialType::FTE10_boss);
     ASSERT_TRUE(FTETutorial_10::CreateTutorial(true));
     Seconds(1.5);
+    // The tutorial points at the chest quest's arrow, its tap catcher up.
+    Handle<FTETutorial_10> boss = UITutorialManager::CurrentTutorial()->GetComponent<FTETutorial_10>();
+    ASSERT_TRUE(boss);
+    ASSERT_EQ(boss->state, FTETutorial_10::TutState::WaitForTap);
+    Handle<UIFTEFinger> finger = boss->finger;
+    EXPECT_TRUE(finger->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(boss->TakesTaps());
     std::vector<std::string> faults;
     UIScreenManager* manager = UIScreenManager::Instance.get();
     manager->Show(ScreenNames::SocialScreen);
@@ -1342,6 +1381,23 @@ TEST_P(ScreenCheckWindowTest, NothingOfTheHudLiesOverAnOpenMenu) {
         const std::string name = "Caption-over-SocialScreen-tab" + std::to_string(tab);
         for (const std::string& f : LookAndShoot(name)) faults.push_back(name + ": " + f);
     }
+    // The menu covers the arrow upright: no finger over it, and its taps are its own (its tab
+    // buttons answer). A landscape window keeps the menu in its column, clear of the arrow.
+    if (!GUIextensions::IsLandscape) {
+        if (finger->gameObject()->activeInHierarchy()) faults.push_back("the boss tutorial's finger shows over the settings");
+        if (boss->TakesTaps()) faults.push_back("the boss tutorial takes the settings' taps");
+        GameObject* firstTab = nullptr;
+        for (Button* b : menu->gameObject()->GetComponentsInChildren<Button>())
+            if (b->gameObject()->name() == "Tab0") firstTab = b->gameObject();
+        ASSERT_NE(firstTab, nullptr);
+        ClickOn(firstTab, 20);
+        if (menu->m_lastIndex != 0) faults.push_back("a tap on the settings' first tab does not reach it");
+    }
+    UIScreenManager::Instance->BackToRoot();
+    Step(30);
+    if (!boss) faults.push_back("a tap on the settings went to the boss tutorial");
+    else if (!finger->gameObject()->activeInHierarchy() || !boss->TakesTaps())
+        faults.push_back("the boss tutorial does not point at the arrow again once the menu is closed");
     UITutorialManager::DestroyTutorials();
     TutorialController::MarkTutorialComplete(TutorialType::FTE10_boss);  // no first fight held
     UIScreenManager::Instance->BackToRoot();
