@@ -33,6 +33,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -70,6 +71,7 @@
 #include "state/GameDataTutorials.h"
 #include "support/Tutorials.h"
 #include "tutorials/FTETutorial_10.h"
+#include "tutorials/FTETutorial_11.h"
 #include "tutorials/FTETutorial_2.h"
 #include "tutorials/TutorialArt.h"
 #include "tutorials/UIFTEFinger.h"
@@ -110,6 +112,7 @@
 #include "ui/PopupViewController.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIScreenManager.h"
+#include "ui/UISimplePopup.h"
 #include "ui/widgets/UITabbedWindow.h"
 #include "services/UINewsScreen.h"
 
@@ -193,10 +196,11 @@ protected:
     }
 
     // One frame drawn in the window, looked at and written as name.png; what is wrong with it.
-    std::vector<std::string> LookAndShoot(const std::string& name) {
-        return DrawAndShoot(name, [this, &name] {
+    // The screen of that name (or `screen`) is the one looked at in front.
+    std::vector<std::string> LookAndShoot(const std::string& name, const std::string& screen = "") {
+        return DrawAndShoot(name, [this, &name, &screen] {
             const UIScreenManager* m = UIScreenManager::Instance.get();
-            return LookAtFrame(m ? m->GetActiveScreen(name) : nullptr);
+            return LookAtFrame(m ? m->GetActiveScreen(screen.empty() ? name : screen) : nullptr);
         });
     }
 
@@ -432,6 +436,7 @@ protected:
                 for (const Pressable& p : buttons)
                     if (p.button->transform()->IsChildOf(shown->transform()) && !Holds(box, p.rect) && !Holds(p.rect, box))
                         faults.push_back("button " + p.name + " stands outside its popup's box");
+            for (const std::string& f : PopupsOwnFaults(*shown, box)) faults.push_back(f);
         }
         // Nothing of the HUD, the tutorials or a fight lies over an open menu or popup: a text
         // that reads over an open screen's pictures is one of the open screens' own.
@@ -498,6 +503,60 @@ protected:
         }
         for (const std::string& f : LabelsHiddenByBars()) faults.push_back(f);
         for (const std::string& f : TutorialsOverOpenScreens(open)) faults.push_back(f);
+        return faults;
+    }
+
+    // A popup's pictures stand clear of its words (a picture with words on it holds them), and a
+    // button alone in its bottom row stands in the middle of the box, not where a hidden one left
+    // it room.
+    std::vector<std::string> PopupsOwnFaults(const UIScreenManager::UIScreen& popup, const Rect& box) {
+        std::vector<std::string> faults;
+        const Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+        const auto texts = popup.gameObject()->GetComponentsInChildren<Text>();
+        for (const Image* picture : popup.gameObject()->GetComponentsInChildren<Image>()) {
+            if (!picture->isActiveAndEnabled() || picture->sprite.empty() ||
+                picture->color.a * GroupStateOf(picture->gameObject()).alpha < 0.3f)
+                continue;
+            const Rect at = RectOf(picture->gameObject())->ScreenRectTopLeft().Intersection(screen);
+            if (at.width < 2 || at.height < 2 || at.width * at.height > 0.5f * box.width * box.height) continue;
+            for (const Text* t : texts) {
+                if (!t->isActiveAndEnabled() || t->text.empty() || t->transform()->IsChildOf(picture->transform()) ||
+                    picture->transform()->IsChildOf(t->transform()))
+                    continue;
+                // Its words where they are drawn (those the picture hides among them).
+                const Rect own = RectOf(t->gameObject())->ScreenRectTopLeft();
+                bool over = false;
+                for (const DrawCommand& drawn : Graphics::LastFrame().Commands())
+                    if (drawn.kind == DrawCommand::Kind::Text && drawn.color.a > 0.01f && drawn.text.str() == t->text &&
+                        std::abs(drawn.rect.x - own.x) < 1 && std::abs(drawn.rect.y - own.y) < 1)
+                        for (const Rect& letters : LinesOf(drawn))
+                            if (const Rect both = letters.Intersection(at); both.width > 3 && both.height > 3) over = true;
+                if (over) faults.push_back("the picture " + picture->gameObject()->name() + " lies over \"" + t->text + "\"");
+            }
+        }
+        if (box.width <= 0) return faults;
+        // Its buttons as drawn, pressable now or not (a greyed Claim beside OK counts), but not the
+        // cells of a list or a grid, which their layout places.
+        struct Shown {
+            std::string name;
+            Rect rect;
+        };
+        std::vector<Shown> own;
+        for (const Button* b : popup.gameObject()->GetComponentsInChildren<Button>()) {
+            if (!b->isActiveAndEnabled() || GroupStateOf(b->gameObject()).alpha < 0.1f) continue;
+            bool laidOut = false;
+            for (const Transform* t = b->transform()->parent(); t && t != popup.transform() && !laidOut; t = t->parent())
+                laidOut = t->gameObject()->GetComponent<LayoutGroup>() || t->gameObject()->GetComponent<ScrollRect>();
+            const Rect r = RectOf(b->gameObject())->ScreenRectTopLeft();
+            if (!laidOut && Holds(box, r) && !Holds(r, box) && r.width > 2 && r.height > 2) own.push_back({b->gameObject()->name(), r});
+        }
+        const auto lowest = std::max_element(own.begin(), own.end(), [](const Shown& a, const Shown& b) { return a.rect.yMax() < b.rect.yMax(); });
+        // The row of buttons a popup ends with, in the lower half of its box.
+        if (lowest == own.end() || lowest->rect.center().y < box.center().y) return faults;
+        const Rect bottom = lowest->rect;
+        const auto inRow = std::count_if(own.begin(), own.end(), [&](const Shown& p) { return p.rect.y < bottom.yMax() - 1 && bottom.y < p.rect.yMax() - 1; });
+        if (inRow == 1 && std::abs(bottom.center().x - box.center().x) > std::max(3.0f, 0.02f * box.width))
+            faults.push_back("button " + lowest->name + ", alone in its row, stands off the middle of its popup");
         return faults;
     }
 
@@ -1409,6 +1468,43 @@ TEST_P(ScreenCheckWindowTest, NothingOfTheHudLiesOverAnOpenMenu) {
     manager->Show(ScreenNames::InventoryMenu);
     Step(30);
     for (const std::string& f : LookAndShoot("Boss-over-InventoryMenu")) faults.push_back("Bunny fight, inventory: " + f);
+
+    std::ostringstream all;
+    for (const std::string& f : faults) all << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();
+}
+
+// ---- the message popups ----
+
+// The message popup as a player meets it: asking from a call-to-action line (two buttons, the
+// line's picture), a notice with OK only, and the first chest handed over. Its picture stands
+// clear of its words and a lone OK stands in the middle, at every window size (the screen check's
+// rules for every popup).
+TEST_P(ScreenCheckWindowTest, TheMessagePopupsKeepTheirPictureAndButtonsInPlace) {
+    ASSERT_NO_FATAL_FAILURE(BootAndResize());
+    UIScreenManager* manager = UIScreenManager::Instance.get();
+    std::vector<std::string> faults;
+    UICTAController* prompts = UICTAController::Instance.get();
+    ASSERT_NE(prompts, nullptr);
+    ASSERT_TRUE(prompts->SpawnCTA(ConditionalCTA::SocialTwitter));
+    prompts->RefreshBackgroundUI();  // as the minute's check does
+    Step(5);
+    ClickOn(prompts->CTALines[ConditionalCTA::SocialTwitter]->gameObject(), 40);
+    ASSERT_TRUE(Shown(ScreenNames::SimplePopup));
+    ASSERT_TRUE(manager->GetScreenComponent<UISimplePopup>()->iconImageRoot->activeInHierarchy());
+    for (const std::string& f : LookAndShoot("Popup-call-to-action", ScreenNames::SimplePopup)) faults.push_back("call to action: " + f);
+    manager->BackToRoot();
+    Step(30);
+
+    UISimplePopup::CreatePopup("UI_POPUP/ERROR_NET_TITLE", "UI_POPUP/ERROR_NET_BODY", true);
+    Step(40);
+    for (const std::string& f : LookAndShoot("Popup-notice", ScreenNames::SimplePopup)) faults.push_back("notice: " + f);
+    manager->BackToRoot();
+    Step(30);
+
+    ASSERT_TRUE(tw::test::FireTutorialUpToTheFirstChest([this](int n) { Step(n); }));
+    ASSERT_TRUE(Shown(FTETutorial_11::kFreeChestScreen));
+    for (const std::string& f : LookAndShoot("Popup-first-chest", FTETutorial_11::kFreeChestScreen)) faults.push_back("first chest: " + f);
 
     std::ostringstream all;
     for (const std::string& f : faults) all << "\n  " << f;
