@@ -134,6 +134,22 @@ void FTETutorialBase::FollowWithFinger(UIFTEFinger* f, const RectTransform* targ
     else if (f->RootTransform->anchoredPosition != at) f->SetFingerPosition(at);
 }
 
+void FTETutorialBase::PointAt(UIFTEFinger* finger, RectTransform* target, FingerAnimation animation) {
+    StopPointing(finger);
+    pointedAt_ = target;
+    pointAnimation_ = animation;
+    FollowWithFinger(finger, target, animation);
+}
+
+void FTETutorialBase::KeepPointing(UIFTEFinger* finger, bool shown) {
+    if (RectTransform* target = pointedAt_.get()) FollowWithFinger(finger, shown ? target : nullptr, pointAnimation_);
+}
+
+void FTETutorialBase::StopPointing(UIFTEFinger* finger) {
+    pointedAt_ = nullptr;
+    HideFinger(finger);
+}
+
 bool FTETutorialBase::MenuInFront() {
     UIScreenManager* screens = Screens();
     if (!screens || !screens->HasActiveNonRootScreen()) return false;

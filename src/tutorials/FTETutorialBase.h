@@ -109,6 +109,15 @@ public:
 protected:
     void WatchBlockBreaks(bool watch);
 
+    // The finger on a target that it keeps to as the target moves (a strip pushed down by a
+    // fight's box, a list laid out late): PointAt shows it there, KeepPointing (every frame) keeps
+    // it on the target while `shown` and hidden, with the tap catcher it carries, while not, and
+    // StopPointing puts it away.
+    void PointAt(UIFTEFinger* finger, engine::RectTransform* target, FingerAnimation animation);
+    void KeepPointing(UIFTEFinger* finger, bool shown);
+    void StopPointing(UIFTEFinger* finger);
+    engine::RectTransform* PointedAt() const { return pointedAt_.get(); }
+
     // Runs the action after that many seconds of game time, unless a step to check was given and
     // the tutorial has left it by then.
     void ActionAfterDelay(std::function<void()> action, float seconds);
@@ -128,4 +137,6 @@ protected:
 private:
     engine::Routine Delay(std::function<void()> action, float seconds);
     bool watchingBreaks_ = false;
+    engine::Handle<engine::RectTransform> pointedAt_;
+    FingerAnimation pointAnimation_{};
 };

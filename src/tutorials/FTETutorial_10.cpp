@@ -52,7 +52,7 @@ void FTETutorial_10::ClickBlocker(bool up) {
         // The catcher lies on the finger's object, which waits hidden until it is first pointed;
         // put up for the catcher alone, the hand stays unseen (a pointing shows it again). One
         // pointing at what a menu covers waits hidden with the finger.
-        if (!f->gameObject()->activeSelf() && !pointedAt_) {
+        if (!f->gameObject()->activeSelf() && !PointedAt()) {
             f->gameObject()->SetActive(true);
             if (f->FingerImg) f->FingerImg->color.a = 0;
             if (f->BlinkImg) f->BlinkImg->color.a = 0;
@@ -67,8 +67,8 @@ void FTETutorial_10::ClickBlocker(bool up) {
 
 void FTETutorial_10::Update() {
     if (!SceneController::IsMainScene()) return;
-    if (RectTransform* target = pointedAt_.get())
-        FollowWithFinger(finger.get(), MenuInFront() ? nullptr : target, FingerAnimation::FadeIn);
+    // The finger and its tap catcher wait while a menu or popup stands in front of what it shows.
+    KeepPointing(finger.get(), !MenuInFront());
     switch (state) {
     case TutState::Init: {
         if (!TutorialController::IsTutorialEnabled(TutorialType::FTE10_boss)) {
@@ -113,7 +113,7 @@ void FTETutorial_10::WaitForDiscTab() {
     if (UIChestDiscover* panel = Panel()) {
         if (panel->m_shown) {
             ClickBlocker(false);
-            StopPointing();
+            StopPointing(finger.get());
             state = TutState::WaitForBoss;
         } else {
             PointAtOpenArrow(*panel);
@@ -176,25 +176,16 @@ void FTETutorial_10::StartTheHeldFight() {
     if (!BossControllerNew::BossActive) KillTutorial();
 }
 
-void FTETutorial_10::PointAt(RectTransform* target) {
-    StopPointing();
-    pointedAt_ = target;
-    if (target) FollowWithFinger(finger.get(), MenuInFront() ? nullptr : target, FingerAnimation::FadeIn);
-}
-
-void FTETutorial_10::StopPointing() {
-    pointedAt_ = nullptr;
-    HideFinger(finger.get());
-}
-
 void FTETutorial_10::PointAtOpenArrow(UIChestDiscover& panel) {
-    if (panel.spinArrow) PointAt(RectOf(panel.spinArrow.get()));
+    if (panel.spinArrow) PointAt(finger.get(), RectOf(panel.spinArrow.get()), FingerAnimation::FadeIn);
+    KeepPointing(finger.get(), !MenuInFront());
     ClickBlocker(true);
     state = TutState::WaitForTap;
 }
 
 void FTETutorial_10::PointAtBossBar(UIChestDiscover& panel) {
-    PointAt(RectOf(panel.bossProgressBar->gameObject()));
+    PointAt(finger.get(), RectOf(panel.bossProgressBar->gameObject()), FingerAnimation::FadeIn);
+    KeepPointing(finger.get(), !MenuInFront());
     state = TutState::WaitForButtonPress;
     m_tinyDelay = Time::time;
 }
@@ -212,7 +203,7 @@ void FTETutorial_10::ScreenClick() {
             return;
         }
         ClickBlocker(false);
-        StopPointing();
+        StopPointing(finger.get());
         state = TutState::WaitForBoss;
         // The panel counts as slid in only once its slide is over; asked earlier, the finger
         // would go back to the arrow of an open panel.
@@ -223,7 +214,7 @@ void FTETutorial_10::ScreenClick() {
     case TutState::WaitForButtonPress:
         if (Guarded()) return;
         BossControllerNew::SummonBoss();
-        StopPointing();
+        StopPointing(finger.get());
         break;
     case TutState::WaitForBoss:
         if (UIChestDiscover* panel = Panel(); panel && panel->bossProgressBar) PointAtBossBar(*panel);
@@ -263,7 +254,7 @@ void FTETutorial_10::OnBossReady() {
 }
 
 void FTETutorial_10::OnBossComplete(BossType, bool) {
-    StopPointing();
+    StopPointing(finger.get());
     // Through the game root: the tutorial waits for nothing else, and the delay must not be cut
     // short by a forced show in between.
     if (GameLogic* root = GameLogic::Instance()) {

@@ -19,7 +19,6 @@
 
 namespace engine {
 class CanvasGroup;
-class RectTransform;
 class Transform;
 } // namespace engine
 class UIChestDiscover;
@@ -82,11 +81,7 @@ private:
     void ReleaseBackKey();
     void PointAtBossBar(UIChestDiscover& panel);
     void PointAtOpenArrow(UIChestDiscover& panel);
-    // What the finger points at, followed every frame; it and its tap catcher go while an open
-    // menu or popup lies over it, and come back when it is clear.
-    engine::Handle<engine::RectTransform> pointedAt_;
-    void PointAt(engine::RectTransform* target);
-    void StopPointing();
+
     void ClickBlocker(bool up);
     bool Guarded() const;
     static void Unsubscribe();

@@ -80,6 +80,7 @@
 #include "tutorials/FTETutorial_8.h"
 #include "tutorials/FTETutorial_9.h"
 #include "tutorials/UIFTEFinger.h"
+#include "store/UIBlockSyncTab.h"
 #include "store/UIRunicStoreTab.h"
 #include "ui/UIHUDController.h"
 #include "tutorials/TutorialController.h"
@@ -1680,6 +1681,38 @@ TEST_P(ScreenCheckWindowTest, TheRunicGiftsFingerIsOnTheGiftAndNowhereElse) {
     EXPECT_TRUE(GameData::tutorialRunicClaimed);
     EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE9_runicgift));
 
+    std::ostringstream all;
+    for (const std::string& f : faults) all << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();
+}
+
+// ---- the pick store tutorial's finger ----
+
+// The pick store tutorial points at the pick sink's handle; a boss fight's box pushes the handle
+// down, and the finger goes with it, at every window size.
+TEST_P(ScreenCheckWindowTest, ThePickStoreTutorialsFingerStaysOnTheSinksHandle) {
+    ASSERT_NO_FATAL_FAILURE(BootAndResize());
+    tw::test::TutorialPending(TutorialType::FTE6_pickstore);
+    GameData::currentPicks = GameBalance::gameBalance->tutPickCountOpenStore;
+    ASSERT_TRUE(FTETutorial_6::CreateTutorial(true));
+    Seconds(1.5);
+    auto* tut = UITutorialManager::CurrentTutorial()->GetComponent<FTETutorial_6>();
+    ASSERT_NE(tut, nullptr);
+    ASSERT_EQ(tut->state, FTETutorial_6::TutState::PickStoreUnlocked);
+    UIBlockSyncTab* sink = UIBlockSyncTab::GetInstance(GUIextensions::IsLandscape);
+    ASSERT_NE(sink, nullptr);
+    const auto tipOnTheHandle = [&] {
+        const Vector2 tip = tut->finger->RootTransform->ScreenRectTopLeft().center();
+        return tut->finger->gameObject()->activeInHierarchy() && sink->fingerAnchor->ScreenRectTopLeft().Contains(tip);
+    };
+    EXPECT_TRUE(tipOnTheHandle()) << "before the fight";
+    const float before = sink->fingerAnchor->ScreenRectTopLeft().y;
+    BossControllerNew::SummonBoss(BossType::Meatloaf, true);
+    Seconds(3);
+    ASSERT_NE(BossControllerNew::Instance->GetCurrentBoss(), nullptr);
+    const float during = sink->fingerAnchor->ScreenRectTopLeft().y;
+    EXPECT_TRUE(tipOnTheHandle()) << "in the fight, the handle moved from " << before << " to " << during;
+    std::vector<std::string> faults = LookAndShoot("Tutorial-FTE6-boss-fight");
     std::ostringstream all;
     for (const std::string& f : faults) all << "\n  " << f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();
