@@ -20,6 +20,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "events/EventArt.h"
+#include "fx/EffectArt.h"
 #include "mining/BlockCatalog.h"
 #include "progression/RecordsController.h"
 #include "state/GameDataChests.h"
@@ -148,12 +149,7 @@ void UIFestiveEggPopup::Start() {
     } else if (ResourceManager::RollForChance(GOLD_EGG_CHANCE)) {
         goldPositions.push_back(ResourceManager::rand.Next(0, 3));
     }
-    for (int32_t g : goldPositions) {
-        if (static_cast<size_t>(g) < EggImages.size())
-            if (Image* egg = EggImages[static_cast<size_t>(g)].get()) egg->sprite = GoldenEggTexture;
-        if (static_cast<size_t>(g) < GoldEggEffects.size())
-            if (GameObject* shine = GoldEggEffects[static_cast<size_t>(g)].get()) shine->SetActive(true);
-    }
+    ShowGoldenEggs();
 
     if (IsSubscriber()) {
         AdEnabled = true;
@@ -168,6 +164,15 @@ void UIFestiveEggPopup::Start() {
             a->interactable = true;
             a->blocksRaycasts = true;
         }
+    }
+}
+
+void UIFestiveEggPopup::ShowGoldenEggs() {
+    for (int32_t g : goldPositions) {
+        if (static_cast<size_t>(g) < EggImages.size())
+            if (Image* egg = EggImages[static_cast<size_t>(g)].get()) egg->sprite = GoldenEggTexture;
+        if (static_cast<size_t>(g) < GoldEggEffects.size())
+            if (GameObject* shine = GoldEggEffects[static_cast<size_t>(g)].get()) shine->SetActive(true);
     }
 }
 
@@ -417,7 +422,7 @@ Routine UIFestiveEggPopup::RetryAfterClose() {
 namespace {
 
 constexpr Color kBasket{0.55f, 0.36f, 0.2f, 1};
-constexpr Color kShine{1, 0.9f, 0.4f, 0.45f};
+constexpr Color kShine{1, 1, 1, 0.9f};  // the painted light carries its own gold
 
 GameObject* BuildFestiveEggPopup(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, UIFestiveEggPopup::kName, false);
@@ -449,6 +454,7 @@ GameObject* BuildFestiveEggPopup(Transform* parent) {
     for (int i = 0; i < 3; ++i) {
         GameObject* shine = ScreenTemplates::Panel(basket->transform(), "GoldShine" + std::to_string(i), 0, 0, 0, 0);
         ScreenTemplates::Place(shine, {0.5f, 0.5f}, {-130.0f + 130.0f * static_cast<float>(i), 30}, {130, 160});
+        shine->GetComponent<Image>()->sprite = EffectArt::kGoldShine;
         shine->GetComponent<Image>()->color = kShine;
         shine->GetComponent<Image>()->raycastTarget = false;
         shine->SetActive(false);

@@ -78,6 +78,9 @@ public:
     // Shows one egg's carrots and items flying out (paying it, when it was not paid when taken):
     // -1 the picked one, which is the bundle's last; 2 is the last of all three.
     void CarrotBurst(int32_t eggIndex);
+    // The eggs of goldPositions wear the golden picture and their shine (the bundle's roll at its
+    // start).
+    void ShowGoldenEggs();
     void PlayEggHitAudio();
     void PlayGoldEffect();
     // A tap on an egg of the basket while none is picked.

@@ -82,6 +82,33 @@ Bitmap EnchantGlow() {
     return b;
 }
 
+// The light of something golden: an upright halo (an egg's shape) in hard steps of fading gold,
+// warmer toward the rim, with twelve rays reaching past it and four glints standing on them.
+Bitmap GoldShine() {
+    using engine::art::FromHex;
+    constexpr int kW = 26, kH = 32;
+    const engine::Color core = FromHex(0xFFE89A), rim = FromHex(0xF2B42A);
+    Bitmap b(kW, kH);
+    const float cx = kW / 2.0f, cy = kH / 2.0f;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - cx) / cx, dy = (static_cast<float>(y) + 0.5f - cy) / cy;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            float a = r <= 0.7f ? 0.85f : r <= 0.86f ? 0.6f : r <= 1.0f ? 0.32f : 0;
+            // Rays every 30 degrees, a pixel or so wide, fading out into the corners.
+            const float turn = std::atan2(dy, dx) * 6.0f / 3.14159265f;
+            const bool ray = std::abs(turn - std::round(turn)) * r * 3.0f < 0.12f;
+            if (ray && r <= 1.4f) a = std::max(a, 0.9f - 0.6f * r);
+            if (a > 0.02f) b.Set(x, y, WithAlpha(engine::art::Mix(core, rim, std::min(1.0f, r)), a));
+        }
+    for (const auto& g : {std::array{3, 4}, std::array{22, 3}, std::array{23, 28}, std::array{2, 27}}) {
+        b.Set(g[0], g[1], engine::Color::White());
+        for (const auto& d : {std::array{1, 0}, std::array{-1, 0}, std::array{0, 1}, std::array{0, -1}})
+            b.Set(g[0] + d[0], g[1] + d[1], WithAlpha(FromHex(0xFFF6D0), 0.6f));
+    }
+    return b;
+}
+
 // Paper flakes of five colours strewn over a square, each a short bar standing, lying or slanted,
 // thinning out toward the edges so the burst reads round.
 Bitmap Confetti() {
@@ -133,6 +160,7 @@ std::shared_ptr<engine::Texture2D> PaintEffect(const std::string& name) {
     if (name == "Flash") return BurstFlash(17).ToTexture(engine::FilterMode::Point);
     if (name == "EnchantAura") return EnchantGlow().ToTexture(engine::FilterMode::Point);
     if (name == "Confetti") return Confetti().ToTexture(engine::FilterMode::Point);
+    if (name == "GoldShine") return GoldShine().ToTexture(engine::FilterMode::Point);
     return nullptr;
 }
 

@@ -9,6 +9,8 @@
 //   Textures/Effects/Confetti     a burst of paper flakes in five colours (a find celebrated)
 //   Textures/Effects/EnchantAura  the glow around an enchanted block, on the block's own pixel
 //                                 grid: its middle kEnchantBlockPixels square lies over the block
+//   Textures/Effects/GoldShine    the golden light behind a golden egg: an upright halo in steps
+//                                 of fading gold with its rays, as tall as an egg is
 // Light is painted flat and unringed: it shines, it is not a thing. Any other path under the
 // folder stays absent (the frost is the overlay's own look).
 class EffectArt {
@@ -22,6 +24,7 @@ public:
     static constexpr const char* kTwinkle = "Textures/Effects/Twinkle";
     static constexpr const char* kEnchantAura = "Textures/Effects/EnchantAura";
     static constexpr const char* kConfetti = "Textures/Effects/Confetti";
+    static constexpr const char* kGoldShine = "Textures/Effects/GoldShine";
     // The aura's picture and the block square inside it, in the picture's pixels.
     static constexpr int kEnchantAuraPixels = 24;
     static constexpr int kEnchantBlockPixels = 16;

@@ -38,9 +38,9 @@ namespace {
 
 ConditionalCTAData Fresh(ConditionalCTA kind) { return {.ctaType = kind}; }
 
-constexpr float kLineSize = 56;
-constexpr float kLineStep = kLineSize + 6;
-constexpr float kBackMargin = 8;
+constexpr float kLineSize = UICTAController::kLineSize;
+constexpr float kLineStep = UICTAController::kLineStep;
+constexpr float kBackMargin = UICTAController::kBackMargin;
 
 int32_t TopBiome() { return EnumToInt(BiomeController::TopBiomeUnlocked()); }
 int32_t ChestsOpened() { return RecordsController::GetIntRecord(Record::ChestsOpened); }
@@ -140,6 +140,8 @@ bool UICTAController::SpawnCTA(ConditionalCTA kind) {
                     def.popupButtonKey);
     go->SetActive(true);
     CTALines[kind] = line;
+    // Seen at once, on its backing, if it fits.
+    RefreshBackgroundUI();
     AudioManager::Play(ResourceManager::AudioLabel::Tutorial);
     return true;
 }
@@ -192,11 +194,36 @@ void UICTAController::RemoveCTALineRef(ConditionalCTA kind) {
 void UICTAController::RefreshBackgroundUI() {
     GameObject* back = ButtonBackground.get();
     if (!back) return;
-    const auto shown = std::count_if(CTALines.begin(), CTALines.end(), [](const auto& l) { return static_cast<bool>(l.second); });
-    const bool any = shown > 0;
+    const auto lines = std::count_if(CTALines.begin(), CTALines.end(), [](const auto& l) { return static_cast<bool>(l.second); });
+    const bool any = lines > 0;
     if (any != back->activeSelf()) back->SetActive(any);
-    // The backing reaches as far down as the lines do.
-    if (RectTransform* r = RectOf(back)) r->sizeDelta.y = static_cast<float>(shown) * kLineStep + kBackMargin;
+    // The lines that fit show in the order they came; a line that goes lets the next one in.
+    int32_t shown = 0;
+    if (RectTransform* column = RootTransform.get())
+        for (int i = 0; i < column->childCount(); ++i) {
+            auto* line = column->GetChild(i)->gameObject()->GetComponent<UICTALine>();
+            auto it = line ? CTALines.find(line->ctaType) : CTALines.end();
+            if (it == CTALines.end() || it->second.get() != line) continue;  // going
+            const bool fits = shown < linesThatFit_;
+            if (line->gameObject()->activeSelf() != fits) line->gameObject()->SetActive(fits);
+            shown += fits ? 1 : 0;
+        }
+    // The backing reaches as far down as the lines shown do, and draws nothing without one.
+    if (RectTransform* r = RectOf(back)) {
+        const float height = shown > 0 ? static_cast<float>(shown) * kLineStep + kBackMargin : 0.0f;
+        if (r->sizeDelta.y != height) r->sizeDelta.y = height;
+    }
+    if (RectTransform* column = RootTransform.get()) {
+        const float height = static_cast<float>(shown) * kLineStep;
+        if (column->sizeDelta.y != height) column->sizeDelta.y = height;
+    }
+}
+
+void UICTAController::FitColumn(float room) {
+    const int32_t fits = room < kLineStep + kBackMargin ? 0 : static_cast<int32_t>((room - kBackMargin) / kLineStep);
+    if (fits == linesThatFit_) return;
+    linesThatFit_ = fits;
+    RefreshBackgroundUI();
 }
 
 void UICTAController::_debug_SpawnAllCTAS() {
@@ -303,15 +330,12 @@ GameObject* BuildColumn(Transform* parent) {
     br->sizeDelta = {kLineSize + kBackMargin, kBackMargin};
     back->GetComponent<Image>()->color = {0, 0, 0, 0.35f};
     back->GetComponent<Image>()->raycastTarget = false;
-    // The lines ride on their backing, which keeps clear of the other strips (it reaches as far
-    // down as they do).
-    UIHUDStrips::Join({.moved = br, .rank = 20});
     GameObject* column = ScreenTemplates::Panel(back->transform(), "CTAColumn", 0, 0, 0, 0, false);
     RectTransform* cr = RectOf(column);
     cr->SetAnchors({1, 1}, {1, 1});
     cr->pivot = {1, 1};
     cr->anchoredPosition = {-4, -4};
-    cr->sizeDelta = {kLineSize, 4 * kLineStep};
+    cr->sizeDelta = {kLineSize, 0};  // as tall as the lines shown
     column->AddComponent<VerticalLayoutGroup>()->spacing = 6;
 
     auto* controller = root->AddComponent<UICTAController>();
@@ -319,6 +343,11 @@ GameObject* BuildColumn(Transform* parent) {
     controller->ButtonBackground = back;
     controller->lineTemplate = LineTemplate();
     controller->CTADefinitions = UICTAController::DefaultDefinitions();
+    // The lines ride on their backing, which keeps clear of the other strips (it reaches as far
+    // down as they do) and ends above the power meter with the lines that fit.
+    UIHUDStrips::Join({.moved = br, .rank = 20, .fitTo = [prompts = Handle<UICTAController>(controller)](float room) {
+                           if (UICTAController* c = prompts.get()) c->FitColumn(room);
+                       }});
     root->SetActive(true);
     return root;
 }

@@ -5,6 +5,7 @@
 // growing pause in days. A check every minute (the timer "CTATIMER") adds at most one line. The
 // records are saved with the game; the lines are not, they come back through the checks.
 // Main thread only.
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     static constexpr const char* kTimerName = "CTATIMER";
     static constexpr float kFirstCheckSeconds = 15;
     static constexpr float kCheckSeconds = 60;
+    // A line, the step from one to the next, and the backing's margin around them (canvas units).
+    static constexpr float kLineSize = 56;
+    static constexpr float kLineStep = kLineSize + 6;
+    static constexpr float kBackMargin = 8;
 
     struct ConditionalCTADefinition {
         ConditionalCTA ctaType{};
@@ -50,6 +55,9 @@ public:
     static void SuspendCTA(ConditionalCTA kind);
     static void RemoveCTALineRef(ConditionalCTA kind);
     void RefreshBackgroundUI();
+    // The HUD's room for the column, in canvas units from its top: the lines that fit there show
+    // (the first ones spawned), the others wait hidden until there is room again.
+    void FitColumn(float room);
     static void ResetData();
     static void Deserialize(const std::vector<ConditionalCTAData>& prompts);
     static std::vector<ConditionalCTAData> Serialize();
@@ -71,6 +79,7 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    int32_t linesThatFit_ = std::numeric_limits<int32_t>::max();
     void PlaceColumn();
     static void FreshRecords();
     static void ApplySaved();

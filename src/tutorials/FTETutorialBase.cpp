@@ -122,6 +122,41 @@ void FTETutorialBase::HideFinger(UIFTEFinger* finger) {
     if (finger) finger->gameObject()->SetActive(false);
 }
 
+// The finger's root is its tip: it goes on the target's middle.
+void FTETutorialBase::FollowWithFinger(UIFTEFinger* f, const RectTransform* target, FingerAnimation animation) {
+    if (!f || !f->RootTransform) return;
+    if (!target) {
+        if (f->gameObject()->activeSelf()) HideFinger(f);
+        return;
+    }
+    const Vector2 at = ScreenToAnchored(target->ScreenRectTopLeft().center(), *f->RootTransform);
+    if (!f->gameObject()->activeSelf()) f->ActivateWithAnimation(at, animation);
+    else if (f->RootTransform->anchoredPosition != at) f->SetFingerPosition(at);
+}
+
+void FTETutorialBase::PointAt(UIFTEFinger* finger, RectTransform* target, FingerAnimation animation) {
+    StopPointing(finger);
+    pointedAt_ = target;
+    pointAnimation_ = animation;
+    FollowWithFinger(finger, target, animation);
+}
+
+void FTETutorialBase::KeepPointing(UIFTEFinger* finger, bool shown) {
+    if (RectTransform* target = pointedAt_.get()) FollowWithFinger(finger, shown ? target : nullptr, pointAnimation_);
+}
+
+void FTETutorialBase::StopPointing(UIFTEFinger* finger) {
+    pointedAt_ = nullptr;
+    HideFinger(finger);
+}
+
+bool FTETutorialBase::MenuInFront() {
+    UIScreenManager* screens = Screens();
+    if (!screens || !screens->HasActiveNonRootScreen()) return false;
+    const UIScreenManager::UIScreen* front = screens->LoadedScreen(screens->GetActiveScreenName());
+    return !(Landscape() && front && !front->IsModal());
+}
+
 bool FTETutorialBase::Landscape() { return GUIextensions::IsLandscape; }
 
 int32_t FTETutorialBase::TopBiomeIndex() { return static_cast<int32_t>(BiomeController::TopBiomeUnlocked()); }

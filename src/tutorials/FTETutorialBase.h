@@ -86,6 +86,14 @@ public:
     // The finger slides or fades in on the target (converted into the finger's own space).
     static void PointFinger(UIFTEFinger* finger, const engine::RectTransform* target, FingerAnimation animation);
     static void HideFinger(UIFTEFinger* finger);
+    // Called every frame while pointing: the finger stays on the target's middle (a list lays
+    // itself out after its screen shows, a window turns), coming in with the animation when it
+    // was hidden; without a target it goes, with the tap catcher it carries.
+    static void FollowWithFinger(UIFTEFinger* finger, const engine::RectTransform* target, FingerAnimation animation);
+    // An open menu or popup stands in front of the game (a landscape window's menus in their
+    // column beside it do not): a finger on the HUD would lie over it, and a tap catcher take its
+    // taps.
+    static bool MenuInFront();
 
     static bool Landscape();
     // The unlock chain's top biome by number (0 for the first biome), and whether the player prestiged.
@@ -100,6 +108,15 @@ public:
 
 protected:
     void WatchBlockBreaks(bool watch);
+
+    // The finger on a target that it keeps to as the target moves (a strip pushed down by a
+    // fight's box, a list laid out late): PointAt shows it there, KeepPointing (every frame) keeps
+    // it on the target while `shown` and hidden, with the tap catcher it carries, while not, and
+    // StopPointing puts it away.
+    void PointAt(UIFTEFinger* finger, engine::RectTransform* target, FingerAnimation animation);
+    void KeepPointing(UIFTEFinger* finger, bool shown);
+    void StopPointing(UIFTEFinger* finger);
+    engine::RectTransform* PointedAt() const { return pointedAt_.get(); }
 
     // Runs the action after that many seconds of game time, unless a step to check was given and
     // the tutorial has left it by then.
@@ -120,4 +137,6 @@ protected:
 private:
     engine::Routine Delay(std::function<void()> action, float seconds);
     bool watchingBreaks_ = false;
+    engine::Handle<engine::RectTransform> pointedAt_;
+    FingerAnimation pointAnimation_{};
 };

@@ -50,8 +50,9 @@ void FTETutorial_10::ClickBlocker(bool up) {
     if (!f) return;
     if (up) {
         // The catcher lies on the finger's object, which waits hidden until it is first pointed;
-        // put up for the catcher alone, the hand stays unseen (a pointing shows it again).
-        if (!f->gameObject()->activeSelf()) {
+        // put up for the catcher alone, the hand stays unseen (a pointing shows it again). One
+        // pointing at what a menu covers waits hidden with the finger.
+        if (!f->gameObject()->activeSelf() && !PointedAt()) {
             f->gameObject()->SetActive(true);
             if (f->FingerImg) f->FingerImg->color.a = 0;
             if (f->BlinkImg) f->BlinkImg->color.a = 0;
@@ -66,6 +67,8 @@ void FTETutorial_10::ClickBlocker(bool up) {
 
 void FTETutorial_10::Update() {
     if (!SceneController::IsMainScene()) return;
+    // The finger and its tap catcher wait while a menu or popup stands in front of what it shows.
+    KeepPointing(finger.get(), !MenuInFront());
     switch (state) {
     case TutState::Init: {
         if (!TutorialController::IsTutorialEnabled(TutorialType::FTE10_boss)) {
@@ -110,7 +113,7 @@ void FTETutorial_10::WaitForDiscTab() {
     if (UIChestDiscover* panel = Panel()) {
         if (panel->m_shown) {
             ClickBlocker(false);
-            HideFinger(finger.get());
+            StopPointing(finger.get());
             state = TutState::WaitForBoss;
         } else {
             PointAtOpenArrow(*panel);
@@ -174,13 +177,15 @@ void FTETutorial_10::StartTheHeldFight() {
 }
 
 void FTETutorial_10::PointAtOpenArrow(UIChestDiscover& panel) {
-    if (panel.spinArrow) PointFinger(finger.get(), RectOf(panel.spinArrow.get()), FingerAnimation::FadeIn);
+    if (panel.spinArrow) PointAt(finger.get(), RectOf(panel.spinArrow.get()), FingerAnimation::FadeIn);
+    KeepPointing(finger.get(), !MenuInFront());
     ClickBlocker(true);
     state = TutState::WaitForTap;
 }
 
 void FTETutorial_10::PointAtBossBar(UIChestDiscover& panel) {
-    PointFinger(finger.get(), RectOf(panel.bossProgressBar->gameObject()), FingerAnimation::FadeIn);
+    PointAt(finger.get(), RectOf(panel.bossProgressBar->gameObject()), FingerAnimation::FadeIn);
+    KeepPointing(finger.get(), !MenuInFront());
     state = TutState::WaitForButtonPress;
     m_tinyDelay = Time::time;
 }
@@ -198,7 +203,7 @@ void FTETutorial_10::ScreenClick() {
             return;
         }
         ClickBlocker(false);
-        HideFinger(finger.get());
+        StopPointing(finger.get());
         state = TutState::WaitForBoss;
         // The panel counts as slid in only once its slide is over; asked earlier, the finger
         // would go back to the arrow of an open panel.
@@ -209,7 +214,7 @@ void FTETutorial_10::ScreenClick() {
     case TutState::WaitForButtonPress:
         if (Guarded()) return;
         BossControllerNew::SummonBoss();
-        HideFinger(finger.get());
+        StopPointing(finger.get());
         break;
     case TutState::WaitForBoss:
         if (UIChestDiscover* panel = Panel(); panel && panel->bossProgressBar) PointAtBossBar(*panel);
@@ -249,7 +254,7 @@ void FTETutorial_10::OnBossReady() {
 }
 
 void FTETutorial_10::OnBossComplete(BossType, bool) {
-    HideFinger(finger.get());
+    StopPointing(finger.get());
     // Through the game root: the tutorial waits for nothing else, and the delay must not be cut
     // short by a forced show in between.
     if (GameLogic* root = GameLogic::Instance()) {

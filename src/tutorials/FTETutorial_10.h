@@ -1,7 +1,8 @@
 #pragma once
 // The boss tutorial, after the ability tutorial: the discovery panel (which carries the boss
 // quest) comes on with the boss count started over, the finger shows its open arrow, then the boss
-// bar once the first boss is ready, and a tap summons it. When that fight ends, won or lost, the
+// bar once the first boss is ready, and a tap summons it. While a menu or popup stands in front of
+// the game the finger and its tap catcher wait hidden, and the menu's taps are its own. When that fight ends, won or lost, the
 // tutorial completes and the pick store tutorial follows. Until it is done, the boss side counts
 // the small tutorial quota.
 //
@@ -80,6 +81,7 @@ private:
     void ReleaseBackKey();
     void PointAtBossBar(UIChestDiscover& panel);
     void PointAtOpenArrow(UIChestDiscover& panel);
+
     void ClickBlocker(bool up);
     bool Guarded() const;
     static void Unsubscribe();

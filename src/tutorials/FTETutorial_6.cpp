@@ -76,7 +76,7 @@ void FTETutorial_6::Update() {
         if (progress >= Target()) {
             if (sinkTab) {
                 sinkTab->PlayFTEDoneAnimation();
-                PointFinger(finger.get(), sinkTab->fingerAnchor.get(), FingerAnimation::SlideInFromBelow);
+                PointAt(finger.get(), sinkTab->fingerAnchor.get(), FingerAnimation::SlideInFromBelow);
             }
             CancelTween(m_CanvasTween);
             if (Text) Text->alpha = 0;
@@ -87,6 +87,8 @@ void FTETutorial_6::Update() {
     default:
         break;
     }
+    // On the sink's handle wherever the strips put it (a fight's box pushes it down).
+    KeepPointing(finger.get(), true);
     if (alphaChecksOn) HideBehindScreens(rootCG.get());
 }
 
@@ -101,7 +103,7 @@ void FTETutorial_6::PickSinkButtonPressed(bool open, bool canAffordChest) {
 }
 
 void FTETutorial_6::OnSelectBlock() {
-    if (sinkTab) PointFinger(finger.get(), sinkTab->fingerAnchorBuyButton.get(), FingerAnimation::FadeIn);
+    if (sinkTab) PointAt(finger.get(), sinkTab->fingerAnchorBuyButton.get(), FingerAnimation::FadeIn);
 }
 
 void FTETutorial_6::PointLater(RectTransform* target, FingerAnimation ani) {
@@ -109,9 +111,9 @@ void FTETutorial_6::PointLater(RectTransform* target, FingerAnimation ani) {
 }
 
 Routine FTETutorial_6::DelayThenPointFingerAt(Handle<RectTransform> target, FingerAnimation ani) {
-    HideFinger(finger.get());
+    StopPointing(finger.get());
     co_await WaitForSeconds{kFingerDelay};
-    PointFinger(finger.get(), target.get(), ani);
+    if (target) PointAt(finger.get(), target.get(), ani);
 }
 
 void FTETutorial_6::OpenedFreeChest() {

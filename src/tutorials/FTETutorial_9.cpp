@@ -35,18 +35,9 @@ bool FTETutorial_9::RunicTabShows() {
     return tabs && tabs->m_lastIndex == kRunicStoreTab && gift && gift->gameObject()->activeInHierarchy();
 }
 
-// The finger's root is its tip: it goes on the target's middle.
 void FTETutorial_9::Follow(const RectTransform* target) {
-    UIFTEFinger* f = finger.get();
-    if (!f || !f->RootTransform) return;
-    if (!target) {
-        if (f->gameObject()->activeSelf()) HideFinger(f);
-        return;
-    }
-    const Vector2 at = ScreenToAnchored(target->ScreenRectTopLeft().center(), *f->RootTransform);
     const bool gift = state == TutState::WaitForRunicPurchase;
-    if (!f->gameObject()->activeSelf()) f->ActivateWithAnimation(at, gift ? FingerAnimation::FadeIn : FingerAnimation::SlideInFromBelow);
-    else if (f->RootTransform->anchoredPosition != at) f->SetFingerPosition(at);
+    FollowWithFinger(finger.get(), target, gift ? FingerAnimation::FadeIn : FingerAnimation::SlideInFromBelow);
 }
 
 void FTETutorial_9::Update() {
@@ -85,9 +76,7 @@ void FTETutorial_9::Update() {
         // a landscape window's column beside the game. An upright menu may cover it, and a popup
         // has the screen to itself.
         UIHUDController* hud = Hud();
-        const UIScreenManager::UIScreen* shown = screens ? screens->LoadedScreen(front) : nullptr;
-        const bool clear = screens && (!screens->HasActiveNonRootScreen() || front == ScreenNames::StoreScreen ||
-                                       (Landscape() && shown && !shown->IsModal()));
+        const bool clear = !MenuInFront() || front == ScreenNames::StoreScreen;
         Follow(hud && clear ? hud->runicLoc.get() : nullptr);
         break;
     }

@@ -64,16 +64,21 @@ GameObject* ScreenTemplates::BuildSimplePopup(Transform* parent, const std::stri
     RectTransform* mr = RectOf(message);
     mr->StretchToParent();
     mr->set_offsetMin({24, 110});
-    mr->set_offsetMax({-24, -90});
+    mr->set_offsetMax({-24, -UISimplePopup::kMessageTop});
 
     // The buttons keep to the box's bottom when it grows for a long message.
     GameObject* ok = ScreenTemplates::ButtonWithLabel(box->transform(), "OkayButton", "UI_POPUP/OK", 0, 0, 180, 64);
-    ScreenTemplates::Place(ok, {0.5f, 0}, {110, 50}, {180, 64});
+    ScreenTemplates::Place(ok, {0.5f, 0}, {UISimplePopup::kButtonSpread, 50}, {180, 64});
     ok->GetComponent<Image>()->color = kOk;
     GameObject* cancel = ScreenTemplates::ButtonWithLabel(box->transform(), "CancelButton", "UI_POPUP/CANCEL", 0, 0, 180, 64);
-    ScreenTemplates::Place(cancel, {0.5f, 0}, {-110, 50}, {180, 64});
+    ScreenTemplates::Place(cancel, {0.5f, 0}, {-UISimplePopup::kButtonSpread, 50}, {180, 64});
     cancel->GetComponent<Image>()->color = kCancel;
-    GameObject* icon = ScreenTemplates::Panel(box->transform(), "Icon", 0, 40, 96, 96);
+    // Under the title; the message makes room for it while it shows.
+    GameObject* icon = ScreenTemplates::Panel(box->transform(), "Icon", 0, 0, 0, 0);
+    RectTransform* ir = ScreenTemplates::Place(icon, {0.5f, 1}, {0, 0}, {UISimplePopup::kIconSize, UISimplePopup::kIconSize});
+    ir->pivot = {0.5f, 1};
+    ir->anchoredPosition = {0, -UISimplePopup::kIconTop};
+    icon->GetComponent<Image>()->raycastTarget = false;
     icon->SetActive(false);
 
     auto* popup = root->AddComponent<UISimplePopup>();

@@ -137,6 +137,14 @@ const std::vector<Rect>& OpenScreenAreas() {
     return areas;
 }
 
+// A canvas switched off above a strip (its own veil aside, which hides it only while a screen lies
+// over it) hides the strip's pictures, though they stay active.
+bool UnderASwitchedOffCanvas(const GameObject* go, const Canvas* veil) {
+    for (const Transform* t = go->transform(); t; t = t->parent())
+        if (const auto* canvas = t->gameObject()->GetComponent<Canvas>(); canvas && canvas != veil && !canvas->enabled()) return true;
+    return false;
+}
+
 bool Overlaps(const Rect& a, const Rect& b) {
     const Rect both = a.Intersection(b);
     return both.width > 2 && both.height > 2;
@@ -264,9 +272,12 @@ void UIHUDStrips::LayOut() {
             // Measured at its own size; drawn smaller again below if it must be.
             if (moved->localScale != m.naturalScale) moved->localScale = m.naturalScale;
             GameObject* shown = foot->gameObject();
-            const bool showing = shown->activeInHierarchy() && m.groups.Of(shown).alpha >= 0.05f;
+            const bool showing = shown->activeInHierarchy() && m.groups.Of(shown).alpha >= 0.05f &&
+                                 !UnderASwitchedOffCanvas(shown, m.veil.get());
             const Rect now = showing ? FootprintNow(m, moved, foot) : Rect{};
-            if (now.width <= 1 || now.height <= 1) {
+            // A column with no line that fits still stands at its place, to be told of more room.
+            const bool fitted = m.strip.fitTo && stack == Stack::Top;
+            if (now.width <= 1 || (now.height <= 1 && !(fitted && showing))) {
                 // Out of sight it goes back to its own place, to show there next time.
                 if (m.placed && m.placedY != m.naturalY) moved->anchoredPosition.y = m.placedY = m.naturalY;
                 m.placedScale = moved->localScale;
@@ -299,7 +310,15 @@ void UIHUDStrips::LayOut() {
             m.placed = true;
             // The top stack ends above the bottom one's strips and kept places across from it.
             float fit = 1;
-            if (stack == Stack::Top) {
+            if (fitted) {
+                // A column takes the lines that fit above them, at its own size.
+                float room = std::numeric_limits<float>::infinity();
+                for (const Taken& t : taken)
+                    if (t.stack == Stack::Bottom && !t.caption && Across(r, t.rect)) room = std::min(room, t.rect.y - (t.kept ? 0 : gap) - r.y);
+                m.strip.fitTo(std::max(0.0f, room) / perUnit);
+                r.height = FootprintNow(m, moved, foot).height;
+                if (r.height <= 1) continue;  // no line fits: it takes no room
+            } else if (stack == Stack::Top) {
                 // The pivot the strip is drawn smaller about, where it stands now.
                 const Vector2 p = moved->WorldPivot();
                 const Vector2 pivot{p.x, static_cast<float>(Screen::height) - p.y};

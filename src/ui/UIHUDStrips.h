@@ -8,9 +8,11 @@
 // strips and the field's label, not the captions): a strip that would reach down into it is
 // drawn smaller until it ends above it, and not at all where that would make it less than half
 // its size. A strip drawn above the screens (a caption on the tutorials' layer, a boss's box on
-// its canvas) is not drawn while an open menu or popup shows under it. The HUD lays the stacks out
-// once a frame; a strip whose owner moves it again is taken at its new place (its size too), and
-// one that is destroyed drops out.
+// its canvas) is not drawn while an open menu or popup shows under it, and one under a canvas
+// switched off (the quest rows in a fight) takes no room. A column of lines (the calls to action)
+// is not drawn smaller: it is told the height it may take and shows the lines that fit there. The
+// HUD lays the stacks out once a frame; a strip whose owner moves it again is taken at its new
+// place (its size too), and one that is destroyed drops out.
 #include <cstdint>
 #include <functional>
 
@@ -39,6 +41,11 @@ public:
         // Drawn above the screens: hidden while an open screen shows under it. It gets a canvas
         // of its own for that (its footprint must have none).
         bool overScreens = false;
+        // A column that shows fewer lines where its whole would reach the bottom stack (top stack
+        // only): at every layout it is told the height it may take from its top, in its own
+        // units, and keeps to it, at its own size. Told again while it shows nothing, so that the
+        // lines come back once there is room.
+        std::function<void(float room)> fitTo = nullptr;
     };
 
     // Strips of one rank are laid in the order they joined (captions of the bottom stack, from

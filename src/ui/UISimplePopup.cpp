@@ -156,6 +156,9 @@ void UISimplePopup::SetupPopup(const std::string& titleTerm, const std::string& 
     ++setups_;
     onFinishAction = std::move(CallbackFn);
     onCancelAction = std::move(cancelCallbackFn);
+    // A popup kept loaded (over a landscape window's menus) is filled in again: the last one's
+    // picture does not stay on this one, which gives its own (SetupIcon) if it has one.
+    SetupIcon("");
 }
 
 void UISimplePopup::SetParameter(const std::string& paramTerm, const std::string& paramValue) {
@@ -176,7 +179,20 @@ void UISimplePopup::SetupCancelButton(Callback CallbackFn) {
 
 // ---- fitting the message -------------------------------------------------------------------
 
-void UISimplePopup::LateUpdate() { FitMessage(); }
+void UISimplePopup::LateUpdate() {
+    PlaceParts();
+    FitMessage();
+}
+
+void UISimplePopup::PlaceParts() {
+    const Placed now{cancelButton && cancelButton->activeSelf(), iconImageRoot && iconImageRoot->activeSelf(), true};
+    if (now == placed_) return;
+    placed_ = now;
+    if (RectTransform* ok = OkayButtonImage ? RectOf(OkayButtonImage->gameObject()) : nullptr)
+        ok->anchoredPosition.x = now.cancel ? kButtonSpread : 0;
+    if (RectTransform* area = messageText ? RectOf(messageText->gameObject()) : nullptr)
+        area->set_offsetMax({area->offsetMax().x, -(kMessageTop + (now.icon ? kIconRoom : 0))});
+}
 
 void UISimplePopup::FitMessage() {
     Text* message = messageText.get();
@@ -192,7 +208,7 @@ void UISimplePopup::FitMessage() {
         messageSize_ = message->fontSize;
         boxHeight_ = frame->sizeDelta.y;
     }
-    const FitFor now{message->text, canvas->WorldScale().y, screen->rect().height, area->rect().width};
+    const FitFor now{message->text, canvas->WorldScale().y, screen->rect().height, area->rect().width, placed_.icon};
     if (now == fitFor_ || now.scale <= 0 || now.width <= 0) return;
     fitFor_ = now;
     const std::string plain = message->PlainText();

@@ -22,6 +22,12 @@ class UISimplePopup : public UIScreenManager::UIScreen {
 public:
     using Callback = std::function<void()>;
     static constexpr const char* kScreenName = ScreenNames::SimplePopup;
+    // The template's places (canvas units): OK stands this far right of the middle beside Cancel,
+    // and alone in the middle; the message begins this far under the box's top, and a picture's
+    // room further down when the popup shows one, under the title.
+    static constexpr float kButtonSpread = 110;
+    static constexpr float kMessageTop = 90;
+    static constexpr float kIconSize = 96, kIconTop = 84, kIconRoom = kIconSize + 10;
 
     // ---- fields of the template ----
     engine::Handle<engine::Text> titleText, messageText, okButtonText, cancelButtonText;
@@ -56,6 +62,7 @@ public:
                                                  const std::string& noTxt = "", bool showInstantly = false,
                                                  bool p_allowBGCancel = false);
 
+    // Each filling starts without a picture, until SetupIcon gives one.
     void SetupPopup(const std::string& titleTerm, const std::string& messageTerm, bool ErrorSound, Callback CallbackFn,
                     Callback cancelCallbackFn);
     // Without a sprite the icon's holder is hidden.
@@ -73,6 +80,14 @@ protected:
 
 private:
     void CloseAfter(const Callback& action);
+    // Lays out what the filling shows: OK beside Cancel or alone in the middle, the message under
+    // the picture when there is one.
+    void PlaceParts();
+    struct Placed {
+        bool cancel = false, icon = false, done = false;
+        bool operator==(const Placed&) const = default;
+    };
+    Placed placed_;
     // Sizes the box and the message's letters for the message now shown.
     void FitMessage();
     int setups_ = 0;
@@ -80,6 +95,7 @@ private:
     struct FitFor {
         std::string text;
         float scale = 0, room = 0, width = 0;
+        bool icon = false;
         bool operator==(const FitFor&) const = default;
     };
     FitFor fitFor_;

@@ -3,8 +3,8 @@
 // a screenshot ($TW_SCREENSHOT_DIR when set) for a person to look at; the first frame paints only
 // the pictures it shows. The screens a player opens (the map, its prestige tab, the gear menu's
 // skill tree and runic machine, the share popup, the buff list) show painted pictures at three
-// window sizes: a name nothing paints (drawn as a letter tile), a plain square of colour where a
-// picture belongs, or a picture of letters fails there.
+// window sizes, as does an egg bundle with golden eggs: a name nothing paints (drawn as a letter
+// tile), a plain square of colour where a picture belongs, or a picture of letters fails there.
 #include "WindowTest.h"
 
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include "abilities/ui/UISkillTree.h"
 #include "chests/ui/UIChestRewardItem.h"
 #include "events/EventController.h"
+#include "events/UIFestiveEggPopup.h"
 #include "items/UIRunicMachineTab.h"
 #include "mining/BiomeController.h"
 #include "mining/BlockArt.h"
@@ -252,9 +253,9 @@ protected:
                 if (!Paints(path) && seen.insert(path).second) faults.push_back("a letter tile for \"" + path + "\"");
             }
         for (engine::Image* image : engine::Object::FindObjectsOfType<engine::Image>()) {
-            if (!image->isActiveAndEnabled() || image->color.a < 0.5f || Paints(image->sprite)) continue;
+            if (!image->isActiveAndEnabled() || image->color.a < 0.3f || Paints(image->sprite)) continue;
             const Rect r = engine::RectOf(image->gameObject())->ScreenRectTopLeft();
-            if (r.width < 12 || r.height < 12 || r.width > 100 || r.height > 100) continue;
+            if (r.width < 12 || r.height < 12 || r.width > 170 || r.height > 170) continue;
             if (r.width * 2 < r.height * 1.5f || r.height * 2 < r.width * 1.5f) continue;
             bool hasInside = false;
             for (engine::Graphic* g : image->gameObject()->GetComponentsInChildren<engine::Graphic>())
@@ -266,7 +267,7 @@ protected:
                 Near(engine::RectOf(parent->gameObject())->ScreenRectTopLeft(), r))
                 continue;
             const bool drawn = std::any_of(cmds.begin(), cmds.end(), [&](const DrawCommand& c) {
-                return c.kind == DrawCommand::Kind::FillRect && Near(c.rect, r) && c.color.a >= 0.5f;
+                return c.kind == DrawCommand::Kind::FillRect && Near(c.rect, r) && c.color.a >= 0.3f;
             });
             if (drawn) faults.push_back("a plain square for " + image->gameObject()->name());
         }
@@ -392,6 +393,23 @@ TEST_P(ScreenArtWindowTest, TheBuffListWithEveryBuffRunningAndTheQuests) {
         EXPECT_GE(HueCount(*picture), 2) << "a badge of letters, not a picture of what it is";
     }
     EXPECT_EQ(shown, static_cast<int>(engine::EnumCount<StatusSource>()));
+}
+
+// An Easter egg bundle holding two golden eggs: the eggs and the shine behind each golden one are
+// pictures.
+TEST_P(ScreenArtWindowTest, AnEggBundleWithGoldenEggs) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    EventController::_DEBUG_SetActiveEvent(SpecialEvent::Easter);
+    UIFestiveEggPopup::CreateFestiveEgg();
+    Step(40);
+    auto* popup = UIScreenManager::Instance->GetActiveScreenComponent<UIFestiveEggPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->goldPositions = {0, 2};
+    popup->ShowGoldenEggs();
+    int shines = 0;
+    for (const auto& shine : popup->GoldEggEffects) shines += shine && shine->activeInHierarchy() ? 1 : 0;
+    EXPECT_EQ(shines, 2);
+    Look("egg-bundle-golden");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenArtWindowTest,

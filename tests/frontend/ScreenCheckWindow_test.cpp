@@ -33,6 +33,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -59,6 +60,7 @@
 #include "mining/TapClickArea.h"
 #include "progression/RecordsController.h"
 #include "services/UICTAController.h"
+#include "services/UICTALine.h"
 #include "services/UIFriendInvitePickaxePopup.h"
 #include "state/GameBalance.h"
 #include "state/GameDataAccounts.h"
@@ -69,6 +71,7 @@
 #include "state/GameDataTutorials.h"
 #include "support/Tutorials.h"
 #include "tutorials/FTETutorial_10.h"
+#include "tutorials/FTETutorial_11.h"
 #include "tutorials/FTETutorial_2.h"
 #include "tutorials/TutorialArt.h"
 #include "tutorials/UIFTEFinger.h"
@@ -77,9 +80,11 @@
 #include "tutorials/FTETutorial_8.h"
 #include "tutorials/FTETutorial_9.h"
 #include "tutorials/UIFTEFinger.h"
+#include "store/UIBlockSyncTab.h"
 #include "store/UIRunicStoreTab.h"
 #include "ui/UIHUDController.h"
 #include "tutorials/TutorialController.h"
+#include "tutorials/FTETutorialBase.h"
 #include "tutorials/UITutorialManager.h"
 #include "events/ChatBoxController.h"
 #include "events/EventController.h"
@@ -108,6 +113,7 @@
 #include "ui/PopupViewController.h"
 #include "ui/ScreenNames.h"
 #include "ui/UIScreenManager.h"
+#include "ui/UISimplePopup.h"
 #include "ui/widgets/UITabbedWindow.h"
 #include "services/UINewsScreen.h"
 
@@ -191,10 +197,11 @@ protected:
     }
 
     // One frame drawn in the window, looked at and written as name.png; what is wrong with it.
-    std::vector<std::string> LookAndShoot(const std::string& name) {
-        return DrawAndShoot(name, [this, &name] {
+    // The screen of that name (or `screen`) is the one looked at in front.
+    std::vector<std::string> LookAndShoot(const std::string& name, const std::string& screen = "") {
+        return DrawAndShoot(name, [this, &name, &screen] {
             const UIScreenManager* m = UIScreenManager::Instance.get();
-            return LookAtFrame(m ? m->GetActiveScreen(name) : nullptr);
+            return LookAtFrame(m ? m->GetActiveScreen(screen.empty() ? name : screen) : nullptr);
         });
     }
 
@@ -329,6 +336,7 @@ protected:
         std::string name;
         std::vector<Rect> pictures;
         std::string texts;  // all of them, one a line
+        const UIScreenManager::UIScreen* screen = nullptr;
     };
     static std::vector<ScreenInFront> OpenScreens() {
         const Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
@@ -338,7 +346,7 @@ protected:
         for (const auto& h : m->ActiveScreens()) {
             const UIScreenManager::UIScreen* s = h.get();
             if (!s || s->IsHud() || s->IsRootScreen() || !s->gameObject()->activeInHierarchy()) continue;
-            ScreenInFront o{s->gameObject()->name(), {}, {}};
+            ScreenInFront o{s->gameObject()->name(), {}, {}, s};
             for (const Image* image : s->gameObject()->GetComponentsInChildren<Image>())
                 if (image->isActiveAndEnabled() && image->color.a * GroupStateOf(image->gameObject()).alpha >= 0.3f)
                     if (const Rect r = RectOf(image->gameObject())->ScreenRectTopLeft().Intersection(screen); r.width > 1 && r.height > 1)
@@ -429,6 +437,7 @@ protected:
                 for (const Pressable& p : buttons)
                     if (p.button->transform()->IsChildOf(shown->transform()) && !Holds(box, p.rect) && !Holds(p.rect, box))
                         faults.push_back("button " + p.name + " stands outside its popup's box");
+            for (const std::string& f : PopupsOwnFaults(*shown, box)) faults.push_back(f);
         }
         // Nothing of the HUD, the tutorials or a fight lies over an open menu or popup: a text
         // that reads over an open screen's pictures is one of the open screens' own.
@@ -494,6 +503,90 @@ protected:
             }
         }
         for (const std::string& f : LabelsHiddenByBars()) faults.push_back(f);
+        for (const std::string& f : TutorialsOverOpenScreens(open)) faults.push_back(f);
+        return faults;
+    }
+
+    // A popup's pictures stand clear of its words (a picture with words on it holds them), and a
+    // button alone in its bottom row stands in the middle of the box, not where a hidden one left
+    // it room.
+    std::vector<std::string> PopupsOwnFaults(const UIScreenManager::UIScreen& popup, const Rect& box) {
+        std::vector<std::string> faults;
+        const Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+        const auto texts = popup.gameObject()->GetComponentsInChildren<Text>();
+        for (const Image* picture : popup.gameObject()->GetComponentsInChildren<Image>()) {
+            if (!picture->isActiveAndEnabled() || picture->sprite.empty() ||
+                picture->color.a * GroupStateOf(picture->gameObject()).alpha < 0.3f)
+                continue;
+            const Rect at = RectOf(picture->gameObject())->ScreenRectTopLeft().Intersection(screen);
+            if (at.width < 2 || at.height < 2 || at.width * at.height > 0.5f * box.width * box.height) continue;
+            for (const Text* t : texts) {
+                if (!t->isActiveAndEnabled() || t->text.empty() || t->transform()->IsChildOf(picture->transform()) ||
+                    picture->transform()->IsChildOf(t->transform()))
+                    continue;
+                // Its words where they are drawn (those the picture hides among them).
+                const Rect own = RectOf(t->gameObject())->ScreenRectTopLeft();
+                bool over = false;
+                for (const DrawCommand& drawn : Graphics::LastFrame().Commands())
+                    if (drawn.kind == DrawCommand::Kind::Text && drawn.color.a > 0.01f && drawn.text.str() == t->text &&
+                        std::abs(drawn.rect.x - own.x) < 1 && std::abs(drawn.rect.y - own.y) < 1)
+                        for (const Rect& letters : LinesOf(drawn))
+                            if (const Rect both = letters.Intersection(at); both.width > 3 && both.height > 3) over = true;
+                if (over) faults.push_back("the picture " + picture->gameObject()->name() + " lies over \"" + t->text + "\"");
+            }
+        }
+        if (box.width <= 0) return faults;
+        // Its buttons as drawn, pressable now or not (a greyed Claim beside OK counts), but not the
+        // cells of a list or a grid, which their layout places.
+        struct Shown {
+            std::string name;
+            Rect rect;
+        };
+        std::vector<Shown> own;
+        for (const Button* b : popup.gameObject()->GetComponentsInChildren<Button>()) {
+            if (!b->isActiveAndEnabled() || GroupStateOf(b->gameObject()).alpha < 0.1f) continue;
+            bool laidOut = false;
+            for (const Transform* t = b->transform()->parent(); t && t != popup.transform() && !laidOut; t = t->parent())
+                laidOut = t->gameObject()->GetComponent<LayoutGroup>() || t->gameObject()->GetComponent<ScrollRect>();
+            const Rect r = RectOf(b->gameObject())->ScreenRectTopLeft();
+            if (!laidOut && Holds(box, r) && !Holds(r, box) && r.width > 2 && r.height > 2) own.push_back({b->gameObject()->name(), r});
+        }
+        const auto lowest = std::max_element(own.begin(), own.end(), [](const Shown& a, const Shown& b) { return a.rect.yMax() < b.rect.yMax(); });
+        // The row of buttons a popup ends with, in the lower half of its box.
+        if (lowest == own.end() || lowest->rect.center().y < box.center().y) return faults;
+        const Rect bottom = lowest->rect;
+        const auto inRow = std::count_if(own.begin(), own.end(), [&](const Shown& p) { return p.rect.y < bottom.yMax() - 1 && bottom.y < p.rect.yMax() - 1; });
+        if (inRow == 1 && std::abs(bottom.center().x - box.center().x) > std::max(3.0f, 0.02f * box.width))
+            faults.push_back("button " + lowest->name + ", alone in its row, stands off the middle of its popup");
+        return faults;
+    }
+
+    // A tutorial's finger over an open menu or popup points at one of its controls, and the
+    // tutorial takes the taps over one only while it does: the menu's taps are its own.
+    static std::vector<std::string> TutorialsOverOpenScreens(const std::vector<ScreenInFront>& open) {
+        std::vector<std::string> faults;
+        bool onAControl = false;
+        for (const UIFTEFinger* finger : Object::FindObjectsOfType<UIFTEFinger>()) {
+            const Image* hand = finger->FingerImg.get();
+            if (!finger->gameObject()->activeInHierarchy() || !finger->RootTransform || !hand ||
+                hand->color.a * GroupStateOf(hand->gameObject()).alpha < 0.1f)
+                continue;
+            const Vector2 tip = finger->RootTransform->ScreenRectTopLeft().center();
+            for (const ScreenInFront& o : open) {
+                if (std::none_of(o.pictures.begin(), o.pictures.end(), [&](const Rect& r) { return r.Contains(tip); })) continue;
+                bool control = false;
+                for (const Button* b : o.screen->gameObject()->GetComponentsInChildren<Button>())
+                    control = control || (b->isActiveAndEnabled() && RectOf(b->gameObject())->ScreenRectTopLeft().Contains(tip));
+                if (control) onAControl = true;
+                else faults.push_back("a tutorial's finger lies over the open " + o.name + ", on none of its controls");
+            }
+        }
+        GameObject* shown = UITutorialManager::CurrentTutorial();
+        const auto* tutorial = shown ? shown->GetComponent<FTETutorialBase>() : nullptr;
+        // A landscape window's menus stand in their column beside the game, as part of it.
+        if (tutorial && tutorial->TakesTaps() && !onAControl)
+            for (const ScreenInFront& o : open)
+                if (!(GUIextensions::IsLandscape && !o.screen->IsModal())) faults.push_back("a tutorial takes the taps of the open " + o.name);
         return faults;
     }
 
@@ -1073,6 +1166,8 @@ struct HudPart {
 void CollectDrawn(Transform* t, const Rect& screen, std::vector<Rect>& out) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
+    // A canvas switched off (the quest rows in a fight, a strip under an open menu) draws nothing.
+    if (const Canvas* canvas = go->GetComponent<Canvas>(); canvas && !canvas->enabled()) return;
     if (auto* image = go->GetComponent<Image>(); image && image->isActiveAndEnabled() &&
                                                image->color.a * GroupStateOf(go).alpha > 0.1f)
         if (RectTransform* rt = RectOf(go)) {
@@ -1100,6 +1195,18 @@ std::vector<HudPart> HudParts() {
         if (widget->gameObject()->activeInHierarchy() && widget->rootTransform) add("boss widget", widget->rootTransform->transform());
     // The boss's instruction is a line of the widget's box: it comes with the widget.
     return parts;
+}
+
+// The call-to-action lines a player sees: shown, on a backing drawn at its size, on the screen.
+int CallsToActionShown() {
+    const UICTAController* prompts = UICTAController::Instance.get();
+    const GameObject* back = prompts ? prompts->ButtonBackground.get() : nullptr;
+    if (!back || !back->activeInHierarchy() || RectOf(back)->localScale.y < 0.99f) return 0;
+    const Rect screen{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    int shown = 0;
+    for (const auto& [kind, line] : prompts->CTALines)
+        if (line && line->gameObject()->activeInHierarchy() && Holds(screen, RectOf(line->gameObject())->ScreenRectTopLeft())) ++shown;
+    return shown;
 }
 
 // The strips that draw over the block's label (its name and counts under it): they may touch it.
@@ -1138,8 +1245,9 @@ std::vector<std::string> StripsOverEachOther() {
 
 // A player far into the game: bosses beaten (the rush offered), the chest quest's row beside the
 // boss's, four buffs (the subscriber's unlimited one among them), three abilities, an event with
-// its buttons and calls to action; then boss fights with their names and bars. No strip lies over
-// another or over the block's label, and the buttons stand apart, at every window size.
+// its buttons and all eight calls to action; then boss fights with their names and bars. No strip
+// lies over another or over the block's label, the buttons stand apart, and the calls to action
+// show the lines that fit above the power meter, in a fight too, at every window size.
 TEST_P(ScreenCheckWindowTest, TheHudsStripsStandApartWithEverythingShown) {
     ASSERT_NO_FATAL_FAILURE(BootAndResize());
     ASSERT_TRUE(tw::test::ShowEveryStrip());
@@ -1149,13 +1257,17 @@ TEST_P(ScreenCheckWindowTest, TheHudsStripsStandApartWithEverythingShown) {
     TutorialController::OnTutorialStateChange.Invoke();
     Seconds(6);  // the days-left notice leaves
     UIScreenManager::Instance->BackToRoot();
-    if (UICTAController* cta = UICTAController::Instance.get()) {
-        for (ConditionalCTA kind : {ConditionalCTA::SocialDiscord, ConditionalCTA::InviteFriend}) cta->SpawnCTA(kind);
-        cta->RefreshBackgroundUI();  // as the controller's own check does after a spawn
-    }
+    // Every call to action at once, as the test menu spawns them (the checks add one a minute).
+    UICTAController* prompts = UICTAController::Instance.get();
+    ASSERT_NE(prompts, nullptr);
+    prompts->_debug_SpawnAllCTAS();
     Seconds(2);
 
     std::vector<std::string> faults;
+    // The column shows the lines that fit above the power meter, in a fight too; those that do
+    // not wait for room.
+    const int lines = CallsToActionShown();
+    if (lines < 1) faults.push_back("no call to action shows of the eight");
     for (const std::string& f : StripsOverEachOther()) faults.push_back("HUD: " + f);
     for (const std::string& f : StripsOverTheLabel()) faults.push_back("HUD: " + f);
     for (const std::string& f : LookAndShoot("Hud-everything")) faults.push_back("HUD: " + f);
@@ -1169,6 +1281,7 @@ TEST_P(ScreenCheckWindowTest, TheHudsStripsStandApartWithEverythingShown) {
         Seconds(3);
         ASSERT_NE(BossControllerNew::Instance->GetCurrentBoss(), nullptr);
         EXPECT_EQ(GameObject::Find("BossRushButton"), nullptr) << "no rush to start in the middle of a fight";
+        if (CallsToActionShown() < 1) faults.push_back(fight + "no call to action shows under the boss's box");
         for (const std::string& f : StripsOverEachOther()) faults.push_back(fight + f);
         for (const std::string& f : StripsOverTheLabel()) faults.push_back(fight + f);
         for (const std::string& f : LookAndShoot("Hud-boss-fight-" + std::string(EnumName(boss)))) faults.push_back(fight + f);
@@ -1179,6 +1292,8 @@ TEST_P(ScreenCheckWindowTest, TheHudsStripsStandApartWithEverythingShown) {
         if (ChestController* chests = ChestController::instance(); chests && chests->ChestOpenInstance)
             Object::Destroy(chests->ChestOpenInstance.get());
         Step(10);
+        if (const int after = CallsToActionShown(); after != lines)
+            faults.push_back("after the fight " + std::to_string(after) + " calls to action show, before it " + std::to_string(lines));
     }
 
     // The chest quest pulled out covers the strips at its edge, as the pick sink's panel does, but
@@ -1307,6 +1422,13 @@ TEST_P(ScreenCheckWindowTest, NothingOfTheHudLiesOverAnOpenMenu) {
     tw::test::TutorialPending(TutorialType::FTE10_boss);
     ASSERT_TRUE(FTETutorial_10::CreateTutorial(true));
     Seconds(1.5);
+    // The tutorial points at the chest quest's arrow, its tap catcher up.
+    Handle<FTETutorial_10> boss = UITutorialManager::CurrentTutorial()->GetComponent<FTETutorial_10>();
+    ASSERT_TRUE(boss);
+    ASSERT_EQ(boss->state, FTETutorial_10::TutState::WaitForTap);
+    Handle<UIFTEFinger> finger = boss->finger;
+    EXPECT_TRUE(finger->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(boss->TakesTaps());
     std::vector<std::string> faults;
     UIScreenManager* manager = UIScreenManager::Instance.get();
     manager->Show(ScreenNames::SocialScreen);
@@ -1319,6 +1441,23 @@ TEST_P(ScreenCheckWindowTest, NothingOfTheHudLiesOverAnOpenMenu) {
         const std::string name = "Caption-over-SocialScreen-tab" + std::to_string(tab);
         for (const std::string& f : LookAndShoot(name)) faults.push_back(name + ": " + f);
     }
+    // The menu covers the arrow upright: no finger over it, and its taps are its own (its tab
+    // buttons answer). A landscape window keeps the menu in its column, clear of the arrow.
+    if (!GUIextensions::IsLandscape) {
+        if (finger->gameObject()->activeInHierarchy()) faults.push_back("the boss tutorial's finger shows over the settings");
+        if (boss->TakesTaps()) faults.push_back("the boss tutorial takes the settings' taps");
+        GameObject* firstTab = nullptr;
+        for (Button* b : menu->gameObject()->GetComponentsInChildren<Button>())
+            if (b->gameObject()->name() == "Tab0") firstTab = b->gameObject();
+        ASSERT_NE(firstTab, nullptr);
+        ClickOn(firstTab, 20);
+        if (menu->m_lastIndex != 0) faults.push_back("a tap on the settings' first tab does not reach it");
+    }
+    UIScreenManager::Instance->BackToRoot();
+    Step(30);
+    if (!boss) faults.push_back("a tap on the settings went to the boss tutorial");
+    else if (!finger->gameObject()->activeInHierarchy() || !boss->TakesTaps())
+        faults.push_back("the boss tutorial does not point at the arrow again once the menu is closed");
     UITutorialManager::DestroyTutorials();
     TutorialController::MarkTutorialComplete(TutorialType::FTE10_boss);  // no first fight held
     UIScreenManager::Instance->BackToRoot();
@@ -1330,6 +1469,43 @@ TEST_P(ScreenCheckWindowTest, NothingOfTheHudLiesOverAnOpenMenu) {
     manager->Show(ScreenNames::InventoryMenu);
     Step(30);
     for (const std::string& f : LookAndShoot("Boss-over-InventoryMenu")) faults.push_back("Bunny fight, inventory: " + f);
+
+    std::ostringstream all;
+    for (const std::string& f : faults) all << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();
+}
+
+// ---- the message popups ----
+
+// The message popup as a player meets it: asking from a call-to-action line (two buttons, the
+// line's picture), a notice with OK only, and the first chest handed over. Its picture stands
+// clear of its words and a lone OK stands in the middle, at every window size (the screen check's
+// rules for every popup).
+TEST_P(ScreenCheckWindowTest, TheMessagePopupsKeepTheirPictureAndButtonsInPlace) {
+    ASSERT_NO_FATAL_FAILURE(BootAndResize());
+    UIScreenManager* manager = UIScreenManager::Instance.get();
+    std::vector<std::string> faults;
+    UICTAController* prompts = UICTAController::Instance.get();
+    ASSERT_NE(prompts, nullptr);
+    ASSERT_TRUE(prompts->SpawnCTA(ConditionalCTA::SocialTwitter));
+    prompts->RefreshBackgroundUI();  // as the minute's check does
+    Step(5);
+    ClickOn(prompts->CTALines[ConditionalCTA::SocialTwitter]->gameObject(), 40);
+    ASSERT_TRUE(Shown(ScreenNames::SimplePopup));
+    ASSERT_TRUE(manager->GetScreenComponent<UISimplePopup>()->iconImageRoot->activeInHierarchy());
+    for (const std::string& f : LookAndShoot("Popup-call-to-action", ScreenNames::SimplePopup)) faults.push_back("call to action: " + f);
+    manager->BackToRoot();
+    Step(30);
+
+    UISimplePopup::CreatePopup("UI_POPUP/ERROR_NET_TITLE", "UI_POPUP/ERROR_NET_BODY", true);
+    Step(40);
+    for (const std::string& f : LookAndShoot("Popup-notice", ScreenNames::SimplePopup)) faults.push_back("notice: " + f);
+    manager->BackToRoot();
+    Step(30);
+
+    ASSERT_TRUE(tw::test::FireTutorialUpToTheFirstChest([this](int n) { Step(n); }));
+    ASSERT_TRUE(Shown(FTETutorial_11::kFreeChestScreen));
+    for (const std::string& f : LookAndShoot("Popup-first-chest", FTETutorial_11::kFreeChestScreen)) faults.push_back("first chest: " + f);
 
     std::ostringstream all;
     for (const std::string& f : faults) all << "\n  " << f;
@@ -1505,6 +1681,38 @@ TEST_P(ScreenCheckWindowTest, TheRunicGiftsFingerIsOnTheGiftAndNowhereElse) {
     EXPECT_TRUE(GameData::tutorialRunicClaimed);
     EXPECT_FALSE(TutorialController::IsTutorialEnabled(TutorialType::FTE9_runicgift));
 
+    std::ostringstream all;
+    for (const std::string& f : faults) all << "\n  " << f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();
+}
+
+// ---- the pick store tutorial's finger ----
+
+// The pick store tutorial points at the pick sink's handle; a boss fight's box pushes the handle
+// down, and the finger goes with it, at every window size.
+TEST_P(ScreenCheckWindowTest, ThePickStoreTutorialsFingerStaysOnTheSinksHandle) {
+    ASSERT_NO_FATAL_FAILURE(BootAndResize());
+    tw::test::TutorialPending(TutorialType::FTE6_pickstore);
+    GameData::currentPicks = GameBalance::gameBalance->tutPickCountOpenStore;
+    ASSERT_TRUE(FTETutorial_6::CreateTutorial(true));
+    Seconds(1.5);
+    auto* tut = UITutorialManager::CurrentTutorial()->GetComponent<FTETutorial_6>();
+    ASSERT_NE(tut, nullptr);
+    ASSERT_EQ(tut->state, FTETutorial_6::TutState::PickStoreUnlocked);
+    UIBlockSyncTab* sink = UIBlockSyncTab::GetInstance(GUIextensions::IsLandscape);
+    ASSERT_NE(sink, nullptr);
+    const auto tipOnTheHandle = [&] {
+        const Vector2 tip = tut->finger->RootTransform->ScreenRectTopLeft().center();
+        return tut->finger->gameObject()->activeInHierarchy() && sink->fingerAnchor->ScreenRectTopLeft().Contains(tip);
+    };
+    EXPECT_TRUE(tipOnTheHandle()) << "before the fight";
+    const float before = sink->fingerAnchor->ScreenRectTopLeft().y;
+    BossControllerNew::SummonBoss(BossType::Meatloaf, true);
+    Seconds(3);
+    ASSERT_NE(BossControllerNew::Instance->GetCurrentBoss(), nullptr);
+    const float during = sink->fingerAnchor->ScreenRectTopLeft().y;
+    EXPECT_TRUE(tipOnTheHandle()) << "in the fight, the handle moved from " << before << " to " << during;
+    std::vector<std::string> faults = LookAndShoot("Tutorial-FTE6-boss-fight");
     std::ostringstream all;
     for (const std::string& f : faults) all << "\n  " << f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << SizeName() << ":" << all.str();

@@ -62,8 +62,10 @@ TEST_F(StatisticsWindowTest, TheStatsTabListsTheCountsAndAPromptAsksFromTheColum
     prompts->SpawnCTA(ConditionalCTA::SocialReddit);
     prompts->RefreshBackgroundUI();
     Step(5);
-    ASSERT_FALSE(prompts->CTALines.empty());
-    UICTALine* line = prompts->CTALines.begin()->second.get();
+    // A line the column shows (those that do not fit above the power meter wait).
+    UICTALine* line = nullptr;
+    for (const auto& [kind, shown] : prompts->CTALines)
+        if (shown && shown->gameObject()->activeInHierarchy() && !line) line = shown.get();
     ASSERT_NE(line, nullptr);
     Shot("cta-column.png");
     ClickOn(line->gameObject(), 30);

@@ -170,14 +170,7 @@ TEST_F(TutorialWindowTest, TheFirstChestPopupHandsTheChestOverHoweverItCloses) {
     ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
     for (const bool back : {false, true}) {
         SCOPED_TRACE(back ? "the back key" : "OK");
-        tw::test::TutorialPending(TutorialType::FTE7_cheststore);
-        tw::test::TutorialPending(TutorialType::FTE11_fire);
-        ASSERT_TRUE(FTETutorial_11::CreateTutorial(true));
-        Step(2);
-        PickaxePowerController::SetState(PickaxePowerController::PowerState::Active);
-        Step(2);
-        PickaxePowerController::SetState(PickaxePowerController::PowerState::End);
-        Seconds(1.2);
+        ASSERT_TRUE(tw::test::FireTutorialUpToTheFirstChest([this](int n) { Step(n); }));
         ASSERT_EQ(UIScreenManager::Instance->GetActiveScreenName(), FTETutorial_11::kFreeChestScreen);
         auto* popup = UIScreenManager::Instance->GetScreenComponent<UISimplePopup>();
         ASSERT_NE(popup, nullptr);

@@ -40,7 +40,7 @@ protected:
 TEST_F(FieldLightsTest, EveryEffectPictureIsPaintedItsOwnAndPinned) {
     std::set<uint32_t> seen;
     for (const char* path : {EffectArt::kRainDrop, EffectArt::kBubble, EffectArt::kRocket, EffectArt::kSpark, EffectArt::kFlash,
-                             EffectArt::kTwinkle, EffectArt::kEnchantAura}) {
+                             EffectArt::kTwinkle, EffectArt::kEnchantAura, EffectArt::kGoldShine}) {
         SCOPED_TRACE(path);
         auto t = tw::test::Picture(path);
         ASSERT_NE(t, nullptr);

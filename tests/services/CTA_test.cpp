@@ -10,6 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
 #include "engine/Enum.h"
+#include "engine/ui/RectTransform.h"
 #include "items/RunicDust.h"
 #include "items/UIRunicRewardAnimation.h"
 #include "mining/BootedGame.h"
@@ -117,6 +118,39 @@ TEST_F(CTATest, ADeclinedKindPausesLongerEachTime) {
     data.currentSnoozeMapIndex = 5;  // 14 days
     SetDay(2027, 1);
     EXPECT_TRUE(prompts->SpawnCTA(C::SocialReddit));
+}
+
+// The HUD gives the column the room above the power meter: the lines that came first show there,
+// one that goes lets the next in, and with no room the backing stays up, empty, to hear of more.
+TEST_F(CTATest, TheColumnShowsTheLinesThatFitInTheOrderTheyCame) {
+    const C order[] = {C::SocialReddit, C::SocialTwitter, C::InviteFriend, C::SocialDiscord};
+    for (C kind : order) ASSERT_TRUE(prompts->SpawnCTA(kind));
+    const auto showing = [this] {
+        std::vector<C> out;
+        for (int i = 0; i < prompts->RootTransform->childCount(); ++i)
+            if (auto* line = prompts->RootTransform->GetChild(i)->gameObject()->GetComponent<UICTALine>();
+                line && line->gameObject()->activeSelf() && prompts->CTALines[line->ctaType].get() == line)
+                out.push_back(line->ctaType);
+        return out;
+    };
+    const auto room = [](int lines) { return static_cast<float>(lines) * UICTAController::kLineStep + UICTAController::kBackMargin; };
+    const float backing = engine::RectOf(prompts->ButtonBackground.get())->sizeDelta.y;
+    EXPECT_FLOAT_EQ(backing, room(4));
+
+    prompts->FitColumn(room(2) + 10);
+    EXPECT_EQ(showing(), (std::vector<C>{C::SocialReddit, C::SocialTwitter}));
+    EXPECT_FLOAT_EQ(engine::RectOf(prompts->ButtonBackground.get())->sizeDelta.y, room(2));
+    ASSERT_TRUE(prompts->SpawnCTA(C::SocialInstagram));
+    EXPECT_EQ(showing().size(), 2u) << "a new line waits behind the others";
+    prompts->CTALines[C::SocialReddit]->DismissAction();
+    EXPECT_EQ(showing(), (std::vector<C>{C::SocialTwitter, C::InviteFriend}));
+
+    prompts->FitColumn(room(1) - 1);
+    EXPECT_TRUE(showing().empty());
+    EXPECT_TRUE(prompts->ButtonBackground->activeSelf());
+    EXPECT_FLOAT_EQ(engine::RectOf(prompts->ButtonBackground.get())->sizeDelta.y, 0);
+    prompts->FitColumn(room(10));
+    EXPECT_EQ(showing(), (std::vector<C>{C::SocialTwitter, C::InviteFriend, C::SocialDiscord, C::SocialInstagram}));
 }
 
 TEST_F(CTATest, AcceptingPaysOnceAndShowsTheRewardAfterItsDelay) {

@@ -116,6 +116,28 @@ TEST_F(PopupTest, TwoButtonPopupLabelsIconAndBackgroundTaps) {
     EXPECT_FALSE(manager->GetScreenComponent<UISimplePopup>());
 }
 
+// The popup shown is filled in again for the next one: a notice after a question with a picture
+// shows no picture, and its lone OK stands in the middle; beside Cancel, OK stands right of it and
+// the message begins under the picture.
+TEST_F(PopupTest, TheNextFillingKeepsNoPictureAndALoneOkStandsInTheMiddle) {
+    UISimplePopup::CreatePopup_TwoButton("UI_POPUP/TEST_TITLE", "UI_POPUP/TEST_OTHER", false, [] {}, [] {}, "", "", true, false,
+                                         "", "", "UI/Icons/Pickaxe");
+    UISimplePopup* p = Front();
+    ASSERT_NE(p, nullptr);
+    Frames(1);
+    RectTransform* ok = RectOf(p->OkayButtonImage->gameObject());
+    RectTransform* message = RectOf(p->messageText->gameObject());
+    const Rect icon = RectOf(p->iconImageRoot.get())->WorldRect();
+    EXPECT_GT(ok->anchoredPosition.x, 0);
+    EXPECT_LE(message->WorldRect().yMax(), icon.y + 0.5f) << "the message begins under the picture";
+
+    EXPECT_EQ(UISimplePopup::CreatePopup("UI_POPUP/TEST_OTHER", "UI_POPUP/TEST_OTHER"), p);
+    Frames(1);
+    EXPECT_FALSE(p->iconImageRoot->activeSelf());
+    EXPECT_FLOAT_EQ(ok->anchoredPosition.x, 0);
+    EXPECT_GT(message->WorldRect().yMax(), icon.y + 0.5f) << "the message takes the picture's room back";
+}
+
 TEST_F(PopupTest, DirectTextKeepsTheCancelButtonAsTheTemplateHasIt) {
     UISimplePopup::CreatePopup_directText("Saved", "Your game is safe.", false, nullptr);
     UISimplePopup* p = Front();

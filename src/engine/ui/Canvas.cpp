@@ -371,7 +371,7 @@ struct Canvas::DrawTable {
             return true;
         }
         const auto* text = static_cast<const Text*>(e.graphic);
-        const int drawn = text->resizeTextForBestFit ? text->DrawnFontSize(e.rect) : text->fontSize;
+        const int drawn = text->resizeTextForBestFit ? text->DrawnFontSize(e.rect, at.scale.y) : text->fontSize;
         const GraphicDrawContext& ctx = scopes[e.scope].draw;
         cmd.rect = at.screen;
         cmd.fontSize = static_cast<float>(drawn) * at.scale.y;

@@ -52,7 +52,7 @@ inline DrawCommand& Text::EmitRun(DrawList& list, const GraphicDrawContext& ctx,
 [[gnu::always_inline]] inline void Text::DrawInline(DrawList& list, const GraphicDrawContext& ctx,
                                                    const RectTransform* rt, const RectPlacement& at) const {
     if (text.empty() || ctx.alpha <= 0) return;
-    const int drawn = resizeTextForBestFit ? DrawnFontSize(rt) : fontSize;
+    const int drawn = resizeTextForBestFit ? DrawnFontSize(rt, at.scale.y) : fontSize;
     const float size = static_cast<float>(drawn) * at.scale.y;
     // Most texts carry no tags: one run, nothing to parse. Whether there is a tag is seen while the
     // text is copied; a text with one leaves its copy unused until the list is cleared.

@@ -166,20 +166,27 @@ Vector2 Text::PreferredSize(float wrapWidth) const {
     return {widest, lineHeight * static_cast<float>(lines)};
 }
 
-int Text::DrawnFontSize() const { return DrawnFontSize(rectTransform()); }
+int Text::DrawnFontSize() const {
+    const RectTransform* rt = rectTransform();
+    const float h = rt ? rt->rect().height : 0;
+    return DrawnFontSize(rt, h > 0.5f ? rt->ScreenRectTopLeft().height / h : 1.0f);
+}
 
-int Text::DrawnFontSize(const RectTransform* rt) const {
+int Text::DrawnFontSize(const RectTransform* rt, float pixelsPerUnit) const {
     if (!resizeTextForBestFit || !rt) return fontSize;
     const Rect own = rt->rect();
     const Vector2 box{own.width, own.height};
     const int lo = std::max(1, resizeTextMinSize), hi = std::max(lo, resizeTextMaxSize);
-    if (fit_.size > 0 && fit_.text == text && fit_.box == box && fit_.minSize == lo && fit_.maxSize == hi)
+    const float scale = pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
+    if (fit_.size > 0 && fit_.text == text && fit_.box == box && fit_.pixelsPerUnit == scale && fit_.minSize == lo &&
+        fit_.maxSize == hi)
         return fit_.size;
-    // Sizes are measured in the rectangle's own units, so the canvas's scale does not matter.
+    // Measured as drawn, in pixels: letters of a whole pixel size are not quite the rectangle's
+    // units times the scale.
     const std::string plain = PlainText();
     auto fits = [&](int size) {
-        const Vector2 m = Graphics::Renderer().MeasureText(plain, static_cast<float>(size));
-        return m.x <= box.x && m.y <= box.y;
+        const Vector2 m = Graphics::Renderer().MeasureText(plain, static_cast<float>(size) * scale);
+        return m.x <= box.x * scale + 0.01f && m.y <= box.y * scale + 0.01f;
     };
     int best = lo;
     for (int a = lo, b = hi; a <= b;) {
@@ -191,7 +198,7 @@ int Text::DrawnFontSize(const RectTransform* rt) const {
             b = mid - 1;
         }
     }
-    fit_ = {text, box, lo, hi, best};
+    fit_ = {text, box, scale, lo, hi, best};
     return best;
 }
 

@@ -51,7 +51,10 @@ public:
 
 private:
     friend class Canvas;
-    int DrawnFontSize(const RectTransform* rt) const;
+    // Fitted where its rectangle is drawn at `pixelsPerUnit` (the canvas's scale): the window sets
+    // letters at whole pixel sizes, so a label that fits in the rectangle's units may not fit as
+    // drawn at a small window, where it would wrap.
+    int DrawnFontSize(const RectTransform* rt, float pixelsPerUnit) const;
     // The body of Draw, inline (engine/ui/GraphicDraw.h): a canvas draws thousands of elements,
     // each placed by the one look at its layout the canvas took.
     inline void DrawInline(DrawList& list, const GraphicDrawContext& ctx, const RectTransform* rt,
@@ -67,6 +70,7 @@ private:
     struct Fit {
         std::string text;
         Vector2 box;
+        float pixelsPerUnit = 1;
         int minSize = 0, maxSize = 0;
         int size = 0;
     };
