@@ -16,6 +16,7 @@
 #include "bosses/UIBossRushScreen.h"
 #include "bosses/UIBossTimer.h"
 #include "chests/ChestController.h"
+#include "chests/ChestsSave.h"
 #include "core/AudioManager.h"
 #include "core/Common.h"
 #include "core/SceneController.h"
@@ -33,6 +34,7 @@
 #include "progression/RecordsController.h"
 #include "progression/TrophyController.h"
 #include "progression/UIQuestTab.h"
+#include "save/SaveSystem.h"
 #include "services/Analytics.h"
 #include "state/GameBalance.h"
 #include "state/GameDataEvents.h"
@@ -373,10 +375,53 @@ void BossControllerNew::UpdateSeasonalBossQuest(int64_t currentBossSeasonEndTime
 
 // ---- finish ----
 
+void BossControllerNew::RecordWin(BossScript* bScript) {
+    if (!bScript || bScript != CurrentBossSpawned.get()) return;
+    const std::shared_ptr<BossData> bData = bScript->BossDataObj;
+    if (isBossRush) {
+        // A rush's wins along the way are the run's, which no save holds; the last one completes it.
+        if (BossRushList.size() > 1) return;
+        RecordRushWon();
+    } else {
+        StatusEffectController::SetStatusEffect(StatusSource::BossPPSBoost, kBossPPSBoostSeconds, true);
+        if (bData) {
+            // The trophy's modal counts the win after the chest; the save counts it already.
+            if (bData->HasTrophy) TrophyController::WinToCount(bData->BossRecord);
+            ChestsSave::OpeningSoon.push_back(bData->ChestToAward);
+        }
+        RecordsController::IncrementRecord(Record::BossWins);
+        bossSummonTimerRemaining = GameBalance::gameBalance->BossTimerBase;
+        ++BossSummonIndex;
+        blocksForSummon = 0;
+    }
+    if (bData) CountSeasonalFight(*bData);
+    SaveSystem::SaveNow();
+}
+
+void BossControllerNew::RecordRushWon() {
+    const auto elapsed = static_cast<int32_t>(
+        std::clamp(std::floor((Clock::UtcNow() - BossRushStartDateTime).TotalMilliseconds()), -2147483648.0, 2147483647.0));
+    const int32_t best = RecordsController::GetIntRecord(Record::BossRushElapsedTimeBest);
+    if (best < 1 || elapsed < best) RecordsController::SetRecord(Record::BossRushElapsedTimeBest, elapsed);
+    RecordsController::SetRecord(Record::BossRushElapsedTime, elapsed);
+    if (elapsed >= 1) PFUserData::UpdateUserStat(nlohmann::json{{"bossRushElapsedTime", elapsed}}, false);
+    StatusEffectController::SetStatusEffect(StatusSource::BossPPSBoost, kBossPPSBoostSeconds, true);
+    ChestsSave::OpeningSoon.push_back(ChestSize::bossrush);
+    GameData::bossRushTimer = GameBalance::gameBalance->bossRushCooldown;
+}
+
+void BossControllerNew::CountSeasonalFight(const BossData& bData) {
+    if (GameData::lastSeasonalBossActive && !GameData::lastSeasonalBossName.empty() &&
+        ParseBossName(GameData::lastSeasonalBossName) == bData.BossType)
+        ++GameData::BossSeasonKills;
+}
+
 void BossControllerNew::FinishBoss(BossScript* bScript) {
     if (!bScript || bScript != CurrentBossSpawned.get()) return;
     const std::shared_ptr<BossData> bData = bScript->BossDataObj;
-    const bool success = bScript->Success;
+    // A fight won stays won: what it paid was recorded at the win.
+    const bool success = bScript->Success || bScript->WinRecorded();
+    const bool recorded = bScript->WinRecorded();
 
     Object::Destroy(bScript->gameObject());
     CurrentBossSpawned = nullptr;
@@ -386,34 +431,21 @@ void BossControllerNew::FinishBoss(BossScript* bScript) {
     if (isBossRush) {
         FinishRush(bScript, success);
     } else {
-        if (success) {
-            StatusEffectController::SetStatusEffect(StatusSource::BossPPSBoost, kBossPPSBoostSeconds, true);
-            if (bData) AwardBossChest(bData);
-            RecordsController::IncrementRecord(Record::BossWins);
-            bossSummonTimerRemaining = GameBalance::gameBalance->BossTimerBase;
-            ++BossSummonIndex;
-        }
+        // The chest won shows now, with the trophy after it.
+        if (success && bData && ChestsSave::TakeOpeningSoon(bData->ChestToAward)) AwardBossChest(bData);
         blocksForSummon = 0;
     }
     if (!bData) {
         Debug::LogError("Bosses: a fight ended without its data; nothing more is reported");
         return;
     }
+    if (!recorded) CountSeasonalFight(*bData);
     const std::string bossName(EnumName(bData->BossType));
-    if (GameData::lastSeasonalBossActive && !GameData::lastSeasonalBossName.empty() &&
-        ParseBossName(GameData::lastSeasonalBossName) == bData->BossType)
-        ++GameData::BossSeasonKills;
     Analytics::LogEvent(TunnelwightAnalyticsEvent::BossEvent,
                         {{"content", std::string("BossDefeat") + (success ? "True" : "False")},
                          {"type", bossName},
                          {"value", std::string(EnumName(bData->BossRecord))}});
     OnBossCompleted.Invoke(bData->BossType, success);
-}
-
-void BossControllerNew::SettleWonFight() {
-    BossControllerNew* self = Instance.get();
-    BossScript* boss = self ? self->CurrentBossSpawned.get() : nullptr;
-    if (boss && boss->Success && !boss->IsLost() && !isBossRush) boss->CleanUpBoss();
 }
 
 void BossControllerNew::FinishRush(BossScript* bScript, bool success) {
@@ -427,20 +459,14 @@ void BossControllerNew::FinishRush(BossScript* bScript, bool success) {
         if (isBossRush) {
             SummonBoss(BossRushList.front(), false);
         } else {
+            // The run was recorded, its chest held, at the last win; here it is shown.
             if (UIBossTimer* widget = bossRushTimer.get()) Object::Destroy(widget->transform()->root()->gameObject());
             bossRushTimer = {};
-            const auto elapsed = static_cast<int32_t>(std::clamp(
-                std::floor((Clock::UtcNow() - BossRushStartDateTime).TotalMilliseconds()), -2147483648.0, 2147483647.0));
-            const int32_t best = RecordsController::GetIntRecord(Record::BossRushElapsedTimeBest);
-            if (best < 1 || elapsed < best) RecordsController::SetRecord(Record::BossRushElapsedTimeBest, elapsed);
-            RecordsController::SetRecord(Record::BossRushElapsedTime, elapsed);
-            if (elapsed >= 1) PFUserData::UpdateUserStat(nlohmann::json{{"bossRushElapsedTime", elapsed}}, false);
-            StatusEffectController::SetStatusEffect(StatusSource::BossPPSBoost, kBossPPSBoostSeconds, true);
             if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->Show(ScreenNames::BossRushScreen);
             Handle<BossControllerNew> self(this);
             MainThreadQueue::Enqueue([self] {
                 BossControllerNew* controller = self.get();
-                if (controller) controller->AwardChest(ChestSize::bossrush, nullptr);
+                if (controller && ChestsSave::TakeOpeningSoon(ChestSize::bossrush)) controller->AwardChest(ChestSize::bossrush, nullptr);
                 if (controller && controller->audioSourceBossRush) {
                     AudioManager::ReturnInterruptableAudioSource(controller->audioSourceBossRush.get());
                     controller->audioSourceBossRush = {};
@@ -519,7 +545,6 @@ void BossControllerNew::ShowTrophyAward(const BossData& bData) {
 
 void BossControllerNew::AwardBossChest(std::shared_ptr<BossData> bData) {
     // The trophy follows the chest; its win is the player's already, whenever its modal comes.
-    if (bData->HasTrophy) TrophyController::WinToCount(bData->BossRecord);
     const ChestSize chest = bData->ChestToAward;
     AwardChest(chest, [bData] { ShowTrophyAward(*bData); });
 }

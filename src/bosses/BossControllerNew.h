@@ -2,9 +2,10 @@
 // The boss cycle of the main game: breaks in the top biome fill a block quota once the summon
 // cooldown ("BOSS_TIMER", real seconds) has run out; a full quota with no cooldown makes a boss
 // ready; a summon takes the next boss of the rotation (the balance's default list or the server's
-// current season), loads its template and starts its fight one frame later; the finish pays the
-// win and moves the cycle on. One scene instance; the counters, the rotation and the events are
-// class-level so the save and the screens reach them without it. Main thread only.
+// current season), loads its template and starts its fight one frame later; the win is paid and
+// the cycle moved on the moment the boss is beaten, and the finish shows it. One scene instance;
+// the counters, the rotation and the events are class-level so the save and the screens reach
+// them without it. Main thread only.
 //
 // Sections of the .cpp: state and start-up / quota and cooldown / rotation / summon and spawn /
 // server seasons / finish / prices and time away.
@@ -112,12 +113,16 @@ public:
     static void ResetForTests();
 
     // ---- Finish ----
-    // Ends the fight of the live boss, once; a boss that is not the live one is ignored.
+    // The live boss is beaten (its end's look is still to play): what the win pays is the
+    // player's from now and saved at once, so a kill while the end plays loses none of it. The
+    // boost, the trophy's win, the cooldown and the rotation move on, and the chest is held for
+    // the finish to open; in a rush only the last win counts, completing the run. A boss that is
+    // not the live one is ignored. Called once per fight, by BossScript.
+    void RecordWin(BossScript* bScript);
+    // Ends the fight of the live boss, once, after its end's look: a win recorded shows its chest
+    // (and the trophy after it), the rush moves on or shows its screen; a boss that is not the
+    // live one is ignored.
     void FinishBoss(BossScript* bScript);
-    // The game is being left (a quit, the background): a fight won whose end still plays ends now,
-    // so that the save that follows holds the win, its chest and its trophy. A rush's win is left to
-    // the rush, whose run no save holds.
-    static void SettleWonFight();
     static void ShowTrophyAward(const BossData& bData);
     // Boss rush: five bosses of the pool in a row on one clock. A new run needs the cooldown at 0
     // and charges it; `restart` continues the run after a loss (same bosses, start time and a
@@ -148,4 +153,8 @@ private:
     // openings, so a win is never lost to a busy screen.
     void AwardChest(ChestSize chest, std::function<void()> then);
     void FinishRush(BossScript* bScript, bool success);
+    // The run's records, its time sent, the boost, its chest held and the cooldown.
+    static void RecordRushWon();
+    // A fight against the season's boss, won or lost.
+    static void CountSeasonalFight(const BossData& bData);
 };

@@ -47,14 +47,21 @@ Routine BossScript::TimerRoutine() {
 }
 
 void BossScript::EndBossSuccess() {
-    Success = true;
+    Win();
     onBossSuccess.Invoke();
 }
 
 void BossScript::EndBossSuccess(float delay) {
     // Won now, so the clock can no longer lose the fight while the delay runs.
-    Success = true;
+    Win();
     AfterDelay(delay, static_cast<void (BossScript::*)()>(&BossScript::EndBossSuccess));
+}
+
+void BossScript::Win() {
+    Success = true;
+    if (winRecorded) return;
+    winRecorded = true;
+    if (BossControllerNew* controller = BossControllerNew::Instance.get()) controller->RecordWin(this);
 }
 
 void BossScript::EndBossFailure() {

@@ -1,9 +1,10 @@
 #pragma once
 // The base of every boss behaviour: one fight's data, health and clock, the boss's HUD widget,
-// and its end, handed to BossControllerNew::FinishBoss by CleanUpBoss. The spawn routine calls
-// StartBoss one frame after the boss object is made; ShowBossTimer starts the clock. The object
-// template wires the editor-set events below to its looks and end calls. Delayed calls run on the
-// root object and hold the boss by handle, so a boss that is gone is never called.
+// and its end: a win is handed to BossControllerNew::RecordWin the moment it is decided, the end
+// to BossControllerNew::FinishBoss by CleanUpBoss once its look has played. The spawn routine
+// calls StartBoss one frame after the boss object is made; ShowBossTimer starts the clock. The
+// object template wires the editor-set events below to its looks and end calls. Delayed calls run
+// on the root object and hold the boss by handle, so a boss that is gone is never called.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,6 +64,9 @@ public:
     bool HasCleanedUp() const { return hasCleanedUp; }
     // The fight ended lost (EndBossFailure ran): nothing that follows can win it.
     bool IsLost() const { return lost; }
+    // The fight is won and what it pays is recorded (BossControllerNew::RecordWin), whatever
+    // comes after: its end's look, a late failure.
+    bool WinRecorded() const { return winRecorded; }
 
 protected:
     bool WantsUpdate() const override { return false; }
@@ -76,4 +80,9 @@ protected:
     uint64_t timerRoutineInstance = 0;
     bool hasCleanedUp = false;
     bool lost = false;
+
+private:
+    // Success, and the win handed to the controller once, the moment it is decided.
+    void Win();
+    bool winRecorded = false;
 };

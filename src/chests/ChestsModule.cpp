@@ -118,7 +118,7 @@ void RegisterRollCommand() {
 void ResetState() {
     ChestAnimationNew::s_initPools = false;
     ChestMemory::ResetForTests();
-    ChestsSave::OpeningNextFrame.clear();
+    ChestsSave::OpeningSoon.clear();
     ChestsSave::PaidPickaxes.clear();
     ItemCostTiers::ClearData();
     ItemTiers::ResetForTests();

@@ -3,6 +3,8 @@
 // their versions in save/EncryptPrefsFields.h; everything else about them is here.
 #include "chests/ChestsSave.h"
 
+#include <algorithm>
+
 #include "chests/ChestController.h"
 #include "chests/ChestDiscoverController.h"
 #include "chests/ChestMemory.h"
@@ -21,12 +23,19 @@ void ChestsSave::Capture(EncryptPrefs& r) {
     r.chestDiscoverIndex = chests.chestDiscoverIndex;
     r.chestDiscoverProgress = ChestDiscoverController::instance()->wallBrokenProgress;
     std::vector<int32_t> waiting;
-    for (ChestSize kind : OpeningNextFrame) waiting.push_back(engine::EnumToInt(kind));
+    for (ChestSize kind : OpeningSoon) waiting.push_back(engine::EnumToInt(kind));
     for (ChestSize kind : GameData::chestPendingOpenQueue) waiting.push_back(engine::EnumToInt(kind));
     r.chestPendingOpenQueue = std::move(waiting);
     std::vector<int32_t> paid;
     for (Pickaxe pickaxe : PaidPickaxes) paid.push_back(engine::EnumToInt(pickaxe));
     r.chestPendingPaidPickaxes = std::move(paid);
+}
+
+bool ChestsSave::TakeOpeningSoon(ChestSize kind) {
+    const auto it = std::find(OpeningSoon.begin(), OpeningSoon.end(), kind);
+    if (it == OpeningSoon.end()) return false;
+    OpeningSoon.erase(it);
+    return true;
 }
 
 void ChestsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
@@ -38,7 +47,7 @@ void ChestsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
     ChestDiscoverController::instance()->LoadFromSave(r.chestDiscoverProgress);
     // Granted chests that had not opened yet; a kind this build does not know cannot open.
     GameData::chestPendingOpenQueue.clear();
-    OpeningNextFrame.clear();
+    OpeningSoon.clear();
     for (int32_t number : saved::ListOr(r.chestPendingOpenQueue)) {
         if (const std::optional<ChestSize> kind = engine::EnumFromInt<ChestSize>(number))
             GameData::chestPendingOpenQueue.push_back(*kind);
@@ -58,7 +67,7 @@ void ChestsSave::Restore(const EncryptPrefs& r, HookPhase phase) {
 void ChestsSave::ResetNewGame(HookPhase phase) {
     if (phase != HookPhase::After) return;
     ChestMemory::ResetAllChestMemory();
-    OpeningNextFrame.clear();
+    OpeningSoon.clear();
     PaidPickaxes.clear();
     ChestController::instance()->ResetData();
     ChestDiscoverController::instance()->LoadFromSave(0);

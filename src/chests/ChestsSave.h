@@ -16,10 +16,14 @@ public:
     static void ResetNewGame(HookPhase phase);
     static void ResumeTimers(const engine::DateTime& lastSave);
 
-    // Chests taken off GameData::chestPendingOpenQueue that open on the next frame. Until they
-    // open the save still counts them as waiting (before the queue), so a save or a quit in that
-    // frame loses none.
-    static inline std::deque<ChestSize> OpeningNextFrame{};
+    // Chests granted that open shortly and sit on no queue meanwhile: taken off
+    // GameData::chestPendingOpenQueue to open on the next frame, or won with a boss whose end
+    // still plays. Until they open the save counts them as waiting (before the queue), so a save,
+    // a quit or a kill meanwhile loses none.
+    static inline std::deque<ChestSize> OpeningSoon{};
+    // Takes one chest of that kind off OpeningSoon to open it now; false when none is there (a
+    // load has put the saved ones back on the queue since).
+    static bool TakeOpeningSoon(ChestSize kind);
     // The pickaxe each bought pickaxe chest not opened yet was bought for, first bought first.
     // Each gives its own when its turn comes, whatever offer runs then (the offer may have ended
     // or changed, or not be known yet after a restart).

@@ -176,11 +176,10 @@ void GameData::ProcessChestPendingQueue(std::function<void()> callback) {
     if (chestPendingOpenQueue.empty()) return;
     const ChestSize size = chestPendingOpenQueue.front();
     chestPendingOpenQueue.pop_front();
-    ChestsSave::OpeningNextFrame.push_back(size);
+    ChestsSave::OpeningSoon.push_back(size);
     // Opened a frame later, so that whatever queued it has finished first.
     engine::MainThreadQueue::Enqueue([size, callback = std::move(callback)] {
-        auto& inFlight = ChestsSave::OpeningNextFrame;
-        if (auto it = std::find(inFlight.begin(), inFlight.end(), size); it != inFlight.end()) inFlight.erase(it);
+        ChestsSave::TakeOpeningSoon(size);
         const ChestController* chests = ChestController::instance();
         if (chests && chests->IsOpeningShown()) {
             // Another opening scene is up: the chest waits at the front of the queue, and that

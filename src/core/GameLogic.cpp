@@ -363,15 +363,15 @@ void GameLogic::OnApplicationPause(bool paused) {
     }
 }
 
-void GameLogic::SettleBeforeLeaving() {
+void GameLogic::SettleBeforeLeaving(bool quitting) {
     if (UIReturnRewardScreen::RewardGUIActive) UIReturnRewardScreen::ForceClose();
-    BossControllerNew::SettleWonFight();
+    UIDiscoveryPopup::CollectBeforeLeaving(quitting);
 }
 
 void GameLogic::OnPause() {
     engine::Debug::Log("Game paused");
     engine::Screen::sleepTimeoutNever = false;
-    SettleBeforeLeaving();
+    SettleBeforeLeaving(false);
     Save(true);
     lastResumeTime = engine::Clock::UtcNow();
     Notifications::PublishLocalNotifications();
@@ -417,9 +417,7 @@ void GameLogic::DelayedIdleDelayLogic() {
 
 void GameLogic::OnApplicationQuit() {
     if (_instance != this) return;
-    SettleBeforeLeaving();
-    // Not at a pause: a video for another spin may pause the game while the wheel waits.
-    UIDiscoveryPopup::CollectBeforeQuit();
+    SettleBeforeLeaving(true);
     Save(true);
     Notifications::PublishLocalNotifications();
     PickaxePowerController::StopTimer();

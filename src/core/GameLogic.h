@@ -72,9 +72,9 @@ public:
 
 private:
     // What the player earned and still waits on screen is paid before the game is left, so that
-    // the save of the pause or the quit holds it: the welcome-back view, a fight won whose end
-    // still plays.
-    static void SettleBeforeLeaving();
+    // the save of the pause or the quit holds it: the welcome-back view, the discovery wheel's
+    // prize (at a pause not while the wheel's own video plays, which pauses the game too).
+    static void SettleBeforeLeaving(bool quitting);
     void OnPause();
     void OnResume();
     void OnLoginFailed();

@@ -412,11 +412,11 @@ void UIDiscoveryPopup::OkayButton() {
     RemoveSelf();
 }
 
-void UIDiscoveryPopup::CollectBeforeQuit() {
+void UIDiscoveryPopup::CollectBeforeLeaving(bool quitting) {
     UIScreenManager* screens = UIScreenManager::Instance.get();
     UIScreen* shown = screens ? screens->LoadedScreen(kScreenName) : nullptr;
     auto* wheel = shown ? shown->GetComponent<UIDiscoveryPopup>() : nullptr;
-    if (!wheel) return;
+    if (!wheel || (wheel->videoShowing && !quitting)) return;
     if (wheel->bSpinning) {
         wheel->startSpinTime = Time::time - wheel->SpinTimeInSeconds;
         wheel->Update();
@@ -433,6 +433,7 @@ float UIDiscoveryPopup::GetMVPWeight() const {
 // ---- ads ----
 
 void UIDiscoveryPopup::ShowAd() {
+    videoShowing = true;
     if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->RegisterClickBlockSource(kAdClickBlock);
     const Event<AdsController::AdPlacements>::Handler success(this, &UIDiscoveryPopup::OnAdSuccess);
     AdsController::AdCompletedEvent.Remove(success);
@@ -453,6 +454,7 @@ void UIDiscoveryPopup::OnAdSuccess(AdsController::AdPlacements placement) {
 }
 
 void UIDiscoveryPopup::AdClosed() {
+    videoShowing = false;
     if (UIScreenManager* screens = UIScreenManager::Instance.get()) screens->UnregisterClickBlockSource(kAdClickBlock);
 }
 

@@ -3,8 +3,8 @@
 // reward category of a rarity, with a turning pointer. The first spin starts by itself; then one
 // extra spin for a video (free for a subscriber), then runic spins at a rising price, every other
 // pair of which removes the slice under the pointer instead. The best reward found stays (an epic
-// one only gives way to a legendary one); Collect pays it and closes. Nothing is saved; rewards are
-// rolled once per opening. Main thread.
+// one only gives way to a legendary one); Collect pays it and closes, as leaving the game does.
+// Nothing of the wheel is saved; rewards are rolled once per opening. Main thread.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -95,13 +95,16 @@ public:
     size_t nextSoundIndex = 0;
     std::optional<int> buttonOverlayTweenID;
     bool popupOpen = false;
+    bool videoShowing = false;  // asked for another spin and not closed yet
     std::optional<WeightTable> curReward;
 
     void SpinButton();
     void OkayButton();
-    // The game quits with the wheel open: a spin still turning lands at once, and the best reward
-    // the wheel has given is collected, as OK would, so the save of the quit holds it.
-    static void CollectBeforeQuit();
+    // The game is left with the wheel open (a quit, or a pause: the background, where it may be
+    // killed): a spin still turning lands at once, and the best reward the wheel has given is
+    // collected, as OK would, so the save that follows holds it. A pause while the wheel's own
+    // video for another spin plays leaves it waiting for that spin.
+    static void CollectBeforeLeaving(bool quitting);
     void SetupPie();
     void RollSliceItems();
     void RollRandomArray();

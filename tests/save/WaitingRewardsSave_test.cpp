@@ -5,6 +5,7 @@
 // and the offerwall's credits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -15,12 +16,14 @@
 #include "core/GameLogic.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/Enum.h"
 #include "engine/Log.h"
 #include "items/RunicDust.h"
 #include "mining/BootedGame.h"
 #include "progression/RecordsController.h"
 #include "progression/UIDiscoveryPopup.h"
 #include "progression/UIReturnRewardScreen.h"
+#include "save/SaveSystem.h"
 #include "services/SocialEvent.h"
 #include "state/GameBalance.h"
 #include "state/GameDataChests.h"
@@ -28,7 +31,9 @@
 #include "state/GameDataItems.h"
 #include "state/GameDataPicks.h"
 #include "store/IronSourceObjectScript.h"
+#include "support/ChestOpenings.h"
 #include "support/EngineTest.h"
+#include "support/FakeRewardedAds.h"
 #include "ui/UIScreenManager.h"
 
 namespace {
@@ -68,18 +73,31 @@ protected:
         return RecordsController::GetIntRecord(Record::ChestsOpened) + static_cast<int32_t>(GameData::chestPendingOpenQueue.size());
     }
     static int32_t PaperWins() { return RecordsController::GetIntRecord(Record::BossPaperWins); }
+    static UIDiscoveryPopup* ShownWheel() { return UIScreenManager::Instance->GetActiveScreenComponent<UIDiscoveryPopup>(); }
+    // The discovery wheel, its first spin started; every slice gives 25 Gold, whichever it lands on.
+    UIDiscoveryPopup* OpenAWheelOfGold() {
+        UIScreenManager::Instance->Show(UIDiscoveryPopup::kScreenName);
+        Frames(2);
+        UIDiscoveryPopup* wheel = ShownWheel();
+        if (!wheel || !wheel->bSpinning) return nullptr;
+        for (UIDiscoveryPopup::WeightTable& slice : wheel->WeightTablesInstance)
+            if (slice.Award) slice.Award->LastRolledReward = {.blockType = BlockIndex::Gold, .blockQuantity = 25};
+        return wheel;
+    }
 };
 
 TEST_F(WaitingRewardsSaveTest, ABossWonWhileItsEndPlaysOrItsChestOpensKeepsItsWinChestAndTrophy) {
-    enum class End { QuitDuringTheEnd, QuitDuringTheChest, KillDuringTheChest };
+    enum class End { QuitDuringTheEnd, KillDuringTheEnd, QuitDuringTheChest, KillDuringTheChest, PlayedOut };
     struct Case {
         const char* name;
         End end;
     };
     const Case cases[] = {
         {"a quit while the won boss's end plays", End::QuitDuringTheEnd},
+        {"a kill while the won boss's end plays", End::KillDuringTheEnd},
         {"a quit while its chest's opening waits for taps", End::QuitDuringTheChest},
         {"a kill after a save while its chest's opening waits", End::KillDuringTheChest},
+        {"the end, the chest and the trophy played out, then a quit: each paid once", End::PlayedOut},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,18 +109,22 @@ TEST_F(WaitingRewardsSaveTest, ABossWonWhileItsEndPlaysOrItsChestOpensKeepsItsWi
         ASSERT_NE(boss, nullptr);
         Frames(2);
         ASSERT_NE(BossControllerNew::Instance->GetCurrentBoss(), nullptr) << "the end still plays";
-        if (c.end != End::QuitDuringTheEnd) {
+        const bool duringTheEnd = c.end == End::QuitDuringTheEnd || c.end == End::KillDuringTheEnd;
+        if (!duringTheEnd) {
             RunFor(2);
             ASSERT_EQ(BossControllerNew::Instance->GetCurrentBoss(), nullptr);
             ASSERT_TRUE(ChestController::instance()->IsOpeningShown()) << "the boss chest waits for the player's taps";
             ASSERT_EQ(PaperWins(), 0) << "the trophy's modal, which counts the win, comes after the chest";
         }
-        if (c.end == End::KillDuringTheChest) {
-            PlayUntilTheNextSave();
-            Kill();
-        } else {
-            Quit();
+        if (c.end == End::PlayedOut) {
+            ASSERT_GT(tw::test::CloseChestOpenings(), 0);
+            RunFor(8);  // the trophy's modal counts the win and leaves
+            ASSERT_EQ(PaperWins(), 1);
         }
+        if (c.end == End::KillDuringTheChest) PlayUntilTheNextSave();
+        if (c.end == End::KillDuringTheEnd || c.end == End::KillDuringTheChest) Kill();
+        else
+            Quit();
         ASSERT_TRUE(Boot());
         EXPECT_EQ(RecordsController::GetIntRecord(Record::BossWins), wins + 1);
         EXPECT_EQ(BossControllerNew::BossSummonIndex, index + 1) << "the rotation moved on";
@@ -118,14 +140,8 @@ TEST_F(WaitingRewardsSaveTest, AQuitWithTheDiscoveryWheelOpenCollectsWhatItGave)
         SCOPED_TRACE(landed ? "landed, waiting for OK" : "still turning");
         FreshDataFolder();
         ASSERT_TRUE(Boot());
-        UIScreenManager::Instance->Show(UIDiscoveryPopup::kScreenName);
-        Frames(2);  // the wheel starts its first spin
-        auto* wheel = UIScreenManager::Instance->GetActiveScreenComponent<UIDiscoveryPopup>();
+        UIDiscoveryPopup* wheel = OpenAWheelOfGold();
         ASSERT_NE(wheel, nullptr);
-        ASSERT_TRUE(wheel->bSpinning);
-        // Every slice gives 25 Gold, whichever the spin lands on.
-        for (UIDiscoveryPopup::WeightTable& slice : wheel->WeightTablesInstance)
-            if (slice.Award) slice.Award->LastRolledReward = {.blockType = BlockIndex::Gold, .blockQuantity = 25};
         if (landed) RunFor(wheel->SpinTimeInSeconds + 0.5);
         ASSERT_EQ(wheel->bSpinning, !landed);
         const int32_t gold = GameData::GetBlockCount(BlockIndex::Gold);
@@ -135,6 +151,113 @@ TEST_F(WaitingRewardsSaveTest, AQuitWithTheDiscoveryWheelOpenCollectsWhatItGave)
         EXPECT_EQ(GameData::GetBlockCount(BlockIndex::Gold), gold + 25);
         Quit();
     }
+}
+
+TEST_F(WaitingRewardsSaveTest, ARushWonKeepsItsChestAndTimeThroughAKillAtAnyMomentOfItsEnd) {
+    enum class End { KillDuringTheEnd, SaveThenKillBeforeTheChest, PlayedOut };
+    struct Case {
+        const char* name;
+        End end;
+    };
+    const Case cases[] = {
+        {"a kill while the last boss's end plays", End::KillDuringTheEnd},
+        {"a save and a kill between the finish and the chest's frame", End::SaveThenKillBeforeTheChest},
+        {"the run played out, its chest opened, then a quit: paid once", End::PlayedOut},
+    };
+    const auto rushChests = [] {
+        return GameData::chestsOpened[engine::EnumIndexOf(ChestSize::bossrush)] +
+               static_cast<int32_t>(std::count(GameData::chestPendingOpenQueue.begin(), GameData::chestPendingOpenQueue.end(), ChestSize::bossrush));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshDataFolder();
+        ASSERT_TRUE(Boot());
+        const int32_t chests = rushChests();
+        GameData::bossRushTimer = 0;
+        BossControllerNew::StartBossRush(false);
+        Frames(3);
+        BossScript* boss = BossControllerNew::Instance->GetCurrentBoss();
+        ASSERT_NE(boss, nullptr);
+        BossControllerNew::BossRushList.resize(1);  // the run's last boss, begun 95 s ago
+        BossControllerNew::BossRushStartDateTime = engine::Clock::UtcNow() - engine::TimeSpan::FromSeconds(95);
+        boss->EndBossSuccess();
+        if (c.end == End::KillDuringTheEnd) Frames(2);
+        if (c.end == End::SaveThenKillBeforeTheChest) {
+            boss->CleanUpBoss();
+            SaveSystem::SaveNow();
+        }
+        if (c.end == End::PlayedOut) {
+            RunFor(2);
+            ASSERT_GT(tw::test::CloseChestOpenings(), 0);
+            ASSERT_EQ(rushChests(), chests + 1);
+            Quit();
+        } else {
+            Kill();
+        }
+
+        ASSERT_TRUE(Boot());
+        EXPECT_EQ(rushChests(), chests + 1) << "the rush chest";
+        EXPECT_EQ(RecordsController::GetIntRecord(Record::BossRushElapsedTimeBest), 95000) << "the time of the last hit";
+        EXPECT_GT(GameData::bossRushTimer, 0) << "the next run's cooldown runs";
+        Quit();
+    }
+}
+
+TEST_F(WaitingRewardsSaveTest, APauseWithTheDiscoveryWheelOpenCollectsWhatItGaveOnce) {
+    struct Case {
+        const char* name;
+        bool landed, resumed;
+    };
+    const Case cases[] = {
+        {"landed, waiting for OK, then a kill in the background", true, false},
+        {"still turning, then a kill in the background", false, false},
+        {"landed, then back in the game and a quit", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshDataFolder();
+        ASSERT_TRUE(Boot());
+        UIDiscoveryPopup* wheel = OpenAWheelOfGold();
+        ASSERT_NE(wheel, nullptr);
+        if (c.landed) RunFor(wheel->SpinTimeInSeconds + 0.5);
+        ASSERT_EQ(wheel->bSpinning, !c.landed);
+        const int32_t gold = GameData::GetBlockCount(BlockIndex::Gold);
+        engine::Application::NotifyPause(true);
+        EXPECT_EQ(ShownWheel(), nullptr) << "collected as OK would";
+        if (c.resumed) {
+            engine::Application::NotifyPause(false);
+            RunFor(2);
+            Quit();
+        } else {
+            Kill();
+        }
+
+        ASSERT_TRUE(Boot());
+        EXPECT_EQ(GameData::GetBlockCount(BlockIndex::Gold), gold + 25);
+        Quit();
+    }
+}
+
+TEST_F(WaitingRewardsSaveTest, AWheelWaitingForItsVideoAtAPauseStaysForTheSpinTheVideoPays) {
+    ASSERT_TRUE(Boot());
+    auto& ads = tw::test::FakeRewardedAds::Install();
+    ads.outcome = tw::test::FakeRewardedAds::Outcome::Held;
+    UIDiscoveryPopup* wheel = OpenAWheelOfGold();
+    ASSERT_NE(wheel, nullptr);
+    RunFor(wheel->SpinTimeInSeconds + 0.5);
+    const int32_t gold = GameData::GetBlockCount(BlockIndex::Gold);
+    wheel->SpinButton();
+    ASSERT_EQ(ads.shown.size(), 1u) << "the extra spin's video";
+    // A phone pauses the game while the video plays.
+    engine::Application::NotifyPause(true);
+    ASSERT_EQ(ShownWheel(), wheel);
+    engine::Application::NotifyPause(false);
+    ads.Finish(tw::test::FakeRewardedAds::Outcome::Rewarded);
+    Frames(2);
+    ASSERT_TRUE(wheel->bSpinning) << "the video's spin";
+    RunFor(wheel->SpinTimeInSeconds + 0.5);
+    wheel->OkayButton();
+    EXPECT_EQ(GameData::GetBlockCount(BlockIndex::Gold), gold + 25);
 }
 
 TEST_F(WaitingRewardsSaveTest, TheWelcomeBackViewsTimeAwaySurvivesAKillWhileItWaits) {
