@@ -59,6 +59,10 @@ void BossScript::EndBossSuccess(float delay) {
 
 void BossScript::Win() {
     Success = true;
+    RecordWinNow();
+}
+
+void BossScript::RecordWinNow() {
     if (winRecorded) return;
     winRecorded = true;
     if (BossControllerNew* controller = BossControllerNew::Instance.get()) controller->RecordWin(this);

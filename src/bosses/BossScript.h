@@ -67,6 +67,10 @@ public:
     // The fight is won and what it pays is recorded (BossControllerNew::RecordWin), whatever
     // comes after: its end's look, a late failure.
     bool WinRecorded() const { return winRecorded; }
+    // The fight is won now and its end comes later (a death of its own before EndBossSuccess):
+    // what it pays is recorded at once, so a kill meanwhile loses none of it. Once per fight;
+    // EndBossSuccess does it too.
+    void RecordWinNow();
 
 protected:
     bool WantsUpdate() const override { return false; }
@@ -82,7 +86,7 @@ protected:
     bool lost = false;
 
 private:
-    // Success, and the win handed to the controller once, the moment it is decided.
+    // Success, and the win recorded.
     void Win();
     bool winRecorded = false;
 };

@@ -334,8 +334,12 @@ void RabbitBossScript::InitBunnyScripts() {
 
 Routine RabbitBossScript::EndBossPhase() {
     CurrentBunnyState = BunnyState::Death;
-    // The sixteenth hit has won: the clock stops, so running out during the death loses nothing.
-    if (BossScript* boss = bossScript.get()) boss->PauseTimer();
+    // The sixteenth hit has won: the win is the player's now, and the clock stops, so neither a
+    // kill nor running out during the death loses it.
+    if (BossScript* boss = bossScript.get()) {
+        boss->PauseTimer();
+        boss->RecordWinNow();
+    }
     PlayState(DeathState);
     if (Transform* root = BunnyRoot()) Tween::Move(root->gameObject(), CenterOfScreen, 2.0f);
     if (Animator* head = headAnimator.get()) head->Play(CosmeticItemsAnimatorStates);

@@ -88,6 +88,7 @@ TEST_F(RabbitTest, SixteenHitsInPhasesOfSixKillTheBunnyAndItsDeathWinsTheFight) 
 
     const auto* look = bunny->transform()->Find("Shape")->Find("Head")->GetComponent<Renderer>();
     const Color own = look->color;
+    const int32_t wins = RecordsController::GetIntRecord(Record::BossWins);
     for (int hit = 1; hit <= 16; ++hit) {
         SCOPED_TRACE(hit);
         if (hit == 16) boss->CurrentBossTimer = 1;  // the clock runs out during the death
@@ -109,6 +110,7 @@ TEST_F(RabbitTest, SixteenHitsInPhasesOfSixKillTheBunnyAndItsDeathWinsTheFight) 
         }
     }
     EXPECT_EQ(bunny->CurrentBunnyState, State::Death);
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::BossWins), wins + 1) << "the player's at the killing hit, whatever the death";
     RunFor(3.95);
     EXPECT_FALSE(boss->Success);
     RunFor(0.2);
@@ -118,6 +120,7 @@ TEST_F(RabbitTest, SixteenHitsInPhasesOfSixKillTheBunnyAndItsDeathWinsTheFight) 
     RunFor(2.0);
     EXPECT_EQ(controller->GetCurrentBoss(), nullptr);
     EXPECT_FALSE(fake) << "the fakes go with the bunny";
+    EXPECT_EQ(RecordsController::GetIntRecord(Record::BossWins), wins + 1) << "counted once";
 }
 
 TEST_F(RabbitTest, TheSixthHitOfAPhaseShufflesEvenWhenItIsTheSixteenth) {
