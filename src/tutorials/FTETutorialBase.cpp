@@ -1,6 +1,7 @@
 #include "tutorials/FTETutorialBase.h"
 
 #include <string>
+#include <utility>
 
 #include "chests/ChestController.h"
 #include "chests/ChestSize.h"
@@ -134,15 +135,25 @@ void FTETutorialBase::FollowWithFinger(UIFTEFinger* f, const RectTransform* targ
     else if (f->RootTransform->anchoredPosition != at) f->SetFingerPosition(at);
 }
 
-void FTETutorialBase::PointAt(UIFTEFinger* finger, RectTransform* target, FingerAnimation animation) {
+void FTETutorialBase::PointAt(UIFTEFinger* finger, FindTarget find, FingerAnimation animation) {
     StopPointing(finger);
-    pointedAt_ = target;
+    pointedAt_ = std::move(find);
     pointAnimation_ = animation;
-    FollowWithFinger(finger, target, animation);
+    KeepPointing(finger, true);
+}
+
+void FTETutorialBase::PointAt(UIFTEFinger* finger, RectTransform* target, FingerAnimation animation) {
+    if (!target) {
+        StopPointing(finger);
+        return;
+    }
+    PointAt(finger, [held = Handle<RectTransform>(target)] { return held.get(); }, animation);
 }
 
 void FTETutorialBase::KeepPointing(UIFTEFinger* finger, bool shown) {
-    if (RectTransform* target = pointedAt_.get()) FollowWithFinger(finger, shown ? target : nullptr, pointAnimation_);
+    if (!pointedAt_) return;
+    RectTransform* target = shown ? pointedAt_() : nullptr;
+    FollowWithFinger(finger, target && target->gameObject()->activeInHierarchy() ? target : nullptr, pointAnimation_);
 }
 
 void FTETutorialBase::StopPointing(UIFTEFinger* finger) {

@@ -110,13 +110,17 @@ protected:
     void WatchBlockBreaks(bool watch);
 
     // The finger on a target that it keeps to as the target moves (a strip pushed down by a
-    // fight's box, a list laid out late): PointAt shows it there, KeepPointing (every frame) keeps
-    // it on the target while `shown` and hidden, with the tap catcher it carries, while not, and
-    // StopPointing puts it away.
+    // fight's box, a list laid out late, a window turned): PointAt shows it there, KeepPointing
+    // (every frame) keeps it on the target while `shown` and the target shows, and hidden, with
+    // the tap catcher it carries, while not, and StopPointing puts it away. A control held once
+    // per orientation's layout is pointed at through a way to find it: it is found anew every
+    // frame, so after a turn the finger goes to the same control in the layout shown.
+    using FindTarget = std::function<engine::RectTransform*()>;
+    void PointAt(UIFTEFinger* finger, FindTarget find, FingerAnimation animation);
     void PointAt(UIFTEFinger* finger, engine::RectTransform* target, FingerAnimation animation);
     void KeepPointing(UIFTEFinger* finger, bool shown);
     void StopPointing(UIFTEFinger* finger);
-    engine::RectTransform* PointedAt() const { return pointedAt_.get(); }
+    bool Pointing() const { return static_cast<bool>(pointedAt_); }
 
     // Runs the action after that many seconds of game time, unless a step to check was given and
     // the tutorial has left it by then.
@@ -137,6 +141,6 @@ protected:
 private:
     engine::Routine Delay(std::function<void()> action, float seconds);
     bool watchingBreaks_ = false;
-    engine::Handle<engine::RectTransform> pointedAt_;
+    FindTarget pointedAt_;
     FingerAnimation pointAnimation_{};
 };

@@ -56,7 +56,10 @@ public:
     static engine::GameObject* Build(engine::Transform* parent);
 
 private:
-    engine::Routine DelayThenPointFingerAt(engine::Handle<engine::RectTransform> target, FingerAnimation ani);
-    void PointLater(engine::RectTransform* target, FingerAnimation ani);
+    // One of the sink tab's finger anchors: the finger points at it on the tab of the layout shown.
+    using Anchor = engine::Handle<engine::RectTransform> UIBlockSyncTab::*;
+    void PointAtSink(Anchor anchor, FingerAnimation ani);
+    engine::Routine DelayThenPointFingerAt(Anchor anchor, FingerAnimation ani);
+    void PointLater(Anchor anchor, FingerAnimation ani);
     static UIBlockSyncTab* Tab();
 };
