@@ -80,7 +80,9 @@ public:
         engine::GameObject* panel = TabPanel(screen, tab);
         return panel ? panel->GetComponentInChildren<T>(true) : nullptr;
     }
-    // The overlay hides behind an open menu or popup and comes back when only the root is left.
+    // The overlay hides behind a menu or popup in front of the game (MenuInFront: not behind a
+    // landscape window's menus in their column) and comes back when it is gone, whichever way the
+    // window has turned since the tutorial began.
     static void HideBehindScreens(engine::CanvasGroup* rootCG);
 
     // The finger slides or fades in on the target (converted into the finger's own space).
@@ -121,6 +123,15 @@ protected:
     void KeepPointing(UIFTEFinger* finger, bool shown);
     void StopPointing(UIFTEFinger* finger);
     bool Pointing() const { return static_cast<bool>(pointedAt_); }
+    // The template's own hand (placed by its pivot, shown by its group's fades) kept on a control
+    // as PointAt(target, pointer, share) places it: PlacePointer puts it there and KeepPlacing
+    // (every frame) keeps it there as the control moves (a window turned), at the landscape share
+    // in a landscape window where one is given; while the control does not show, the hand stays
+    // where it last stood.
+    void PlacePointer(engine::RectTransform* pointer, FindTarget find, engine::Vector2 share,
+                      std::optional<engine::Vector2> landscapeShare = std::nullopt);
+    void PlacePointer(engine::RectTransform* pointer, engine::RectTransform* target, engine::Vector2 share);
+    void KeepPlacing();
 
     // Runs the action after that many seconds of game time, unless a step to check was given and
     // the tutorial has left it by then.
@@ -142,5 +153,9 @@ private:
     engine::Routine Delay(std::function<void()> action, float seconds);
     bool watchingBreaks_ = false;
     FindTarget pointedAt_;
+    engine::Handle<engine::RectTransform> placed_;
+    FindTarget placedOn_;
+    engine::Vector2 placeShare_{};
+    std::optional<engine::Vector2> landscapeShare_;
     FingerAnimation pointAnimation_{};
 };

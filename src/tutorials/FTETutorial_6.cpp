@@ -33,7 +33,6 @@ void FTETutorial_6::Awake() {
     const Action opened(this, &FTETutorial_6::OpenedFreeChest);
     ChestController::OnChestOpenEvent.Remove(opened);
     ChestController::OnChestOpenEvent.Add(opened);
-    if (Landscape()) alphaChecksOn = false;
 }
 
 void FTETutorial_6::OnDestroy() {
@@ -90,7 +89,7 @@ void FTETutorial_6::Update() {
     // On the sink's handle wherever the strips put it (a fight's box pushes it down), on the tab of
     // the layout shown.
     KeepPointing(finger.get(), true);
-    if (alphaChecksOn) HideBehindScreens(rootCG.get());
+    HideBehindScreens(rootCG.get());
 }
 
 void FTETutorial_6::PickSinkButtonPressed(bool open, bool canAffordChest) {

@@ -35,7 +35,6 @@ public:
     double lastPickCount = 0;  // the progress last drawn on the tab's bar
     engine::Handle<UIBlockSyncTab> sinkTab;
     int m_CanvasTween = -1;
-    bool alphaChecksOn = true;
 
     static bool CreateTutorial(bool force) { return Show(kTemplateName, force); }
     // The tab's handle opens only once the player holds the target.

@@ -12,9 +12,12 @@
 #include "abilities/ui/UIAbilityTab.h"
 #include "chests/ui/UIChestDiscover.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "state/GameBalance.h"
 #include "store/UIBlockSyncTab.h"
+#include "tutorials/FTETutorial_4.h"
 #include "tutorials/FTETutorial_6.h"
+#include "tutorials/TutorialArt.h"
 #include "tutorials/UIFTEFinger.h"
 #include "ui/GUIextensions.h"
 #include "ui/ScreenNames.h"
@@ -34,6 +37,7 @@
 #include "abilities/AbilityController.h"
 #include "chests/ChestController.h"
 #include "pickaxes/PickaxePowerController.h"
+#include "progression/PrestigeController.h"
 #include "support/Tutorials.h"
 #include "tutorials/UITutorialManager.h"
 #include "ui/UIHUDController.h"
@@ -63,12 +67,24 @@ protected:
         Seconds(1.5);
         ASSERT_NE(GUIextensions::IsLandscape, landscape);
     }
-    // Whether the finger shows with its tip on the control, and the control shows.
+    // Whether the finger shows (not faded out with its tutorial) with its tip on the control, and
+    // the control shows.
     static bool TipOn(const UIFTEFinger* finger, const engine::Component* control) {
-        if (!finger || !control || !finger->gameObject()->activeInHierarchy() || !control->gameObject()->activeInHierarchy())
+        if (!finger || !control || !finger->gameObject()->activeInHierarchy() || !control->gameObject()->activeInHierarchy() ||
+            engine::GroupStateOf(finger->FingerImg->gameObject()).alpha < 0.5f)
             return false;
         const engine::Rect on = engine::RectOf(control->gameObject())->ScreenRectTopLeft();
         return on.Contains(finger->RootTransform->ScreenRectTopLeft().center());
+    }
+    // Whether a template's own hand shows with its fingertip on the control, or beside it within
+    // two of the hand's widths (a landscape hand stands left of the quest panel's arrow at the edge).
+    static bool HandOn(const engine::RectTransform* hand, const engine::CanvasGroup* group, const engine::Component* control) {
+        if (!hand || !group || engine::GroupStateOf(group->gameObject()).alpha < 0.5f || !control || !control->gameObject()->activeInHierarchy()) return false;
+        const engine::Rect r = hand->ScreenRectTopLeft();
+        const engine::Vector2 tip{r.x + TutorialArt::kFingerTip.x * r.width, r.y + (1 - TutorialArt::kFingerTip.y) * r.height};
+        engine::Rect near = engine::RectOf(control->gameObject())->ScreenRectTopLeft();
+        near = {near.x - 2 * r.width, near.y, near.width + 4 * r.width, near.height};
+        return near.Contains(tip);
     }
     // Clicks the block until the tutorial leaves the step.
     void DigWhile(int32_t step) {
@@ -239,15 +255,30 @@ TEST_F(TutorialWindowTest, AFingerStaysOnItsControlWhenTheWindowTurns) {
         Step(2);
     };
     // Each way once, with a screenshot after each turn; `upright` runs after the turn upright.
-    const auto turnsAndStaysOn = [this](const UIFTEFinger* finger, const std::function<engine::Component*()>& control,
-                                        const std::string& name, const std::function<void()>& upright = {}) {
-        EXPECT_TRUE(TipOn(finger, control())) << name << ", before the turn";
+    const auto turnsAndStays = [this](const std::function<bool()>& on, const std::string& name,
+                                      const std::function<void()>& upright) {
+        EXPECT_TRUE(on()) << name << ", before the turn";
         for (int turn = 0; turn < 2; ++turn) {
             ASSERT_NO_FATAL_FAILURE(Turn());
             if (upright && !GUIextensions::IsLandscape) upright();
             Shot("tutorial-turned-" + name + (GUIextensions::IsLandscape ? "-landscape.png" : "-upright.png"));
-            EXPECT_TRUE(TipOn(finger, control())) << name << ", turned " << (GUIextensions::IsLandscape ? "landscape" : "upright");
+            EXPECT_TRUE(on()) << name << ", turned " << (GUIextensions::IsLandscape ? "landscape" : "upright");
         }
+    };
+    // Upright, the menu a landscape window showed in its column stands in front of the game: the
+    // tutorial's finger waits unseen until the menu closes.
+    const auto closeTheMenu = [this](const engine::Component* finger) {
+        return [this, finger] {
+            EXPECT_TRUE(UIScreenManager::Instance->HasActiveNonRootScreen());
+            EXPECT_FALSE(finger->gameObject()->activeInHierarchy() && engine::GroupStateOf(finger->gameObject()).alpha >= 0.5f)
+                << "over the menu";
+            UIScreenManager::Instance->BackToRoot();
+            Step(30);
+        };
+    };
+    const auto turnsAndStaysOn = [&turnsAndStays](const UIFTEFinger* finger, const std::function<engine::Component*()>& control,
+                                        const std::string& name, const std::function<void()>& upright = {}) {
+        turnsAndStays([&] { return TipOn(finger, control()); }, name, upright);
     };
     ASSERT_NO_FATAL_FAILURE(Turn());  // landscape first: the menus open in their column
 
@@ -289,26 +320,18 @@ TEST_F(TutorialWindowTest, AFingerStaysOnItsControlWhenTheWindowTurns) {
     turnsAndStaysOn(store->finger.get(), [] {
         UIBlockSyncTab* sink = UIBlockSyncTab::GetInstance(GUIextensions::IsLandscape);
         return sink ? sink->fingerAnchor.get() : nullptr;
-    }, "6-sink-handle");
+    }, "6-sink-handle", closeTheMenu(store->finger->FingerImg.get()));
     leave();
 
     // The boss tutorial on the chest quest's arrow: one quest panel for each layout.
     tw::test::TutorialPending(T::FTE10_boss);
     ASSERT_TRUE(FTETutorial_10::CreateTutorial(true));
     Seconds(1.8);
-    // Upright, the menu a landscape window showed in its column stands in front of the arrow:
-    // the finger waits hidden until it closes.
     const UIFTEFinger* bossFinger = shown()->GetComponent<FTETutorial_10>()->finger.get();
-    const auto closeTheMenu = [this, bossFinger] {
-        EXPECT_TRUE(UIScreenManager::Instance->HasActiveNonRootScreen());
-        EXPECT_FALSE(bossFinger->gameObject()->activeInHierarchy()) << "over the menu";
-        UIScreenManager::Instance->BackToRoot();
-        Step(30);
-    };
     turnsAndStaysOn(bossFinger, [] {
         UIChestDiscover* quest = UIChestDiscover::GetInstance(GUIextensions::IsLandscape);
         return quest && quest->spinArrow ? engine::RectOf(quest->spinArrow.get()) : nullptr;
-    }, "10-quest-arrow", closeTheMenu);
+    }, "10-quest-arrow", closeTheMenu(bossFinger->FingerImg.get()));
     leave();
 
     // The chest store and the biomes tutorials on the HUD's buttons.
@@ -327,4 +350,24 @@ TEST_F(TutorialWindowTest, AFingerStaysOnItsControlWhenTheWindowTurns) {
         turnsAndStaysOn(finger, [&c] { return (UIHUDController::Instance.get()->*c.button).get(); }, c.name);
         leave();
     }
+
+    // The templates' own hands: the skill tutorial's on the equipment button, the quest chest
+    // tutorial's on the quest panel's arrow (one panel for each layout).
+    tw::test::TutorialPending(T::FTE3_skill);
+    GameData::currentPicks = 200;
+    ASSERT_TRUE(FTETutorial_3::CreateTutorial(true));
+    Seconds(3.0);
+    auto* skill = shown()->GetComponent<FTETutorial_3>();
+    turnsAndStays([skill] { return HandOn(skill->ActionFingerLoc.get(), skill->ActionFinger.get(), UIHUDController::Instance->playerLoc.get()); },
+                  "3-equipment-button", {});
+    leave();
+    tw::test::TutorialPending(T::FTE4_questchest);
+    PrestigeController::Level = 1;  // the quest chest is open to the player
+    ASSERT_TRUE(FTETutorial_4::CreateTutorial(true));
+    Seconds(2.5);
+    auto* quest = shown()->GetComponent<FTETutorial_4>();
+    turnsAndStays([quest] {
+        UIChestDiscover* panel = UIChestDiscover::GetInstance(GUIextensions::IsLandscape);
+        return panel && HandOn(quest->ActionFingerLoc.get(), quest->ActionFinger.get(), engine::RectOf(panel->spinArrow.get()));
+    }, "4-quest-arrow", closeTheMenu(quest->ActionFinger.get()));
 }
