@@ -1,6 +1,7 @@
 #include "tutorials/FTETutorialBase.h"
 
 #include <string>
+#include <utility>
 
 #include "chests/ChestController.h"
 #include "chests/ChestSize.h"
@@ -107,9 +108,8 @@ GameObject* FTETutorialBase::TabPanel(const std::string& screen, int32_t tab) {
 }
 
 void FTETutorialBase::HideBehindScreens(CanvasGroup* rootCG) {
-    UIScreenManager* screens = Screens();
-    if (!rootCG || !screens) return;
-    const float alpha = screens->HasActiveNonRootScreen() ? 0.0f : 1.0f;
+    if (!rootCG || !Screens()) return;
+    const float alpha = MenuInFront() ? 0.0f : 1.0f;
     if (rootCG->alpha != alpha) rootCG->alpha = alpha;
 }
 
@@ -134,20 +134,52 @@ void FTETutorialBase::FollowWithFinger(UIFTEFinger* f, const RectTransform* targ
     else if (f->RootTransform->anchoredPosition != at) f->SetFingerPosition(at);
 }
 
-void FTETutorialBase::PointAt(UIFTEFinger* finger, RectTransform* target, FingerAnimation animation) {
+void FTETutorialBase::PointAt(UIFTEFinger* finger, FindTarget find, FingerAnimation animation) {
     StopPointing(finger);
-    pointedAt_ = target;
+    pointedAt_ = std::move(find);
     pointAnimation_ = animation;
-    FollowWithFinger(finger, target, animation);
+    KeepPointing(finger, true);
+}
+
+void FTETutorialBase::PointAt(UIFTEFinger* finger, RectTransform* target, FingerAnimation animation) {
+    if (!target) {
+        StopPointing(finger);
+        return;
+    }
+    PointAt(finger, [held = Handle<RectTransform>(target)] { return held.get(); }, animation);
 }
 
 void FTETutorialBase::KeepPointing(UIFTEFinger* finger, bool shown) {
-    if (RectTransform* target = pointedAt_.get()) FollowWithFinger(finger, shown ? target : nullptr, pointAnimation_);
+    if (!pointedAt_) return;
+    RectTransform* target = shown ? pointedAt_() : nullptr;
+    FollowWithFinger(finger, target && target->gameObject()->activeInHierarchy() ? target : nullptr, pointAnimation_);
 }
 
 void FTETutorialBase::StopPointing(UIFTEFinger* finger) {
     pointedAt_ = nullptr;
     HideFinger(finger);
+}
+
+void FTETutorialBase::PlacePointer(RectTransform* pointer, FindTarget find, Vector2 share, std::optional<Vector2> landscapeShare) {
+    placed_ = pointer;
+    placedOn_ = std::move(find);
+    placeShare_ = share;
+    landscapeShare_ = landscapeShare;
+    KeepPlacing();
+}
+
+void FTETutorialBase::PlacePointer(RectTransform* pointer, RectTransform* target, Vector2 share) {
+    if (!target) return;
+    PlacePointer(pointer, [held = Handle<RectTransform>(target)] { return held.get(); }, share);
+}
+
+void FTETutorialBase::KeepPlacing() {
+    RectTransform* pointer = placed_.get();
+    RectTransform* target = pointer && placedOn_ ? placedOn_() : nullptr;
+    if (!target || !target->gameObject()->activeInHierarchy()) return;
+    const Vector2 share = Landscape() && landscapeShare_ ? *landscapeShare_ : placeShare_;
+    const Vector2 at = PointAt(*target, *pointer, share.x, share.y);
+    if (pointer->anchoredPosition != at) pointer->anchoredPosition = at;
 }
 
 bool FTETutorialBase::MenuInFront() {

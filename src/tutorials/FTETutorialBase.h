@@ -80,7 +80,9 @@ public:
         engine::GameObject* panel = TabPanel(screen, tab);
         return panel ? panel->GetComponentInChildren<T>(true) : nullptr;
     }
-    // The overlay hides behind an open menu or popup and comes back when only the root is left.
+    // The overlay hides behind a menu or popup in front of the game (MenuInFront: not behind a
+    // landscape window's menus in their column) and comes back when it is gone, whichever way the
+    // window has turned since the tutorial began.
     static void HideBehindScreens(engine::CanvasGroup* rootCG);
 
     // The finger slides or fades in on the target (converted into the finger's own space).
@@ -110,13 +112,26 @@ protected:
     void WatchBlockBreaks(bool watch);
 
     // The finger on a target that it keeps to as the target moves (a strip pushed down by a
-    // fight's box, a list laid out late): PointAt shows it there, KeepPointing (every frame) keeps
-    // it on the target while `shown` and hidden, with the tap catcher it carries, while not, and
-    // StopPointing puts it away.
+    // fight's box, a list laid out late, a window turned): PointAt shows it there, KeepPointing
+    // (every frame) keeps it on the target while `shown` and the target shows, and hidden, with
+    // the tap catcher it carries, while not, and StopPointing puts it away. A control held once
+    // per orientation's layout is pointed at through a way to find it: it is found anew every
+    // frame, so after a turn the finger goes to the same control in the layout shown.
+    using FindTarget = std::function<engine::RectTransform*()>;
+    void PointAt(UIFTEFinger* finger, FindTarget find, FingerAnimation animation);
     void PointAt(UIFTEFinger* finger, engine::RectTransform* target, FingerAnimation animation);
     void KeepPointing(UIFTEFinger* finger, bool shown);
     void StopPointing(UIFTEFinger* finger);
-    engine::RectTransform* PointedAt() const { return pointedAt_.get(); }
+    bool Pointing() const { return static_cast<bool>(pointedAt_); }
+    // The template's own hand (placed by its pivot, shown by its group's fades) kept on a control
+    // as PointAt(target, pointer, share) places it: PlacePointer puts it there and KeepPlacing
+    // (every frame) keeps it there as the control moves (a window turned), at the landscape share
+    // in a landscape window where one is given; while the control does not show, the hand stays
+    // where it last stood.
+    void PlacePointer(engine::RectTransform* pointer, FindTarget find, engine::Vector2 share,
+                      std::optional<engine::Vector2> landscapeShare = std::nullopt);
+    void PlacePointer(engine::RectTransform* pointer, engine::RectTransform* target, engine::Vector2 share);
+    void KeepPlacing();
 
     // Runs the action after that many seconds of game time, unless a step to check was given and
     // the tutorial has left it by then.
@@ -137,6 +152,10 @@ protected:
 private:
     engine::Routine Delay(std::function<void()> action, float seconds);
     bool watchingBreaks_ = false;
-    engine::Handle<engine::RectTransform> pointedAt_;
+    FindTarget pointedAt_;
+    engine::Handle<engine::RectTransform> placed_;
+    FindTarget placedOn_;
+    engine::Vector2 placeShare_{};
+    std::optional<engine::Vector2> landscapeShare_;
     FingerAnimation pointAnimation_{};
 };

@@ -52,7 +52,7 @@ void FTETutorial_10::ClickBlocker(bool up) {
         // The catcher lies on the finger's object, which waits hidden until it is first pointed;
         // put up for the catcher alone, the hand stays unseen (a pointing shows it again). One
         // pointing at what a menu covers waits hidden with the finger.
-        if (!f->gameObject()->activeSelf() && !PointedAt()) {
+        if (!f->gameObject()->activeSelf() && !Pointing()) {
             f->gameObject()->SetActive(true);
             if (f->FingerImg) f->FingerImg->color.a = 0;
             if (f->BlinkImg) f->BlinkImg->color.a = 0;
@@ -116,7 +116,7 @@ void FTETutorial_10::WaitForDiscTab() {
             StopPointing(finger.get());
             state = TutState::WaitForBoss;
         } else {
-            PointAtOpenArrow(*panel);
+            PointAtOpenArrow();
         }
         if (auto* canvas = panel->GetComponent<Canvas>()) canvas->set_enabled(true);
     } else {
@@ -176,15 +176,28 @@ void FTETutorial_10::StartTheHeldFight() {
     if (!BossControllerNew::BossActive) KillTutorial();
 }
 
-void FTETutorial_10::PointAtOpenArrow(UIChestDiscover& panel) {
-    if (panel.spinArrow) PointAt(finger.get(), RectOf(panel.spinArrow.get()), FingerAnimation::FadeIn);
+// On the quest panel of the layout shown: one stands in each.
+void FTETutorial_10::PointAtOpenArrow() {
+    PointAt(
+        finger.get(),
+        []() -> RectTransform* {
+            UIChestDiscover* panel = Panel();
+            return panel && panel->spinArrow ? RectOf(panel->spinArrow.get()) : nullptr;
+        },
+        FingerAnimation::FadeIn);
     KeepPointing(finger.get(), !MenuInFront());
     ClickBlocker(true);
     state = TutState::WaitForTap;
 }
 
-void FTETutorial_10::PointAtBossBar(UIChestDiscover& panel) {
-    PointAt(finger.get(), RectOf(panel.bossProgressBar->gameObject()), FingerAnimation::FadeIn);
+void FTETutorial_10::PointAtBossBar() {
+    PointAt(
+        finger.get(),
+        []() -> RectTransform* {
+            UIChestDiscover* panel = Panel();
+            return panel && panel->bossProgressBar ? RectOf(panel->bossProgressBar->gameObject()) : nullptr;
+        },
+        FingerAnimation::FadeIn);
     KeepPointing(finger.get(), !MenuInFront());
     state = TutState::WaitForButtonPress;
     m_tinyDelay = Time::time;
@@ -217,7 +230,7 @@ void FTETutorial_10::ScreenClick() {
         StopPointing(finger.get());
         break;
     case TutState::WaitForBoss:
-        if (UIChestDiscover* panel = Panel(); panel && panel->bossProgressBar) PointAtBossBar(*panel);
+        if (UIChestDiscover* panel = Panel(); panel && panel->bossProgressBar) PointAtBossBar();
         break;
     case TutState::WaitForFightStart:
         if (Time::time - m_tinyDelay > kReadSeconds) StartTheHeldFight();
@@ -245,10 +258,10 @@ void FTETutorial_10::OnBossReady() {
     if (state != TutState::WaitForBoss || !panel) return;
     if (panel->m_shown) {
         if (!panel->bossProgressBar) return;
-        PointAtBossBar(*panel);
+        PointAtBossBar();
         ActionAfterDelay([this] { ClickBlocker(true); }, 1);
     } else {
-        PointAtOpenArrow(*panel);
+        PointAtOpenArrow();
         m_tinyDelay = Time::time;
     }
 }

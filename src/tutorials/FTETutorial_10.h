@@ -79,8 +79,8 @@ private:
     bool heldAFight_ = false;  // came for a held fight: hands over to the first unfinished tutorial
     int backKey_ = -1;         // the back key's entry while a held fight waits: back lets it go
     void ReleaseBackKey();
-    void PointAtBossBar(UIChestDiscover& panel);
-    void PointAtOpenArrow(UIChestDiscover& panel);
+    void PointAtBossBar();
+    void PointAtOpenArrow();
 
     void ClickBlocker(bool up);
     bool Guarded() const;

@@ -19,6 +19,8 @@ constexpr float kFTETutorial12HandOverSeconds = 5.0f;
 
 void FTETutorial_12::Update() {
     if (!SceneController::IsMainScene()) return;
+    // On its button wherever the layout puts it (a turned window lays the HUD out anew).
+    KeepPointing(finger.get(), true);
     switch (state) {
     case TutState::Init:
         if (!TutorialController::IsTutorialEnabled(TutorialType::FTE12_furancePointer)) {
@@ -55,7 +57,7 @@ void FTETutorial_12::Update() {
 
 Routine FTETutorial_12::MoveFingerToBackpackAfterFrame() {
     co_await WaitForEndOfFrame{};
-    if (UIHUDController* hud = Hud()) PointFinger(finger.get(), hud->invLoc.get(), FingerAnimation::SlideInFromBelow);
+    if (UIHUDController* hud = Hud()) PointAt(finger.get(), hud->invLoc.get(), FingerAnimation::SlideInFromBelow);
 }
 
 void FTETutorial_12::FollowAlong() {

@@ -43,6 +43,7 @@ bool FTETutorial_2::CreateTutorial(bool force) { return Show(kTemplateName, forc
 
 void FTETutorial_2::Update() {
     if (!SceneController::IsMainScene()) return;
+    KeepPlacing();
     switch (state) {
     case TutState::Init:
         if (!TutorialController::IsTutorialEnabled(TutorialType::FTE2_buy)) {
@@ -55,7 +56,7 @@ void FTETutorial_2::Update() {
     case TutState::FingerToMenu:
         state = TutState::Wait;
         if (Visible(TapFingerCorner.get())) AlphaTweenCanvas(TapFingerCorner.get(), 0, 0.5f, fingerCornerTween);
-        if (UIHUDController* hud = Hud(); hud && hud->storeLoc) PlacePointer(*hud->storeLoc);
+        if (UIHUDController* hud = Hud()) PlacePointer(ActionFingerLoc.get(), hud->storeLoc.get(), {kPointerShare, kPointerShare});
         if (MainAnimator) MainAnimator->Play(kTapLoopClip);
         AlphaTweenCanvas(ActionFinger.get(), 1, 1, actionFingerTween);
         if (UIHUDController* hud = Hud()) hud->ClearButtonState(Bits::Store);
@@ -157,14 +158,9 @@ void FTETutorial_2::PointAtBoots() {
         state = TutState::ExitMenu;
         return;
     }
-    PlacePointer(*RectOf(bootsBuy->gameObject()));
+    PlacePointer(ActionFingerLoc.get(), RectOf(bootsBuy->gameObject()), {kPointerShare, kPointerShare});
     AlphaTweenCanvas(ActionFinger.get(), 1, 0.25f, actionFingerTween);
     state = TutState::BuyBoots;
-}
-
-void FTETutorial_2::PlacePointer(const RectTransform& target) {
-    if (RectTransform* pointer = ActionFingerLoc.get())
-        pointer->anchoredPosition = PointAt(target, *pointer, kPointerShare, kPointerShare);
 }
 
 // ---- completion ----

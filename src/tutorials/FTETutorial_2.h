@@ -63,5 +63,4 @@ private:
     void RefreshProgress();
     void PointAtBoots();
     void CompleteTutorial();
-    void PlacePointer(const engine::RectTransform& target);
 };

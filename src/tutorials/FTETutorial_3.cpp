@@ -31,14 +31,11 @@ constexpr float kFTETutorial3HandOverSeconds = 10.0f;
 constexpr const char* kTapLoopClip = "FTE2_2ActionFingerTapLoop";
 } // namespace
 
-void FTETutorial_3::Start() {
-    if (Landscape()) alphaChecksOn = false;
-}
-
 // ---- frame steps ----
 
 void FTETutorial_3::Update() {
     if (!SceneController::IsMainScene()) return;
+    KeepPlacing();
     UIScreenManager* screens = Screens();
     const bool menuOpen = screens && screens->HasActiveNonRootScreen();
     switch (state) {
@@ -85,7 +82,7 @@ void FTETutorial_3::Update() {
     default:
         break;
     }
-    if (alphaChecksOn && rootCG) rootCG->alpha = menuOpen ? 0.0f : 1.0f;
+    if (alphaChecksOn) HideBehindScreens(rootCG.get());
 }
 
 void FTETutorial_3::TakeOver() {
@@ -96,8 +93,7 @@ void FTETutorial_3::TakeOver() {
     if (ProgressBarFill) ProgressBarFill->SetBarFillPercent(1);
     if (Visible(TapFingerCorner.get())) AlphaTweenCanvas(TapFingerCorner.get(), 0, 1, fingerCornerTween);
     AlphaTweenCanvas(PicksProgressCG.get(), 0, 1.5f, progressAreaTween);
-    if (UIHUDController* hud = Hud(); hud && hud->playerLoc && ActionFingerLoc)
-        ActionFingerLoc->anchoredPosition = PointAt(*hud->playerLoc, *ActionFingerLoc, 0.9f, 0.9f);
+    if (UIHUDController* hud = Hud()) PlacePointer(ActionFingerLoc.get(), hud->playerLoc.get(), {0.9f, 0.9f});
     if (MainAnimator) MainAnimator->Play(kTapLoopClip);
     ActionAfterDelay(
         [this] {
@@ -109,8 +105,7 @@ void FTETutorial_3::TakeOver() {
 }
 
 void FTETutorial_3::PointerAt(const Button* target, float fx, float fy) {
-    if (target && ActionFingerLoc)
-        ActionFingerLoc->anchoredPosition = PointAt(*RectOf(target->gameObject()), *ActionFingerLoc, fx, fy);
+    if (target) PlacePointer(ActionFingerLoc.get(), RectOf(target->gameObject()), {fx, fy});
 }
 
 // ---- taps ----

@@ -52,7 +52,6 @@ public:
     bool TakesTaps() const override { return screenBlocker && screenBlocker->activeSelf(); }
     bool WaitsForTheMenusToClose() const override { return state == TutState::WaitForMenuClose; }
 
-    void Start() override;
     void Update() override;
 
     static void RegisterTemplate() { FTETutorialBase::RegisterTemplate(kTemplateName, Build); }

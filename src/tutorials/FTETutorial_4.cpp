@@ -39,10 +39,6 @@ bool FTETutorial_4::TutorialChestInSlot() {
     return false;
 }
 
-void FTETutorial_4::Start() {
-    if (Landscape()) alphaChecksOn = false;
-}
-
 void FTETutorial_4::WatchDiscoveries(bool watch) {
     const Delegate<void(ChestSize)> handler(this, &FTETutorial_4::OnChestDiscovered);
     ChestDiscoverController::OnChestDiscovered.Remove(handler);
@@ -53,14 +49,15 @@ void FTETutorial_4::Blocker(bool on) {
     if (screenBlocker) screenBlocker->SetActive(on);
 }
 
-void FTETutorial_4::PointerAt(const RectTransform* target, float fx, float fy) {
-    if (target && ActionFingerLoc) ActionFingerLoc->anchoredPosition = PointAt(*target, *ActionFingerLoc, fx, fy);
+void FTETutorial_4::PointerAt(RectTransform* target, float fx, float fy) {
+    PlacePointer(ActionFingerLoc.get(), target, {fx, fy});
 }
 
 // ---- frame steps ----
 
 void FTETutorial_4::Update() {
     if (!SceneController::IsMainScene()) return;
+    KeepPlacing();
     if (Step()) EndOfFrameChecks();
 }
 
@@ -97,11 +94,16 @@ bool FTETutorial_4::Step() {
         }
         state = TutState::Wait;
         if (panel && panel->spinArrow && ActionFingerLoc) {
-            PointerAt(RectOf(panel->spinArrow.get()), 0.9f, 0.9f);
-            if (Landscape()) {
-                ActionFingerLoc->localScale = {1, -1, 1};
-                ActionFingerLoc->anchoredPosition.x -= 1.5f * ActionFingerLoc->sizeDelta.x;
-            }
+            // On the arrow of the quest panel shown (one stands in each layout); in landscape the
+            // panel is at the window's right edge, and the hand stands left of its arrow.
+            PlacePointer(
+                ActionFingerLoc.get(),
+                []() -> RectTransform* {
+                    UIChestDiscover* shown = Panel();
+                    return shown && shown->spinArrow ? RectOf(shown->spinArrow.get()) : nullptr;
+                },
+                {0.9f, 0.9f}, Vector2{0.9f - 1.5f, 0.9f});
+            if (Landscape()) ActionFingerLoc->localScale = {1, -1, 1};
         }
         if (MainAnimator) MainAnimator->Play(kFTETutorial4TapLoopClip);
         ActionAfterDelay([this] { AlphaTweenCanvas(ActionFinger.get(), 1, 1, actionFingerTween); }, 1.5f);
@@ -158,7 +160,7 @@ void FTETutorial_4::EndOfFrameChecks() {
         if (UIScreenManager* screens = Screens()) screens->CheckBackToRoot();
         ActionAfterDelay([this] { Blocker(true); }, 1);
     }
-    if (static_cast<int32_t>(state) <= static_cast<int32_t>(TutState::OpenMenu) && !Landscape()) alphaChecksOn = true;
+    if (static_cast<int32_t>(state) <= static_cast<int32_t>(TutState::OpenMenu)) alphaChecksOn = true;
 }
 
 void FTETutorial_4::OnChestDiscovered(ChestSize) {

@@ -54,7 +54,6 @@ public:
     bool TakesTaps() const override { return screenBlocker && screenBlocker->activeSelf(); }
     void KillTutorial() override;
 
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -66,7 +65,7 @@ private:
     bool Step();
     void EndOfFrameChecks();
     void WatchDiscoveries(bool watch);
-    void PointerAt(const engine::RectTransform* target, float fx, float fy);
+    void PointerAt(engine::RectTransform* target, float fx, float fy);
     void Blocker(bool on);
     void CompleteTutorial();
 };

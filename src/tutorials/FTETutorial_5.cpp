@@ -50,7 +50,10 @@ bool FTETutorial_5::WaitingForTheDrill() {
 }
 
 void FTETutorial_5::Update() {
-    if (!SceneController::IsMainScene() || WaitingForTheDrill()) return;
+    if (!SceneController::IsMainScene()) return;
+    // On its control wherever the layout puts it (a turned window lays the menus out anew).
+    KeepPointing(fteFinger.get(), true);
+    if (WaitingForTheDrill()) return;
     Step();
 }
 
@@ -67,7 +70,7 @@ void FTETutorial_5::Step() {
         break;
     case TutState::FingerToMenu:
         state = TutState::Wait;
-        if (UIHUDController* hud = Hud()) PointFinger(fteFinger.get(), hud->playerLoc.get(), FingerAnimation::SlideInFromBelow);
+        if (UIHUDController* hud = Hud()) PointAt(fteFinger.get(), hud->playerLoc.get(), FingerAnimation::SlideInFromBelow);
         AdvanceAfterDelay(state, TutState::OpenMenu, 1, std::optional<TutState>());
         BlockerAfter(1);
         break;
@@ -80,7 +83,7 @@ void FTETutorial_5::Step() {
             return;
         }
         if (Button* equip = infoPopup->equipButton.get())
-            PointFinger(fteFinger.get(), RectOf(equip->gameObject()), FingerAnimation::FadeIn);
+            PointAt(fteFinger.get(), RectOf(equip->gameObject()), FingerAnimation::FadeIn);
         state = TutState::EquipButton;
         break;
     }
@@ -103,7 +106,7 @@ void FTETutorial_5::Step() {
             CompleteTutorial();
             return;
         }
-        PointFinger(fteFinger.get(), RectOf(drillButtonInScene->gameObject()), FingerAnimation::SlideInFromBelow);
+        PointAt(fteFinger.get(), RectOf(drillButtonInScene->gameObject()), FingerAnimation::SlideInFromBelow);
         state = TutState::ClickAbility;
         break;
     }
@@ -112,7 +115,7 @@ void FTETutorial_5::Step() {
         const Ability* a = AbilityController::AbilitiesEquipped[static_cast<size_t>(slot)];
         if (!a || a->CurrentAbilityState() != Ability::AbilityState::OnCoolDown) return;
         state = TutState::Wait;
-        if (UIHUDController* hud = Hud()) PointFinger(fteFinger.get(), hud->storeLoc.get(), FingerAnimation::SlideInFromBelow);
+        if (UIHUDController* hud = Hud()) PointAt(fteFinger.get(), hud->storeLoc.get(), FingerAnimation::SlideInFromBelow);
         AdvanceAfterDelay(state, TutState::OpenStore, 0.5f, std::optional<TutState>());
         BlockerAfter(0.5f);
         break;
@@ -146,7 +149,7 @@ void FTETutorial_5::ScreenClick() {
         drillButton = abilityTab ? abilityTab->GetDrillButton() : nullptr;
         // On the cell itself, as on every other control: the finger's tip is at its point, so a
         // drop by its size would leave it between the cells.
-        if (drillButton) PointFinger(fteFinger.get(), RectOf(drillButton->gameObject()), FingerAnimation::SlideInFromBelow);
+        if (drillButton) PointAt(fteFinger.get(), RectOf(drillButton->gameObject()), FingerAnimation::SlideInFromBelow);
         AdvanceAfterDelay(state, TutState::OpenAbilityInfo, 0.5f, std::optional<TutState>());
         break;
     case TutState::OpenAbilityInfo:
@@ -165,7 +168,7 @@ void FTETutorial_5::ScreenClick() {
             infoPopup->equipButton->onClick.Invoke();
             equipSlot = abilityTab ? abilityTab->GetFirstEquipButton() : nullptr;
             if (equipSlot) {
-                PointFinger(fteFinger.get(), RectOf(equipSlot->gameObject()), FingerAnimation::SlideInFromBelow);
+                PointAt(fteFinger.get(), RectOf(equipSlot->gameObject()), FingerAnimation::SlideInFromBelow);
                 state = TutState::ChooseSlot;
                 return;
             }
@@ -194,14 +197,14 @@ void FTETutorial_5::ScreenClick() {
     case TutState::ClickAbility:
         state = TutState::WaitForAbilityComplete;
         if (screenBlocker) screenBlocker->SetActive(false);
-        HideFinger(fteFinger.get());
+        StopPointing(fteFinger.get());
         if (UIAbilityButton* slot = drillButtonInScene.get()) slot->Activate();
         Analytics::LogEvent(TunnelwightAnalyticsEvent::FTE_AbilityUse, {});
         break;
     case TutState::OpenStore: {
         state = TutState::Wait;
         if (screenBlocker) screenBlocker->SetActive(false);
-        HideFinger(fteFinger.get());
+        StopPointing(fteFinger.get());
         ShowScreenOnTab(ScreenNames::StoreScreen, 0);
         AlphaTweenCanvas(BuyNewStuffText.get(), 1, kStoreHintFade);
         // While it shows, its plate takes the taps: no store button answers unseen under it.

@@ -33,7 +33,6 @@ void FTETutorial_6::Awake() {
     const Action opened(this, &FTETutorial_6::OpenedFreeChest);
     ChestController::OnChestOpenEvent.Remove(opened);
     ChestController::OnChestOpenEvent.Add(opened);
-    if (Landscape()) alphaChecksOn = false;
 }
 
 void FTETutorial_6::OnDestroy() {
@@ -76,7 +75,7 @@ void FTETutorial_6::Update() {
         if (progress >= Target()) {
             if (sinkTab) {
                 sinkTab->PlayFTEDoneAnimation();
-                PointAt(finger.get(), sinkTab->fingerAnchor.get(), FingerAnimation::SlideInFromBelow);
+                PointAtSink(&UIBlockSyncTab::fingerAnchor, FingerAnimation::SlideInFromBelow);
             }
             CancelTween(m_CanvasTween);
             if (Text) Text->alpha = 0;
@@ -87,33 +86,42 @@ void FTETutorial_6::Update() {
     default:
         break;
     }
-    // On the sink's handle wherever the strips put it (a fight's box pushes it down).
+    // On the sink's handle wherever the strips put it (a fight's box pushes it down), on the tab of
+    // the layout shown.
     KeepPointing(finger.get(), true);
-    if (alphaChecksOn) HideBehindScreens(rootCG.get());
+    HideBehindScreens(rootCG.get());
 }
 
 void FTETutorial_6::PickSinkButtonPressed(bool open, bool canAffordChest) {
     if (state != TutState::PickStoreUnlocked || !sinkTab) return;
     if (!open) {
-        PointLater(sinkTab->fingerAnchor.get(), FingerAnimation::SlideInFromBelow);
+        PointLater(&UIBlockSyncTab::fingerAnchor, FingerAnimation::SlideInFromBelow);
         return;
     }
-    PointLater((canAffordChest ? sinkTab->fingerAnchorButton : sinkTab->fingerAnchorBlockRow).get(), FingerAnimation::FadeIn);
+    PointLater(canAffordChest ? &UIBlockSyncTab::fingerAnchorButton : &UIBlockSyncTab::fingerAnchorBlockRow, FingerAnimation::FadeIn);
     Analytics::LogEvent(TunnelwightAnalyticsEvent::FTE_OpenPickSink, {});
 }
 
 void FTETutorial_6::OnSelectBlock() {
-    if (sinkTab) PointAt(finger.get(), sinkTab->fingerAnchorBuyButton.get(), FingerAnimation::FadeIn);
+    if (sinkTab) PointAtSink(&UIBlockSyncTab::fingerAnchorBuyButton, FingerAnimation::FadeIn);
 }
 
-void FTETutorial_6::PointLater(RectTransform* target, FingerAnimation ani) {
-    StartCoroutine(DelayThenPointFingerAt(target, ani));
+void FTETutorial_6::PointAtSink(Anchor anchor, FingerAnimation ani) {
+    PointAt(
+        finger.get(),
+        [anchor]() -> RectTransform* {
+            UIBlockSyncTab* tab = Tab();
+            return tab ? (tab->*anchor).get() : nullptr;
+        },
+        ani);
 }
 
-Routine FTETutorial_6::DelayThenPointFingerAt(Handle<RectTransform> target, FingerAnimation ani) {
+void FTETutorial_6::PointLater(Anchor anchor, FingerAnimation ani) { StartCoroutine(DelayThenPointFingerAt(anchor, ani)); }
+
+Routine FTETutorial_6::DelayThenPointFingerAt(Anchor anchor, FingerAnimation ani) {
     StopPointing(finger.get());
     co_await WaitForSeconds{kFingerDelay};
-    if (target) PointAt(finger.get(), target.get(), ani);
+    PointAtSink(anchor, ani);
 }
 
 void FTETutorial_6::OpenedFreeChest() {

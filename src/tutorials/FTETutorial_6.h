@@ -35,7 +35,6 @@ public:
     double lastPickCount = 0;  // the progress last drawn on the tab's bar
     engine::Handle<UIBlockSyncTab> sinkTab;
     int m_CanvasTween = -1;
-    bool alphaChecksOn = true;
 
     static bool CreateTutorial(bool force) { return Show(kTemplateName, force); }
     // The tab's handle opens only once the player holds the target.
@@ -56,7 +55,10 @@ public:
     static engine::GameObject* Build(engine::Transform* parent);
 
 private:
-    engine::Routine DelayThenPointFingerAt(engine::Handle<engine::RectTransform> target, FingerAnimation ani);
-    void PointLater(engine::RectTransform* target, FingerAnimation ani);
+    // One of the sink tab's finger anchors: the finger points at it on the tab of the layout shown.
+    using Anchor = engine::Handle<engine::RectTransform> UIBlockSyncTab::*;
+    void PointAtSink(Anchor anchor, FingerAnimation ani);
+    engine::Routine DelayThenPointFingerAt(Anchor anchor, FingerAnimation ani);
+    void PointLater(Anchor anchor, FingerAnimation ani);
     static UIBlockSyncTab* Tab();
 };

@@ -33,6 +33,8 @@ void FTETutorial_7::OnDestroy() {
 
 void FTETutorial_7::Update() {
     if (!SceneController::IsMainScene()) return;
+    // On its button wherever the layout puts it (a turned window lays the HUD out anew).
+    KeepPointing(finger.get(), true);
     if (state == TutState::Init) {
         if (!TutorialController::IsTutorialEnabled(TutorialType::FTE7_cheststore)) {
             state = TutState::Wait;
@@ -45,7 +47,7 @@ void FTETutorial_7::Update() {
         state = TutState::Wait;
     }
     if (state != TutState::Wait) return;
-    if (UIHUDController* hud = Hud()) PointFinger(finger.get(), hud->chestLoc.get(), FingerAnimation::SlideInFromBelow);
+    if (UIHUDController* hud = Hud()) PointAt(finger.get(), hud->chestLoc.get(), FingerAnimation::SlideInFromBelow);
     state = TutState::ChestOpening;
     // A day off every counting timer, the slots' and the free chest's, once per game.
     if (DayTaken) return;
@@ -55,19 +57,19 @@ void FTETutorial_7::Update() {
 
 void FTETutorial_7::OnOpenChestMenu(RectTransform* freeChestButton) {
     if (!TutorialController::IsTutorialEnabled(TutorialType::FTE7_cheststore) || !freeChestButton) return;
-    PointFinger(finger.get(), freeChestButton, FingerAnimation::SlideInFromBelow);
+    PointAt(finger.get(), freeChestButton, FingerAnimation::SlideInFromBelow);
     Analytics::LogEvent(TunnelwightAnalyticsEvent::FTE_OpenChestMenu, {});
 }
 
 void FTETutorial_7::OnCloseChestMenu() {
     if (!TutorialController::IsTutorialEnabled(TutorialType::FTE7_cheststore) || state == TutState::ChestOpened) return;
-    if (UIHUDController* hud = Hud()) PointFinger(finger.get(), hud->chestLoc.get(), FingerAnimation::SlideInFromBelow);
+    if (UIHUDController* hud = Hud()) PointAt(finger.get(), hud->chestLoc.get(), FingerAnimation::SlideInFromBelow);
 }
 
 void FTETutorial_7::OpenedFreeChest() {
     if (state != TutState::ChestOpening) return;
     state = TutState::ChestOpened;
-    if (UIHUDController* hud = Hud()) PointFinger(finger.get(), hud->runicLoc.get(), FingerAnimation::SlideInFromBelow);
+    if (UIHUDController* hud = Hud()) PointAt(finger.get(), hud->runicLoc.get(), FingerAnimation::SlideInFromBelow);
     if (finger) finger->SetupClickBlocker(Action(this, &FTETutorial_7::ScreenClick));
     timeStarted = Time::time;
     Analytics::LogEvent(TunnelwightAnalyticsEvent::FTE_FreeChestOpened, {});

@@ -22,6 +22,8 @@ void AskForRating() { RatePopup::AttemptShow(false); }
 
 void FTETutorial_8::Update() {
     if (!SceneController::IsMainScene()) return;
+    // On its button wherever the layout puts it (a turned window lays the HUD out anew).
+    KeepPointing(finger.get(), true);
     // However the second biome came, the tutorial has done its work.
     if (TopBiomeIndex() >= 1) {
         CompleteTutorial();
@@ -56,10 +58,10 @@ void FTETutorial_8::Update() {
 
 Routine FTETutorial_8::PointFingerAtMapAfterFrame() {
     co_await WaitForEndOfFrame{};
-    if (UIHUDController* hud = Hud()) PointFinger(finger.get(), hud->mapLoc.get(), FingerAnimation::SlideInFromBelow);
+    if (UIHUDController* hud = Hud()) PointAt(finger.get(), hud->mapLoc.get(), FingerAnimation::SlideInFromBelow);
 }
 
-void FTETutorial_8::OnOpenedBiomeMenu() { HideFinger(finger.get()); }
+void FTETutorial_8::OnOpenedBiomeMenu() { StopPointing(finger.get()); }
 
 void FTETutorial_8::OpenChestWithAbility() {
     OpenTutorialChest();

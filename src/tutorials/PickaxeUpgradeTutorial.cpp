@@ -28,14 +28,14 @@ constexpr Vector2 kAtUpgradeButton{0.2f, 0.8f};
 bool PickaxeUpgradeTutorial::CreateTutorial(bool force) { return Show(kTemplateName, force); }
 
 void PickaxeUpgradeTutorial::Update() {
+    KeepPlacing();
     if (state != TutState::Init) return;
     state = TutState::Wait;
     if (!TutorialController::IsTutorialEnabled(TutorialType::PickaxeUpgrade)) {
         KillTutorial();
         return;
     }
-    if (UIHUDController* hud = Hud(); hud && hud->invLoc && ActionFingerLoc)
-        ActionFingerLoc->anchoredPosition = PointAt(*hud->invLoc, *ActionFingerLoc, kAtInventoryButton.x, kAtInventoryButton.y);
+    if (UIHUDController* hud = Hud()) PlacePointer(ActionFingerLoc.get(), hud->invLoc.get(), kAtInventoryButton);
     if (MainAnimator) MainAnimator->Play("FTE2_2ActionFingerTapLoop");
     AlphaTweenCanvas(ActionFinger.get(), 1, 1, actionFingerTween);
     AdvanceAfterDelay(state, TutState::OpenMenu, 1, std::optional<TutState>());
@@ -64,9 +64,7 @@ void PickaxeUpgradeTutorial::ScreenClick() {
 void PickaxeUpgradeTutorial::PointAtUpgrade() {
     if (auto* pickaxes = TabComponent<UIPickaxeInventoryTab>(ScreenNames::InventoryMenu, kPickaxeTabIndex)) {
         pickUpgradeButton = pickaxes->upgradeButtonBlocks;
-        if (pickUpgradeButton && ActionFingerLoc)
-            ActionFingerLoc->anchoredPosition =
-                PointAt(*RectOf(pickUpgradeButton->gameObject()), *ActionFingerLoc, kAtUpgradeButton.x, kAtUpgradeButton.y);
+        if (pickUpgradeButton) PlacePointer(ActionFingerLoc.get(), RectOf(pickUpgradeButton->gameObject()), kAtUpgradeButton);
     }
     AlphaTweenCanvas(ActionFinger.get(), 1, 0.5f, actionFingerTween);
     state = TutState::UpgradePick;
