@@ -1,5 +1,6 @@
-// Every screen a player can reach, opened in the booted game in the window at five window sizes
-// (a phone, a small and a large one, a 16:10 and a 5:4 landscape window): each registered screen
+// Every screen a player can reach, opened in the booted game in the window at six window sizes
+// (a phone, a small and a large one, the 3:4 shape a small window snaps to, a 16:10 and a 5:4
+// landscape window): each registered screen
 // template ("UI/Screens/<name>") is shown, looked at and closed with the back key. A screen fails on
 // a text that is a term id or holds an unformatted placeholder or a raw tag, a text cut off by its
 // own rectangle, a text or button outside the canvas, two buttons that overlap, a menu that runs
@@ -925,7 +926,7 @@ std::string SizeLabel(const ::testing::TestParamInfo<WindowSize>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCheckWindowTest,
                          ::testing::Values(WindowSize{540, 960}, WindowSize{320, 480}, WindowSize{720, 1280},
-                                           WindowSize{960, 600}, WindowSize{750, 600}),
+                                           WindowSize{960, 600}, WindowSize{750, 600}, WindowSize{360, 480}),
                          SizeLabel);
 
 // ---- Every button answers: it acts where the player sees it, or says why it cannot ----
@@ -1192,7 +1193,7 @@ TEST_P(ButtonAnswerWindowTest, EveryButtonActsOrSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ButtonAnswerWindowTest,
                          ::testing::Values(WindowSize{540, 960}, WindowSize{320, 480}, WindowSize{720, 1280},
-                                           WindowSize{960, 600}, WindowSize{750, 600}),
+                                           WindowSize{960, 600}, WindowSize{750, 600}, WindowSize{360, 480}),
                          SizeLabel);
 
 } // namespace
