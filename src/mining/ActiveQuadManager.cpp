@@ -29,7 +29,7 @@ struct WallLayout {
     static WallLayout Now() {
         WallLayout l;
         l.block = TapClickArea::rectTransform();
-        l.tile = l.block.width / 4;
+        l.tile = l.block.width / TapClickArea::kTilesPerBlock;
         const engine::Rect labels = BlockFieldView::LabelBand(l.block, BiomeController::CurrentBiome().currentBlocks.size());
         const float top = l.block.y - l.tile;
         l.opening = {l.block.x - l.tile, top, l.block.width + 2 * l.tile, labels.yMax() - top};

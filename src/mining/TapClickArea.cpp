@@ -18,9 +18,11 @@ engine::Rect TapClickArea::BlockRect(engine::Rect band, int inventoryLines, floa
     const float gap = kGap * lineScale;
     const float lines = gap + (kNameLine + kInventoryLine * static_cast<float>(std::max(0, inventoryLines))) * lineScale;
     // As large as the band leaves room for beside its lines, never more than a comfortable share
-    // of the screen, and never so small that it cannot be hit.
+    // of the screen, and never so small that it cannot be hit. The tunnel's opening around it fits
+    // the band's width: in a landscape window not much wider than tall (5:4) it ran under the
+    // menus' column and off the window's right edge.
     const float preferred = 0.55f * std::min(static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height));
-    const float side = std::max(32.0f, std::min({preferred, band.height - lines - 2 * gap, band.width - 2 * gap}));
+    const float side = std::max(32.0f, std::min({preferred, band.height - lines - 2 * gap, band.width / kOpeningPerBlock}));
     const float top = band.y + std::max(0.0f, (band.height - side - lines) / 2);
     return {band.x + (band.width - side) / 2, top, side, side};
 }

@@ -41,6 +41,10 @@ public:
     // without a canvas.
     static float LineScale();
     static constexpr float kMinLineScale = 0.7f;
+    // The tunnel's wall is laid in tiles of a block's quarter; its opening is the block and a tile
+    // on each side, so it is this many blocks wide.
+    static constexpr float kTilesPerBlock = 4;
+    static constexpr float kOpeningPerBlock = 1 + 2 / kTilesPerBlock;
 
     // The press of the area, and its release.
     void OnTap();

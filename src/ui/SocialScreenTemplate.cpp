@@ -19,6 +19,7 @@
 #include "progression/UIDailyRewards.h"
 #include "progression/UIStatisticsTab.h"
 #include "services/UISocialTab.h"
+#include "ui/GUIextensions.h"
 #include "ui/ScreenNames.h"
 #include "ui/ScreenTemplates.h"
 #include "ui/UIInfoBubble.h"
@@ -258,11 +259,48 @@ GameObject* BuildSettingsTab(Transform* parent) {
 
 // ---- the window ----
 
+constexpr Vector2 kBackSize{530, 728};
+constexpr float kReferenceWidth = 540;
+
+// Upright, the HUD's strips lie under the menus, and a window wider than the phone's shape (3:4)
+// showed them beside a backing of the phone's width (the pick sink's handle and the runic count,
+// answering taps between the settings' rows): there the backing spans the window less the phone's
+// margin, as the other menus' frames do. The landscape column has nothing beside it; the backing
+// keeps its width there.
+class SettingsBacking : public Component {
+public:
+    Handle<RectTransform> backing;
+
+    void Start() override {
+        Listen(true);
+        Fit();
+    }
+    void OnDestroy() override { Listen(false); }
+
+protected:
+    bool WantsUpdate() const override { return false; }
+
+private:
+    void Listen(bool add) {
+        const Action rescaled(this, &SettingsBacking::Fit);
+        GUIextensions::ScreenRescaled.Remove(rescaled);
+        if (add) GUIextensions::ScreenRescaled.Add(rescaled);
+    }
+    void Fit() {
+        RectTransform* rt = backing.get();
+        if (!rt) return;
+        const bool upright = !GUIextensions::IsLandscape;
+        rt->SetAnchors({upright ? 0.0f : 0.5f, 0.5f}, {upright ? 1.0f : 0.5f, 0.5f});
+        rt->sizeDelta = {upright ? kBackSize.x - kReferenceWidth : kBackSize.x, kBackSize.y};
+    }
+};
+
 GameObject* Build(Transform* parent) {
     GameObject* root = ScreenTemplates::ScreenRoot(parent, ScreenNames::SocialScreen);
     root->SetActive(false);  // every part wakes once it is wired
-    GameObject* back = ScreenTemplates::Panel(root->transform(), "Background", 0, -2, 530, 728);
+    GameObject* back = ScreenTemplates::Panel(root->transform(), "Background", 0, -2, kBackSize.x, kBackSize.y);
     back->GetComponent<Image>()->color = kBack;
+    back->AddComponent<SettingsBacking>()->backing = RectOf(back);
     auto* window = root->AddComponent<UITabbedWindow>();
 
     GameObject* bar = ScreenTemplates::Panel(root->transform(), "TabBar", 0, 316, 520, 60, false);

@@ -7,6 +7,7 @@
 #include "engine/BackKey.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "tutorials/UITutorialManager.h"
 #include "ui/GUIextensions.h"
@@ -393,6 +394,10 @@ void UIScreenManager::ScaleRootForOrientation() {
             rt->sizeDelta = {0, 0};
         }
     if (GameObject* b = landscapeBlocker.get()) b->SetActive(landscape);
+    // Every menu is laid out for the reference's width. Fitted to the whole window, a landscape
+    // window not much wider than tall (5:4) left the column narrower than that, and the menus ran
+    // off the window's left edge and into the field; fitted to the column, they fit at every shape.
+    if (auto* scaler = gameObject()->GetComponent<CanvasScaler>()) scaler->widthShare = landscape ? landscapeAnchor.x : 1;
 }
 
 void UIScreenManager::CheckLandscapeModalBlocker() {

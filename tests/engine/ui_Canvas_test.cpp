@@ -79,23 +79,28 @@ TEST_F(CanvasTest, ScalerMatchModesKeepTheReferenceInsideOrAroundTheScreen) {
         int w, h;
         Mode mode;
         Vector2 canvas;  // the root canvas's size in canvas units
+        float share = 1;  // of the width the reference is given
     };
     const Case cases[] = {
         {540, 960, Mode::Expand, {540, 960}},   {1080, 1920, Mode::Expand, {540, 960}},
         {360, 480, Mode::Expand, {720, 960}},   {960, 600, Mode::Expand, {1536, 960}},
         {720, 1560, Mode::Expand, {540, 1170}}, {360, 480, Mode::Shrink, {540, 720}},
         {960, 600, Mode::Shrink, {540, 337.5f}},
+        // A column of 40 %: wide enough already at 16:10; at 5:4 the canvas grows until it is.
+        {960, 600, Mode::Expand, {1536, 960}, 0.4f}, {750, 600, Mode::Expand, {1350, 1080}, 0.4f},
     };
     auto* scaler = root->AddComponent<CanvasScaler>();
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " share " + std::to_string(c.share));
         Screen::SetSize(c.w, c.h);
         scaler->screenMatchMode = c.mode;
+        scaler->widthShare = c.share;
         const Rect r = RectOf(root)->rect();
         EXPECT_NEAR(r.width, c.canvas.x, 0.01f);
         EXPECT_NEAR(r.height, c.canvas.y, 0.01f);
-        // Expand never cuts the reference; Shrink never leaves the screen uncovered.
-        if (c.mode == Mode::Expand) EXPECT_TRUE(r.width >= 539.99f && r.height >= 959.99f);
+        // Expand never cuts the reference (in its share of the width); Shrink never leaves the
+        // screen uncovered.
+        if (c.mode == Mode::Expand) EXPECT_TRUE(r.width * c.share >= 539.99f && r.height >= 959.99f);
         else EXPECT_TRUE(r.width <= 540.01f && r.height <= 960.01f);
     }
 }

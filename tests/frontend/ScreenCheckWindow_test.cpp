@@ -1,9 +1,10 @@
-// Every screen a player can reach, opened in the booted game in the window at four window sizes
-// (a phone, a small and a large one, a landscape window): each registered screen template
-// ("UI/Screens/<name>") is shown, looked at and closed with the back key. A screen fails on a text
-// that is a term id or holds an unformatted placeholder or a raw tag, a text cut off by its own
-// rectangle, a text or button outside the canvas, two buttons that overlap, or when Back leaves it
-// open. A new screen takes part by registering its template; one that needs something set up
+// Every screen a player can reach, opened in the booted game in the window at six window sizes
+// (a phone, a small and a large one, the 3:4 shape a small window snaps to, a 16:10 and a 5:4
+// landscape window): each registered screen
+// template ("UI/Screens/<name>") is shown, looked at and closed with the back key. A screen fails on
+// a text that is a term id or holds an unformatted placeholder or a raw tag, a text cut off by its
+// own rectangle, a text or button outside the canvas, two buttons that overlap, a menu that runs
+// out of the landscape column or into the field, or when Back leaves it open. A new screen takes part by registering its template; one that needs something set up
 // first names its opener in kOpeners. One screenshot of each goes to the build folder
 // (build/<preset>/tests/screens-<size>/), or to $TW_SCREENSHOT_DIR. At each size every button of
 // the HUD and of each screen (on each of its tabs) is also pressed once: it must do something the
@@ -59,6 +60,7 @@
 #include "mining/BlockFieldView.h"
 #include "mining/TapClickArea.h"
 #include "progression/RecordsController.h"
+#include "progression/UIDailyRewards.h"
 #include "services/UICTAController.h"
 #include "services/UICTALine.h"
 #include "services/UIFriendInvitePickaxePopup.h"
@@ -357,6 +359,42 @@ protected:
         return open;
     }
 
+    // The field and the menus beside it share the window: the tunnel's opening around the block
+    // lies in the field's band, inside the window; in landscape a menu in the column stays in it,
+    // clear of the opening (what a list's mask hides does not count).
+    static std::vector<std::string> ColumnAndFieldFaults(const std::vector<ScreenInFront>& open) {
+        std::vector<std::string> faults;
+        const UIScreenManager* m = UIScreenManager::Instance.get();
+        const Rect band = UIHUDController::FieldBand();
+        const Rect block = TapClickArea::BlockRect();
+        const float tile = block.width / TapClickArea::kTilesPerBlock;
+        const Rect opening{block.x - tile, block.y - tile, block.width * TapClickArea::kOpeningPerBlock, block.height + tile};
+        auto out = [](const char* what, float by) { return std::string(what) + " by " + std::to_string(static_cast<int>(std::lround(by))) + " px"; };
+        if (BiomeController::CurrentBiome().currentBlock && UIHUDController::Instance) {
+            if (opening.x < band.x - 0.5f) faults.push_back(out("the field's opening reaches left of its band", band.x - opening.x));
+            if (opening.xMax() > band.xMax() + 0.5f) faults.push_back(out("the field's opening reaches right of its band", opening.xMax() - band.xMax()));
+        }
+        if (!GUIextensions::IsLandscape || !m || !m->uiRoot) return faults;
+        const Rect column = m->uiRoot->ScreenRectTopLeft();
+        for (const ScreenInFront& o : open) {
+            if (o.screen->IsModal() || InLandscapeModalRoot(o.screen)) continue;
+            float left = 0, right = 0;
+            for (const Image* image : o.screen->gameObject()->GetComponentsInChildren<Image>()) {
+                if (!image->isActiveAndEnabled() || image->color.a * GroupStateOf(image->gameObject()).alpha < 0.3f) continue;
+                Rect r = RectOf(image->gameObject())->ScreenRectTopLeft();
+                for (Transform* t = image->transform()->parent(); t && r.width > 0 && r.height > 0; t = t->parent())
+                    if (t->gameObject()->GetComponent<RectMask2D>())
+                        if (RectTransform* mask = RectOf(t->gameObject())) r = r.Intersection(mask->ScreenRectTopLeft());
+                if (r.width <= 1 || r.height <= 1) continue;
+                left = std::max(left, column.x - r.x);
+                right = std::max({right, r.xMax() - column.xMax(), r.xMax() - opening.x});
+            }
+            if (left > 0.5f) faults.push_back(o.name + ": " + out("runs off the column's left edge", left));
+            if (right > 0.5f) faults.push_back(o.name + ": " + out("runs out of the column into the field", right));
+        }
+        return faults;
+    }
+
     // `shown`: the screen looked at; while it is modal, nothing of the screens below it answers a tap.
     std::vector<std::string> LookAtFrame(const UIScreenManager::UIScreen* shown) {
         std::vector<std::string> faults;
@@ -472,6 +510,7 @@ protected:
                             faults.push_back("\"" + text + "\" lies over the open " + o.name);
             }
         }
+        for (const std::string& f : ColumnAndFieldFaults(open)) faults.push_back(f);
         // Two texts of one row stand apart: the letters of neither run into the other's.
         for (size_t i = 0; i < readable.size(); ++i)
             for (size_t j = i + 1; j < readable.size(); ++j) {
@@ -771,6 +810,12 @@ const std::map<std::string, std::function<void()>>& Openers() {
         // made anew, with the path of a data folder under a long home folder.
         {ScreenNames::SimplePopup,
          [] { RemadeStoreNotice::Show("/home/a-player-with-a-rather-long-name/.local/share/tunnelwight/backend.db.bad"); }},
+        // The row of days, as the settings' button fills it in (the popup stays clear until then).
+        {UIDailyRewards::PrefabScreenName,
+         [] {
+             if (auto* s = ShowScreen<UIDailyRewards>(UIDailyRewards::PrefabScreenName))
+                 s->Show(UIDailyRewards::CalcRewardData(true, false, DateTime::UtcNow()));
+         }},
         // A speech bubble says its line, as the fights and the events play it.
         {ChatBoxController::ChatBoxPrefabName, [] { ChatBoxController::PlayChat("WitchPlain"); }},
         {ScreenNames::SeasonalBadgeInfoPopup,
@@ -808,6 +853,7 @@ void OpenScreen(const std::string& name) {
 // popup fades in over a second.
 int SettleFrames(const std::string& name) {
     if (name == UINewsScreen::kName) return 40 + 60 * 7;
+    if (name == UIDailyRewards::PrefabScreenName) return 120;  // the box fades in over a second, its button after it
     return name.rfind(EventController::kInfoPopupPrefix, 0) == 0 ? 70 : 40;
 }
 
@@ -880,7 +926,7 @@ std::string SizeLabel(const ::testing::TestParamInfo<WindowSize>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCheckWindowTest,
                          ::testing::Values(WindowSize{540, 960}, WindowSize{320, 480}, WindowSize{720, 1280},
-                                           WindowSize{960, 600}),
+                                           WindowSize{960, 600}, WindowSize{750, 600}, WindowSize{360, 480}),
                          SizeLabel);
 
 // ---- Every button answers: it acts where the player sees it, or says why it cannot ----
@@ -1147,7 +1193,7 @@ TEST_P(ButtonAnswerWindowTest, EveryButtonActsOrSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ButtonAnswerWindowTest,
                          ::testing::Values(WindowSize{540, 960}, WindowSize{320, 480}, WindowSize{720, 1280},
-                                           WindowSize{960, 600}),
+                                           WindowSize{960, 600}, WindowSize{750, 600}, WindowSize{360, 480}),
                          SizeLabel);
 
 } // namespace

@@ -8,7 +8,7 @@
 namespace engine {
 
 float CanvasScaler::ComputeScaleFactor() const {
-    Seen now{uiScaleMode, screenMatchMode, referenceResolution, matchWidthOrHeight, scaleFactor, Screen::width, Screen::height};
+    Seen now{uiScaleMode, screenMatchMode, referenceResolution, matchWidthOrHeight, scaleFactor, widthShare, Screen::width, Screen::height};
     if (computed_ != 0 && now == seen_) return computed_;
     seen_ = now;
     computed_ = Compute();
@@ -25,7 +25,8 @@ CanvasScaler* CanvasScaler::AddFitting(GameObject* canvasRoot, Vector2 reference
 float CanvasScaler::Compute() const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || Screen::width <= 0 || Screen::height <= 0) return 1;
-    const float byWidth = static_cast<float>(Screen::width) / referenceResolution.x;
+    const float share = widthShare > 0 && widthShare <= 1 ? widthShare : 1;
+    const float byWidth = static_cast<float>(Screen::width) * share / referenceResolution.x;
     const float byHeight = static_cast<float>(Screen::height) / referenceResolution.y;
     if (screenMatchMode == ScreenMatchMode::Expand) return std::min(byWidth, byHeight);
     if (screenMatchMode == ScreenMatchMode::Shrink) return std::max(byWidth, byHeight);

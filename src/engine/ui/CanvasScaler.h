@@ -17,6 +17,10 @@ public:
     Vector2 referenceResolution{540, 960};
     float matchWidthOrHeight = 0;
     float scaleFactor = 1;  // for ConstantPixelSize
+    // The share of the screen's width the reference's width is given (1: all of it). A layout that
+    // stands in a column of the screen fits the reference into that column, as it would fit a
+    // whole screen of the column's width.
+    float widthShare = 1;
 
     // Worked out again only when the settings or the screen size differ from the last call.
     float ComputeScaleFactor() const;
@@ -34,7 +38,7 @@ private:
         ScaleMode mode;
         ScreenMatchMode match;
         Vector2 reference;
-        float matchAmount, constant;
+        float matchAmount, constant, share;
         int width, height;
         bool operator==(const Seen&) const = default;
     };
