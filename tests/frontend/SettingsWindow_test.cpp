@@ -120,4 +120,28 @@ TEST_F(SettingsWindowTest, FullScreenStaysFullScreenAndLeavingItGivesTheWindowBa
     EXPECT_FALSE(settings->fullscreenHighlight->activeSelf());
 }
 
+// The settings reached from another open menu show their rows: going from the settings to the store
+// and back to the settings once left the settings tab switched off (an empty panel under the tabs).
+TEST_F(SettingsWindowTest, TheSettingsTabShowsItsRowsWhenReachedFromAnotherMenu) {
+    ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
+    auto button = [](const Handle<RectTransform>& loc) { return RectOf(loc->gameObject())->WorldRect().center(); };
+    UIHUDController* hud = UIHUDController::Instance.get();
+    for (const Handle<RectTransform>* other : {&hud->storeLoc, &hud->invLoc, &hud->mapLoc}) {
+        Click(button(hud->settingsLoc));
+        Step(30);
+        Click(button(*other));
+        Step(30);
+        Click(button(hud->settingsLoc));
+        Step(30);
+        auto* window = UIScreenManager::Instance->GetActiveScreenComponent<UITabbedWindow>();
+        ASSERT_NE(window, nullptr);
+        settings = window->tabChildren[0]->GetComponent<UISettingsScreen>();
+        ASSERT_NE(settings, nullptr);
+        EXPECT_TRUE(settings->isActivated()) << (*other)->gameObject()->name();
+        Shot("settings-after-" + (*other)->gameObject()->name() + ".png");
+        Click(button(hud->settingsLoc));  // closes it
+        Step(30);
+    }
+}
+
 } // namespace

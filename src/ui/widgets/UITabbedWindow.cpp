@@ -14,9 +14,12 @@ using namespace engine;
 void UITabbedWindow::Show() {
     UIScreen::Show();
     if (UITabArrowIndicator* arrow = arrowController.get()) arrow->Init();
-    if (m_firstShow) return;
-    for (int32_t i = 0; i < TabCount(); ++i) ToggleWindowActive(i, i == 0);
+    // A panel switches itself off when the screen's object is hidden (a menu opened over this
+    // one hides it so), so each show switches the stored tab on again: tab 0 the first time.
+    if (!m_firstShow) m_lastIndex = 0;
     m_firstShow = true;
+    if (m_lastIndex < 0 || m_lastIndex >= TabCount()) return;  // a stored index of no panel keeps what shows
+    for (int32_t i = 0; i < TabCount(); ++i) ToggleWindowActive(i, i == m_lastIndex);
 }
 
 void UITabbedWindow::HandleTouchSwipe(int p_direction) {

@@ -1,7 +1,7 @@
 #pragma once
 // A screen whose body is a set of tab panels shown one at a time, with a tab bar (the arrow
 // indicator) and swiping between neighbouring tabs. The tab shown last stays across hiding and
-// showing the screen; only the first show opens tab 0. A panel with a UISubcanvas is switched by
+// showing the screen (each show switches it on again); only the first show opens tab 0. A panel with a UISubcanvas is switched by
 // its canvas, any other panel by activating its object. Other screens and the tutorials open tabs
 // by index and read which one is shown.
 #include <cstdint>
