@@ -11,6 +11,7 @@
 #include "core/ResourceManager.h"
 #include "engine/Animation.h"
 #include "engine/Animator.h"
+#include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -23,12 +24,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "fx/CameraController.h"
+#include "mining/TapClickArea.h"
 #include "pickaxes/PickaxeController.h"
 #include "pickaxes/PickaxePowerController.h"
 #include "progression/DiscoveryController.h"
 #include "progression/RecordsController.h"
 #include "state/GameDataSettings.h"
 #include "ui/InputController.h"
+#include "ui/UIHUDStrips.h"
 #include "ui/UIScreenManager.h"
 #include "ui/UITextInfoModal.h"
 
@@ -141,6 +144,7 @@ void MobGameObject::SummonWave(Vector2, bool) {
     // Sideways the field is narrow on the left; mobs come from the right then.
     if (UIScreenManager::IsLandscape() && !BossControllerNew::BossActive) side = 1;
     if (side == 1) std::swap(start, end);
+    if (d.MobAnimation == MobData::MobAnimationType::FromSides) start = ClearOfTheHUD(start);
     if (d.SpinSpeed > 0 || d.MobAnimation == MobData::MobAnimationType::FromSides)
         StartRotationCalculated = (*StartRotationAngles)[static_cast<size_t>(side)];
     Transform* t = transform();
@@ -166,6 +170,38 @@ void MobGameObject::SummonWave(Vector2, bool) {
             if (self) self->CheckIfNotTapped(duration);
         }).id();
     }
+}
+
+Vector3 MobGameObject::ClearOfTheHUD(Vector3 stand) const {
+    const std::vector<Rect> strips = UIHUDStrips::Drawn();
+    if (strips.empty()) return stand;
+    const Camera* cam = raycastCameraToUse.get();
+    const CameraView view = cam ? cam->View() : CameraView::MainOrDefault();
+    const Vector2 size = MobDataToUse->Size;
+    const Vector3 at = view.WorldToScreenPoint(stand);
+    const Vector3 corner = view.WorldToScreenPoint({stand.x + size.x / 2, stand.y + size.y / 2, stand.z});
+    const float halfW = std::fabs(corner.x - at.x), halfH = std::fabs(corner.y - at.y), gap = 0.1f * halfW;
+    const float H = static_cast<float>(Screen::height);
+    const Rect field = TapClickArea::rectTransform();
+    const float middle = field.x + field.width / 2;
+    const bool fromRight = at.x > middle;
+    // Its box on the screen (top-left origin), a little wider than the mob, moved in from its
+    // side past each strip it meets.
+    Rect box{at.x - halfW - gap, H - at.y - halfH, 2 * (halfW + gap), 2 * halfH};
+    for (size_t round = 0, moved = 1; moved && round <= strips.size(); ++round) {
+        moved = 0;
+        for (const Rect& r : strips) {
+            const Rect both = box.Intersection(r);
+            if (both.width <= 0.5f || both.height <= 0.5f) continue;
+            box.x = fromRight ? r.x - box.width : r.xMax();
+            moved = 1;
+        }
+    }
+    // Never past the field's middle: a strip across the whole field is not one at its edge.
+    float x = box.x + box.width / 2;
+    x = fromRight ? std::max(x, middle) : std::min(x, middle);
+    if (std::fabs(x - at.x) < 0.5f) return stand;
+    return {view.ScreenToWorldPoint({x, at.y, at.z}).x, stand.y, stand.z};
 }
 
 void MobGameObject::CheckIfNotTapped(float seconds) { FailCoroutineCheck = StartCoroutine(TimeoutRoutine(seconds)); }

@@ -67,6 +67,10 @@ public:
 private:
     using WaveCallback = void (MobGameObject::*)(engine::Vector2, bool);
     void SummonWave(engine::Vector2 p, bool);
+    // Where a mob from a side stands, moved in just past the HUD's strips over the field's edge
+    // (the power button at the right) that would hide it there and take the taps meant for it;
+    // never past the field's middle. World coordinates.
+    engine::Vector3 ClearOfTheHUD(engine::Vector3 stand) const;
     void CheckIfNotTapped(float seconds);
     engine::Routine TimeoutRoutine(float seconds);
     void RegisterHitColorForSeconds();

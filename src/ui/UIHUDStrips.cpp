@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -212,18 +213,39 @@ void UIHUDStrips::Release(const void* key) {
     std::erase_if(Kept(), [key](const HUDStripKept& k) { return k.key == key; });
 }
 
-void UIHUDStrips::LayOut() {
-    struct Taken {
-        Rect rect;
-        Stack stack;
-        int32_t rank;
-        bool kept = false;     // a kept place (what the field draws itself)
-        bool caption = false;  // makes way for the others: no end of the top stack
-        Rect natural{};        // where its owner put it
-    };
-    // Kept between frames: laid every frame, it makes nothing new.
+namespace {
+
+struct Taken {
+    Rect rect;
+    UIHUDStrips::Stack stack;
+    int32_t rank;
+    bool kept = false;     // a kept place (what the field draws itself)
+    bool caption = false;  // makes way for the others: no end of the top stack
+    Rect natural{};        // where its owner put it
+};
+
+// Kept between frames: laid every frame, it makes nothing new; read until the next layout.
+std::vector<Taken>& LastLayout() {
     static std::vector<Taken> taken;
+    return taken;
+}
+int32_t lastLayoutFrame = -1;
+
+} // namespace
+
+std::vector<Rect> UIHUDStrips::Drawn() {
+    std::vector<Rect> out;
+    // A layout older than the last frame is of a HUD that is gone.
+    if (lastLayoutFrame != Time::frameCount && lastLayoutFrame != Time::frameCount - 1) return out;
+    for (const Taken& t : LastLayout())
+        if (!t.kept && !t.caption) out.push_back(t.rect);
+    return out;
+}
+
+void UIHUDStrips::LayOut() {
+    std::vector<Taken>& taken = LastLayout();
     taken.clear();
+    lastLayoutFrame = Time::frameCount;
     const bool landscape = GUIextensions::IsLandscape;
     const std::vector<Rect>* open = nullptr;
     const std::function<const std::vector<Rect>&()> openAreas = [&open]() -> const std::vector<Rect>& {

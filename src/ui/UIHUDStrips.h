@@ -15,6 +15,7 @@
 // place (its size too), and one that is destroyed drops out.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -58,6 +59,10 @@ public:
     static void Release(const void* key);
     // Lays both stacks out now (the HUD does so every frame, after every object's update).
     static void LayOut();
+    // Where the strips stood at the last layout (screen pixels, top-left origin): the strips
+    // drawn, not the captions, which make way for the others, nor the kept places, which are the
+    // field's own. What stands on the field (a mob) keeps clear of them.
+    static std::vector<engine::Rect> Drawn();
     // Between two strips, in canvas units.
     static constexpr float kGap = 6;
     // The least share of its size a strip of the top stack is drawn at to end above the bottom

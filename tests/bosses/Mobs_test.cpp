@@ -245,10 +245,6 @@ TEST_F(MobsTest, KillsCountInTheirRecordsAndAlwaysRaiseTheEvent) {
 }
 
 TEST_F(MobsTest, ACreepTakesOneHitPerPressInWavesAndDiesOnTheLast) {
-    // The power meter's button stands at the right edge where mobs wait; a press there is the button's.
-    GameObject* power = GameObject::Find("PickaxePowerGUI");
-    ASSERT_NE(power, nullptr);
-    power->SetActive(false);
     MobGameObject* creep = Bring(MobType::Creep);
     ASSERT_NE(creep, nullptr);
     Handle<MobGameObject> h(creep);
@@ -276,7 +272,6 @@ TEST_F(MobsTest, ABossMobIsSeenThroughTheMobCameraWhichAFieldMobTurnsOff) {
     Camera* mobCamera = CameraController::GetCameraOfType(CameraController::CameraType::Mob);
     ASSERT_NE(mobCamera, nullptr) << "the main scene has a camera for the mob role";
     EXPECT_FALSE(mobCamera->enabled());
-    GameObject::Find("PickaxePowerGUI")->SetActive(false);  // its button stands where mobs wait
     struct Case {
         MobType kind;
         bool mobCameraOn;

@@ -25,18 +25,8 @@ using namespace engine;
 
 namespace {
 
-struct FightWindow {
-    int w, h;
-};
-
-class BossFirstFightWindowTest : public tw::test::WindowTest, public ::testing::WithParamInterface<FightWindow> {
+class BossFirstFightWindowTest : public tw::test::SizedWindowTest {
 protected:
-    void SetUp() override {
-        openAtSetUp = false;
-        WindowTest::SetUp();
-        Open(GetParam().w, GetParam().h);
-    }
-    std::string Size() const { return std::to_string(GetParam().w) + "x" + std::to_string(GetParam().h); }
     static bool Inside(const Rect& inner, const Rect& outer) {
         return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.xMax() <= outer.xMax() + 0.5f &&
                inner.yMax() <= outer.yMax() + 0.5f;
@@ -88,9 +78,7 @@ TEST_P(BossFirstFightWindowTest, AFirstFightWaitsForTheBossTutorialAndThenSaysWh
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BossFirstFightWindowTest,
-                         ::testing::Values(FightWindow{540, 960}, FightWindow{320, 480}, FightWindow{960, 600}),
-                         [](const ::testing::TestParamInfo<FightWindow>& info) {
-                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
-                         });
+                         ::testing::Values(tw::test::WindowSize{540, 960}, tw::test::WindowSize{320, 480}, tw::test::WindowSize{960, 600}),
+                         [](const auto& info) { return tw::test::SizeName(info.param); });
 
 } // namespace

@@ -29,10 +29,6 @@ protected:
 TEST_F(DiscoveryWheelWindowTest, ADiscoveryMobKilledOpensTheWheelThatSpinsAndPays) {
     ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
     MobControllerNew::ClearAllMobs();
-    // The power meter's button stands where a mob from the right waits; the clicks aim at the mob.
-    GameObject* power = GameObject::Find("PickaxePowerGUI");
-    ASSERT_NE(power, nullptr);
-    power->SetActive(false);
     MobControllerNew::SummonMob(MobType::Discovery, 1, true, 0.0f);
     Step(50);
     Handle<MobGameObject> mob(DiscoveryMob());

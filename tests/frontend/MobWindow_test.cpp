@@ -41,11 +41,6 @@ protected:
         ASSERT_TRUE(tw::test::BootToMainScene([this](int n) { Step(n); }));
         // The interval roll may have brought one while the game booted.
         MobControllerNew::ClearAllMobs();
-        // The power meter's button stands where a mob from the right waits, over it: a click there
-        // is the button's. The clicks here aim at the mob wherever it stands.
-        GameObject* power = GameObject::Find("PickaxePowerGUI");
-        ASSERT_NE(power, nullptr);
-        power->SetActive(false);
         Step(1);
     }
     static MobGameObject* FirstMob() {

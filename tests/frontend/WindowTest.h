@@ -154,4 +154,20 @@ protected:
     bool openAtSetUp = true;
 };
 
+// A window test run at several window sizes, the window opened at the parameter's.
+struct WindowSize {
+    int w, h;
+};
+// "540x960": for screenshots, and the instances' names.
+inline std::string SizeName(const WindowSize& s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
+class SizedWindowTest : public WindowTest, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        openAtSetUp = false;
+        WindowTest::SetUp();
+        Open(GetParam().w, GetParam().h);
+    }
+    std::string Size() const { return SizeName(GetParam()); }
+};
+
 } // namespace tw::test
