@@ -47,6 +47,9 @@ protected:
         Frames(2);
         return Popup();
     }
+    // A picked egg's crack and payout until the bundle closes, at its longest: a golden egg of 24
+    // carrots flies them out 0.1 s apart (0.9 s of crack, then 1.5 + 2.3 + 1 + 0.5 s).
+    static constexpr double kPickedEggCloses = 8.0;
     static int32_t Carrots() { return GameData::activeBlockInventory[static_cast<size_t>(BlockIndex::Carrot)]; }
     static int32_t Eggs() { return RecordsController::GetIntRecord(Record::FestiveEggs); }
     static bool Ears() { return GameData::seasonalTreasures[static_cast<size_t>(SeasonalTreasure::BunnyEars)]; }
@@ -134,7 +137,7 @@ TEST_F(FestiveEggsTest, TheVideoOpensAllThreeAndASpentBundleMakesWayForTheNext) 
     EXPECT_EQ(GameData::eggBundlesPending, 1);
     const Handle<UIFestiveEggPopup> spent(next);
     next->EggTapped(0);
-    RunFor(6);
+    RunFor(kPickedEggCloses);
     EXPECT_FALSE(spent);
     EXPECT_EQ(GameData::eggBundlesPending, 0);
     EXPECT_NE(Popup(), nullptr) << "the pending bundle follows";
@@ -155,7 +158,7 @@ TEST_F(FestiveEggsTest, ABundleThatComesWhileOneIsStillToCrackWaitsAndOpensAfter
 
     const Handle<UIFestiveEggPopup> first(popup);
     popup->EggTapped(2);
-    RunFor(6);
+    RunFor(kPickedEggCloses);
     EXPECT_FALSE(first);
     EXPECT_NE(Popup(), nullptr) << "the waiting bundle opens after it";
     EXPECT_EQ(GameData::eggBundlesPending, 0);
@@ -192,7 +195,7 @@ TEST_F(FestiveEggsTest, ABundleClosedBeforeAnEggIsTakenWaitsForItsNextTurn) {
         EXPECT_EQ(GameData::eggBundlesPending, 0);
         Popup()->EggTapped(0);
         EXPECT_EQ(UIFestiveEggPopup::BundlesOnScreen(), 0) << "taken: paid now, kept no more";
-        RunFor(6);
+        RunFor(kPickedEggCloses);
         ASSERT_EQ(Popup(), nullptr);
     }
     UIFestiveEggPopup::CreateFestiveEgg();
