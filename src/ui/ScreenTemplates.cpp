@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "ui/PopupLook.h"
 #include "ui/ScreenNames.h"
+#include "ui/UIHUDStrips.h"
 #include "ui/UIMainCanvas.h"
 #include "ui/UIScreenManager.h"
 #include "ui/UISimplePopup.h"
@@ -129,7 +130,14 @@ GameObject* BuildTextInfoModal(Transform* parent) {
     modal->FullModal = group;
     modal->BackgroundImg = note->GetComponent<Image>();
     modal->InfoText = text->GetComponent<Text>();
+    GameObject* words = CreateUIObject("Words", note->transform());
+    ScreenTemplates::Place(words, {0.5f, 0.5f}, {0, 0}, {460, 34});
+    modal->wordsRect = RectOf(words);
     modal->Awake();
+    // Over the field's lower part, as the tutorials' captions: its words keep off the block's name
+    // and counts, the ability bar and the power button, where a small window brings them together.
+    UIHUDStrips::Join({.moved = nr, .footprint = modal->wordsRect.get(), .rank = 90, .portrait = UIHUDStrips::Stack::Bottom,
+                       .landscape = UIHUDStrips::Stack::Bottom, .apartFromItsRank = false});
     return root;
 }
 

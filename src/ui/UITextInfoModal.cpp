@@ -1,5 +1,7 @@
 #include "ui/UITextInfoModal.h"
 
+#include <algorithm>
+
 #include "core/ResourceManager.h"
 #include "engine/Application.h"
 #include "engine/Tween.h"
@@ -36,6 +38,12 @@ void UITextInfoModal::Initalize(const std::string& message, bool background, std
     dismiss_ = 0;
     if (BackgroundImg) BackgroundImg->color = background ? defaultBackgroundColor : ResourceManager::transColor;
     if (InfoText) InfoText->text = message;
+    if (RectTransform* words = wordsRect.get(); words && InfoText)
+        if (RectTransform* box = rectTrans.get())
+        {
+            const Vector2 wants = InfoText->PreferredSize(box->rect().width);
+            words->sizeDelta = {std::min(box->rect().width, wants.x), std::min(box->rect().height, wants.y)};
+        }
     if (RectTransform* rt = rectTrans.get()) {
         if (yLoc) rt->anchoredPosition.y = Mathf::Clamp01(*yLoc) * static_cast<float>(Screen::height);
         // In landscape the note sits in the middle of the left 60 % of the screen.

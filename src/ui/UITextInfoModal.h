@@ -26,6 +26,9 @@ public:
     engine::Handle<engine::CanvasGroup> FullModal;
     engine::Handle<engine::Image> BackgroundImg;
     engine::Handle<engine::Text> InfoText;
+    // The part of the note its words take (its box is taller): what keeps clear of the field's
+    // label and the strips under the field.
+    engine::Handle<engine::RectTransform> wordsRect;
 
     static void CreateModal(const std::string& message, bool withBackground = true);
     // yLoc: a fraction of the screen height (limited to 0..1) for the note's vertical place.

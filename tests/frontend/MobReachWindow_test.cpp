@@ -1,7 +1,7 @@
 // Mobs walking in from the sides of the field, in the window at four sizes: each one stands where
 // the player sees all of it and can tap it. One from the right at the power button's height waits
 // beside the button, not behind it; no HUD graphic lies over any part of a waiting mob, and a click
-// on it is a hit. Screenshot: a mob from the right beside the button, at each size.
+// on it is a hit; the first creeps' hint keeps its words off the block's label. Screenshot: a mob from the right beside the button, at each size.
 #include <string>
 
 #include "WindowTest.h"
@@ -14,7 +14,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "mining/BiomeController.h"
+#include "mining/BlockFieldView.h"
 #include "mining/BootedGame.h"
+#include "mining/TapClickArea.h"
+#include "ui/UIScreenManager.h"
+#include "ui/UITextInfoModal.h"
 
 using namespace engine;
 
@@ -65,6 +70,14 @@ TEST_P(MobReachWindowTest, EveryMobFromASideWaitsWhereItIsSeenAndTapped) {
         for (float fx : {-0.9f, 0.0f, 0.9f})
             for (float fy : {-0.9f, 0.0f, 0.9f})
                 EXPECT_EQ(UIOver({c.x + fx * hx, c.y + fy * hy}), "") << "over the mob at " << fx << ", " << fy;
+        // The first creeps' hint ("Quick! Tap the Creep!") is a note over the field: its words
+        // keep off the block's name and counts, which a small window brings up to where it stands.
+        if (auto* note = UIScreenManager::Instance->GetScreenComponent<UITextInfoModal>(); note && note->wordsRect) {
+            const Biome& biome = BiomeController::CurrentBiome();
+            const Rect label = BlockFieldView::LabelBand(TapClickArea::BlockRect(), biome.currentBlocks.size());
+            const Rect both = note->wordsRect->ScreenRectTopLeft().Intersection(label);
+            EXPECT_FALSE(both.width > 2 && both.height > 2) << "the hint's words lie over the block's label";
+        }
         const int32_t taps = mob->CurrentTapHealth;
         ClickAt(static_cast<int>(c.x), Screen::height - static_cast<int>(c.y), 2);
         ASSERT_TRUE(mob);
