@@ -113,11 +113,6 @@ void FTETutorialBase::HideBehindScreens(CanvasGroup* rootCG) {
     if (rootCG->alpha != alpha) rootCG->alpha = alpha;
 }
 
-void FTETutorialBase::PointFinger(UIFTEFinger* finger, const RectTransform* target, FingerAnimation animation) {
-    if (!finger || !target || !finger->RootTransform) return;
-    finger->ActivateWithAnimation(BrelvoxNew::UIUtility::SwitchToRectTransform(*target, *finger->RootTransform), animation);
-}
-
 void FTETutorialBase::HideFinger(UIFTEFinger* finger) {
     if (finger) finger->gameObject()->SetActive(false);
 }

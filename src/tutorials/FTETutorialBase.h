@@ -85,8 +85,6 @@ public:
     // window has turned since the tutorial began.
     static void HideBehindScreens(engine::CanvasGroup* rootCG);
 
-    // The finger slides or fades in on the target (converted into the finger's own space).
-    static void PointFinger(UIFTEFinger* finger, const engine::RectTransform* target, FingerAnimation animation);
     static void HideFinger(UIFTEFinger* finger);
     // Called every frame while pointing: the finger stays on the target's middle (a list lays
     // itself out after its screen shows, a window turns), coming in with the animation when it

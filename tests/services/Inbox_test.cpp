@@ -39,6 +39,22 @@ protected:
         PFUserData::CheckVirtualCurrencies(false);
         Frames(3);
     }
+    // One gift of an iron chest in the inbox, collected from its row: the popup that thanks for it.
+    UISimplePopup* CollectAnIronGift() {
+        backend->inventory.items = {{"i1", "gift-own", "PFRedeem", 1, {{"chest", "iron"}}}};
+        ReadInventory();
+        UIScreenManager* screens = UIScreenManager::Instance.get();
+        screens->Show(UIInboxScreen::kName);
+        Frames(30);
+        auto* row = screens->GetScreenComponent<UIInboxScreen>()->transform()->Find("Box/List/Viewport/Content/Cell0");
+        if (!row) {
+            ADD_FAILURE() << "the gift's row";
+            return nullptr;
+        }
+        row->gameObject()->GetComponent<UIInboxItem>()->OnRedeem();
+        Frames(30);
+        return screens->GetActiveScreenComponent<UISimplePopup>();
+    }
     tw::test::FakeBackend* backend = nullptr;
     tw::test::FakeAnalytics* analytics = nullptr;
 };
@@ -77,16 +93,7 @@ TEST_F(InboxTest, GiftsAreListedFromItemOrCatalogueAndCollectingOneOpensItsChest
 }
 
 TEST_F(InboxTest, AGiftCollectedWhileAnotherChestOpensWaitsBehindIt) {
-    backend->inventory.items = {{"i1", "gift-own", "PFRedeem", 1, {{"chest", "iron"}}}};
-    ReadInventory();
-    UIScreenManager* screens = UIScreenManager::Instance.get();
-    screens->Show(UIInboxScreen::kName);
-    Frames(30);
-    auto* row = screens->GetScreenComponent<UIInboxScreen>()->transform()->Find("Box/List/Viewport/Content/Cell0");
-    ASSERT_NE(row, nullptr);
-    row->gameObject()->GetComponent<UIInboxItem>()->OnRedeem();
-    Frames(30);
-    auto* popup = screens->GetActiveScreenComponent<UISimplePopup>();
+    UISimplePopup* popup = CollectAnIronGift();
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(ChestController::instance()->StartChestOpen(ChestSize::gold, false, false), nullptr);
     popup->OnOkayButton();
@@ -101,16 +108,7 @@ TEST_F(InboxTest, AGiftCollectedWhileAnotherChestOpensWaitsBehindIt) {
 TEST_F(InboxTest, ACollectedGiftsChestSurvivesAKillBeforeTheNextSave) {
     const auto iron = static_cast<size_t>(engine::EnumToInt(ChestSize::iron));
     const auto opened = GameData::chestsOpened[iron];
-    backend->inventory.items = {{"i1", "gift-own", "PFRedeem", 1, {{"chest", "iron"}}}};
-    ReadInventory();
-    UIScreenManager* screens = UIScreenManager::Instance.get();
-    screens->Show(UIInboxScreen::kName);
-    Frames(30);
-    auto* row = screens->GetScreenComponent<UIInboxScreen>()->transform()->Find("Box/List/Viewport/Content/Cell0");
-    ASSERT_NE(row, nullptr);
-    row->gameObject()->GetComponent<UIInboxItem>()->OnRedeem();
-    Frames(30);
-    auto* popup = screens->GetActiveScreenComponent<UISimplePopup>();
+    UISimplePopup* popup = CollectAnIronGift();
     ASSERT_NE(popup, nullptr);
     popup->OnOkayButton();
     Frames(3);
